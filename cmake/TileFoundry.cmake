@@ -1,0 +1,48 @@
+# Shared helpers for the folder CMakeLists files.
+
+# Adds every direct child folder of DIR that has a CMakeLists.txt, in name order.
+function(tf_add_subdirectories dir)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/${dir}
+       ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${child}/CMakeLists.txt)
+      add_subdirectory(${dir}/${child})
+    endif()
+  endforeach()
+endfunction()
+
+# Precompiled Qt headers for a library target with many Qt sources.
+function(tf_precompile_qt target)
+  if(NOT TF_NO_PCH)
+    target_precompile_headers(${target} PRIVATE
+      <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QMap>
+      <QtCore/QHash> <QtCore/QVariant> <QtCore/QList> <QtCore/QVector>
+      <QtCore/QByteArray> <QtCore/QDebug> ${ARGN})
+  endif()
+endfunction()
+
+# tf_add_test(<folder.name> SOURCES ... LIBS ...): one QtTest executable under CTest.
+function(tf_add_test name)
+  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+  string(REPLACE "." "_" tgt "test_${name}")
+  add_executable(${tgt} ${T_SOURCES})
+  target_link_libraries(${tgt} PRIVATE Qt5::Test ${T_LIBS})
+  add_test(NAME ${name} COMMAND ${tgt})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TF_SOURCE_DIR=${PROJECT_SOURCE_DIR};${T_ENV}"
+    TIMEOUT ${T_TIMEOUT})
+endfunction()
+
+# tf_add_bench(<name> SOURCES ... LIBS ...): one Google Benchmark executable, built not run.
+function(tf_add_bench name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT TARGET benchmark::benchmark)
+    find_package(benchmark REQUIRED)
+  endif()
+  add_executable(bench_${name} ${B_SOURCES})
+  target_link_libraries(bench_${name} PRIVATE benchmark::benchmark ${B_LIBS})
+endfunction()
