@@ -1,0 +1,173 @@
+#include "controllersim.h"
+
+#include "protocol.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+void putInt16(QByteArray& bytes, int at, int value)
+{
+    bytes[at] = char(value & 0xFF);
+    bytes[at + 1] = char((value >> 8) & 0xFF);
+}
+
+// Motion commands report their completion with a non-zero byte 3.
+const int kMotionCommands[] = {0x12, 0x1B, 0x20, 0x21, 0x24};
+
+}  // namespace
+
+ControllerSim::ControllerSim()
+{
+    m_slotFolder = QDir::currentPath();
+    buildHandlers();
+}
+
+void ControllerSim::buildHandlers()
+{
+    m_handlers.insert(protocol::CmdFirmwareInfo, [this](const QByteArray&, QByteArray& reply) {
+        reply[3] = char(m_version[2]);
+        reply[4] = char(m_version[1]);
+        reply[5] = char(m_version[0]);
+        const QByteArray name = m_firmwareName.toLatin1().left(6);
+        reply.replace(9, name.size(), name);
+    });
+    m_handlers.insert(protocol::CmdQuery, [this](const QByteArray& frame, QByteArray& reply) {
+        const int sub = quint8(frame[3]);
+        reply[3] = char(sub);
+        reply[4] = frame[4];
+        putInt16(reply, 5, m_sensors.value(sub, 0));
+    });
+    m_handlers.insert(protocol::CmdServoInfo, [this](const QByteArray&, QByteArray& reply) {
+        for (int id = 1; id <= 8; ++id)
+            putInt16(reply, 3 + 2 * (id - 1), m_servos.value(id, 0x00AC));
+    });
+    m_handlers.insert(protocol::CmdYmodemStart, [this](const QByteArray& frame, QByteArray& reply) {
+        m_ymodem.kind = quint8(frame[3]);
+        m_ymodem.size = quint32(quint8(frame[4])) | quint32(quint8(frame[5])) << 8 | quint32(quint8(frame[6])) << 16
+                        | quint32(quint8(frame[7])) << 24;
+        m_ymodem.sum = quint8(frame[8]);
+        m_ymodem.slot = quint8(frame[9]);
+        reply[3] = frame[3];
+    });
+    for (int command : kMotionCommands)
+        m_handlers.insert(command, [](const QByteArray&, QByteArray& reply) { reply[3] = 1; });
+}
+
+QByteArray ControllerSim::handleFrame(const QByteArray& frame)
+{
+    if (protocol::checkFrame(frame) != protocol::FrameCheck::Ok)
+        return {};
+    QMutexLocker locker(&m_lock);
+    ++m_framesHandled;
+    if (m_muted)
+        return {};
+    const int command = quint8(frame[2]);
+    QByteArray reply = protocol::makeFrame(static_cast<unsigned char>(command));
+    reply[18] = frame[18];
+    if (const auto handler = m_handlers.find(command); handler != m_handlers.end())
+        handler.value()(frame, reply);
+    return protocol::finishFrame(reply, false);
+}
+
+QByteArray ControllerSim::handleHidCommand(const QByteArray& payload)
+{
+    QMutexLocker locker(&m_lock);
+    if (m_muted || payload.size() < 2)
+        return {};
+    QByteArray data;
+    const int command = quint8(payload[0]) | quint8(payload[1]) << 8;
+    if (command == 0x0004) {
+        data = QByteArray(6, '\0');
+        data[0] = char(m_version[0]);
+        data[1] = char(m_version[1]);
+        data[2] = char(m_version[2]);
+    } else if (command == 0x0003 && payload.size() >= 4) {
+        const int type = quint8(payload[2]);
+        data.append(payload[2]).append(payload[3]);
+        QByteArray values(10, '\0');
+        const int value = m_sensors.value(type, 0);
+        for (int at = 0; at < 10; at += 2)
+            putInt16(values, at, value);
+        data.append(values);
+    } else {
+        data = payload.mid(2, 8);
+    }
+    return payload.left(2) + data;
+}
+
+void ControllerSim::setFirmware(const QString& name, int major, int minor, int patch)
+{
+    QMutexLocker locker(&m_lock);
+    m_firmwareName = name;
+    m_version[0] = major;
+    m_version[1] = minor;
+    m_version[2] = patch;
+}
+
+void ControllerSim::setSensorValue(int subCommand, int value)
+{
+    QMutexLocker locker(&m_lock);
+    m_sensors.insert(subCommand, value);
+}
+
+void ControllerSim::setServoValue(int id, int value)
+{
+    QMutexLocker locker(&m_lock);
+    m_servos.insert(id, value);
+}
+
+void ControllerSim::setMuted(bool muted)
+{
+    QMutexLocker locker(&m_lock);
+    m_muted = muted;
+}
+
+bool ControllerSim::muted() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_muted;
+}
+
+void ControllerSim::setSlotFolder(const QString& path)
+{
+    QMutexLocker locker(&m_lock);
+    m_slotFolder = path;
+}
+
+QString ControllerSim::slotFolder() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_slotFolder;
+}
+
+QString ControllerSim::storeFile(const QString& name, int slot, const QByteArray& data)
+{
+    QString fileName;
+    if (slot >= 0) {
+        fileName = QStringLiteral("slot%1.bin").arg(slot);
+    } else {
+        // The name comes from the peer: keep only its last component.
+        fileName = QFileInfo(QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
+        if (fileName.isEmpty() || fileName == QLatin1String(".") || fileName == QLatin1String(".."))
+            fileName = QStringLiteral("unnamed.bin");
+    }
+    const QString path = QDir(slotFolder()).filePath(fileName);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+        return {};
+    return path;
+}
+
+ControllerSim::YmodemRequest ControllerSim::lastYmodemRequest() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_ymodem;
+}
+
+int ControllerSim::framesHandled() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_framesHandled;
+}

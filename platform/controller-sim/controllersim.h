@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QHash>
+#include <QMutex>
+#include <QString>
+
+#include <functional>
+
+// What a controller answers to the studio's command frames, and where it keeps
+// received images. Thread-safe: the links of the simulator call it from their threads.
+class ControllerSim
+{
+public:
+    struct YmodemRequest {
+        int kind = 0;
+        quint32 size = 0;
+        unsigned char sum = 0;
+        int slot = 0;
+    };
+
+    ControllerSim();
+
+    // The reply to one well-formed command frame; empty when the command gets none.
+    QByteArray handleFrame(const QByteArray& frame);
+    // The reply to one HID command payload (command id first), or empty.
+    QByteArray handleHidCommand(const QByteArray& payload);
+
+    void setFirmware(const QString& name, int major, int minor, int patch);
+    void setSensorValue(int subCommand, int value);
+    void setServoValue(int id, int value);
+    // Replies are held back while muted (a controller that does not answer).
+    void setMuted(bool muted);
+    bool muted() const;
+
+    void setSlotFolder(const QString& path);
+    QString slotFolder() const;
+    // Stores an image: as "slot<N>.bin" when a slot is known, else under its own
+    // name, stripped of folders. Returns the path written, empty on failure.
+    QString storeFile(const QString& name, int slot, const QByteArray& data);
+
+    // The last YModem start frame received.
+    YmodemRequest lastYmodemRequest() const;
+    int framesHandled() const;
+
+private:
+    using Handler = std::function<void(const QByteArray& frame, QByteArray& reply)>;
+    void buildHandlers();
+
+    mutable QMutex m_lock;
+    QHash<int, Handler> m_handlers;
+    QHash<int, int> m_sensors;
+    QHash<int, int> m_servos;
+    QString m_firmwareName = QStringLiteral("ZVSIM1");
+    int m_version[3] = {1, 0, 0};
+    bool m_muted = false;
+    QString m_slotFolder;
+    YmodemRequest m_ymodem;
+    int m_framesHandled = 0;
+};

@@ -1,0 +1,76 @@
+#include "simsession.h"
+
+#include "controllersim.h"
+#include "protocol.h"
+
+#include <QDebug>
+
+SimSession::SimSession(ControllerSim* controller, Writer writer, QObject* parent)
+    : QObject(parent), m_controller(controller), m_writer(std::move(writer)), m_pollTimer(this)
+{
+    m_clock.start();
+    m_pollTimer.setInterval(100);
+    connect(&m_pollTimer, &QTimer::timeout, this, &SimSession::pollReceiver);
+}
+
+void SimSession::feed(const QByteArray& bytes)
+{
+    if (m_inYmodem) {
+        const QByteArray answer = m_receiver.feed(bytes, m_clock.elapsed());
+        if (!answer.isEmpty())
+            m_writer(answer);
+        if (m_receiver.finished())
+            endYmodem();
+        return;
+    }
+    m_reader.append(bytes);
+    for (QByteArray frame = m_reader.take(); !frame.isEmpty(); frame = m_reader.take()) {
+        const QByteArray reply = m_controller->handleFrame(frame);
+        if (!reply.isEmpty())
+            m_writer(reply);
+        if (quint8(frame[2]) == protocol::CmdYmodemStart && !reply.isEmpty()) {
+            // The studio hands its port to the YModem engine after this answer.
+            startYmodem(m_controller->lastYmodemRequest().slot, false);
+            return;
+        }
+    }
+}
+
+void SimSession::startYmodem(int slot, bool promptNow)
+{
+    m_slot = slot;
+    m_inYmodem = true;
+    m_reader.clear();
+    const QByteArray prompt = m_receiver.start(m_clock.elapsed(), promptNow);
+    if (!prompt.isEmpty())
+        m_writer(prompt);
+    m_pollTimer.start();
+}
+
+void SimSession::pollReceiver()
+{
+    if (!m_inYmodem)
+        return;
+    const QByteArray answer = m_receiver.poll(m_clock.elapsed());
+    if (!answer.isEmpty())
+        m_writer(answer);
+    if (m_receiver.finished())
+        endYmodem();
+}
+
+void SimSession::endYmodem()
+{
+    m_pollTimer.stop();
+    m_inYmodem = false;
+    QStringList paths;
+    bool ok = m_receiver.state() == YmodemReceiver::Done;
+    for (const YmodemReceiver::File& file : m_receiver.files()) {
+        const QString path = m_controller->storeFile(file.name, m_slot, file.data);
+        if (path.isEmpty())
+            ok = false;
+        else
+            paths << path;
+    }
+    qInfo() << "controller-sim: YModem download ended" << ok << paths;
+    emit ymodemFinished(ok, paths);
+}

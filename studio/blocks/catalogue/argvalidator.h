@@ -1,0 +1,47 @@
+#pragma once
+
+#include "argruleentry.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+class BaseValidator;
+class ZVBlockBase;
+
+// The rules of one (opcode, argument index), shared by every block item of that
+// opcode. Runs them in registration order and keeps the message of the last failure.
+class ArgValidator : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The validator of an argument, created on first use; null when no rule is
+    // registered for it. Never adds to the registry.
+    static ArgValidator *get(const QString &p_opcode, int p_index);
+
+    bool validate(const QString &p_text, ZVBlockBase *p_block);
+    bool acceptBlock(ZVBlockBase *p_block);
+
+    // Start-up: registers the whole rule table (once per process).
+    static void registerAll();
+    // Appends a rule to (opcode, index), creating the entry when missing.
+    static void registerRule(const QString &p_opcode, int p_index, BaseValidator *p_rule);
+    static const QMap<QString, QMap<int, ArgRuleEntry>> &registry();
+
+    // Shut-down: deletes every rule, then every ArgValidator, in creation order.
+    static void cleanup();
+
+    const QList<BaseValidator *> &validators() const { return m_validators; }
+    // The message of the rule that failed last; meaningful right after a false result.
+    const QString &error() const { return m_error; }
+
+    QString m_error;
+
+private:
+    explicit ArgValidator(const QList<BaseValidator *> &p_validators);
+
+    QList<BaseValidator *> m_validators;
+    static bool m_registered;
+};

@@ -1,0 +1,79 @@
+#include "argvalidator.h"
+
+#include "blockcanvasview.h"
+#include "blockids.h"
+#include "blockkeyview.h"
+#include "catalogrows.h"
+#include "charlenvalidator.h"
+#include "denyblockvalidator.h"
+#include "liveviewregistry.h"
+#include "minmaxvalidator.h"
+#include "proxyvalidator.h"
+#include "regexpvalidator.h"
+#include "trtext.h"
+
+namespace {
+
+// Keys and names are checked for uniqueness only among the program's blocks:
+// a block shown in the palette, or any block before the view exists, passes.
+bool keyIsFree(BlockKeyView *p_view, const QString &p_key, ZVBlockBase *p_block)
+{
+    const BlockCanvasView *canvas = LiveViewRegistry::scriptsPane();
+    if (!canvas || !canvas->containsBlock(p_block) || !p_view)
+        return true;
+    return !p_view->hasKeyOfOtherBlock(p_key, p_block);
+}
+
+bool debuggerKeyIsFree(const QString &p_key, ZVBlockBase *p_block)
+{
+    return keyIsFree(LiveViewRegistry::debugView(), p_key, p_block);
+}
+
+bool chartNameIsFree(const QString &p_name, ZVBlockBase *p_block)
+{
+    return keyIsFree(LiveViewRegistry::chartBar(), p_name, p_block);
+}
+
+QString messageOf(const ValidatorRow &p_row)
+{
+    QString message = p_row.messageKey
+        ? TRText::instance()->text(QString::fromUtf8(p_row.messageKey))
+        : QString();
+    return message + QString::fromUtf8(p_row.messageLiteral);
+}
+
+BaseValidator *createRule(const ValidatorRow &p_row)
+{
+    switch (p_row.kind) {
+    case RuleKind::MinMax:
+        return new MinMaxValidator(p_row.min, p_row.max, messageOf(p_row), p_row.numKind);
+    case RuleKind::RegExp:
+        return new RegExpValidator(QString::fromUtf8(p_row.pattern), messageOf(p_row));
+    case RuleKind::CharLen:
+        return new CharLenValidator(p_row.max, messageOf(p_row));
+    case RuleKind::DenyBlock:
+        return new DenyBlockValidator();
+    case RuleKind::ProxyDebugger:
+        return new ProxyValidator(debuggerKeyIsFree, messageOf(p_row));
+    case RuleKind::ProxyChart:
+        return new ProxyValidator(chartNameIsFree, messageOf(p_row));
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void ArgValidator::registerAll()
+{
+    if (m_registered)
+        return;
+    m_registered = true;
+    for (int k = 0; k < kRuleKeyRowCount; ++k) {
+        const RuleKeyRow &key = kRuleKeyRows[k];
+        const QString opcode = blockOpcode(key.blockId);
+        for (int v = 0; v < kValidatorRowCount; ++v) {
+            if (kValidatorRows[v].ruleSet == key.ruleSet)
+                registerRule(opcode, key.index, createRule(kValidatorRows[v]));
+        }
+    }
+}

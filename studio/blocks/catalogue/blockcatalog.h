@@ -1,0 +1,148 @@
+#pragma once
+
+#include "blockcategory.h"
+#include "blockids.h"
+#include "blockspec.h"
+
+#include <QColor>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// The block vocabulary: every block definition of every controller model and the
+// start-up tables that go with it (menus, argument hints, categories, icons,
+// value ranges, LED colour names). Built once by init() on the GUI thread, read-only
+// afterwards; the accessors hand out const references so no lookup can insert.
+class BlockCatalog
+{
+public:
+    // Colours of the blocks made outside the catalogue.
+    static constexpr QRgb kDefaultCategoryRgb = 0xFF8066F9;
+    static constexpr QRgb kCodeBlockRgb = 0xFFF7931E;      // "proc_code"
+    static constexpr QRgb kListReporterRgb = 0xFFCC5B22;   // "contentsOfList:"
+    static constexpr QRgb kParamReporterRgb = 0xFF09ACF2;  // "getParam"
+    static constexpr QRgb kProcedureRgb = 0xFF3170F0;      // "procDef", "proc_declaration"
+    static constexpr QRgb kVariableRgb = 0xFFF0C800;       // "readVariable", "setVar:to:", "changeVar:by:"
+
+    // LED matrix kinds and the menu name of a slot without choices.
+    static constexpr const char kLedSymbol[] = "symbol";
+    static constexpr const char kLedCustom[] = "custom";
+    static constexpr const char kLedEmoticon[] = "emoticon";
+    static constexpr const char kNullMenu[] = "null";
+
+    // Start-up: definitions, menus, hints, categories, icons, ranges, LED colours;
+    // then seals the block id table.
+    static void init();
+    static bool isInitialised();
+
+    static void buildSpecs(QList<BlockSpec> &p_specs);
+
+    // Lookups.
+    static BlockSpec specOf(const QString &p_opcode);
+    static QColor categoryColor(const QString &p_categoryId);
+    static int categoryIdOf(const QString &p_opcode);
+    static QString horiArgJson(const QString &p_kind, const QString &p_menuId);
+    static QColor colorFromRgb(int p_rgb);
+    static QColor defaultCategoryColor() { return QColor::fromRgba(kDefaultCategoryRgb); }
+
+    // The tables, read-only.
+    static const QList<BlockSpec> &specs();
+    static const QMap<QString, QStringList> &menus();
+    static bool hasMenu(const QString &p_menu);
+    static QStringList menuEntries(const QString &p_menu);
+    static int menuIndex(const QString &p_menu, const QString &p_value);
+    static const QMap<QString, QMap<int, QString>> &argHints();
+    static bool hasArgHints(const QString &p_opcode);
+    static QString argHint(const QString &p_opcode, int p_index);
+    static const QVector<BlockCategory> &categoryTable();
+    static const QMap<QString, QString> &iconMap();
+    static QString iconPath(const QString &p_name);
+    static const QMap<QString, QColor> &ledColors();
+    static QColor ledColor(const QString &p_name);
+    static const QMap<QString, QString> &ranges();
+    static QString rangeText(const QString &p_opcode);
+
+    // Table builders, each called once by init().
+    static void buildMenus();
+    static void buildArgHints();
+    static void buildCategoryTable();
+    static void buildIconMap();
+    static void buildRanges();
+    static void buildLedColorNames();
+
+    // Block-table builders: each appends its records to p_specs in one append.
+    static void addMotionBlocks(QList<BlockSpec> &p_specs);
+    static void addSoundLightBlocks(QList<BlockSpec> &p_specs);
+    static void addSensorBlocks(QList<BlockSpec> &p_specs);
+    static void addRecognitionBlocks(QList<BlockSpec> &p_specs);
+    static void addIoBlocks(QList<BlockSpec> &p_specs);
+    static void addMotionBlocks_std(QList<BlockSpec> &p_specs);
+    static void addSoundLightBlocks_std(QList<BlockSpec> &p_specs);
+    static void addSensorBlocks_std(QList<BlockSpec> &p_specs);
+    static void addEventBlocks(QList<BlockSpec> &p_specs);
+    static void addVisionBlocks(QList<BlockSpec> &p_specs);
+    static void addIoBlocks_std(QList<BlockSpec> &p_specs);
+    static void addMotionBlocks_ipad(QList<BlockSpec> &p_specs);
+    static void addDetectionBlocks(QList<BlockSpec> &p_specs);
+    static void addServoBlocks_r7(QList<BlockSpec> &p_specs);
+    static void addScreenBlocks_r7(QList<BlockSpec> &p_specs);
+    static void addMotionBlocks_r0(QList<BlockSpec> &p_specs);
+    static void addSoundLightBlocks_r0(QList<BlockSpec> &p_specs);
+    static void addSensorBlocks_r0(QList<BlockSpec> &p_specs);
+    static void addMotionBlocks_zippa(QList<BlockSpec> &p_specs);
+    static void addSoundLightBlocks_zippa(QList<BlockSpec> &p_specs);
+    static void addSensorBlocks_zippa(QList<BlockSpec> &p_specs);
+    static void addPatrolBlocks_zippa(QList<BlockSpec> &p_specs);
+    static void addMotionBlocks_zippa5(QList<BlockSpec> &p_specs);
+    static void addSoundLightBlocks_zippa5(QList<BlockSpec> &p_specs);
+    static void addSensorBlocks_zippa5(QList<BlockSpec> &p_specs);
+    static void addMotionBlocks_tn4(QList<BlockSpec> &p_specs);
+    static void addSoundLightBlocks_tn4(QList<BlockSpec> &p_specs);
+    static void addSensorBlocks_tn4(QList<BlockSpec> &p_specs);
+    static void addMotionBlocks_tn7(QList<BlockSpec> &p_specs);
+    static void addSoundLightBlocks_tn7(QList<BlockSpec> &p_specs);
+    static void addSensorBlocks_tn7(QList<BlockSpec> &p_specs);
+    static void addMotionBlocks_d4(QList<BlockSpec> &p_specs);
+    static void addSoundLightBlocks_d4(QList<BlockSpec> &p_specs);
+    static void addSensorBlocks_d4(QList<BlockSpec> &p_specs);
+    static void addDebugBlocks(QList<BlockSpec> &p_specs);
+    static void addPatrolBlocks_d4(QList<BlockSpec> &p_specs);
+    static void addHoriBlocks(QList<BlockSpec> &p_specs);
+    static void addHoriBlocks_tn4(QList<BlockSpec> &p_specs);
+    static void addHoriBlocks_tn7(QList<BlockSpec> &p_specs);
+    static void addMotionBlocks_r3(QList<BlockSpec> &p_specs);
+    static void addLooksBlocks_r3(QList<BlockSpec> &p_specs);
+    static void addSensorBlocks_r3(QList<BlockSpec> &p_specs);
+    static void addPatrolBlocks_r3(QList<BlockSpec> &p_specs);
+    static void addMotionBlocks_r9(QList<BlockSpec> &p_specs);
+    static void addSoundLightBlocks_r9(QList<BlockSpec> &p_specs);
+    static void addSensorBlocks_r9(QList<BlockSpec> &p_specs);
+    static void addEventBlocks_r9(QList<BlockSpec> &p_specs);
+    static void addPatrolBlocks_r9(QList<BlockSpec> &p_specs);
+    static void addServoBlocks_j4(QList<BlockSpec> &p_specs);
+    static void addSoundLightBlocks_j4(QList<BlockSpec> &p_specs);
+    static void addSensorBlocks_j4(QList<BlockSpec> &p_specs);
+    static void addLoopBlocks(QList<BlockSpec> &p_specs);
+    static void addLogicBlocks(QList<BlockSpec> &p_specs);
+    static void addMathBlocks(QList<BlockSpec> &p_specs);
+    static void addPatrolBlocks(QList<BlockSpec> &p_specs);
+    static void addSubtaskBlocks(QList<BlockSpec> &p_specs);
+    static void addVariableBlocks(QList<BlockSpec> &p_specs);
+    static void addMachineLearningBlocks(QList<BlockSpec> &p_specs);
+    static void addAiBlocks(QList<BlockSpec> &p_specs);
+
+    // Label line of the negation block (defined with the logic table).
+    static QString notBlockSpec();
+
+private:
+    static QList<BlockSpec> m_specs;
+    static QMap<QString, QStringList> m_menus;
+    static QMap<QString, QMap<int, QString>> m_argHints;
+    static QVector<BlockCategory> m_categoryTable;
+    static QMap<QString, QString> m_iconMap;
+    static QMap<QString, QColor> m_ledColors;
+    static QMap<QString, QString> m_ranges;
+    static bool m_initialised;
+};

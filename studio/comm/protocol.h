@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+// Byte formats exchanged with a controller outside the HID transport layer:
+// the 20-byte command frame, the variable frame of controller type 16 and the
+// servo payloads that travel inside HID commands.
+namespace protocol {
+
+constexpr int kFrameSize = 20;
+constexpr char kMagic0 = 0x71;  // 'q'
+constexpr char kMagic1 = 0x7A;  // 'z'
+constexpr int kBatchServoSlots = 22;
+
+// Command bytes the studio itself builds frames for.
+enum Command : unsigned char {
+    CmdServoInfo = 0x65,
+    CmdServoEnable = 0x66,
+    CmdNote = 0x1F,
+    CmdStopAll = 0x1A,
+    CmdQuery = 0x16,
+    CmdYmodemStart = 0xF6,
+    CmdFirmwareInfo = 0xF9,
+};
+
+// Takes the next process-wide sequence number (1..125, then 1 again).
+unsigned char nextSequence();
+// Fills byte 18 with a new sequence when asked, and always the checksum in byte 19.
+QByteArray finishFrame(QByteArray frame, bool takeSequence);
+// Bitwise NOT of the 8-bit sum of bytes 2..18.
+unsigned char frameChecksum(const QByteArray& frame);
+// A zero-filled frame with magic and command byte; not finished.
+QByteArray makeFrame(unsigned char command);
+
+QByteArray makeServoInfoRequest();
+QByteArray makeFirmwareInfoRequest();
+QByteArray makeNoteFrame(int note, int beat);
+QByteArray makeServoEnableFrame(int id, int value);
+QByteArray makeYmodemStartFrame(int kind, quint32 size, unsigned char sum, int slot);
+QByteArray makeVarFrame(int action, int device, const QByteArray& payload, int index = 0);
+
+QByteArray makeServoReadPacket(int id);
+QByteArray makeServoEnablePacket(int id, int value);
+QByteArray makeServoAnglePacket(int id, float angle);
+QByteArray makeActionModePacket(int value);
+// Empty (and logged) when positions has more entries than the packet holds.
+QByteArray makeBatchServoPacket(const QMap<int, bool>& enabledById, int firstTime, int secondTime,
+                                const QList<int>& positions);
+
+// Reply parsers: a reply too short for its fields counts as no matching reply (false).
+void parseServoInfo(const QByteArray& reply, QMap<int, int>& values);
+void parseServoValues(const QByteArray& reply, QList<int>& values);
+bool parseIndexedFloat(const QByteArray& reply, int& id, float& value);
+bool parseFirmwareInfo(const QByteArray& reply, QString& name, QString& version);
+bool parseVarFirmwareInfo(const QByteArray& reply, QString& name, QString& version);
+// Query reply of command 0x16: byte 3 echoes the sub-command, bytes 5-6 hold the value.
+bool parseQueryValue(const QByteArray& reply, int subCommand, int& value);
+// Read reply of the variable frame: signed 32-bit value in bytes 3-6.
+bool parseVarValue(const QByteArray& reply, int& value);
+
+enum class FrameCheck { Ok, TooShort, TooLong, BadMagic, BadChecksum };
+// Whether bytes are exactly one well-formed 20-byte command frame.
+FrameCheck checkFrame(const QByteArray& frame);
+
+}  // namespace protocol

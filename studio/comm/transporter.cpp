@@ -1,0 +1,261 @@
+#include "transporter.h"
+
+#include "bluetoothbase.h"
+#include "bluetoothlink.h"
+#include "commonhelper.h"
+#include "setting.h"
+#include "transporterport.h"
+#include "transportertcp.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QThread>
+
+namespace {
+
+// Bluetooth kinds: they talk to the process-wide Bluetooth object. Without one,
+// a request fails at once and its wait returns an empty reply.
+class TransporterBT : public Transporter
+{
+public:
+    TransporterBT(int kind) : Transporter(kind, 300)
+    {
+        if (BluetoothBase* bluetooth = BluetoothLink::current()) {
+            connect(bluetooth, &BluetoothBase::received, this, &TransporterBT::receive, Qt::DirectConnection);
+            moveToThread(bluetooth->thread());
+        }
+    }
+
+    void sendMessage(const QByteArray& frame) override
+    {
+        qDebug() << "TransporterBT::sendMessage " << frame.toHex();
+        BluetoothBase* bluetooth = BluetoothLink::current();
+        if (!bluetooth) {
+            failSend();
+            return;
+        }
+        bluetooth->sendMessage(frame);
+    }
+};
+
+class TransporterBrontel : public TransporterBT
+{
+public:
+    TransporterBrontel() : TransporterBT(KindBrontel) { qDebug() << "TransporterBrontel ----"; }
+
+    QByteArray getResponse(unsigned int timeoutMs, const Cancel& cancel) override
+    {
+        return waitSimple(timeoutMs, cancel, "TransporterBrontel not Response ");
+    }
+    QByteArray getMotorResponse(unsigned int timeoutMs, const Cancel& cancel) override
+    {
+        return waitSimple(timeoutMs, cancel, "not Response ");
+    }
+};
+
+class TransporterZippa : public TransporterBT
+{
+public:
+    TransporterZippa() : TransporterBT(KindZippa) { qDebug() << "TransporterZippa ----"; }
+
+    void sendMessage(const QByteArray& frame) override
+    {
+        m_expectedSequence = frame.size() > 18 ? quint8(frame[18]) : 0;
+        qDebug() << "Transporter::sendRequest " << m_expectedSequence << frame.toHex();
+        TransporterBT::sendMessage(frame);
+    }
+
+    QByteArray getResponse(unsigned int timeoutMs, const Cancel& cancel) override
+    {
+        return matchReply(timeoutMs, cancel, false);
+    }
+    QByteArray getMotorResponse(unsigned int timeoutMs, const Cancel& cancel) override
+    {
+        return matchReply(timeoutMs, cancel, true);
+    }
+
+private:
+    QByteArray matchReply(unsigned int timeoutMs, const Cancel& cancel, bool motor)
+    {
+        QByteArray result;
+        if (wasSent() && !sleepUnlessCancelled(10, cancel)) {
+            const qint64 start = now();
+            for (;;) {
+                if (BluetoothBase* bluetooth = BluetoothLink::current())
+                    bluetooth->readResponse();
+                waitForReply(start, timeoutMs, cancel);
+                if (isWaiting() || cancel())
+                    break;
+                const QByteArray reply = takeReply();
+                const bool sameSequence = reply.size() > 18 && quint8(reply[18]) == m_expectedSequence;
+                if (sameSequence && !motor) {
+                    result = reply;
+                    break;
+                }
+                if (sameSequence && quint8(reply[3]) != 0) {
+                    result = reply;
+                    break;
+                }
+                if (!sameSequence)
+                    qDebug() << (motor ? "Response m_cmdIdx : " : "Transporter::getResponse m_cmdIdx : ")
+                             << (reply.size() > 18 ? quint8(reply[18]) : -1) << m_expectedSequence;
+                setWaiting(true);
+            }
+            if (result.isEmpty())
+                qWarning() << (motor ? "not Response " : "TransporterZippa not Response ") << now() - start
+                           << timeoutMs;
+        }
+        endExchange();
+        return result;
+    }
+
+    bool sleepUnlessCancelled(int ms, const Cancel& cancel)
+    {
+        const qint64 start = now();
+        while (now() - start < ms) {
+            if (cancel())
+                return true;
+            QThread::msleep(1);
+        }
+        return cancel();
+    }
+
+    quint8 m_expectedSequence = 0;
+};
+
+QMutex g_instanceLock;
+Transporter* g_instance = nullptr;
+
+}  // namespace
+
+Transporter::Transporter(int kind, int spacing) : m_kind(kind), m_spacing(spacing)
+{
+    m_clock.start();
+}
+
+int Transporter::currentKind()
+{
+    if (Setting::instance()->commTcp)
+        return KindTcp;
+    const int type = CommonHelper::instance()->m_controllerType;
+    if (type >= 10 && type <= 13)
+        return KindZippa;
+    if (type == 16 || type == 19)
+        return KindSerial;
+    return KindBrontel;
+}
+
+Transporter* Transporter::instance()
+{
+    QMutexLocker locker(&g_instanceLock);
+    const int kind = currentKind();
+    if (g_instance && g_instance->kind() == kind)
+        return g_instance;
+    if (Transporter* old = g_instance) {
+        QMetaObject::invokeMethod(old, [old] {
+            // Wait for an exchange still in progress, then go.
+            old->m_lock.lock();
+            old->m_lock.unlock();
+            delete old;
+        }, Qt::QueuedConnection);
+    }
+    switch (kind) {
+    case KindZippa: g_instance = new TransporterZippa; break;
+    case KindSerial: g_instance = new TransporterPort; break;
+    case KindTcp: g_instance = new TransporterTCP; break;
+    default: g_instance = new TransporterBrontel; break;
+    }
+    return g_instance;
+}
+
+void Transporter::sendRequest(const QByteArray& frame, const Cancel& cancel)
+{
+    qDebug() << "Transporter::sendRequest" << QThread::currentThread()->objectName();
+    m_lock.lock();
+    m_owner = QThread::currentThreadId();
+    m_sent = false;
+    const qint64 start = now();
+    const qint64 pause = qMin<qint64>(m_spacing, qMax<qint64>(0, m_lastSend + m_spacing - start));
+    while (now() - start < pause && !cancel())
+        QThread::msleep(1);
+    if (cancel())
+        return;
+    m_lastSend = now();
+    {
+        QMutexLocker locker(&m_replyLock);
+        m_reply.clear();
+    }
+    m_sent = true;
+    setWaiting(true);
+    sendMessage(frame);
+}
+
+QByteArray Transporter::getResponse(unsigned int timeoutMs, const Cancel& cancel)
+{
+    return waitSimple(timeoutMs, cancel, "Transporter not Response ");
+}
+
+QByteArray Transporter::getMotorResponse(unsigned int timeoutMs, const Cancel& cancel)
+{
+    return waitSimple(timeoutMs, cancel, "not Response ");
+}
+
+void Transporter::receive(const QByteArray& data)
+{
+    storeReply(data);
+}
+
+void Transporter::storeReply(const QByteArray& data)
+{
+    {
+        QMutexLocker locker(&m_replyLock);
+        m_reply = data;
+    }
+    setWaiting(false);
+}
+
+void Transporter::failSend()
+{
+    m_sent = false;
+    setWaiting(false);
+}
+
+QByteArray Transporter::takeReply() const
+{
+    QMutexLocker locker(&m_replyLock);
+    return m_reply;
+}
+
+void Transporter::waitForReply(qint64 start, unsigned int timeoutMs, const Cancel& cancel) const
+{
+    while (isWaiting()) {
+        if (now() - start >= qint64(timeoutMs) || cancel())
+            return;
+        QThread::msleep(1);
+    }
+}
+
+QByteArray Transporter::waitSimple(unsigned int timeoutMs, const Cancel& cancel, const char* label)
+{
+    QByteArray result;
+    if (m_sent) {
+        const qint64 start = now();
+        waitForReply(start, timeoutMs, cancel);
+        if (isWaiting())
+            qDebug() << label << now() - start << timeoutMs;
+        else
+            result = takeReply();
+    }
+    endExchange();
+    return result;
+}
+
+void Transporter::endExchange()
+{
+    // Only the thread that opened the exchange may close it.
+    if (m_owner.load() != QThread::currentThreadId())
+        return;
+    m_sent = false;
+    m_owner = nullptr;
+    m_lock.unlock();
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QObject>
+
+#include <atomic>
+#include <functional>
+
+// Sends one command frame to the controller and waits for its reply. The lock
+// taken by sendRequest is released by the getResponse or getMotorResponse that
+// follows it on the same thread.
+class Transporter : public QObject
+{
+    Q_OBJECT
+public:
+    enum Kind { KindBrontel = 1, KindZippa = 2, KindSerial = 3, KindTcp = 4 };
+    using Cancel = std::function<bool()>;
+
+    // The transporter of the link the current controller uses, replaced when that changes.
+    static Transporter* instance();
+    // The kind instance() would choose now.
+    static int currentKind();
+
+    void sendRequest(const QByteArray& frame, const Cancel& cancel);
+    virtual QByteArray getResponse(unsigned int timeoutMs, const Cancel& cancel);
+    virtual QByteArray getMotorResponse(unsigned int timeoutMs, const Cancel& cancel);
+    virtual void receive(const QByteArray& data);
+    virtual void sendMessage(const QByteArray& frame) = 0;
+
+    int kind() const { return m_kind; }
+    int spacing() const { return m_spacing; }
+
+protected:
+    Transporter(int kind, int spacing);
+
+    // Stores a reply and ends the wait; called on the link's thread.
+    void storeReply(const QByteArray& data);
+    // Ends the wait with no reply (the link could not send).
+    void failSend();
+    QByteArray takeReply() const;
+    bool isWaiting() const { return m_waiting.load(std::memory_order_acquire); }
+    void setWaiting(bool waiting) { m_waiting.store(waiting, std::memory_order_release); }
+    bool wasSent() const { return m_sent; }
+    qint64 now() const { return m_clock.elapsed(); }
+    // Polls every 1 ms until the reply arrived, the time-out passed or cancel() holds.
+    void waitForReply(qint64 start, unsigned int timeoutMs, const Cancel& cancel) const;
+    // Releases the exchange lock if this thread holds it.
+    void endExchange();
+    QByteArray waitSimple(unsigned int timeoutMs, const Cancel& cancel, const char* label);
+
+private:
+    std::atomic<bool> m_waiting{false};
+    QElapsedTimer m_clock;
+    mutable QMutex m_replyLock;
+    QByteArray m_reply;
+    QMutex m_lock;
+    std::atomic<Qt::HANDLE> m_owner{nullptr};
+    qint64 m_lastSend = 0;
+    bool m_sent = false;
+    int m_kind;
+    int m_spacing;
+};

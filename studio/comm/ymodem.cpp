@@ -1,0 +1,270 @@
+#include "ymodem.h"
+
+#include <cstring>
+
+namespace {
+constexpr unsigned kSmallBlock = 128;
+constexpr unsigned kLargeBlock = 1024;
+constexpr unsigned kCancelCount = 5;
+
+bool isAbortCode(unsigned char code)
+{
+    return code == Ymodem::CodeCan || code == Ymodem::CodeA1 || code == Ymodem::CodeA2;
+}
+}  // namespace
+
+Ymodem::Ymodem(unsigned timeDivide, unsigned timeMax, unsigned errorMax)
+    : m_timeDivide(timeDivide), m_timeMax(timeMax), m_errorMax(errorMax)
+{
+}
+
+uint16_t Ymodem::crc16(const unsigned char* data, unsigned length)
+{
+    uint16_t crc = 0;
+    for (unsigned i = 0; i < length; ++i) {
+        crc = static_cast<uint16_t>(crc ^ (uint16_t(data[i]) << 8));
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x8000) ? static_cast<uint16_t>((crc << 1) ^ 0x1021) : static_cast<uint16_t>(crc << 1);
+    }
+    return crc;
+}
+
+void Ymodem::transmit()
+{
+    switch (m_stage) {
+    case StageNone: idle(); break;
+    case StageEstablishing: establishing(receiveCode()); break;
+    case StageEstablished: established(receiveCode()); break;
+    case StageTransmitting: transmitting(receiveCode()); break;
+    case StageFinishing: finishing(receiveCode()); break;
+    case StageFinished: finished(receiveCode()); break;
+    default: idle(); break;
+    }
+}
+
+void Ymodem::abort()
+{
+    resetCounters();
+    m_stage = StageNone;
+    writeCancel();
+}
+
+Ymodem::Code Ymodem::receiveCode()
+{
+    // A packet from the peer is read whole across polls and otherwise ignored.
+    if (m_rxState != 0) {
+        const unsigned size = m_rxState == 1 ? 133 : kPacketSize;
+        m_rxLength += read(m_rxBuffer + m_rxLength, size - m_rxLength);
+        if (m_rxLength >= size) {
+            m_rxState = 0;
+            m_rxLength = 0;
+        }
+        return CodeNone;
+    }
+    unsigned char byte = 0;
+    if (read(&byte, 1) != 1)
+        return CodeNone;
+    if (byte == CodeSoh || byte == CodeStx) {
+        m_rxState = byte == CodeSoh ? 1 : 2;
+        m_rxBuffer[0] = byte;
+        m_rxLength = 1;
+        return CodeNone;
+    }
+    return static_cast<Code>(byte);
+}
+
+void Ymodem::idle()
+{
+    resetCounters();
+    m_blockNumber = 0;
+    m_rxState = 0;
+    m_rxLength = 0;
+    m_stage = StageEstablishing;
+}
+
+void Ymodem::establishing(Code code)
+{
+    if (code == CodeC) {
+        unsigned char data[kSmallBlock] = {};
+        unsigned length = kSmallBlock;
+        if (callback(StatusEstablish, data, &length) == CodeAck) {
+            buildBlock(CodeSoh, 0x00, data, kSmallBlock);
+            resetCounters();
+            m_stage = StageEstablished;
+            sendTx();
+        } else {
+            m_stage = StageNone;
+            writeCancel();
+        }
+    } else if (isAbortCode(code)) {
+        cancelled();
+    } else if (noAnswer()) {
+        giveUp(StatusTimeout);
+    }
+}
+
+void Ymodem::established(Code code)
+{
+    if (code == CodeAck) {
+        unsigned char data[kLargeBlock] = {};
+        unsigned length = 0;
+        const Code answer = callback(StatusTransfer, data, &length);
+        if (answer == CodeAck) {
+            buildBlock(length <= kSmallBlock ? CodeSoh : CodeStx, 0x01, data, length <= kSmallBlock ? kSmallBlock : kLargeBlock);
+            m_blockNumber = 1;
+        } else if (answer == CodeEot) {
+            m_blockNumber = 2;
+            sendCode(CodeEot);
+        } else {
+            m_stage = StageNone;
+            writeCancel();
+        }
+    } else if (code == CodeC) {
+        const bool within = m_errorCount + 1 <= m_errorMax;
+        m_timeCount = 0;
+        m_errorCount = 0;
+        m_rxState = 0;
+        if (within) {
+            m_stage += m_blockNumber;
+            sendTx();
+        } else {
+            giveUp(StatusFailure);
+        }
+    } else if (code == CodeNak) {
+        if (++m_errorCount <= m_errorMax)
+            sendTx();
+        else
+            giveUp(StatusFailure);
+    } else if (isAbortCode(code)) {
+        cancelled();
+    } else if (noAnswer()) {
+        giveUp(StatusFailure);
+    }
+}
+
+void Ymodem::transmitting(Code code)
+{
+    if (code == CodeAck) {
+        unsigned char data[kLargeBlock] = {};
+        unsigned length = 0;
+        const Code answer = callback(StatusTransfer, data, &length);
+        if (answer == CodeAck) {
+            ++m_blockNumber;
+            buildBlock(length <= kSmallBlock ? CodeSoh : CodeStx, m_blockNumber, data,
+                       length <= kSmallBlock ? kSmallBlock : kLargeBlock);
+            m_timeCount = 0;
+            m_errorCount = 0;
+            sendTx();
+        } else if (answer == CodeEot) {
+            m_stage = StageFinishing;
+            sendCode(CodeEot);
+        } else {
+            m_stage = StageNone;
+            writeCancel();
+        }
+    } else if (code == CodeNak) {
+        if (++m_errorCount <= m_errorMax)
+            sendTx();
+        else
+            giveUp(StatusFailure);
+    } else if (isAbortCode(code)) {
+        cancelled();
+    } else if (noAnswer()) {
+        giveUp(StatusFailure);
+    }
+}
+
+void Ymodem::finishing(Code code)
+{
+    if (code == CodeNak) {
+        sendTx();
+    } else if (code == CodeC) {
+        const unsigned char empty[kSmallBlock] = {};
+        buildBlock(CodeSoh, 0x00, empty, kSmallBlock);
+        m_stage = StageFinished;
+        sendTx();
+    } else if (isAbortCode(code)) {
+        cancelled();
+    } else if (noAnswer()) {
+        giveUp(StatusFailure);
+    }
+}
+
+void Ymodem::finished(Code code)
+{
+    if (code == CodeAck) {
+        m_stage = StageNone;
+        callback(StatusFinish, nullptr, nullptr);
+    } else if (code == CodeNak || code == CodeC) {
+        if (++m_errorCount <= m_errorMax)
+            sendTx();
+        else
+            giveUp(StatusFailure);
+    } else if (isAbortCode(code)) {
+        cancelled();
+    } else if (noAnswer()) {
+        giveUp(StatusFailure);
+    }
+}
+
+bool Ymodem::noAnswer()
+{
+    ++m_timeCount;
+    const unsigned period = m_timeDivide + 1;
+    if (m_timeCount / period > m_timeMax)
+        return true;
+    if (m_stage >= StageEstablished && m_timeCount % period == 0)
+        sendTx();
+    return false;
+}
+
+void Ymodem::giveUp(Status status)
+{
+    resetCounters();
+    m_stage = StageNone;
+    writeCancel();
+    callback(status, nullptr, nullptr);
+}
+
+void Ymodem::cancelled()
+{
+    m_stage = StageNone;
+    callback(StatusAbort, nullptr, nullptr);
+}
+
+void Ymodem::buildBlock(unsigned char type, unsigned char number, const unsigned char* data, unsigned length)
+{
+    m_txBuffer[0] = type;
+    m_txBuffer[1] = number;
+    m_txBuffer[2] = static_cast<unsigned char>(~number);
+    std::memcpy(m_txBuffer + 3, data, length);
+    const uint16_t crc = crc16(data, length);
+    m_txBuffer[3 + length] = static_cast<unsigned char>(crc >> 8);
+    m_txBuffer[4 + length] = static_cast<unsigned char>(crc & 0xFF);
+    m_txLength = length + 5;
+}
+
+void Ymodem::sendTx()
+{
+    write(m_txBuffer, m_txLength);
+}
+
+void Ymodem::sendCode(unsigned char code)
+{
+    // Kept in the packet buffer so that a re-send repeats it.
+    m_txBuffer[0] = code;
+    m_txLength = 1;
+    sendTx();
+}
+
+void Ymodem::writeCancel()
+{
+    const unsigned char cancel[kCancelCount] = {CodeCan, CodeCan, CodeCan, CodeCan, CodeCan};
+    write(cancel, kCancelCount);
+}
+
+void Ymodem::resetCounters()
+{
+    m_timeCount = 0;
+    m_errorCount = 0;
+}

@@ -1,0 +1,220 @@
+#include "commonhelper.h"
+
+#include "abstractstringappender.h"
+#include "config.h"
+#include "fileappender.h"
+#include "logger.h"
+#include "mainwindowhooks.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QThread>
+#include <QtDebug>
+
+static CommonHelper *s_instance = nullptr;
+static MainWindowHooks *s_mainWindow = nullptr;
+
+CommonHelper *CommonHelper::instance()
+{
+    if (!s_instance)
+        s_instance = new CommonHelper();
+    return s_instance;
+}
+
+void CommonHelper::destroyInstance()
+{
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+CommonHelper::CommonHelper()
+{
+    m_workerThread = new QThread();
+    m_workerThread->setObjectName(QStringLiteral("workerThread"));
+    m_workerThread->start(QThread::InheritPriority);
+    m_workerThread->setPriority(QThread::HighPriority);
+}
+
+CommonHelper::~CommonHelper()
+{
+    m_workerThread->quit();
+    m_workerThread->wait();
+    delete m_workerThread;
+    m_workerThread = nullptr;
+}
+
+void CommonHelper::setControllerType(int p_type, bool p_notify)
+{
+    if (p_type == m_controllerType)
+        return;
+    m_controllerType = p_type;
+    if (p_notify)
+        emit controllerTypeChanged(p_type);
+}
+
+void CommonHelper::initControllerType()
+{
+    int type = controllerTypeFromName(Config::getString(CONFIG_ID_CONTROLLER_TYPE));
+    if (!isSupportedController(type))
+        type = 1;
+    setControllerType(type, true);
+    m_blockStyle = 1;
+    qInfo() << "controllerName: " << controllerTypeName(type) << type;
+}
+
+void CommonHelper::initProjectPath()
+{
+    m_projectsPath = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                     + QStringLiteral("/projects");
+    QDir dir(m_projectsPath);
+    if (!dir.exists())
+        dir.mkpath(QStringLiteral("."));
+    qInfo() << "projectPath " << m_projectsPath;
+    qInfo() << "exists " << dir.exists();
+}
+
+QString CommonHelper::controllerTypeName(int p_type)
+{
+    return controllerTypeNames.value(p_type);
+}
+
+int CommonHelper::controllerTypeFromName(const QString &p_name)
+{
+    const auto alias = controllerTypeAliases.constFind(p_name);
+    if (alias != controllerTypeAliases.constEnd())
+        return alias.value();
+    for (auto it = controllerTypeNames.constBegin(); it != controllerTypeNames.constEnd(); ++it) {
+        if (it.value() == p_name)
+            return it.key();
+    }
+    return 0;
+}
+
+bool CommonHelper::isSupportedController(int p_type)
+{
+    return acceptedControllerTypes.contains(p_type);
+}
+
+QString CommonHelper::firmwarePath(int p_type)
+{
+    return QCoreApplication::applicationDirPath()
+           + controllerFirmwareFiles.value(p_type, QString::fromLatin1(defaultFirmwareFile));
+}
+
+QString CommonHelper::firmwareExtension()
+{
+    return instance()->m_controllerType == 14 ? QStringLiteral("zw1") : QStringLiteral("bin");
+}
+
+QString CommonHelper::projectFilePath(const QString &p_name)
+{
+    return QStringLiteral("%1/%2.%3").arg(instance()->m_projectsPath, p_name, projectFileSuffix);
+}
+
+void CommonHelper::setMainWindow(MainWindowHooks *p_window)
+{
+    s_mainWindow = p_window;
+}
+
+MainWindowHooks *CommonHelper::mainWindow()
+{
+    return s_mainWindow;
+}
+
+void CommonHelper::refreshPalette()
+{
+    if (s_mainWindow)
+        s_mainWindow->updateBlockPalette();
+}
+
+void CommonHelper::restartApplication()
+{
+    if (s_mainWindow)
+        s_mainWindow->requestRestart();
+}
+
+void CommonHelper::switchMainPage(int p_page)
+{
+    if (s_mainWindow)
+        s_mainWindow->switchCentralWidget(p_page);
+}
+
+QString CommonHelper::logDirectory()
+{
+    const QString appDir = QCoreApplication::applicationDirPath();
+    if (QFileInfo(appDir).isWritable())
+        return appDir + QStringLiteral("/log");
+    // An installed studio usually sits in a folder the user cannot write.
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+           + QStringLiteral("/log");
+}
+
+QString CommonHelper::logFilePath()
+{
+    return logDirectory() + QStringLiteral("/tessera-log.txt");
+}
+
+void CommonHelper::initLogger(const QString &p_level)
+{
+    QDir().mkpath(logDirectory());
+    const QString file = logFilePath();
+    QFile::remove(file);
+
+    auto *appender = new FileAppender(file);
+    appender->setThreshold(p_level.isEmpty() ? QStringLiteral("info") : p_level);
+    appender->setPattern(QStringLiteral("[%{type:-7}] <%{function}> %{message}\n"));
+    Logger::instance()->addAppender(appender);
+}
+
+quint16 bytesToUInt16(const QByteArray &p_bytes, int p_index)
+{
+    quint16 value = 0;
+    for (int i = 1; i >= 0; --i) {
+        const int at = p_index + i;
+        const quint8 byte = (at >= 0 && at < p_bytes.size()) ? quint8(p_bytes.at(at)) : 0;
+        value = quint16((value << 8) | byte);
+    }
+    return value;
+}
+
+qint32 bytesToInt32(const QByteArray &p_bytes, int p_offset)
+{
+    quint32 value = 0;
+    for (int i = 3; i >= 0; --i) {
+        const int at = p_offset + i;
+        const quint8 byte = (at >= 0 && at < p_bytes.size()) ? quint8(p_bytes.at(at)) : 0;
+        value = (value << 8) | byte;
+    }
+    return qint32(value);
+}
+
+QString bytesToLatin1(const QByteArray &p_bytes, int p_position, int p_length)
+{
+    return QString::fromLatin1(p_bytes.mid(p_position, p_length));
+}
+
+QString controllerDisplayName(int p_type)
+{
+    return controllerDisplayNames.value(p_type, QStringLiteral("RK 404"));
+}
+
+QString controllerModelCode(int p_type)
+{
+    return controllerModelCodes.value(p_type);
+}
+
+QString currentModelCode()
+{
+    return controllerModelCode(CommonHelper::instance()->m_controllerType);
+}
+
+int controllerTypeOfCode(const QString &p_code)
+{
+    for (auto it = controllerModelCodes.constBegin(); it != controllerModelCodes.constEnd(); ++it) {
+        if (it.value() == p_code)
+            return it.key();
+    }
+    return 0;
+}

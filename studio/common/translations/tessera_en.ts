@@ -1,0 +1,2578 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="zh_CN">
+<context>
+    <name>Language</name>
+    <message>
+        <source>选择语言</source>
+        <translation>Select Language</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>切换语言需要重启软件,现在重启</source>
+        <translation>Switching the language requires a restart of the software. Restart now?</translation>
+    </message>
+</context>
+<context>
+    <name>TRText</name>
+    <message>
+        <source>Artisan</source>
+        <translation>Artisan</translation>
+    </message>
+    <message>
+        <source>泽沃积木编程</source>
+        <translation>Zelvorine tessera</translation>
+    </message>
+    <message>
+        <source>ZelvoRine Pavik</source>
+        <translation>ZelvoRine Pavik</translation>
+    </message>
+    <message>
+        <source>k_trans_version</source>
+        <translation>en_v0.0.1</translation>
+    </message>
+    <message>
+        <source>ZelvoRine_Tessera</source>
+        <translation>ZelvoRine_Tessera</translation>
+    </message>
+    <message>
+        <source>运动</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>声光</source>
+        <translation>Sound &amp; Light</translation>
+    </message>
+    <message>
+        <source>传感器</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>控制</source>
+        <translation>Control</translation>
+    </message>
+    <message>
+        <source>逻辑</source>
+        <translation>Logic</translation>
+    </message>
+    <message>
+        <source>循环</source>
+        <translation>Loop</translation>
+    </message>
+    <message>
+        <source>自制积木</source>
+        <translation>My Blocks</translation>
+    </message>
+    <message>
+        <source>运算</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>数学</source>
+        <translation>Math</translation>
+    </message>
+    <message>
+        <source>变量</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>巡线</source>
+        <translation>Patrol line</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>AI</translation>
+    </message>
+    <message>
+        <source>串行</source>
+        <translation>Serial</translation>
+    </message>
+    <message>
+        <source>事件</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>C代码</source>
+        <translation>C Code</translation>
+    </message>
+    <message>
+        <source>定义</source>
+        <translation>define</translation>
+    </message>
+    <message>
+        <source>否则</source>
+        <translation>else</translation>
+    </message>
+    <message>
+        <source>设置电机</source>
+        <translation>set motor</translation>
+    </message>
+    <message>
+        <source>动力</source>
+        <translation>power</translation>
+    </message>
+    <message>
+        <source>电机</source>
+        <translation>motor</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>time</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>distance</translation>
+    </message>
+    <message>
+        <source>反转电机</source>
+        <translation>reverse motor</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>angle</translation>
+    </message>
+    <message>
+        <source>方向</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>转动</source>
+        <translation>rotate for</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>run for</translation>
+    </message>
+    <message>
+        <source>度</source>
+        <translation>degrees</translation>
+    </message>
+    <message>
+        <source>圈</source>
+        <translation>circle</translation>
+    </message>
+    <message>
+        <source>编码器</source>
+        <translation>encoder</translation>
+    </message>
+    <message>
+        <source>停止电机</source>
+        <translation>stop motor</translation>
+    </message>
+    <message>
+        <source>移动</source>
+        <translation>move</translation>
+    </message>
+    <message>
+        <source>停止移动</source>
+        <translation>stop</translation>
+    </message>
+    <message>
+        <source>前进</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>后退</source>
+        <translation>Backward</translation>
+    </message>
+    <message>
+        <source>左转</source>
+        <translation>Turn left</translation>
+    </message>
+    <message>
+        <source>右转</source>
+        <translation>Turn right</translation>
+    </message>
+    <message>
+        <source>播放动作</source>
+        <translation>Play action</translation>
+    </message>
+    <message>
+        <source>退出动作页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止动作页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation>display</translation>
+    </message>
+    <message>
+        <source>指示灯端口</source>
+        <translation>indicator light port</translation>
+    </message>
+    <message>
+        <source>电磁铁端口</source>
+        <translation>electromagnet port</translation>
+    </message>
+    <message>
+        <source>情感屏 表情</source>
+        <translation>emotion screen expression</translation>
+    </message>
+    <message>
+        <source>左眼端口</source>
+        <translation>left eye port</translation>
+    </message>
+    <message>
+        <source>右眼端口</source>
+        <translation>right eye port</translation>
+    </message>
+    <message>
+        <source>关闭情感屏 表情</source>
+        <translation>clear emotion screen expressions</translation>
+    </message>
+    <message>
+        <source>情感屏 符号</source>
+        <translation>emotion screen symbols</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>port</translation>
+    </message>
+    <message>
+        <source>情感屏 自定义</source>
+        <translation>emotion screen customization</translation>
+    </message>
+    <message>
+        <source>关闭情感屏</source>
+        <translation>clear emotion screen</translation>
+    </message>
+    <message>
+        <source>读数</source>
+        <translation>reading</translation>
+    </message>
+    <message>
+        <source>录音机</source>
+        <translation>recorder</translation>
+    </message>
+    <message>
+        <source>播放录音</source>
+        <translation>play recorded audio</translation>
+    </message>
+    <message>
+        <source>设置舵机角度模式 ID</source>
+        <translation>set up steering gear angle mode ID</translation>
+    </message>
+    <message>
+        <source>设置舵机旋转模式 ID</source>
+        <translation>set up steering gear rotation mode ID</translation>
+    </message>
+    <message>
+        <source>速度值</source>
+        <translation>speed</translation>
+    </message>
+    <message>
+        <source>角度值</source>
+        <translation>angle</translation>
+    </message>
+    <message>
+        <source>恢复舵机力矩</source>
+        <translation>restore steering torque</translation>
+    </message>
+    <message>
+        <source>读取舵机ID</source>
+        <translation>Read the steering ID</translation>
+    </message>
+    <message>
+        <source>修改舵机ID</source>
+        <translation>Modify the steering ID</translation>
+    </message>
+    <message>
+        <source>播放声音</source>
+        <translation>play sound</translation>
+    </message>
+    <message>
+        <source>数码管</source>
+        <translation>digital tube</translation>
+    </message>
+    <message>
+        <source>数码管比分显示</source>
+        <translation>digital tube score display</translation>
+    </message>
+    <message>
+        <source>清空数码管</source>
+        <translation>clear digital tube</translation>
+    </message>
+    <message>
+        <source>屏幕显示</source>
+        <translation>screen display</translation>
+    </message>
+    <message>
+        <source>清空屏幕</source>
+        <translation>clear screen</translation>
+    </message>
+    <message>
+        <source>彩色LED</source>
+        <translation>color LED</translation>
+    </message>
+    <message>
+        <source>环境光端口</source>
+        <translation>ambient light port</translation>
+    </message>
+    <message>
+        <source>的值</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>单灰度</source>
+        <translation>single grayscale</translation>
+    </message>
+    <message>
+        <source>探测值</source>
+        <translation>detected value</translation>
+    </message>
+    <message>
+        <source>温度传感器端口</source>
+        <translation>temperature sensor port</translation>
+    </message>
+    <message>
+        <source>的温度</source>
+        <translation>s temperature</translation>
+    </message>
+    <message>
+        <source>火焰传感器端口</source>
+        <translation>flame sensor port</translation>
+    </message>
+    <message>
+        <source>麦克风端口</source>
+        <translation>microphone port</translation>
+    </message>
+    <message>
+        <source>红外测距传感器端口</source>
+        <translation>infrared ranging sensor port</translation>
+    </message>
+    <message>
+        <source>红外测距传感器</source>
+        <translation>infrared ranging sensor</translation>
+    </message>
+    <message>
+        <source>探测距离</source>
+        <translation>detect distance</translation>
+    </message>
+    <message>
+        <source>触碰开关</source>
+        <translation>touch switch</translation>
+    </message>
+    <message>
+        <source>被按下</source>
+        <translation>pressed</translation>
+    </message>
+    <message>
+        <source>磁敏传感器端口</source>
+        <translation>magnetic sensor port</translation>
+    </message>
+    <message>
+        <source>磁敏</source>
+        <translation>magnetic</translation>
+    </message>
+    <message>
+        <source>检测到磁场</source>
+        <translation>magnetic field detected</translation>
+    </message>
+    <message>
+        <source>控制器按键</source>
+        <translation>controller button</translation>
+    </message>
+    <message>
+        <source>定时器当前值</source>
+        <translation>current timer value</translation>
+    </message>
+    <message>
+        <source>时间复位</source>
+        <translation>reset timer</translation>
+    </message>
+    <message>
+        <source>音量检测 端口</source>
+        <translation>volume detection port</translation>
+    </message>
+    <message>
+        <source>电机编码器 端口</source>
+        <translation>motor encoder port</translation>
+    </message>
+    <message>
+        <source>重置电机编码器 端口</source>
+        <translation>reset motor encoder port</translation>
+    </message>
+    <message>
+        <source>集成灰度 端口 5 </source>
+        <translation>integrated grayscale port 5 </translation>
+    </message>
+    <message>
+        <source>集成灰度 </source>
+        <translation>integrated grayscale </translation>
+    </message>
+    <message>
+        <source>通道</source>
+        <translation>channel</translation>
+    </message>
+    <message>
+        <source>湿度传感器端口</source>
+        <translation>humidity sensor port</translation>
+    </message>
+    <message>
+        <source>超声传感器端口</source>
+        <translation>ultrasonic sensor port</translation>
+    </message>
+    <message>
+        <source>重复执行</source>
+        <translation>repeat</translation>
+    </message>
+    <message>
+        <source>k_repeat_forever</source>
+        <translation>repeat forever</translation>
+    </message>
+    <message>
+        <source>条件循环</source>
+        <translation>conditional loop</translation>
+    </message>
+    <message>
+        <source>重复执行直到</source>
+        <translation>repeat until</translation>
+    </message>
+    <message>
+        <source>次</source>
+        <translation>times</translation>
+    </message>
+    <message>
+        <source>如果</source>
+        <translation>if</translation>
+    </message>
+    <message>
+        <source>执行</source>
+        <translation>then</translation>
+    </message>
+    <message>
+        <source>那么</source>
+        <translation>then</translation>
+    </message>
+    <message>
+        <source>停止重复执行</source>
+        <translation>break</translation>
+    </message>
+    <message>
+        <source>等待</source>
+        <translation>wait</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>secs.</translation>
+    </message>
+    <message>
+        <source>等待直到</source>
+        <translation>wait until</translation>
+    </message>
+    <message>
+        <source>如果满足</source>
+        <translation>if</translation>
+    </message>
+    <message>
+        <source>不等于</source>
+        <translation>not equal</translation>
+    </message>
+    <message>
+        <source>与</source>
+        <translation>and</translation>
+    </message>
+    <message>
+        <source>或</source>
+        <translation>or</translation>
+    </message>
+    <message>
+        <source>不成立</source>
+        <translation>not</translation>
+    </message>
+    <message>
+        <source>在</source>
+        <translation>pick random from</translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>之间取随机数</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>除以</source>
+        <translation>mod</translation>
+    </message>
+    <message>
+        <source>的余数</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>四舍五入</source>
+        <translation>round</translation>
+    </message>
+    <message>
+        <source>数字输入端口</source>
+        <translation>digital input port</translation>
+    </message>
+    <message>
+        <source>数字输出端口</source>
+        <translation>digital output port</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>status</translation>
+    </message>
+    <message>
+        <source>模拟输入端口</source>
+        <translation>analog input port</translation>
+    </message>
+    <message>
+        <source>读取EEPROM数据地址</source>
+        <translation>read EEPROM data address</translation>
+    </message>
+    <message>
+        <source>写入EEPROM数据地址</source>
+        <translation>write to EEPROM data address</translation>
+    </message>
+    <message>
+        <source>写入数据</source>
+        <translation>write data</translation>
+    </message>
+    <message>
+        <source>注释</source>
+        <translation>notes</translation>
+    </message>
+    <message>
+        <source>图像识别</source>
+        <translation>image recognition</translation>
+    </message>
+    <message>
+        <source>识别</source>
+        <translation>recognition</translation>
+    </message>
+    <message>
+        <source>为图像</source>
+        <translation>is</translation>
+    </message>
+    <message>
+        <source>语音识别</source>
+        <translation>voice recognition</translation>
+    </message>
+    <message>
+        <source>为语音</source>
+        <translation>is</translation>
+    </message>
+    <message>
+        <source>初始化</source>
+        <translation>initialize</translation>
+    </message>
+    <message>
+        <source>左电机</source>
+        <translation>left motor</translation>
+    </message>
+    <message>
+        <source>右电机</source>
+        <translation>right motor</translation>
+    </message>
+    <message>
+        <source>地面灰度</source>
+        <translation>ground grayscale</translation>
+    </message>
+    <message>
+        <source>单灰度端口</source>
+        <translation>single grayscale port</translation>
+    </message>
+    <message>
+        <source>集成灰度端口</source>
+        <translation>integrated grayscale port</translation>
+    </message>
+    <message>
+        <source>黑白检测</source>
+        <translation>black and white detection</translation>
+    </message>
+    <message>
+        <source>巡线 速度</source>
+        <translation>patrol line speed</translation>
+    </message>
+    <message>
+        <source>巡线路口</source>
+        <translation>patrol line intersections</translation>
+    </message>
+    <message>
+        <source>巡线速度</source>
+        <translation>patrol line speed</translation>
+    </message>
+    <message>
+        <source>冲过路口时间</source>
+        <translation>rush through intersection time</translation>
+    </message>
+    <message>
+        <source>左侧</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>右侧</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>中间</source>
+        <translation>middle</translation>
+    </message>
+    <message>
+        <source>T字/十字路口</source>
+        <translation>T/Cross intersection</translation>
+    </message>
+    <message>
+        <source>巡线计时</source>
+        <translation>patrol line</translation>
+    </message>
+    <message>
+        <source>按时巡线时间</source>
+        <translation>for</translation>
+    </message>
+    <message>
+        <source>转弯</source>
+        <translation>turn</translation>
+    </message>
+    <message>
+        <source>左电机速度</source>
+        <translation>left motor speed</translation>
+    </message>
+    <message>
+        <source>右电机速度</source>
+        <translation>right motor speed</translation>
+    </message>
+    <message>
+        <source>启动电机</source>
+        <translation>start motor</translation>
+    </message>
+    <message>
+        <source>启动按钮</source>
+        <translation>start button</translation>
+    </message>
+    <message>
+        <source>灰度类型</source>
+        <translation>Grayscale type</translation>
+    </message>
+    <message>
+        <source>全向轮</source>
+        <translation>omni-wheel</translation>
+    </message>
+    <message>
+        <source>全向移动</source>
+        <translation>omni-wheel move</translation>
+    </message>
+    <message>
+        <source>面向</source>
+        <translation>towards</translation>
+    </message>
+    <message>
+        <source>角度移动</source>
+        <translation>degree</translation>
+    </message>
+    <message>
+        <source>全向转动</source>
+        <translation>omni-wheel turn</translation>
+    </message>
+    <message>
+        <source>停止全向移动</source>
+        <translation>stop omni-wheel move</translation>
+    </message>
+    <message>
+        <source>麦轮全向移动</source>
+        <translation>Mecanum wheel omnidirectional move</translation>
+    </message>
+    <message>
+        <source>麦轮转动</source>
+        <translation>Mecanum wheel rotation</translation>
+    </message>
+    <message>
+        <source>主程序</source>
+        <translation>main</translation>
+    </message>
+    <message>
+        <source>设置变量</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>为</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>k_var</source>
+        <translation>variables</translation>
+    </message>
+    <message>
+        <source>增加</source>
+        <translation>by</translation>
+    </message>
+    <message>
+        <source>左眼</source>
+        <translation>left eye</translation>
+    </message>
+    <message>
+        <source>右眼</source>
+        <translation>right eye</translation>
+    </message>
+    <message>
+        <source>当程序执行</source>
+        <translation>when program execute</translation>
+    </message>
+    <message>
+        <source>集成灰度</source>
+        <translation>integrated grayscale</translation>
+    </message>
+    <message>
+        <source>检测到</source>
+        <translation>detected</translation>
+    </message>
+    <message>
+        <source>单灰度检测到</source>
+        <translation>single grayscale detected</translation>
+    </message>
+    <message>
+        <source>红外端口</source>
+        <translation>infrared port</translation>
+    </message>
+    <message>
+        <source>检测到障碍物</source>
+        <translation>obstacles detected</translation>
+    </message>
+    <message>
+        <source>遥控器按键</source>
+        <translation>remote control button</translation>
+    </message>
+    <message>
+        <source>颜色传感器</source>
+        <translation>Color sensor</translation>
+    </message>
+    <message>
+        <source>设置LED灯</source>
+        <translation>set LED lights</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>color</translation>
+    </message>
+    <message>
+        <source>关闭LED灯</source>
+        <translation>turn off LED</translation>
+    </message>
+    <message>
+        <source>当触碰开关被按下 端口</source>
+        <translation>when touch switch is pressed port</translation>
+    </message>
+    <message>
+        <source>当红外检测到障碍物 端口</source>
+        <translation>When the infrared detects the obstacle port</translation>
+    </message>
+    <message>
+        <source>当超声检测到障碍物 端口</source>
+        <translation>When ultrasound detects an obstacle port</translation>
+    </message>
+    <message>
+        <source>蜂鸣器</source>
+        <translation>Buzzer</translation>
+    </message>
+    <message>
+        <source>音符</source>
+        <translation>musical note</translation>
+    </message>
+    <message>
+        <source>音高</source>
+        <translation>pitch</translation>
+    </message>
+    <message>
+        <source>音长</source>
+        <translation>duration</translation>
+    </message>
+    <message>
+        <source>平板</source>
+        <translation>pad</translation>
+    </message>
+    <message>
+        <source>当</source>
+        <translation>when</translation>
+    </message>
+    <message>
+        <source>被点击</source>
+        <translation>clicked</translation>
+    </message>
+    <message>
+        <source>当平板</source>
+        <translation>when pad</translation>
+    </message>
+    <message>
+        <source>当平板摇晃</source>
+        <translation>when pad shakes</translation>
+    </message>
+    <message>
+        <source>当音量</source>
+        <translation>when volume</translation>
+    </message>
+    <message>
+        <source>调试</source>
+        <translation>debug</translation>
+    </message>
+    <message>
+        <source>图表</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>数据</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>设置外接电机</source>
+        <translation>set external motor</translation>
+    </message>
+    <message>
+        <source>关闭外接电机</source>
+        <translation>turn off the external motor</translation>
+    </message>
+    <message>
+        <source>设置主控灯光</source>
+        <translation>set controller lights</translation>
+    </message>
+    <message>
+        <source>设置超声传感器灯光</source>
+        <translation>set ultrasonic sensor light</translation>
+    </message>
+    <message>
+        <source>超声检测距离</source>
+        <translation>ultrasonic detection distance</translation>
+    </message>
+    <message>
+        <source>超声检测到障碍物</source>
+        <translation>obstacles detected by ultrasonic</translation>
+    </message>
+    <message>
+        <source>移动时间</source>
+        <translation>move time</translation>
+    </message>
+    <message>
+        <source>移动距离</source>
+        <translation>move distance</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>speed</translation>
+    </message>
+    <message>
+        <source>设置编码电机</source>
+        <translation>set encoder motor</translation>
+    </message>
+    <message>
+        <source>设置直流电机</source>
+        <translation>set DC motor</translation>
+    </message>
+    <message>
+        <source>设置智能舵机</source>
+        <translation>set intelligent steering gear</translation>
+    </message>
+    <message>
+        <source>为新ID</source>
+        <translation>to new ID</translation>
+    </message>
+    <message>
+        <source>设置舵机</source>
+        <translation>set the steering gear</translation>
+    </message>
+    <message>
+        <source>快速设置舵机</source>
+        <translation>quickly set the steering gear</translation>
+    </message>
+    <message>
+        <source>设置步进电机</source>
+        <translation>set stepper motor</translation>
+    </message>
+    <message>
+        <source>步</source>
+        <translation>step</translation>
+    </message>
+    <message>
+        <source>设置电磁铁</source>
+        <translation>set electromagnet</translation>
+    </message>
+    <message>
+        <source>设置数字输出</source>
+        <translation>set digital output</translation>
+    </message>
+    <message>
+        <source>设置情感屏</source>
+        <translation>set emotion screen</translation>
+    </message>
+    <message>
+        <source>符号</source>
+        <translation>symbol</translation>
+    </message>
+    <message>
+        <source>自定义情感屏</source>
+        <translation>custom emotion screen</translation>
+    </message>
+    <message>
+        <source>设置数码管</source>
+        <translation>set digital tube</translation>
+    </message>
+    <message>
+        <source>设置集成LED</source>
+        <translation>set integrated LED</translation>
+    </message>
+    <message>
+        <source>灯珠编号</source>
+        <translation>lamp number</translation>
+    </message>
+    <message>
+        <source>设置LED灯带</source>
+        <translation>set LED light strip</translation>
+    </message>
+    <message>
+        <source>设置蜂鸣器</source>
+        <translation>set beep</translation>
+    </message>
+    <message>
+        <source>气体传感器</source>
+        <translation>gas sensor</translation>
+    </message>
+    <message>
+        <source>红外接收器</source>
+        <translation>infrared receiver</translation>
+    </message>
+    <message>
+        <source>人体红外传感器</source>
+        <translation>human infrared sensor</translation>
+    </message>
+    <message>
+        <source>检测到人</source>
+        <translation>detects a person</translation>
+    </message>
+    <message>
+        <source>电位器</source>
+        <translation>potentiometer</translation>
+    </message>
+    <message>
+        <source>蓝牙接收器</source>
+        <translation>bluetooth receiver</translation>
+    </message>
+    <message>
+        <source>蓝牙手柄</source>
+        <translation>bluetooth handle</translation>
+    </message>
+    <message>
+        <source>按键</source>
+        <translation>key</translation>
+    </message>
+    <message>
+        <source>遥杆传感器</source>
+        <translation>remote rod sensor</translation>
+    </message>
+    <message>
+        <source>轴</source>
+        <translation>axis</translation>
+    </message>
+    <message>
+        <source>X轴</source>
+        <translation>X axis</translation>
+    </message>
+    <message>
+        <source>Y轴</source>
+        <translation>Y axis</translation>
+    </message>
+    <message>
+        <source>触摸开关</source>
+        <translation>touch button</translation>
+    </message>
+    <message>
+        <source>touch switch</source>
+        <translation>touch switch</translation>
+    </message>
+    <message>
+        <source>按键开关</source>
+        <translation>button switch</translation>
+    </message>
+    <message>
+        <source>陀螺仪传感器</source>
+        <translation>gyroscope sensor</translation>
+    </message>
+    <message>
+        <source>限位开关</source>
+        <translation>limit switch</translation>
+    </message>
+    <message>
+        <source>水温传感器</source>
+        <translation>water temperature sensor</translation>
+    </message>
+    <message>
+        <source>模拟输入</source>
+        <translation>analog input</translation>
+    </message>
+    <message>
+        <source>线路灰度值</source>
+        <translation>line gray value</translation>
+    </message>
+    <message>
+        <source>背景灰度值</source>
+        <translation>background gray value</translation>
+    </message>
+    <message>
+        <source>激光测距</source>
+        <translation>Laser ranging</translation>
+    </message>
+    <message>
+        <source>陀螺仪角度</source>
+        <translation>Gyroscope angle</translation>
+    </message>
+    <message>
+        <source>音量检测</source>
+        <translation>Volume detection</translation>
+    </message>
+    <message>
+        <source>设置头部电机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置前部灯光</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取当前动作页执行状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>控制器按钮已按下</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI初始化</source>
+        <translation>AI initialization</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>mode</translation>
+    </message>
+    <message>
+        <source>阈值</source>
+        <translation>threshold</translation>
+    </message>
+    <message>
+        <source>道路宽度</source>
+        <translation>road width</translation>
+    </message>
+    <message>
+        <source>基准线</source>
+        <translation>baseline</translation>
+    </message>
+    <message>
+        <source>AI巡路到人行道</source>
+        <translation>AI patrol lane to crosswalk</translation>
+    </message>
+    <message>
+        <source>人行道</source>
+        <translation>crosswalk</translation>
+    </message>
+    <message>
+        <source>冲过人行道时间</source>
+        <translation>cross the crosswalk for time</translation>
+    </message>
+    <message>
+        <source>AI巡路计时</source>
+        <translation>AI patrol lane timing</translation>
+    </message>
+    <message>
+        <source>AI巡路转弯</source>
+        <translation>AI patrol lane turning</translation>
+    </message>
+    <message>
+        <source>偏移值</source>
+        <translation>offset value</translation>
+    </message>
+    <message>
+        <source>AI巡路</source>
+        <translation>AI patrol lane</translation>
+    </message>
+    <message>
+        <source>AI巡线到路口</source>
+        <translation>AI patrol line to intersection</translation>
+    </message>
+    <message>
+        <source>AI巡线计时</source>
+        <translation>AI patrol line timing</translation>
+    </message>
+    <message>
+        <source>AI巡线转弯</source>
+        <translation>AI patrol line turning</translation>
+    </message>
+    <message>
+        <source>AI巡线</source>
+        <translation>AI patrol line</translation>
+    </message>
+    <message>
+        <source>AI视觉</source>
+        <translation>AI Vision</translation>
+    </message>
+    <message>
+        <source>人脸识别</source>
+        <translation>face recognition</translation>
+    </message>
+    <message>
+        <source>学习识别</source>
+        <translation>learning recognition</translation>
+    </message>
+    <message>
+        <source>卡片识别</source>
+        <translation>card recognition</translation>
+    </message>
+    <message>
+        <source>灯光</source>
+        <translation>lighting</translation>
+    </message>
+    <message>
+        <source>正转</source>
+        <translation>foreward</translation>
+    </message>
+    <message>
+        <source>反转</source>
+        <translation>reverse</translation>
+    </message>
+    <message>
+        <source>顺时针</source>
+        <translation>CW</translation>
+    </message>
+    <message>
+        <source>逆时针</source>
+        <translation>CCW</translation>
+    </message>
+    <message>
+        <source>第一行</source>
+        <translation>first line</translation>
+    </message>
+    <message>
+        <source>第二行</source>
+        <translation>second line</translation>
+    </message>
+    <message>
+        <source>第三行</source>
+        <translation>third line</translation>
+    </message>
+    <message>
+        <source>第四行</source>
+        <translation>fourth line</translation>
+    </message>
+    <message>
+        <source>第五行</source>
+        <translation>fifth line</translation>
+    </message>
+    <message>
+        <source>第六行</source>
+        <translation>sixth line</translation>
+    </message>
+    <message>
+        <source>第七行</source>
+        <translation>seventh line</translation>
+    </message>
+    <message>
+        <source>第八行</source>
+        <translation>eighth line</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>吸附</source>
+        <translation>absorption</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>break off</translation>
+    </message>
+    <message>
+        <source>Enter键</source>
+        <translation>Enter key</translation>
+    </message>
+    <message>
+        <source>左键</source>
+        <translation>Left key</translation>
+    </message>
+    <message>
+        <source>右键</source>
+        <translation>Right key</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>大眼睛</source>
+        <translation>Big eyes</translation>
+    </message>
+    <message>
+        <source>微笑</source>
+        <translation>Smile</translation>
+    </message>
+    <message>
+        <source>悲伤</source>
+        <translation>Sad</translation>
+    </message>
+    <message>
+        <source>调皮</source>
+        <translation>naughty</translation>
+    </message>
+    <message>
+        <source>惊讶</source>
+        <translation>surprised</translation>
+    </message>
+    <message>
+        <source>发怒</source>
+        <translation>Anger</translation>
+    </message>
+    <message>
+        <source>流泪</source>
+        <translation>Shed tears</translation>
+    </message>
+    <message>
+        <source>贪财</source>
+        <translation>Greedy</translation>
+    </message>
+    <message>
+        <source>心动</source>
+        <translation>Beckoning</translation>
+    </message>
+    <message>
+        <source>愤怒</source>
+        <translation>Rage</translation>
+    </message>
+    <message>
+        <source>晕</source>
+        <translation>Dizzy</translation>
+    </message>
+    <message>
+        <source>冷酷</source>
+        <translation>Grim</translation>
+    </message>
+    <message>
+        <source>打招呼</source>
+        <translation>Greet</translation>
+    </message>
+    <message>
+        <source>动物</source>
+        <translation>Animal</translation>
+    </message>
+    <message>
+        <source>钢琴</source>
+        <translation>Piano</translation>
+    </message>
+    <message>
+        <source>交通工具</source>
+        <translation>Vehicle</translation>
+    </message>
+    <message>
+        <source>情绪</source>
+        <translation>Emotion</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>你好</source>
+        <translation>Hello</translation>
+    </message>
+    <message>
+        <source>欢迎</source>
+        <translation>Welcome</translation>
+    </message>
+    <message>
+        <source>谢谢</source>
+        <translation>Thank you</translation>
+    </message>
+    <message>
+        <source>请多关照</source>
+        <translation>Please be concerned</translation>
+    </message>
+    <message>
+        <source>再见</source>
+        <translation>Bye bye</translation>
+    </message>
+    <message>
+        <source>鸭</source>
+        <translation>Duck</translation>
+    </message>
+    <message>
+        <source>鸟</source>
+        <translation>Bird</translation>
+    </message>
+    <message>
+        <source>马-奔跑</source>
+        <translation>Horse running</translation>
+    </message>
+    <message>
+        <source>羊咩</source>
+        <translation>Sheep</translation>
+    </message>
+    <message>
+        <source>猫</source>
+        <translation>Cat</translation>
+    </message>
+    <message>
+        <source>狗</source>
+        <translation>Dog</translation>
+    </message>
+    <message>
+        <source>牛</source>
+        <translation>Cattle</translation>
+    </message>
+    <message>
+        <source>恐龙</source>
+        <translation>Dinosaur</translation>
+    </message>
+    <message>
+        <source>公鸡</source>
+        <translation>Cock</translation>
+    </message>
+    <message>
+        <source>飞机</source>
+        <translation>Aircraft</translation>
+    </message>
+    <message>
+        <source>直升机</source>
+        <translation>Helicopter</translation>
+    </message>
+    <message>
+        <source>汽车喇叭</source>
+        <translation>Car horn</translation>
+    </message>
+    <message>
+        <source>汽车发动</source>
+        <translation>Car engine sound</translation>
+    </message>
+    <message>
+        <source>开炮</source>
+        <translation>Artillery</translation>
+    </message>
+    <message>
+        <source>坦克</source>
+        <translation>Tank</translation>
+    </message>
+    <message>
+        <source>刹车</source>
+        <translation>Brake sound</translation>
+    </message>
+    <message>
+        <source>心跳</source>
+        <translation>Heartbeat</translation>
+    </message>
+    <message>
+        <source>大笑</source>
+        <translation>Laugh</translation>
+    </message>
+    <message>
+        <source>哇呜</source>
+        <translation>Wow</translation>
+    </message>
+    <message>
+        <source>口哨</source>
+        <translation>Whistling</translation>
+    </message>
+    <message>
+        <source>按键音</source>
+        <translation>Key tone</translation>
+    </message>
+    <message>
+        <source>绝对值</source>
+        <translation>abs</translation>
+    </message>
+    <message>
+        <source>向下取整</source>
+        <translation>floor</translation>
+    </message>
+    <message>
+        <source>向上取整</source>
+        <translation>ceiling</translation>
+    </message>
+    <message>
+        <source>平方根</source>
+        <translation>sqrt</translation>
+    </message>
+    <message>
+        <source>sin</source>
+        <translation>sin</translation>
+    </message>
+    <message>
+        <source>cos</source>
+        <translation>cos</translation>
+    </message>
+    <message>
+        <source>tan</source>
+        <translation>tan</translation>
+    </message>
+    <message>
+        <source>asin</source>
+        <translation>asin</translation>
+    </message>
+    <message>
+        <source>acos</source>
+        <translation>acos</translation>
+    </message>
+    <message>
+        <source>atan</source>
+        <translation>atan</translation>
+    </message>
+    <message>
+        <source>ln</source>
+        <translation>ln</translation>
+    </message>
+    <message>
+        <source>log</source>
+        <translation>log</translation>
+    </message>
+    <message>
+        <source>e ^</source>
+        <translation>e ^</translation>
+    </message>
+    <message>
+        <source>10 ^</source>
+        <translation>10 ^</translation>
+    </message>
+    <message>
+        <source>数字</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>水果</source>
+        <translation>Fruits</translation>
+    </message>
+    <message>
+        <source>生肖</source>
+        <translation>Zodiac</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>兔子</source>
+        <translation>Rabbit</translation>
+    </message>
+    <message>
+        <source>右掉头</source>
+        <translation>Turn round right</translation>
+    </message>
+    <message>
+        <source>山羊</source>
+        <translation>Goat</translation>
+    </message>
+    <message>
+        <source>左掉头</source>
+        <translation>Turn round left</translation>
+    </message>
+    <message>
+        <source>桃子</source>
+        <translation>Peach</translation>
+    </message>
+    <message>
+        <source>梨</source>
+        <translation>Pear</translation>
+    </message>
+    <message>
+        <source>樱桃</source>
+        <translation>Cherry</translation>
+    </message>
+    <message>
+        <source>猪</source>
+        <translation>Pig</translation>
+    </message>
+    <message>
+        <source>猴子</source>
+        <translation>Monkey</translation>
+    </message>
+    <message>
+        <source>老虎</source>
+        <translation>Tiger</translation>
+    </message>
+    <message>
+        <source>老鼠</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>苹果</source>
+        <translation>Apple</translation>
+    </message>
+    <message>
+        <source>蛇</source>
+        <translation>Snake</translation>
+    </message>
+    <message>
+        <source>香蕉</source>
+        <translation>Banana</translation>
+    </message>
+    <message>
+        <source>马</source>
+        <translation>Horse</translation>
+    </message>
+    <message>
+        <source>鸡</source>
+        <translation>Chicken</translation>
+    </message>
+    <message>
+        <source>龙</source>
+        <translation>Dragon</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>启动</source>
+        <translation>Start-up</translation>
+    </message>
+    <message>
+        <source>唱首歌</source>
+        <translation>Sing a song</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>请关灯</source>
+        <translation>Turn off</translation>
+    </message>
+    <message>
+        <source>请开灯</source>
+        <translation>Turn on</translation>
+    </message>
+    <message>
+        <source>跳支舞</source>
+        <translation>Dance</translation>
+    </message>
+    <message>
+        <source>转圈</source>
+        <translation>Turn around</translation>
+    </message>
+    <message>
+        <source>向左倾斜</source>
+        <translation>Tilt left</translation>
+    </message>
+    <message>
+        <source>向右倾斜</source>
+        <translation>Tilt right</translation>
+    </message>
+    <message>
+        <source>向上倾斜</source>
+        <translation>slope up</translation>
+    </message>
+    <message>
+        <source>向下倾斜</source>
+        <translation>slope down</translation>
+    </message>
+    <message>
+        <source>黑线</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>白线</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>音乐</source>
+        <translation>music</translation>
+    </message>
+    <message>
+        <source>警报声</source>
+        <translation>alarm sounds</translation>
+    </message>
+    <message>
+        <source>天空之城</source>
+        <translation>Castle in the Sky</translation>
+    </message>
+    <message>
+        <source>土耳其进行曲</source>
+        <translation>Turkey March</translation>
+    </message>
+    <message>
+        <source>爸爸在哪儿</source>
+        <translation>Where is Dad going</translation>
+    </message>
+    <message>
+        <source>少先队队歌</source>
+        <translation>Young Pioneer Song</translation>
+    </message>
+    <message>
+        <source>新年好</source>
+        <translation>Happy New Year</translation>
+    </message>
+    <message>
+        <source>生日快乐歌</source>
+        <translation>Happy Birthday Song</translation>
+    </message>
+    <message>
+        <source>警车</source>
+        <translation>Police car</translation>
+    </message>
+    <message>
+        <source>救护车</source>
+        <translation>Ambulance</translation>
+    </message>
+    <message>
+        <source>消防车</source>
+        <translation>Fire engine</translation>
+    </message>
+    <message>
+        <source>开机音</source>
+        <translation>Boot tone</translation>
+    </message>
+    <message>
+        <source>闹铃</source>
+        <translation>Alarm clock</translation>
+    </message>
+    <message>
+        <source>长按音</source>
+        <translation>Long press sound</translation>
+    </message>
+    <message>
+        <source>哆啦咪</source>
+        <translation>Dorami</translation>
+    </message>
+    <message>
+        <source>剪刀</source>
+        <translation>Scissor</translation>
+    </message>
+    <message>
+        <source>石头</source>
+        <translation>Rock</translation>
+    </message>
+    <message>
+        <source>布</source>
+        <translation>Paper</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>大拇指</source>
+        <translation>Thumb</translation>
+    </message>
+    <message>
+        <source>key 0</source>
+        <translation>key 0</translation>
+    </message>
+    <message>
+        <source>key 1</source>
+        <translation>key 1</translation>
+    </message>
+    <message>
+        <source>key 2</source>
+        <translation>key 2</translation>
+    </message>
+    <message>
+        <source>key 3</source>
+        <translation>key 3</translation>
+    </message>
+    <message>
+        <source>key 4</source>
+        <translation>key 4</translation>
+    </message>
+    <message>
+        <source>key 5</source>
+        <translation>key 5</translation>
+    </message>
+    <message>
+        <source>key 6</source>
+        <translation>key 6</translation>
+    </message>
+    <message>
+        <source>key 7</source>
+        <translation>key 7</translation>
+    </message>
+    <message>
+        <source>key 8</source>
+        <translation>key 8</translation>
+    </message>
+    <message>
+        <source>key 9</source>
+        <translation>key 9</translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>黄色</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>紫色</source>
+        <translation>purple</translation>
+    </message>
+    <message>
+        <source>橙色</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>USB摄像头</source>
+        <translation>USB camera</translation>
+    </message>
+    <message>
+        <source>海康摄像头</source>
+        <translation>Hikvision camera</translation>
+    </message>
+    <message>
+        <source>泽沃摄像头</source>
+        <translation>ZelvoRine camera</translation>
+    </message>
+    <message>
+        <source>黑色</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>灰色</source>
+        <translation>gray</translation>
+    </message>
+    <message>
+        <source>白色</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>青色</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>数字1</source>
+        <translation>number 1</translation>
+    </message>
+    <message>
+        <source>数字5</source>
+        <translation>number 5</translation>
+    </message>
+    <message>
+        <source>拳头</source>
+        <translation>fist</translation>
+    </message>
+    <message>
+        <source>祈祷</source>
+        <translation>pray</translation>
+    </message>
+    <message>
+        <source>作揖</source>
+        <translation>bow</translation>
+    </message>
+    <message>
+        <source>作别</source>
+        <translation>bye</translation>
+    </message>
+    <message>
+        <source>单手比心</source>
+        <translation>finger heart</translation>
+    </message>
+    <message>
+        <source>点赞</source>
+        <translation>like</translation>
+    </message>
+    <message>
+        <source>Diss</source>
+        <translation>Diss</translation>
+    </message>
+    <message>
+        <source>Rock</source>
+        <translation>Rock</translation>
+    </message>
+    <message>
+        <source>掌心向上</source>
+        <translation>palms up</translation>
+    </message>
+    <message>
+        <source>双手比心1</source>
+        <translation>two hands finger heart 1</translation>
+    </message>
+    <message>
+        <source>双手比心2</source>
+        <translation>two hands finger heart 2</translation>
+    </message>
+    <message>
+        <source>双手比心3</source>
+        <translation>two hands finger heart 3</translation>
+    </message>
+    <message>
+        <source>数字2</source>
+        <translation>number 2</translation>
+    </message>
+    <message>
+        <source>数字3</source>
+        <translation>number 3</translation>
+    </message>
+    <message>
+        <source>数字4</source>
+        <translation>number 4</translation>
+    </message>
+    <message>
+        <source>数字6</source>
+        <translation>number 6</translation>
+    </message>
+    <message>
+        <source>数字7</source>
+        <translation>number 7</translation>
+    </message>
+    <message>
+        <source>数字8</source>
+        <translation>number 8</translation>
+    </message>
+    <message>
+        <source>数字9</source>
+        <translation>number 9</translation>
+    </message>
+    <message>
+        <source>竖中指</source>
+        <translation>one-finger salute</translation>
+    </message>
+    <message>
+        <source>厌恶</source>
+        <translation>disgust</translation>
+    </message>
+    <message>
+        <source>恐惧</source>
+        <translation>horror</translation>
+    </message>
+    <message>
+        <source>高兴</source>
+        <translation>happy</translation>
+    </message>
+    <message>
+        <source>伤心</source>
+        <translation>sad</translation>
+    </message>
+    <message>
+        <source>无表情</source>
+        <translation>expressionless</translation>
+    </message>
+    <message>
+        <source>撅嘴</source>
+        <translation>pout</translation>
+    </message>
+    <message>
+        <source>鬼脸</source>
+        <translation>grimace</translation>
+    </message>
+    <message>
+        <source>第一人行道</source>
+        <translation>First crosswalk</translation>
+    </message>
+    <message>
+        <source>第二人行道</source>
+        <translation>Second crosswalk</translation>
+    </message>
+    <message>
+        <source>巡路</source>
+        <translation>Patrol lane</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>置信度</source>
+        <translation>Confidence</translation>
+    </message>
+    <message>
+        <source>字符串长度不能大于</source>
+        <translation>String length cannot be greater than</translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>字符串</source>
+        <translation>string</translation>
+    </message>
+    <message>
+        <source>编码器值864为一圈</source>
+        <translation>Encoder value 864 is one circle</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Save the file</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>文件已修改，是否保存</source>
+        <translation>The file has been modified, save it?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open the file</translation>
+    </message>
+    <message>
+        <source>最近文档</source>
+        <translation>Recent document</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>视图</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>查找</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>跳转</source>
+        <translation>Jump</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>例程</source>
+        <translation>Example</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>接口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>型号</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>锂电池</source>
+        <translation>lithium battery</translation>
+    </message>
+    <message>
+        <source>干电池</source>
+        <translation>dry battery</translation>
+    </message>
+    <message>
+        <source>编程窗口</source>
+        <translation>Programming window</translation>
+    </message>
+    <message>
+        <source>切换到tessera</source>
+        <translation>Switch to tessera</translation>
+    </message>
+    <message>
+        <source>程序名:</source>
+        <translation>Program name:</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>全局变量</source>
+        <translation>global variable</translation>
+    </message>
+    <message>
+        <source>函数</source>
+        <translation>function</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>application</translation>
+    </message>
+    <message>
+        <source>读取文件失败 %1:
+%2.</source>
+        <translation>Failed to read file%1:
+%2.</translation>
+    </message>
+    <message>
+        <source>文件保存失败 %1:
+%2.</source>
+        <translation>File save failed%1:
+%2.</translation>
+    </message>
+    <message>
+        <source>C代码对照</source>
+        <translation>C code</translation>
+    </message>
+    <message>
+        <source>切换到C代码编辑</source>
+        <translation>Switch to C code editor</translation>
+    </message>
+    <message>
+        <source>Python代码对照</source>
+        <translation>Python code</translation>
+    </message>
+    <message>
+        <source>切换到Python代码编辑</source>
+        <translation>Switch to Python code editor</translation>
+    </message>
+    <message>
+        <source>代码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>重置缩放</source>
+        <translation>Zoom reset</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>返回主程序</source>
+        <translation>Return to main</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message>
+        <source>新建并行任务</source>
+        <translation>New Parallel Tasks</translation>
+    </message>
+    <message>
+        <source>删除当前子程序</source>
+        <translation>Delete current subprogram</translation>
+    </message>
+    <message>
+        <source>检测软件更新</source>
+        <translation>Software update detection</translation>
+    </message>
+    <message>
+        <source>选项</source>
+        <translation>option</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>confirm</translation>
+    </message>
+    <message>
+        <source>添加一个数字参数</source>
+        <translation>Add a numeric parameter</translation>
+    </message>
+    <message>
+        <source>添加一个字符串参数</source>
+        <translation>Add a string parameter</translation>
+    </message>
+    <message>
+        <source>添加一个布尔参数</source>
+        <translation>Add a bool parameter</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>添加文本标签</source>
+        <translation>Add text labels</translation>
+    </message>
+    <message>
+        <source>参数名不能为空</source>
+        <translation>Parameter name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>不能包含空白字符</source>
+        <translation>Cannot contain blank characters.</translation>
+    </message>
+    <message>
+        <source>参数名只能包含字母，数字，下划线</source>
+        <translation>Parameter name can only contain letters, numbers, and underlines.</translation>
+    </message>
+    <message>
+        <source>函数名只能包含字母，数字，下划线</source>
+        <translation>Function name can only contain letters, numbers, and underlines.</translation>
+    </message>
+    <message>
+        <source>参数名首字母不能是数字</source>
+        <translation>Initials of parameter names cannot be numbers.</translation>
+    </message>
+    <message>
+        <source>函数名首字母不能是数字</source>
+        <translation>Initials of a function name cannot be numbers.</translation>
+    </message>
+    <message>
+        <source>函数名不能为空</source>
+        <translation>Function name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>文本不能为空</source>
+        <translation>Text can not be empty.</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>copy</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>paste</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>delete</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>复制粘贴</source>
+        <translation>copy and paste</translation>
+    </message>
+    <message>
+        <source>添加注释</source>
+        <translation>add comment</translation>
+    </message>
+    <message>
+        <source>连接控制器....</source>
+        <translation>Connect controller...</translation>
+    </message>
+    <message>
+        <source>控制器连接失败！</source>
+        <translation>Controller connection failed!</translation>
+    </message>
+    <message>
+        <source>正在编译......</source>
+        <translation>Compiling...</translation>
+    </message>
+    <message>
+        <source>编译成功！</source>
+        <translation>Compile successfully!</translation>
+    </message>
+    <message>
+        <source>编译失败！</source>
+        <translation>Compile failed!</translation>
+    </message>
+    <message>
+        <source>下载成功！</source>
+        <translation>Download successfully!</translation>
+    </message>
+    <message>
+        <source>点击控制器按键，运行程序</source>
+        <translation>Press the controller button to run the program</translation>
+    </message>
+    <message>
+        <source>下载失败！</source>
+        <translation>Download failed!</translation>
+    </message>
+    <message>
+        <source>请检查设备！</source>
+        <translation>Please check the device!</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>版本</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>(标准版)</source>
+        <translation>(Standard)</translation>
+    </message>
+    <message>
+        <source>(专业版)</source>
+        <translation>(Pro)</translation>
+    </message>
+    <message>
+        <source>行号:</source>
+        <translation>Line number:</translation>
+    </message>
+    <message>
+        <source>查找内容：</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <source>替换为：</source>
+        <translation>Replaced by:</translation>
+    </message>
+    <message>
+        <source>全字匹配</source>
+        <translation>Match whole word only</translation>
+    </message>
+    <message>
+        <source>区分大小写</source>
+        <translation>Case sensitive</translation>
+    </message>
+    <message>
+        <source>查找下一个</source>
+        <translation>Find next</translation>
+    </message>
+    <message>
+        <source>全部替换</source>
+        <translation>replace all</translation>
+    </message>
+    <message>
+        <source>向上</source>
+        <translation>up</translation>
+    </message>
+    <message>
+        <source>向下</source>
+        <translation>down</translation>
+    </message>
+    <message>
+        <source>字母/数字/英文符号</source>
+        <translation>Letters / numbers / English symbols</translation>
+    </message>
+    <message>
+        <source>小于6位的正整数</source>
+        <translation>A positive integer less than 6 digits.</translation>
+    </message>
+    <message>
+        <source>无效数据</source>
+        <translation>Invalid data</translation>
+    </message>
+    <message>
+        <source>无效数值</source>
+        <translation>invalid number</translation>
+    </message>
+    <message>
+        <source>6位正整数</source>
+        <translation>6 digits positive integer</translation>
+    </message>
+    <message>
+        <source>6位整数</source>
+        <translation>6 digit integers</translation>
+    </message>
+    <message>
+        <source>支持两位小数</source>
+        <translation>Supports two decimal places</translation>
+    </message>
+    <message>
+        <source>ID不能相同</source>
+        <translation>ID cannot be the same</translation>
+    </message>
+    <message>
+        <source>大心</source>
+        <translation>Big heart</translation>
+    </message>
+    <message>
+        <source>小心</source>
+        <translation>Tiny heart</translation>
+    </message>
+    <message>
+        <source>红外</source>
+        <translation>Infrared</translation>
+    </message>
+    <message>
+        <source>灰度</source>
+        <translation>Grayscale</translation>
+    </message>
+    <message>
+        <source>触碰</source>
+        <translation>Touch</translation>
+    </message>
+    <message>
+        <source>环境光</source>
+        <translation>Ambient</translation>
+    </message>
+    <message>
+        <source>环境光2</source>
+        <translation>light</translation>
+    </message>
+    <message>
+        <source>声音传感器</source>
+        <translation>Sound </translation>
+    </message>
+    <message>
+        <source>声音传感器2</source>
+        <translation>Sensor </translation>
+    </message>
+    <message>
+        <source>火焰传感器</source>
+        <translation>Flame</translation>
+    </message>
+    <message>
+        <source>火焰传感器2</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>磁敏传感器</source>
+        <translation>Magnetic</translation>
+    </message>
+    <message>
+        <source>磁敏传感器2</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>温度传感器</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>温度传感器2</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>温湿度传感器</source>
+        <translation>Temperature and</translation>
+    </message>
+    <message>
+        <source>温湿度传感器2</source>
+        <translation>Humidity Sensor</translation>
+    </message>
+    <message>
+        <source>超声传感器</source>
+        <translation>Ultrasonic</translation>
+    </message>
+    <message>
+        <source>超声传感器2</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>New version detected</translation>
+    </message>
+    <message>
+        <source>此版本不再提示</source>
+        <translation>Don’t prompt this version any more</translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation>Not now</translation>
+    </message>
+    <message>
+        <source>下载更新</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>新版本检测</source>
+        <translation>New Version Detection</translation>
+    </message>
+    <message>
+        <source>正在检测新版本...</source>
+        <translation>Detecting new version…</translation>
+    </message>
+    <message>
+        <source>数据格式错误</source>
+        <translation>data in wrong format</translation>
+    </message>
+    <message>
+        <source>版本号检测错误</source>
+        <translation>Version number detection error</translation>
+    </message>
+    <message>
+        <source>已经是最新版本，不需要更新</source>
+        <translation>Latest version already, no update needed.</translation>
+    </message>
+    <message>
+        <source>下载安装包失败</source>
+        <translation>Failed to download installation package</translation>
+    </message>
+    <message>
+        <source>靠近机器人,自动连接蓝牙</source>
+        <translation>Get close to robot, bluetooth will connect automatically</translation>
+    </message>
+    <message>
+        <source>手动连接</source>
+        <translation>Manual connection</translation>
+    </message>
+    <message>
+        <source>连接蓝牙</source>
+        <translation>Bluetooth connection</translation>
+    </message>
+    <message>
+        <source>自动连接</source>
+        <translation>Automatic connection</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>模块正在运行,停止后再编辑</source>
+        <translation>The module is running, stop and edit</translation>
+    </message>
+    <message>
+        <source>我的项目</source>
+        <translation>My project</translation>
+    </message>
+    <message>
+        <source>超出量程</source>
+        <translation>Out of range</translation>
+    </message>
+    <message>
+        <source>新建动作</source>
+        <translation>New action</translation>
+    </message>
+    <message>
+        <source>动作列表</source>
+        <translation>Action list</translation>
+    </message>
+    <message>
+        <source>舵机</source>
+        <translation>serve</translation>
+    </message>
+    <message>
+        <source>已存在</source>
+        <translation>already exists</translation>
+    </message>
+    <message>
+        <source>删除舵机</source>
+        <translation>delete serve</translation>
+    </message>
+    <message>
+        <source>插入</source>
+        <translation>insert</translation>
+    </message>
+    <message>
+        <source>该文件为高版本,请升级软件</source>
+        <translation>This file is a higher version, please upgrade the software</translation>
+    </message>
+    <message>
+        <source>动作文件损坏,无法加载</source>
+        <translation>The action file is corrupt and cannot be loaded</translation>
+    </message>
+    <message>
+        <source>动作</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>该模块不支持下载模式</source>
+        <translation>This block does not support download mode</translation>
+    </message>
+    <message>
+        <source>舵机使能设置</source>
+        <translation>Serve enable setting</translation>
+    </message>
+    <message>
+        <source>头部</source>
+        <translation>Head</translation>
+    </message>
+    <message>
+        <source>机器人右臂</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>机器人左臂</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>机器人右腿</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>机器人左腿</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>步骤</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>动作页组</source>
+        <translation>Action pages</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>退出页</source>
+        <translation>Exit page</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>删除-u</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>动作步骤</source>
+        <translation>Action steps</translation>
+    </message>
+    <message>
+        <source>执行时间</source>
+        <translation>Execution time</translation>
+    </message>
+    <message>
+        <source>等待时间</source>
+        <translation>Waiting time</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Move down</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,2578 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="zh_CN">
+<context>
+    <name>Language</name>
+    <message>
+        <source>选择语言</source>
+        <translation>Choisir la langue</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>切换语言需要重启软件,现在重启</source>
+        <translation>Le changement de langue nécessite de redémarrer le logiciel. Redémarrer maintenant ?</translation>
+    </message>
+</context>
+<context>
+    <name>TRText</name>
+    <message>
+        <source>Artisan</source>
+        <translation>Artisan</translation>
+    </message>
+    <message>
+        <source>泽沃积木编程</source>
+        <translation>Zelvorine tessera</translation>
+    </message>
+    <message>
+        <source>ZelvoRine Pavik</source>
+        <translation>ZelvoRine Pavik</translation>
+    </message>
+    <message>
+        <source>k_trans_version</source>
+        <translation>fr_v0.0.1</translation>
+    </message>
+    <message>
+        <source>ZelvoRine_Tessera</source>
+        <translation>ZelvoRine_Tessera</translation>
+    </message>
+    <message>
+        <source>运动</source>
+        <translation>Mouvement</translation>
+    </message>
+    <message>
+        <source>声光</source>
+        <translation>Son et lumière</translation>
+    </message>
+    <message>
+        <source>传感器</source>
+        <translation>Capteurs</translation>
+    </message>
+    <message>
+        <source>控制</source>
+        <translation>Contrôle</translation>
+    </message>
+    <message>
+        <source>逻辑</source>
+        <translation>Logique</translation>
+    </message>
+    <message>
+        <source>循环</source>
+        <translation>Boucles</translation>
+    </message>
+    <message>
+        <source>自制积木</source>
+        <translation>Mes blocs</translation>
+    </message>
+    <message>
+        <source>运算</source>
+        <translation>Opérations</translation>
+    </message>
+    <message>
+        <source>数学</source>
+        <translation>Maths</translation>
+    </message>
+    <message>
+        <source>变量</source>
+        <translation>Variables</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>巡线</source>
+        <translation>Suivi de ligne</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>IA</translation>
+    </message>
+    <message>
+        <source>串行</source>
+        <translation>Série</translation>
+    </message>
+    <message>
+        <source>事件</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <source>C代码</source>
+        <translation>Code C</translation>
+    </message>
+    <message>
+        <source>定义</source>
+        <translation>définir</translation>
+    </message>
+    <message>
+        <source>否则</source>
+        <translation>sinon</translation>
+    </message>
+    <message>
+        <source>设置电机</source>
+        <translation>régler le moteur</translation>
+    </message>
+    <message>
+        <source>动力</source>
+        <translation>puissance</translation>
+    </message>
+    <message>
+        <source>电机</source>
+        <translation>moteur</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>durée</translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation>distance</translation>
+    </message>
+    <message>
+        <source>反转电机</source>
+        <translation>inverser le moteur</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>angle</translation>
+    </message>
+    <message>
+        <source>方向</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>转动</source>
+        <translation>tourner de</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>tourner pendant</translation>
+    </message>
+    <message>
+        <source>度</source>
+        <translation>degrés</translation>
+    </message>
+    <message>
+        <source>圈</source>
+        <translation>tours</translation>
+    </message>
+    <message>
+        <source>编码器</source>
+        <translation>codeur</translation>
+    </message>
+    <message>
+        <source>停止电机</source>
+        <translation>arrêter le moteur</translation>
+    </message>
+    <message>
+        <source>移动</source>
+        <translation>avancer</translation>
+    </message>
+    <message>
+        <source>停止移动</source>
+        <translation>arrêter</translation>
+    </message>
+    <message>
+        <source>前进</source>
+        <translation>Avancer</translation>
+    </message>
+    <message>
+        <source>后退</source>
+        <translation>Reculer</translation>
+    </message>
+    <message>
+        <source>左转</source>
+        <translation>Tourner à gauche</translation>
+    </message>
+    <message>
+        <source>右转</source>
+        <translation>Tourner à droite</translation>
+    </message>
+    <message>
+        <source>播放动作</source>
+        <translation>Jouer l'action</translation>
+    </message>
+    <message>
+        <source>退出动作页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止动作页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation>afficher</translation>
+    </message>
+    <message>
+        <source>指示灯端口</source>
+        <translation>port du voyant</translation>
+    </message>
+    <message>
+        <source>电磁铁端口</source>
+        <translation>port de l'électroaimant</translation>
+    </message>
+    <message>
+        <source>情感屏 表情</source>
+        <translation>écran d'émotions : expression</translation>
+    </message>
+    <message>
+        <source>左眼端口</source>
+        <translation>port de l'œil gauche</translation>
+    </message>
+    <message>
+        <source>右眼端口</source>
+        <translation>port de l'œil droit</translation>
+    </message>
+    <message>
+        <source>关闭情感屏 表情</source>
+        <translation>effacer l'expression de l'écran d'émotions</translation>
+    </message>
+    <message>
+        <source>情感屏 符号</source>
+        <translation>écran d'émotions : symbole</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>port</translation>
+    </message>
+    <message>
+        <source>情感屏 自定义</source>
+        <translation>écran d'émotions : personnalisé</translation>
+    </message>
+    <message>
+        <source>关闭情感屏</source>
+        <translation>effacer l'écran d'émotions</translation>
+    </message>
+    <message>
+        <source>读数</source>
+        <translation>lire à voix haute</translation>
+    </message>
+    <message>
+        <source>录音机</source>
+        <translation>enregistreur</translation>
+    </message>
+    <message>
+        <source>播放录音</source>
+        <translation>lire l'enregistrement</translation>
+    </message>
+    <message>
+        <source>设置舵机角度模式 ID</source>
+        <translation>régler le servo en mode angle, ID</translation>
+    </message>
+    <message>
+        <source>设置舵机旋转模式 ID</source>
+        <translation>régler le servo en mode rotation, ID</translation>
+    </message>
+    <message>
+        <source>速度值</source>
+        <translation>vitesse</translation>
+    </message>
+    <message>
+        <source>角度值</source>
+        <translation>angle</translation>
+    </message>
+    <message>
+        <source>恢复舵机力矩</source>
+        <translation>rétablir le couple du servo</translation>
+    </message>
+    <message>
+        <source>读取舵机ID</source>
+        <translation>Lire l'ID du servo</translation>
+    </message>
+    <message>
+        <source>修改舵机ID</source>
+        <translation>Modifier l'ID du servo</translation>
+    </message>
+    <message>
+        <source>播放声音</source>
+        <translation>jouer le son</translation>
+    </message>
+    <message>
+        <source>数码管</source>
+        <translation>afficheur à segments</translation>
+    </message>
+    <message>
+        <source>数码管比分显示</source>
+        <translation>afficher le score sur l'afficheur à segments</translation>
+    </message>
+    <message>
+        <source>清空数码管</source>
+        <translation>effacer l'afficheur à segments</translation>
+    </message>
+    <message>
+        <source>屏幕显示</source>
+        <translation>afficher à l'écran</translation>
+    </message>
+    <message>
+        <source>清空屏幕</source>
+        <translation>effacer l'écran</translation>
+    </message>
+    <message>
+        <source>彩色LED</source>
+        <translation>LED couleur</translation>
+    </message>
+    <message>
+        <source>环境光端口</source>
+        <translation>port du capteur de lumière</translation>
+    </message>
+    <message>
+        <source>的值</source>
+        <translation>valeur</translation>
+    </message>
+    <message>
+        <source>单灰度</source>
+        <translation>niveau de gris simple</translation>
+    </message>
+    <message>
+        <source>探测值</source>
+        <translation>valeur détectée</translation>
+    </message>
+    <message>
+        <source>温度传感器端口</source>
+        <translation>port du capteur de température</translation>
+    </message>
+    <message>
+        <source>的温度</source>
+        <translation>température</translation>
+    </message>
+    <message>
+        <source>火焰传感器端口</source>
+        <translation>port du capteur de flamme</translation>
+    </message>
+    <message>
+        <source>麦克风端口</source>
+        <translation>port du microphone</translation>
+    </message>
+    <message>
+        <source>红外测距传感器端口</source>
+        <translation>port du capteur de distance infrarouge</translation>
+    </message>
+    <message>
+        <source>红外测距传感器</source>
+        <translation>capteur de distance infrarouge</translation>
+    </message>
+    <message>
+        <source>探测距离</source>
+        <translation>distance détectée</translation>
+    </message>
+    <message>
+        <source>触碰开关</source>
+        <translation>interrupteur tactile</translation>
+    </message>
+    <message>
+        <source>被按下</source>
+        <translation>appuyé</translation>
+    </message>
+    <message>
+        <source>磁敏传感器端口</source>
+        <translation>port du capteur magnétique</translation>
+    </message>
+    <message>
+        <source>磁敏</source>
+        <translation>magnétique</translation>
+    </message>
+    <message>
+        <source>检测到磁场</source>
+        <translation>champ magnétique détecté</translation>
+    </message>
+    <message>
+        <source>控制器按键</source>
+        <translation>bouton du contrôleur</translation>
+    </message>
+    <message>
+        <source>定时器当前值</source>
+        <translation>valeur actuelle du chronomètre</translation>
+    </message>
+    <message>
+        <source>时间复位</source>
+        <translation>remettre le chronomètre à zéro</translation>
+    </message>
+    <message>
+        <source>音量检测 端口</source>
+        <translation>port de détection du volume</translation>
+    </message>
+    <message>
+        <source>电机编码器 端口</source>
+        <translation>port du codeur moteur</translation>
+    </message>
+    <message>
+        <source>重置电机编码器 端口</source>
+        <translation>réinitialiser le codeur moteur, port</translation>
+    </message>
+    <message>
+        <source>集成灰度 端口 5 </source>
+        <translation>niveaux de gris intégrés port 5 </translation>
+    </message>
+    <message>
+        <source>集成灰度 </source>
+        <translation>niveaux de gris intégrés </translation>
+    </message>
+    <message>
+        <source>通道</source>
+        <translation>canal</translation>
+    </message>
+    <message>
+        <source>湿度传感器端口</source>
+        <translation>port du capteur d'humidité</translation>
+    </message>
+    <message>
+        <source>超声传感器端口</source>
+        <translation>port du capteur à ultrasons</translation>
+    </message>
+    <message>
+        <source>重复执行</source>
+        <translation>répéter</translation>
+    </message>
+    <message>
+        <source>k_repeat_forever</source>
+        <translation>répéter indéfiniment</translation>
+    </message>
+    <message>
+        <source>条件循环</source>
+        <translation>boucle conditionnelle</translation>
+    </message>
+    <message>
+        <source>重复执行直到</source>
+        <translation>répéter jusqu'à</translation>
+    </message>
+    <message>
+        <source>次</source>
+        <translation>fois</translation>
+    </message>
+    <message>
+        <source>如果</source>
+        <translation>si</translation>
+    </message>
+    <message>
+        <source>执行</source>
+        <translation>alors</translation>
+    </message>
+    <message>
+        <source>那么</source>
+        <translation>alors</translation>
+    </message>
+    <message>
+        <source>停止重复执行</source>
+        <translation>interrompre la boucle</translation>
+    </message>
+    <message>
+        <source>等待</source>
+        <translation>attendre</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>等待直到</source>
+        <translation>attendre jusqu'à</translation>
+    </message>
+    <message>
+        <source>如果满足</source>
+        <translation>si</translation>
+    </message>
+    <message>
+        <source>不等于</source>
+        <translation>différent de</translation>
+    </message>
+    <message>
+        <source>与</source>
+        <translation>et</translation>
+    </message>
+    <message>
+        <source>或</source>
+        <translation>ou</translation>
+    </message>
+    <message>
+        <source>不成立</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>在</source>
+        <translation>nombre aléatoire entre</translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation>et</translation>
+    </message>
+    <message>
+        <source>之间取随机数</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>除以</source>
+        <translation>mod</translation>
+    </message>
+    <message>
+        <source>的余数</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>四舍五入</source>
+        <translation>arrondi de</translation>
+    </message>
+    <message>
+        <source>数字输入端口</source>
+        <translation>port d'entrée numérique</translation>
+    </message>
+    <message>
+        <source>数字输出端口</source>
+        <translation>port de sortie numérique</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>état</translation>
+    </message>
+    <message>
+        <source>模拟输入端口</source>
+        <translation>port d'entrée analogique</translation>
+    </message>
+    <message>
+        <source>读取EEPROM数据地址</source>
+        <translation>lire l'EEPROM à l'adresse</translation>
+    </message>
+    <message>
+        <source>写入EEPROM数据地址</source>
+        <translation>écrire dans l'EEPROM à l'adresse</translation>
+    </message>
+    <message>
+        <source>写入数据</source>
+        <translation>données à écrire</translation>
+    </message>
+    <message>
+        <source>注释</source>
+        <translation>commentaire</translation>
+    </message>
+    <message>
+        <source>图像识别</source>
+        <translation>reconnaissance d'image</translation>
+    </message>
+    <message>
+        <source>识别</source>
+        <translation>reconnaissance</translation>
+    </message>
+    <message>
+        <source>为图像</source>
+        <translation>est</translation>
+    </message>
+    <message>
+        <source>语音识别</source>
+        <translation>reconnaissance vocale</translation>
+    </message>
+    <message>
+        <source>为语音</source>
+        <translation>est</translation>
+    </message>
+    <message>
+        <source>初始化</source>
+        <translation>initialiser</translation>
+    </message>
+    <message>
+        <source>左电机</source>
+        <translation>moteur gauche</translation>
+    </message>
+    <message>
+        <source>右电机</source>
+        <translation>moteur droit</translation>
+    </message>
+    <message>
+        <source>地面灰度</source>
+        <translation>niveaux de gris du sol</translation>
+    </message>
+    <message>
+        <source>单灰度端口</source>
+        <translation>port du capteur de gris simple</translation>
+    </message>
+    <message>
+        <source>集成灰度端口</source>
+        <translation>port du capteur de gris intégré</translation>
+    </message>
+    <message>
+        <source>黑白检测</source>
+        <translation>détection noir et blanc</translation>
+    </message>
+    <message>
+        <source>巡线 速度</source>
+        <translation>vitesse de suivi de ligne</translation>
+    </message>
+    <message>
+        <source>巡线路口</source>
+        <translation>suivre la ligne jusqu'à l'intersection</translation>
+    </message>
+    <message>
+        <source>巡线速度</source>
+        <translation>vitesse de suivi de ligne</translation>
+    </message>
+    <message>
+        <source>冲过路口时间</source>
+        <translation>durée de passage de l'intersection</translation>
+    </message>
+    <message>
+        <source>左侧</source>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>右侧</source>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>中间</source>
+        <translation>milieu</translation>
+    </message>
+    <message>
+        <source>T字/十字路口</source>
+        <translation>intersection en T ou en croix</translation>
+    </message>
+    <message>
+        <source>巡线计时</source>
+        <translation>suivre la ligne</translation>
+    </message>
+    <message>
+        <source>按时巡线时间</source>
+        <translation>pendant</translation>
+    </message>
+    <message>
+        <source>转弯</source>
+        <translation>tourner</translation>
+    </message>
+    <message>
+        <source>左电机速度</source>
+        <translation>vitesse du moteur gauche</translation>
+    </message>
+    <message>
+        <source>右电机速度</source>
+        <translation>vitesse du moteur droit</translation>
+    </message>
+    <message>
+        <source>启动电机</source>
+        <translation>démarrer les moteurs</translation>
+    </message>
+    <message>
+        <source>启动按钮</source>
+        <translation>bouton de démarrage</translation>
+    </message>
+    <message>
+        <source>灰度类型</source>
+        <translation>Type de capteur de gris</translation>
+    </message>
+    <message>
+        <source>全向轮</source>
+        <translation>roue omnidirectionnelle</translation>
+    </message>
+    <message>
+        <source>全向移动</source>
+        <translation>déplacement omnidirectionnel</translation>
+    </message>
+    <message>
+        <source>面向</source>
+        <translation>vers</translation>
+    </message>
+    <message>
+        <source>角度移动</source>
+        <translation>degrés</translation>
+    </message>
+    <message>
+        <source>全向转动</source>
+        <translation>rotation omnidirectionnelle</translation>
+    </message>
+    <message>
+        <source>停止全向移动</source>
+        <translation>arrêter le déplacement omnidirectionnel</translation>
+    </message>
+    <message>
+        <source>麦轮全向移动</source>
+        <translation>déplacement omnidirectionnel Mecanum</translation>
+    </message>
+    <message>
+        <source>麦轮转动</source>
+        <translation>rotation Mecanum</translation>
+    </message>
+    <message>
+        <source>主程序</source>
+        <translation>programme principal</translation>
+    </message>
+    <message>
+        <source>设置变量</source>
+        <translation>mettre</translation>
+    </message>
+    <message>
+        <source>为</source>
+        <translation>à</translation>
+    </message>
+    <message>
+        <source>k_var</source>
+        <translation>variables</translation>
+    </message>
+    <message>
+        <source>增加</source>
+        <translation>augmenter de</translation>
+    </message>
+    <message>
+        <source>左眼</source>
+        <translation>œil gauche</translation>
+    </message>
+    <message>
+        <source>右眼</source>
+        <translation>œil droit</translation>
+    </message>
+    <message>
+        <source>当程序执行</source>
+        <translation>quand le programme démarre</translation>
+    </message>
+    <message>
+        <source>集成灰度</source>
+        <translation>niveaux de gris intégrés</translation>
+    </message>
+    <message>
+        <source>检测到</source>
+        <translation>détecte</translation>
+    </message>
+    <message>
+        <source>单灰度检测到</source>
+        <translation>le capteur de gris simple détecte</translation>
+    </message>
+    <message>
+        <source>红外端口</source>
+        <translation>port infrarouge</translation>
+    </message>
+    <message>
+        <source>检测到障碍物</source>
+        <translation>obstacle détecté</translation>
+    </message>
+    <message>
+        <source>遥控器按键</source>
+        <translation>bouton de la télécommande</translation>
+    </message>
+    <message>
+        <source>颜色传感器</source>
+        <translation>Capteur de couleur</translation>
+    </message>
+    <message>
+        <source>设置LED灯</source>
+        <translation>régler la LED</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>couleur</translation>
+    </message>
+    <message>
+        <source>关闭LED灯</source>
+        <translation>éteindre la LED</translation>
+    </message>
+    <message>
+        <source>当触碰开关被按下 端口</source>
+        <translation>quand l'interrupteur tactile est appuyé, port</translation>
+    </message>
+    <message>
+        <source>当红外检测到障碍物 端口</source>
+        <translation>quand l'infrarouge détecte un obstacle, port</translation>
+    </message>
+    <message>
+        <source>当超声检测到障碍物 端口</source>
+        <translation>quand l'ultrason détecte un obstacle, port</translation>
+    </message>
+    <message>
+        <source>蜂鸣器</source>
+        <translation>Buzzer</translation>
+    </message>
+    <message>
+        <source>音符</source>
+        <translation>note</translation>
+    </message>
+    <message>
+        <source>音高</source>
+        <translation>hauteur</translation>
+    </message>
+    <message>
+        <source>音长</source>
+        <translation>durée</translation>
+    </message>
+    <message>
+        <source>平板</source>
+        <translation>tablette</translation>
+    </message>
+    <message>
+        <source>当</source>
+        <translation>quand</translation>
+    </message>
+    <message>
+        <source>被点击</source>
+        <translation>est cliqué</translation>
+    </message>
+    <message>
+        <source>当平板</source>
+        <translation>quand la tablette</translation>
+    </message>
+    <message>
+        <source>当平板摇晃</source>
+        <translation>quand la tablette est secouée</translation>
+    </message>
+    <message>
+        <source>当音量</source>
+        <translation>quand le volume</translation>
+    </message>
+    <message>
+        <source>调试</source>
+        <translation>débogage</translation>
+    </message>
+    <message>
+        <source>图表</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>数据</source>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <source>设置外接电机</source>
+        <translation>régler le moteur externe</translation>
+    </message>
+    <message>
+        <source>关闭外接电机</source>
+        <translation>éteindre le moteur externe</translation>
+    </message>
+    <message>
+        <source>设置主控灯光</source>
+        <translation>régler les lumières du contrôleur</translation>
+    </message>
+    <message>
+        <source>设置超声传感器灯光</source>
+        <translation>régler la lumière du capteur à ultrasons</translation>
+    </message>
+    <message>
+        <source>超声检测距离</source>
+        <translation>distance détectée par ultrasons</translation>
+    </message>
+    <message>
+        <source>超声检测到障碍物</source>
+        <translation>obstacle détecté par ultrasons</translation>
+    </message>
+    <message>
+        <source>移动时间</source>
+        <translation>durée du déplacement</translation>
+    </message>
+    <message>
+        <source>移动距离</source>
+        <translation>distance du déplacement</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>vitesse</translation>
+    </message>
+    <message>
+        <source>设置编码电机</source>
+        <translation>régler le moteur à codeur</translation>
+    </message>
+    <message>
+        <source>设置直流电机</source>
+        <translation>régler le moteur à courant continu</translation>
+    </message>
+    <message>
+        <source>设置智能舵机</source>
+        <translation>régler le servo intelligent</translation>
+    </message>
+    <message>
+        <source>为新ID</source>
+        <translation>au nouvel ID</translation>
+    </message>
+    <message>
+        <source>设置舵机</source>
+        <translation>régler le servo</translation>
+    </message>
+    <message>
+        <source>快速设置舵机</source>
+        <translation>régler rapidement le servo</translation>
+    </message>
+    <message>
+        <source>设置步进电机</source>
+        <translation>régler le moteur pas à pas</translation>
+    </message>
+    <message>
+        <source>步</source>
+        <translation>pas</translation>
+    </message>
+    <message>
+        <source>设置电磁铁</source>
+        <translation>régler l'électroaimant</translation>
+    </message>
+    <message>
+        <source>设置数字输出</source>
+        <translation>régler la sortie numérique</translation>
+    </message>
+    <message>
+        <source>设置情感屏</source>
+        <translation>régler l'écran d'émotions</translation>
+    </message>
+    <message>
+        <source>符号</source>
+        <translation>symbole</translation>
+    </message>
+    <message>
+        <source>自定义情感屏</source>
+        <translation>écran d'émotions personnalisé</translation>
+    </message>
+    <message>
+        <source>设置数码管</source>
+        <translation>régler l'afficheur à segments</translation>
+    </message>
+    <message>
+        <source>设置集成LED</source>
+        <translation>régler la LED intégrée</translation>
+    </message>
+    <message>
+        <source>灯珠编号</source>
+        <translation>numéro de la LED</translation>
+    </message>
+    <message>
+        <source>设置LED灯带</source>
+        <translation>régler le ruban de LED</translation>
+    </message>
+    <message>
+        <source>设置蜂鸣器</source>
+        <translation>régler le buzzer</translation>
+    </message>
+    <message>
+        <source>气体传感器</source>
+        <translation>capteur de gaz</translation>
+    </message>
+    <message>
+        <source>红外接收器</source>
+        <translation>récepteur infrarouge</translation>
+    </message>
+    <message>
+        <source>人体红外传感器</source>
+        <translation>capteur infrarouge de présence</translation>
+    </message>
+    <message>
+        <source>检测到人</source>
+        <translation>personne détectée</translation>
+    </message>
+    <message>
+        <source>电位器</source>
+        <translation>potentiomètre</translation>
+    </message>
+    <message>
+        <source>蓝牙接收器</source>
+        <translation>récepteur Bluetooth</translation>
+    </message>
+    <message>
+        <source>蓝牙手柄</source>
+        <translation>manette Bluetooth</translation>
+    </message>
+    <message>
+        <source>按键</source>
+        <translation>touche</translation>
+    </message>
+    <message>
+        <source>遥杆传感器</source>
+        <translation>capteur joystick</translation>
+    </message>
+    <message>
+        <source>轴</source>
+        <translation>axe</translation>
+    </message>
+    <message>
+        <source>X轴</source>
+        <translation>axe X</translation>
+    </message>
+    <message>
+        <source>Y轴</source>
+        <translation>axe Y</translation>
+    </message>
+    <message>
+        <source>触摸开关</source>
+        <translation>bouton tactile</translation>
+    </message>
+    <message>
+        <source>touch switch</source>
+        <translation>interrupteur tactile</translation>
+    </message>
+    <message>
+        <source>按键开关</source>
+        <translation>bouton-poussoir</translation>
+    </message>
+    <message>
+        <source>陀螺仪传感器</source>
+        <translation>gyroscope</translation>
+    </message>
+    <message>
+        <source>限位开关</source>
+        <translation>interrupteur de fin de course</translation>
+    </message>
+    <message>
+        <source>水温传感器</source>
+        <translation>capteur de température de l'eau</translation>
+    </message>
+    <message>
+        <source>模拟输入</source>
+        <translation>entrée analogique</translation>
+    </message>
+    <message>
+        <source>线路灰度值</source>
+        <translation>valeur de gris de la ligne</translation>
+    </message>
+    <message>
+        <source>背景灰度值</source>
+        <translation>valeur de gris du fond</translation>
+    </message>
+    <message>
+        <source>激光测距</source>
+        <translation>Télémètre laser</translation>
+    </message>
+    <message>
+        <source>陀螺仪角度</source>
+        <translation>Angle du gyroscope</translation>
+    </message>
+    <message>
+        <source>音量检测</source>
+        <translation>Détection du volume</translation>
+    </message>
+    <message>
+        <source>设置头部电机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置前部灯光</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取当前动作页执行状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>控制器按钮已按下</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI初始化</source>
+        <translation>Initialisation de l'IA</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>mode</translation>
+    </message>
+    <message>
+        <source>阈值</source>
+        <translation>seuil</translation>
+    </message>
+    <message>
+        <source>道路宽度</source>
+        <translation>largeur de la route</translation>
+    </message>
+    <message>
+        <source>基准线</source>
+        <translation>ligne de référence</translation>
+    </message>
+    <message>
+        <source>AI巡路到人行道</source>
+        <translation>IA : suivre la route jusqu'au passage piéton</translation>
+    </message>
+    <message>
+        <source>人行道</source>
+        <translation>passage piéton</translation>
+    </message>
+    <message>
+        <source>冲过人行道时间</source>
+        <translation>durée de traversée du passage piéton</translation>
+    </message>
+    <message>
+        <source>AI巡路计时</source>
+        <translation>IA : suivre la route pendant</translation>
+    </message>
+    <message>
+        <source>AI巡路转弯</source>
+        <translation>IA : tourner sur la route</translation>
+    </message>
+    <message>
+        <source>偏移值</source>
+        <translation>décalage</translation>
+    </message>
+    <message>
+        <source>AI巡路</source>
+        <translation>IA : suivre la route</translation>
+    </message>
+    <message>
+        <source>AI巡线到路口</source>
+        <translation>IA : suivre la ligne jusqu'à l'intersection</translation>
+    </message>
+    <message>
+        <source>AI巡线计时</source>
+        <translation>IA : suivre la ligne pendant</translation>
+    </message>
+    <message>
+        <source>AI巡线转弯</source>
+        <translation>IA : tourner sur la ligne</translation>
+    </message>
+    <message>
+        <source>AI巡线</source>
+        <translation>IA : suivre la ligne</translation>
+    </message>
+    <message>
+        <source>AI视觉</source>
+        <translation>Vision IA</translation>
+    </message>
+    <message>
+        <source>人脸识别</source>
+        <translation>reconnaissance faciale</translation>
+    </message>
+    <message>
+        <source>学习识别</source>
+        <translation>reconnaissance apprise</translation>
+    </message>
+    <message>
+        <source>卡片识别</source>
+        <translation>reconnaissance de cartes</translation>
+    </message>
+    <message>
+        <source>灯光</source>
+        <translation>éclairage</translation>
+    </message>
+    <message>
+        <source>正转</source>
+        <translation>avant</translation>
+    </message>
+    <message>
+        <source>反转</source>
+        <translation>arrière</translation>
+    </message>
+    <message>
+        <source>顺时针</source>
+        <translation>horaire</translation>
+    </message>
+    <message>
+        <source>逆时针</source>
+        <translation>anti-horaire</translation>
+    </message>
+    <message>
+        <source>第一行</source>
+        <translation>première ligne</translation>
+    </message>
+    <message>
+        <source>第二行</source>
+        <translation>deuxième ligne</translation>
+    </message>
+    <message>
+        <source>第三行</source>
+        <translation>troisième ligne</translation>
+    </message>
+    <message>
+        <source>第四行</source>
+        <translation>quatrième ligne</translation>
+    </message>
+    <message>
+        <source>第五行</source>
+        <translation>cinquième ligne</translation>
+    </message>
+    <message>
+        <source>第六行</source>
+        <translation>sixième ligne</translation>
+    </message>
+    <message>
+        <source>第七行</source>
+        <translation>septième ligne</translation>
+    </message>
+    <message>
+        <source>第八行</source>
+        <translation>huitième ligne</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>marche</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>arrêt</translation>
+    </message>
+    <message>
+        <source>吸附</source>
+        <translation>attirer</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>relâcher</translation>
+    </message>
+    <message>
+        <source>Enter键</source>
+        <translation>Touche Entrée</translation>
+    </message>
+    <message>
+        <source>左键</source>
+        <translation>Touche gauche</translation>
+    </message>
+    <message>
+        <source>右键</source>
+        <translation>Touche droite</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>tout</translation>
+    </message>
+    <message>
+        <source>大眼睛</source>
+        <translation>Grands yeux</translation>
+    </message>
+    <message>
+        <source>微笑</source>
+        <translation>Sourire</translation>
+    </message>
+    <message>
+        <source>悲伤</source>
+        <translation>Triste</translation>
+    </message>
+    <message>
+        <source>调皮</source>
+        <translation>Espiègle</translation>
+    </message>
+    <message>
+        <source>惊讶</source>
+        <translation>Surpris</translation>
+    </message>
+    <message>
+        <source>发怒</source>
+        <translation>En colère</translation>
+    </message>
+    <message>
+        <source>流泪</source>
+        <translation>En larmes</translation>
+    </message>
+    <message>
+        <source>贪财</source>
+        <translation>Avide</translation>
+    </message>
+    <message>
+        <source>心动</source>
+        <translation>Coup de cœur</translation>
+    </message>
+    <message>
+        <source>愤怒</source>
+        <translation>Furieux</translation>
+    </message>
+    <message>
+        <source>晕</source>
+        <translation>Étourdi</translation>
+    </message>
+    <message>
+        <source>冷酷</source>
+        <translation>Impassible</translation>
+    </message>
+    <message>
+        <source>打招呼</source>
+        <translation>Salutations</translation>
+    </message>
+    <message>
+        <source>动物</source>
+        <translation>Animaux</translation>
+    </message>
+    <message>
+        <source>钢琴</source>
+        <translation>Piano</translation>
+    </message>
+    <message>
+        <source>交通工具</source>
+        <translation>Véhicules</translation>
+    </message>
+    <message>
+        <source>情绪</source>
+        <translation>Émotions</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>你好</source>
+        <translation>Bonjour</translation>
+    </message>
+    <message>
+        <source>欢迎</source>
+        <translation>Bienvenue</translation>
+    </message>
+    <message>
+        <source>谢谢</source>
+        <translation>Merci</translation>
+    </message>
+    <message>
+        <source>请多关照</source>
+        <translation>Enchanté</translation>
+    </message>
+    <message>
+        <source>再见</source>
+        <translation>Au revoir</translation>
+    </message>
+    <message>
+        <source>鸭</source>
+        <translation>Canard</translation>
+    </message>
+    <message>
+        <source>鸟</source>
+        <translation>Oiseau</translation>
+    </message>
+    <message>
+        <source>马-奔跑</source>
+        <translation>Cheval au galop</translation>
+    </message>
+    <message>
+        <source>羊咩</source>
+        <translation>Mouton</translation>
+    </message>
+    <message>
+        <source>猫</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>狗</source>
+        <translation>Chien</translation>
+    </message>
+    <message>
+        <source>牛</source>
+        <translation>Vache</translation>
+    </message>
+    <message>
+        <source>恐龙</source>
+        <translation>Dinosaure</translation>
+    </message>
+    <message>
+        <source>公鸡</source>
+        <translation>Coq</translation>
+    </message>
+    <message>
+        <source>飞机</source>
+        <translation>Avion</translation>
+    </message>
+    <message>
+        <source>直升机</source>
+        <translation>Hélicoptère</translation>
+    </message>
+    <message>
+        <source>汽车喇叭</source>
+        <translation>Klaxon</translation>
+    </message>
+    <message>
+        <source>汽车发动</source>
+        <translation>Démarrage de voiture</translation>
+    </message>
+    <message>
+        <source>开炮</source>
+        <translation>Coup de canon</translation>
+    </message>
+    <message>
+        <source>坦克</source>
+        <translation>Char</translation>
+    </message>
+    <message>
+        <source>刹车</source>
+        <translation>Freinage</translation>
+    </message>
+    <message>
+        <source>心跳</source>
+        <translation>Battement de cœur</translation>
+    </message>
+    <message>
+        <source>大笑</source>
+        <translation>Rire</translation>
+    </message>
+    <message>
+        <source>哇呜</source>
+        <translation>Waouh</translation>
+    </message>
+    <message>
+        <source>口哨</source>
+        <translation>Sifflement</translation>
+    </message>
+    <message>
+        <source>按键音</source>
+        <translation>Bip de touche</translation>
+    </message>
+    <message>
+        <source>绝对值</source>
+        <translation>valeur absolue</translation>
+    </message>
+    <message>
+        <source>向下取整</source>
+        <translation>arrondi inférieur</translation>
+    </message>
+    <message>
+        <source>向上取整</source>
+        <translation>arrondi supérieur</translation>
+    </message>
+    <message>
+        <source>平方根</source>
+        <translation>racine carrée</translation>
+    </message>
+    <message>
+        <source>sin</source>
+        <translation>sin</translation>
+    </message>
+    <message>
+        <source>cos</source>
+        <translation>cos</translation>
+    </message>
+    <message>
+        <source>tan</source>
+        <translation>tan</translation>
+    </message>
+    <message>
+        <source>asin</source>
+        <translation>asin</translation>
+    </message>
+    <message>
+        <source>acos</source>
+        <translation>acos</translation>
+    </message>
+    <message>
+        <source>atan</source>
+        <translation>atan</translation>
+    </message>
+    <message>
+        <source>ln</source>
+        <translation>ln</translation>
+    </message>
+    <message>
+        <source>log</source>
+        <translation>log</translation>
+    </message>
+    <message>
+        <source>e ^</source>
+        <translation>e ^</translation>
+    </message>
+    <message>
+        <source>10 ^</source>
+        <translation>10 ^</translation>
+    </message>
+    <message>
+        <source>数字</source>
+        <translation>Chiffres</translation>
+    </message>
+    <message>
+        <source>水果</source>
+        <translation>Fruits</translation>
+    </message>
+    <message>
+        <source>生肖</source>
+        <translation>Zodiaque</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>兔子</source>
+        <translation>Lapin</translation>
+    </message>
+    <message>
+        <source>右掉头</source>
+        <translation>Demi-tour à droite</translation>
+    </message>
+    <message>
+        <source>山羊</source>
+        <translation>Chèvre</translation>
+    </message>
+    <message>
+        <source>左掉头</source>
+        <translation>Demi-tour à gauche</translation>
+    </message>
+    <message>
+        <source>桃子</source>
+        <translation>Pêche</translation>
+    </message>
+    <message>
+        <source>梨</source>
+        <translation>Poire</translation>
+    </message>
+    <message>
+        <source>樱桃</source>
+        <translation>Cerise</translation>
+    </message>
+    <message>
+        <source>猪</source>
+        <translation>Cochon</translation>
+    </message>
+    <message>
+        <source>猴子</source>
+        <translation>Singe</translation>
+    </message>
+    <message>
+        <source>老虎</source>
+        <translation>Tigre</translation>
+    </message>
+    <message>
+        <source>老鼠</source>
+        <translation>Rat</translation>
+    </message>
+    <message>
+        <source>苹果</source>
+        <translation>Pomme</translation>
+    </message>
+    <message>
+        <source>蛇</source>
+        <translation>Serpent</translation>
+    </message>
+    <message>
+        <source>香蕉</source>
+        <translation>Banane</translation>
+    </message>
+    <message>
+        <source>马</source>
+        <translation>Cheval</translation>
+    </message>
+    <message>
+        <source>鸡</source>
+        <translation>Coq</translation>
+    </message>
+    <message>
+        <source>龙</source>
+        <translation>Dragon</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>启动</source>
+        <translation>Démarrage</translation>
+    </message>
+    <message>
+        <source>唱首歌</source>
+        <translation>Chante une chanson</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Commence</translation>
+    </message>
+    <message>
+        <source>请关灯</source>
+        <translation>Éteins la lumière</translation>
+    </message>
+    <message>
+        <source>请开灯</source>
+        <translation>Allume la lumière</translation>
+    </message>
+    <message>
+        <source>跳支舞</source>
+        <translation>Danse</translation>
+    </message>
+    <message>
+        <source>转圈</source>
+        <translation>Tourne en rond</translation>
+    </message>
+    <message>
+        <source>向左倾斜</source>
+        <translation>Incliné à gauche</translation>
+    </message>
+    <message>
+        <source>向右倾斜</source>
+        <translation>Incliné à droite</translation>
+    </message>
+    <message>
+        <source>向上倾斜</source>
+        <translation>Incliné vers le haut</translation>
+    </message>
+    <message>
+        <source>向下倾斜</source>
+        <translation>Incliné vers le bas</translation>
+    </message>
+    <message>
+        <source>黑线</source>
+        <translation>ligne noire</translation>
+    </message>
+    <message>
+        <source>白线</source>
+        <translation>ligne blanche</translation>
+    </message>
+    <message>
+        <source>音乐</source>
+        <translation>musique</translation>
+    </message>
+    <message>
+        <source>警报声</source>
+        <translation>alarmes</translation>
+    </message>
+    <message>
+        <source>天空之城</source>
+        <translation>Le Château dans le ciel</translation>
+    </message>
+    <message>
+        <source>土耳其进行曲</source>
+        <translation>Marche turque</translation>
+    </message>
+    <message>
+        <source>爸爸在哪儿</source>
+        <translation>Où va papa ?</translation>
+    </message>
+    <message>
+        <source>少先队队歌</source>
+        <translation>Chant des jeunes pionniers</translation>
+    </message>
+    <message>
+        <source>新年好</source>
+        <translation>Bonne année</translation>
+    </message>
+    <message>
+        <source>生日快乐歌</source>
+        <translation>Joyeux anniversaire</translation>
+    </message>
+    <message>
+        <source>警车</source>
+        <translation>Voiture de police</translation>
+    </message>
+    <message>
+        <source>救护车</source>
+        <translation>Ambulance</translation>
+    </message>
+    <message>
+        <source>消防车</source>
+        <translation>Camion de pompiers</translation>
+    </message>
+    <message>
+        <source>开机音</source>
+        <translation>Son de démarrage</translation>
+    </message>
+    <message>
+        <source>闹铃</source>
+        <translation>Réveil</translation>
+    </message>
+    <message>
+        <source>长按音</source>
+        <translation>Appui long</translation>
+    </message>
+    <message>
+        <source>哆啦咪</source>
+        <translation>Do ré mi</translation>
+    </message>
+    <message>
+        <source>剪刀</source>
+        <translation>Ciseaux</translation>
+    </message>
+    <message>
+        <source>石头</source>
+        <translation>Pierre</translation>
+    </message>
+    <message>
+        <source>布</source>
+        <translation>Feuille</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>大拇指</source>
+        <translation>Pouce levé</translation>
+    </message>
+    <message>
+        <source>key 0</source>
+        <translation>touche 0</translation>
+    </message>
+    <message>
+        <source>key 1</source>
+        <translation>touche 1</translation>
+    </message>
+    <message>
+        <source>key 2</source>
+        <translation>touche 2</translation>
+    </message>
+    <message>
+        <source>key 3</source>
+        <translation>touche 3</translation>
+    </message>
+    <message>
+        <source>key 4</source>
+        <translation>touche 4</translation>
+    </message>
+    <message>
+        <source>key 5</source>
+        <translation>touche 5</translation>
+    </message>
+    <message>
+        <source>key 6</source>
+        <translation>touche 6</translation>
+    </message>
+    <message>
+        <source>key 7</source>
+        <translation>touche 7</translation>
+    </message>
+    <message>
+        <source>key 8</source>
+        <translation>touche 8</translation>
+    </message>
+    <message>
+        <source>key 9</source>
+        <translation>touche 9</translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>黄色</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>紫色</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>橙色</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>USB摄像头</source>
+        <translation>Caméra USB</translation>
+    </message>
+    <message>
+        <source>海康摄像头</source>
+        <translation>Caméra Hikvision</translation>
+    </message>
+    <message>
+        <source>泽沃摄像头</source>
+        <translation>Caméra ZelvoRine</translation>
+    </message>
+    <message>
+        <source>黑色</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>灰色</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>白色</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>青色</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>数字1</source>
+        <translation>chiffre 1</translation>
+    </message>
+    <message>
+        <source>数字5</source>
+        <translation>chiffre 5</translation>
+    </message>
+    <message>
+        <source>拳头</source>
+        <translation>poing</translation>
+    </message>
+    <message>
+        <source>祈祷</source>
+        <translation>prière</translation>
+    </message>
+    <message>
+        <source>作揖</source>
+        <translation>salut les mains jointes</translation>
+    </message>
+    <message>
+        <source>作别</source>
+        <translation>adieu</translation>
+    </message>
+    <message>
+        <source>单手比心</source>
+        <translation>cœur avec les doigts</translation>
+    </message>
+    <message>
+        <source>点赞</source>
+        <translation>pouce levé</translation>
+    </message>
+    <message>
+        <source>Diss</source>
+        <translation>pouce baissé</translation>
+    </message>
+    <message>
+        <source>Rock</source>
+        <translation>signe rock</translation>
+    </message>
+    <message>
+        <source>掌心向上</source>
+        <translation>paume vers le haut</translation>
+    </message>
+    <message>
+        <source>双手比心1</source>
+        <translation>cœur à deux mains 1</translation>
+    </message>
+    <message>
+        <source>双手比心2</source>
+        <translation>cœur à deux mains 2</translation>
+    </message>
+    <message>
+        <source>双手比心3</source>
+        <translation>cœur à deux mains 3</translation>
+    </message>
+    <message>
+        <source>数字2</source>
+        <translation>chiffre 2</translation>
+    </message>
+    <message>
+        <source>数字3</source>
+        <translation>chiffre 3</translation>
+    </message>
+    <message>
+        <source>数字4</source>
+        <translation>chiffre 4</translation>
+    </message>
+    <message>
+        <source>数字6</source>
+        <translation>chiffre 6</translation>
+    </message>
+    <message>
+        <source>数字7</source>
+        <translation>chiffre 7</translation>
+    </message>
+    <message>
+        <source>数字8</source>
+        <translation>chiffre 8</translation>
+    </message>
+    <message>
+        <source>数字9</source>
+        <translation>chiffre 9</translation>
+    </message>
+    <message>
+        <source>竖中指</source>
+        <translation>doigt d'honneur</translation>
+    </message>
+    <message>
+        <source>厌恶</source>
+        <translation>dégoût</translation>
+    </message>
+    <message>
+        <source>恐惧</source>
+        <translation>peur</translation>
+    </message>
+    <message>
+        <source>高兴</source>
+        <translation>joie</translation>
+    </message>
+    <message>
+        <source>伤心</source>
+        <translation>tristesse</translation>
+    </message>
+    <message>
+        <source>无表情</source>
+        <translation>neutre</translation>
+    </message>
+    <message>
+        <source>撅嘴</source>
+        <translation>moue</translation>
+    </message>
+    <message>
+        <source>鬼脸</source>
+        <translation>grimace</translation>
+    </message>
+    <message>
+        <source>第一人行道</source>
+        <translation>Premier passage piéton</translation>
+    </message>
+    <message>
+        <source>第二人行道</source>
+        <translation>Deuxième passage piéton</translation>
+    </message>
+    <message>
+        <source>巡路</source>
+        <translation>Suivi de route</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>置信度</source>
+        <translation>Confiance</translation>
+    </message>
+    <message>
+        <source>字符串长度不能大于</source>
+        <translation>La longueur de la chaîne ne peut pas dépasser</translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>字符串</source>
+        <translation>chaîne</translation>
+    </message>
+    <message>
+        <source>编码器值864为一圈</source>
+        <translation>Une valeur de codeur de 864 correspond à un tour</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>文件已修改，是否保存</source>
+        <translation>Le fichier a été modifié. L'enregistrer ?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>最近文档</source>
+        <translation>Documents récents</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>视图</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>查找</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>跳转</source>
+        <translation>Aller à</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>例程</source>
+        <translation>Exemples</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Refaire</translation>
+    </message>
+    <message>
+        <source>接口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>型号</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>锂电池</source>
+        <translation>batterie au lithium</translation>
+    </message>
+    <message>
+        <source>干电池</source>
+        <translation>piles sèches</translation>
+    </message>
+    <message>
+        <source>编程窗口</source>
+        <translation>Fenêtre de programmation</translation>
+    </message>
+    <message>
+        <source>切换到tessera</source>
+        <translation>Passer à tessera</translation>
+    </message>
+    <message>
+        <source>程序名:</source>
+        <translation>Nom du programme :</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>全局变量</source>
+        <translation>variable globale</translation>
+    </message>
+    <message>
+        <source>函数</source>
+        <translation>fonction</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>application</translation>
+    </message>
+    <message>
+        <source>读取文件失败 %1:
+%2.</source>
+        <translation>Impossible de lire le fichier %1 :
+%2.</translation>
+    </message>
+    <message>
+        <source>文件保存失败 %1:
+%2.</source>
+        <translation>Impossible d'enregistrer le fichier %1 :
+%2.</translation>
+    </message>
+    <message>
+        <source>C代码对照</source>
+        <translation>Code C</translation>
+    </message>
+    <message>
+        <source>切换到C代码编辑</source>
+        <translation>Passer à l'éditeur de code C</translation>
+    </message>
+    <message>
+        <source>Python代码对照</source>
+        <translation>Code Python</translation>
+    </message>
+    <message>
+        <source>切换到Python代码编辑</source>
+        <translation>Passer à l'éditeur de code Python</translation>
+    </message>
+    <message>
+        <source>代码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>重置缩放</source>
+        <translation>Réinitialiser le zoom</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>返回主程序</source>
+        <translation>Retour au programme principal</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>Mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>新建并行任务</source>
+        <translation>Nouvelle tâche parallèle</translation>
+    </message>
+    <message>
+        <source>删除当前子程序</source>
+        <translation>Supprimer le sous-programme actuel</translation>
+    </message>
+    <message>
+        <source>检测软件更新</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>选项</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>添加一个数字参数</source>
+        <translation>Ajouter un paramètre numérique</translation>
+    </message>
+    <message>
+        <source>添加一个字符串参数</source>
+        <translation>Ajouter un paramètre texte</translation>
+    </message>
+    <message>
+        <source>添加一个布尔参数</source>
+        <translation>Ajouter un paramètre booléen</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>texte</translation>
+    </message>
+    <message>
+        <source>添加文本标签</source>
+        <translation>Ajouter une étiquette de texte</translation>
+    </message>
+    <message>
+        <source>参数名不能为空</source>
+        <translation>Le nom du paramètre ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <source>不能包含空白字符</source>
+        <translation>Ne doit pas contenir d'espaces.</translation>
+    </message>
+    <message>
+        <source>参数名只能包含字母，数字，下划线</source>
+        <translation>Le nom du paramètre ne peut contenir que des lettres, des chiffres et des traits de soulignement.</translation>
+    </message>
+    <message>
+        <source>函数名只能包含字母，数字，下划线</source>
+        <translation>Le nom de la fonction ne peut contenir que des lettres, des chiffres et des traits de soulignement.</translation>
+    </message>
+    <message>
+        <source>参数名首字母不能是数字</source>
+        <translation>Le nom du paramètre ne peut pas commencer par un chiffre.</translation>
+    </message>
+    <message>
+        <source>函数名首字母不能是数字</source>
+        <translation>Le nom de la fonction ne peut pas commencer par un chiffre.</translation>
+    </message>
+    <message>
+        <source>函数名不能为空</source>
+        <translation>Le nom de la fonction ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <source>文本不能为空</source>
+        <translation>Le texte ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>copier</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>coller</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>supprimer</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>复制粘贴</source>
+        <translation>dupliquer</translation>
+    </message>
+    <message>
+        <source>添加注释</source>
+        <translation>ajouter un commentaire</translation>
+    </message>
+    <message>
+        <source>连接控制器....</source>
+        <translation>Connexion au contrôleur...</translation>
+    </message>
+    <message>
+        <source>控制器连接失败！</source>
+        <translation>Échec de la connexion au contrôleur !</translation>
+    </message>
+    <message>
+        <source>正在编译......</source>
+        <translation>Compilation...</translation>
+    </message>
+    <message>
+        <source>编译成功！</source>
+        <translation>Compilation réussie !</translation>
+    </message>
+    <message>
+        <source>编译失败！</source>
+        <translation>Échec de la compilation !</translation>
+    </message>
+    <message>
+        <source>下载成功！</source>
+        <translation>Téléchargement réussi !</translation>
+    </message>
+    <message>
+        <source>点击控制器按键，运行程序</source>
+        <translation>Appuyez sur le bouton du contrôleur pour lancer le programme</translation>
+    </message>
+    <message>
+        <source>下载失败！</source>
+        <translation>Échec du téléchargement !</translation>
+    </message>
+    <message>
+        <source>请检查设备！</source>
+        <translation>Veuillez vérifier l'appareil !</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>版本</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>(标准版)</source>
+        <translation>(Standard)</translation>
+    </message>
+    <message>
+        <source>(专业版)</source>
+        <translation>(Pro)</translation>
+    </message>
+    <message>
+        <source>行号:</source>
+        <translation>Numéro de ligne :</translation>
+    </message>
+    <message>
+        <source>查找内容：</source>
+        <translation>Rechercher :</translation>
+    </message>
+    <message>
+        <source>替换为：</source>
+        <translation>Remplacer par :</translation>
+    </message>
+    <message>
+        <source>全字匹配</source>
+        <translation>Mot entier uniquement</translation>
+    </message>
+    <message>
+        <source>区分大小写</source>
+        <translation>Respecter la casse</translation>
+    </message>
+    <message>
+        <source>查找下一个</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>全部替换</source>
+        <translation>Tout remplacer</translation>
+    </message>
+    <message>
+        <source>向上</source>
+        <translation>vers le haut</translation>
+    </message>
+    <message>
+        <source>向下</source>
+        <translation>vers le bas</translation>
+    </message>
+    <message>
+        <source>字母/数字/英文符号</source>
+        <translation>Lettres / chiffres / symboles anglais</translation>
+    </message>
+    <message>
+        <source>小于6位的正整数</source>
+        <translation>Entier positif de moins de 6 chiffres.</translation>
+    </message>
+    <message>
+        <source>无效数据</source>
+        <translation>Données non valides</translation>
+    </message>
+    <message>
+        <source>无效数值</source>
+        <translation>Nombre non valide</translation>
+    </message>
+    <message>
+        <source>6位正整数</source>
+        <translation>Entier positif de 6 chiffres</translation>
+    </message>
+    <message>
+        <source>6位整数</source>
+        <translation>Entier de 6 chiffres</translation>
+    </message>
+    <message>
+        <source>支持两位小数</source>
+        <translation>Deux décimales au plus</translation>
+    </message>
+    <message>
+        <source>ID不能相同</source>
+        <translation>Les ID doivent être différents</translation>
+    </message>
+    <message>
+        <source>大心</source>
+        <translation>Grand cœur</translation>
+    </message>
+    <message>
+        <source>小心</source>
+        <translation>Petit cœur</translation>
+    </message>
+    <message>
+        <source>红外</source>
+        <translation>Infrarouge</translation>
+    </message>
+    <message>
+        <source>灰度</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>触碰</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>环境光</source>
+        <translation>Lumière</translation>
+    </message>
+    <message>
+        <source>环境光2</source>
+        <translation>ambiante</translation>
+    </message>
+    <message>
+        <source>声音传感器</source>
+        <translation>Capteur </translation>
+    </message>
+    <message>
+        <source>声音传感器2</source>
+        <translation>de son </translation>
+    </message>
+    <message>
+        <source>火焰传感器</source>
+        <translation>Capteur</translation>
+    </message>
+    <message>
+        <source>火焰传感器2</source>
+        <translation>de flamme</translation>
+    </message>
+    <message>
+        <source>磁敏传感器</source>
+        <translation>Capteur</translation>
+    </message>
+    <message>
+        <source>磁敏传感器2</source>
+        <translation>magnétique</translation>
+    </message>
+    <message>
+        <source>温度传感器</source>
+        <translation>Capteur de</translation>
+    </message>
+    <message>
+        <source>温度传感器2</source>
+        <translation>température</translation>
+    </message>
+    <message>
+        <source>温湿度传感器</source>
+        <translation>Capteur de temp.</translation>
+    </message>
+    <message>
+        <source>温湿度传感器2</source>
+        <translation>et d'humidité</translation>
+    </message>
+    <message>
+        <source>超声传感器</source>
+        <translation>Capteur</translation>
+    </message>
+    <message>
+        <source>超声传感器2</source>
+        <translation>à ultrasons</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>Nouvelle version disponible</translation>
+    </message>
+    <message>
+        <source>此版本不再提示</source>
+        <translation>Ne plus signaler cette version</translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>下载更新</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>新版本检测</source>
+        <translation>Recherche de nouvelle version</translation>
+    </message>
+    <message>
+        <source>正在检测新版本...</source>
+        <translation>Recherche d'une nouvelle version…</translation>
+    </message>
+    <message>
+        <source>数据格式错误</source>
+        <translation>Format de données incorrect</translation>
+    </message>
+    <message>
+        <source>版本号检测错误</source>
+        <translation>Erreur lors de la vérification du numéro de version</translation>
+    </message>
+    <message>
+        <source>已经是最新版本，不需要更新</source>
+        <translation>Vous avez déjà la dernière version, aucune mise à jour nécessaire.</translation>
+    </message>
+    <message>
+        <source>下载安装包失败</source>
+        <translation>Échec du téléchargement du paquet d'installation</translation>
+    </message>
+    <message>
+        <source>靠近机器人,自动连接蓝牙</source>
+        <translation>Approchez-vous du robot, le Bluetooth se connecte automatiquement</translation>
+    </message>
+    <message>
+        <source>手动连接</source>
+        <translation>Connexion manuelle</translation>
+    </message>
+    <message>
+        <source>连接蓝牙</source>
+        <translation>Connexion Bluetooth</translation>
+    </message>
+    <message>
+        <source>自动连接</source>
+        <translation>Connexion automatique</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>模块正在运行,停止后再编辑</source>
+        <translation>Le bloc est en cours d'exécution, arrêtez-le avant de modifier</translation>
+    </message>
+    <message>
+        <source>我的项目</source>
+        <translation>Mon projet</translation>
+    </message>
+    <message>
+        <source>超出量程</source>
+        <translation>Hors plage</translation>
+    </message>
+    <message>
+        <source>新建动作</source>
+        <translation>Nouvelle action</translation>
+    </message>
+    <message>
+        <source>动作列表</source>
+        <translation>Liste des actions</translation>
+    </message>
+    <message>
+        <source>舵机</source>
+        <translation>servo</translation>
+    </message>
+    <message>
+        <source>已存在</source>
+        <translation>existe déjà</translation>
+    </message>
+    <message>
+        <source>删除舵机</source>
+        <translation>supprimer le servo</translation>
+    </message>
+    <message>
+        <source>插入</source>
+        <translation>insérer</translation>
+    </message>
+    <message>
+        <source>该文件为高版本,请升级软件</source>
+        <translation>Ce fichier provient d'une version plus récente, veuillez mettre à jour le logiciel</translation>
+    </message>
+    <message>
+        <source>动作文件损坏,无法加载</source>
+        <translation>Le fichier d'actions est endommagé et ne peut pas être chargé</translation>
+    </message>
+    <message>
+        <source>动作</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>该模块不支持下载模式</source>
+        <translation>Ce bloc ne prend pas en charge le mode téléchargement</translation>
+    </message>
+    <message>
+        <source>舵机使能设置</source>
+        <translation>Activation des servos</translation>
+    </message>
+    <message>
+        <source>头部</source>
+        <translation>Tête</translation>
+    </message>
+    <message>
+        <source>机器人右臂</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>机器人左臂</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>机器人右腿</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>机器人左腿</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>步骤</source>
+        <translation>Étapes</translation>
+    </message>
+    <message>
+        <source>动作页组</source>
+        <translation>Pages d'action</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>退出页</source>
+        <translation>Page de sortie</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>删除-u</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>动作步骤</source>
+        <translation>Étapes de l'action</translation>
+    </message>
+    <message>
+        <source>执行时间</source>
+        <translation>Durée d'exécution</translation>
+    </message>
+    <message>
+        <source>等待时间</source>
+        <translation>Temps d'attente</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Descendre</translation>
+    </message>
+</context>
+</TS>

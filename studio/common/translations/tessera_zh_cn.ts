@@ -1,0 +1,2576 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
+<context>
+    <name>Language</name>
+    <message>
+        <source>选择语言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>切换语言需要重启软件,现在重启</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TRText</name>
+    <message>
+        <source>Artisan</source>
+        <translation>泽沃无线积木编程</translation>
+    </message>
+    <message>
+        <source>泽沃积木编程</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZelvoRine Pavik</source>
+        <translation>泽沃无线模块编程</translation>
+    </message>
+    <message>
+        <source>k_trans_version</source>
+        <translation>zh_cn_v0.0.1</translation>
+    </message>
+    <message>
+        <source>ZelvoRine_Tessera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>运动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>声光</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>传感器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>控制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>逻辑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>循环</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自制积木</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>运算</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数学</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>变量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>巡线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>串行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>事件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C代码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>定义</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>否则</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置电机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>动力</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>距离</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>反转电机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>方向</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>转动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>圈</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编码器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止电机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>移动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止移动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>前进</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>后退</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>播放动作</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>退出动作页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止动作页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>指示灯端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电磁铁端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>情感屏 表情</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左眼端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右眼端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭情感屏 表情</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>情感屏 符号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>情感屏 自定义</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭情感屏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录音机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>播放录音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置舵机角度模式 ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置舵机旋转模式 ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>速度值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>角度值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恢复舵机力矩</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读取舵机ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改舵机ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>播放声音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数码管</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数码管比分显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清空数码管</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏幕显示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清空屏幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>彩色LED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>环境光端口</source>
+        <translation>环境光 端口</translation>
+    </message>
+    <message>
+        <source>的值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单灰度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>探测值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>温度传感器端口</source>
+        <translation>温度传感器 端口</translation>
+    </message>
+    <message>
+        <source>的温度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>火焰传感器端口</source>
+        <translation>火焰传感器 端口</translation>
+    </message>
+    <message>
+        <source>麦克风端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>红外测距传感器端口</source>
+        <translation>红外测距传感器 端口</translation>
+    </message>
+    <message>
+        <source>红外测距传感器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>探测距离</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>触碰开关</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>被按下</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>磁敏传感器端口</source>
+        <translation>磁敏传感器 端口</translation>
+    </message>
+    <message>
+        <source>磁敏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测到磁场</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>控制器按键</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>定时器当前值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>时间复位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音量检测 端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机编码器 端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重置电机编码器 端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>集成灰度 端口 5 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>集成灰度 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通道</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>湿度传感器端口</source>
+        <translation>湿度传感器 端口</translation>
+    </message>
+    <message>
+        <source>超声传感器端口</source>
+        <translation>超声传感器 端口</translation>
+    </message>
+    <message>
+        <source>重复执行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>k_repeat_forever</source>
+        <translation>重复执行</translation>
+    </message>
+    <message>
+        <source>条件循环</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重复执行直到</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>次</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>如果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>执行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>那么</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止重复执行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>等待</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>等待直到</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>如果满足</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不等于</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>与</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>或</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不成立</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>之间取随机数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>除以</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>的余数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>四舍五入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数字输入端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数字输出端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>模拟输入端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读取EEPROM数据地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>写入EEPROM数据地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>写入数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注释</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图像识别</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>识别</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>为图像</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>语音识别</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>为语音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>初始化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左电机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右电机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>地面灰度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单灰度端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>集成灰度端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>黑白检测</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>巡线 速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>巡线路口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>巡线速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>冲过路口时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左侧</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右侧</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T字/十字路口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>巡线计时</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按时巡线时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>转弯</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左电机速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右电机速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>启动电机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>启动按钮</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>灰度类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全向轮</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全向移动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>面向</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>角度移动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全向转动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止全向移动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>麦轮全向移动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>麦轮转动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主程序</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置变量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>为</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>k_var</source>
+        <translation>变量</translation>
+    </message>
+    <message>
+        <source>增加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左眼</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右眼</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当程序执行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>集成灰度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测到</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单灰度检测到</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>红外端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测到障碍物</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>遥控器按键</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>颜色传感器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置LED灯</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭LED灯</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当触碰开关被按下 端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当红外检测到障碍物 端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当超声检测到障碍物 端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蜂鸣器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音长</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>平板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>被点击</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当平板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当平板摇晃</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当音量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>调试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置外接电机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭外接电机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置主控灯光</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置超声传感器灯光</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>超声检测距离</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>超声检测到障碍物</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>移动时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>移动距离</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置编码电机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置直流电机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置智能舵机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>为新ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置舵机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>快速设置舵机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置步进电机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>步</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置电磁铁</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置数字输出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置情感屏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>符号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自定义情感屏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置数码管</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置集成LED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>灯珠编号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置LED灯带</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置蜂鸣器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>气体传感器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>红外接收器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人体红外传感器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测到人</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电位器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蓝牙接收器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蓝牙手柄</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按键</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>遥杆传感器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>轴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X轴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Y轴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>触摸开关</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>touch switch</source>
+        <translation>触碰开关</translation>
+    </message>
+    <message>
+        <source>按键开关</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>陀螺仪传感器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>限位开关</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水温传感器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>模拟输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>线路灰度值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>背景灰度值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>激光测距</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>陀螺仪角度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音量检测</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置头部电机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置前部灯光</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取当前动作页执行状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>控制器按钮已按下</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI初始化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>阈值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>道路宽度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>基准线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI巡路到人行道</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人行道</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>冲过人行道时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI巡路计时</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI巡路转弯</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>偏移值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI巡路</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI巡线到路口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI巡线计时</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI巡线转弯</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI巡线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI视觉</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人脸识别</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>学习识别</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>卡片识别</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>灯光</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>反转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>顺时针</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>逆时针</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第一行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第二行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第三行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第四行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第五行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第六行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第七行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第八行</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>吸附</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter键</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左键</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右键</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>大眼睛</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>微笑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>悲伤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>调皮</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>惊讶</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发怒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>流泪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>贪财</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>心动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>愤怒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>晕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>冷酷</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打招呼</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>动物</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>钢琴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>交通工具</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>情绪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>你好</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>欢迎</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>谢谢</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请多关照</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>再见</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鸭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鸟</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>马-奔跑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>羊咩</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>猫</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>狗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>牛</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恐龙</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>公鸡</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>飞机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>直升机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>汽车喇叭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>汽车发动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开炮</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>坦克</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刹车</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>心跳</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>大笑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>哇呜</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>口哨</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按键音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>绝对值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>向下取整</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>向上取整</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>平方根</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>asin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>acos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>atan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e ^</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 ^</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生肖</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>兔子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右掉头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>山羊</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左掉头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>桃子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>梨</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>樱桃</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>猪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>猴子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>老虎</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>老鼠</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>苹果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蛇</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>香蕉</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>马</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鸡</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>龙</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>启动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>唱首歌</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请关灯</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请开灯</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>跳支舞</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>转圈</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>向左倾斜</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>向右倾斜</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>向上倾斜</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>向下倾斜</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>黑线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>白线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音乐</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>警报声</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>天空之城</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>土耳其进行曲</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>爸爸在哪儿</source>
+        <translation>爸爸去哪儿</translation>
+    </message>
+    <message>
+        <source>少先队队歌</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新年好</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生日快乐歌</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>警车</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>救护车</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>消防车</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开机音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>闹铃</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>长按音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>哆啦咪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>剪刀</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>石头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>布</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>大拇指</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>key 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>key 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>key 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>key 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>key 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>key 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>key 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>key 7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>key 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>key 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>黄色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>紫色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>橙色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USB摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>海康摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>泽沃摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>黑色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>灰色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>白色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>青色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数字1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数字5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>拳头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>祈祷</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>作揖</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>作别</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单手比心</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点赞</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>掌心向上</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>双手比心1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>双手比心2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>双手比心3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数字2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数字3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数字4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数字6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数字7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数字8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数字9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>竖中指</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>厌恶</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恐惧</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高兴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>伤心</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无表情</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>撅嘴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>鬼脸</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第一人行道</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第二人行道</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>巡路</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>置信度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字符串长度不能大于</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字符串</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编码器值864为一圈</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件已修改，是否保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最近文档</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视图</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查找</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>跳转</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>例程</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>型号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>锂电池</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>干电池</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编程窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>切换到tessera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>程序名:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全局变量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>函数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读取文件失败 %1:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件保存失败 %1:
+%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C代码对照</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>切换到C代码编辑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Python代码对照</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>切换到Python代码编辑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>代码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重置缩放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回主程序</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新建并行任务</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除当前子程序</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测软件更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选项</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加一个数字参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加一个字符串参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加一个布尔参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加文本标签</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参数名不能为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不能包含空白字符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参数名只能包含字母，数字，下划线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>函数名只能包含字母，数字，下划线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参数名首字母不能是数字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>函数名首字母不能是数字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>函数名不能为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文本不能为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制粘贴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加注释</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接控制器....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>控制器连接失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在编译......</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编译成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编译失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下载成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点击控制器按键，运行程序</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下载失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请检查设备！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(标准版)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(专业版)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>行号:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查找内容：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>替换为：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全字匹配</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>区分大小写</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查找下一个</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部替换</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>向上</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>向下</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字母/数字/英文符号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>小于6位的正整数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无效数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无效数值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6位正整数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6位整数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>支持两位小数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID不能相同</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>大心</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>小心</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>红外</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>灰度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>触碰</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>环境光</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>环境光2</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>声音传感器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>声音传感器2</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>火焰传感器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>火焰传感器2</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>磁敏传感器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>磁敏传感器2</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>温度传感器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>温度传感器2</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>温湿度传感器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>温湿度传感器2</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>超声传感器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>超声传感器2</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>此版本不再提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>暂不更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下载更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新版本检测</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在检测新版本...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据格式错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>版本号检测错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已经是最新版本，不需要更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下载安装包失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>靠近机器人,自动连接蓝牙</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手动连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接蓝牙</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>模块正在运行,停止后再编辑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>我的项目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>超出量程</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新建动作</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>动作列表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>舵机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除舵机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>插入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该文件为高版本,请升级软件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>动作文件损坏,无法加载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>动作</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该模块不支持下载模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>舵机使能设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>头部</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>机器人右臂</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>机器人左臂</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>机器人右腿</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>机器人左腿</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>步骤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>动作页组</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>退出页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除-u</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>动作步骤</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>执行时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>等待时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

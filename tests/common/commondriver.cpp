@@ -1,0 +1,72 @@
+// Runs one foundation case in its own process: command-line parsing ends the
+// process on errors, and the logger cases need a process of their own.
+#include "fileappender.h"
+#include "logger.h"
+#include "setting.h"
+
+#include <QCoreApplication>
+#include <QMessageLogger>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdio>
+
+static int runSetting(QStringList p_arguments)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Zelvorine tessera"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("2.5.8"));
+    Setting *setting = Setting::instance();
+    setting->parseCommandLine(p_arguments);
+    std::printf("loglevel=%s;tcp=%s\n", qPrintable(setting->loglevel),
+                setting->commTcp ? "true" : "false");
+    return 0;
+}
+
+static int runNoAppenders()
+{
+    Logger::instance();
+    QMessageLogger().warning("first");
+    QMessageLogger().warning("second");
+    return 0;
+}
+
+// Messages after the logger is gone must neither recurse nor touch it.
+static int runAfterDestroy(const QString &p_file)
+{
+    Logger::instance()->addAppender(new FileAppender(p_file));
+    QMessageLogger().warning("before");
+    Logger::destroyInstance();
+    QMessageLogger().warning("after destroy");
+    Logger::instance();
+    QMessageLogger().warning("again");
+    Logger::destroyInstance();
+    return 0;
+}
+
+// A fatal message is written like any other before the process aborts.
+static int runFatal(const QString &p_file)
+{
+    auto *appender = new FileAppender(p_file);
+    appender->setPattern(QStringLiteral("[%{type:-7}] <%{function}> %{message}\n"));
+    Logger::instance()->addAppender(appender);
+    QMessageLogger(nullptr, 0, nullptr).fatal("boom");
+    return 0;
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QStringList arguments = QCoreApplication::arguments();
+    const QString mode = arguments.value(1);
+    if (mode == QLatin1String("setting")) {
+        arguments.removeAt(1);
+        return runSetting(arguments);
+    }
+    if (mode == QLatin1String("noappenders"))
+        return runNoAppenders();
+    if (mode == QLatin1String("afterdestroy"))
+        return runAfterDestroy(arguments.value(2));
+    if (mode == QLatin1String("fatal"))
+        return runFatal(arguments.value(2));
+    return 2;
+}

@@ -1,0 +1,199 @@
+#include "commonhelper.h"
+#include "config.h"
+#include "setting.h"
+#include "testhome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+class TestConfig : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestHome m_home;
+
+    static void writeFile(const QByteArray &p_bytes)
+    {
+        QDir().mkpath(Config::folderPath());
+        QFile file(Config::filePath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(p_bytes);
+    }
+    static QByteArray readFile(const QString &p_path)
+    {
+        QFile file(p_path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static void reload(const QByteArray &p_bytes)
+    {
+        Config::clear();
+        writeFile(p_bytes);
+        Config::init();
+    }
+
+private slots:
+    void init()
+    {
+        Config::clear();
+        QDir(Config::folderPath()).removeRecursively();
+    }
+
+    void pathFollowsApplicationName()
+    {
+        QVERIFY(Config::filePath().startsWith(m_home.path()));
+        QVERIFY(Config::filePath().endsWith(
+            QCoreApplication::applicationName() + "/configs/config.json"));
+    }
+
+    void roundTrip()
+    {
+        Config::init();
+        QVERIFY(QDir(Config::folderPath()).exists());
+        Config::setString(CONFIG_ID_LANG, "5");
+        Config::setList(CONFIG_ID_APP_UPGRADE_IGNORE_VERSION, {"2.5.9", "2.6.0"});
+        Config::setString(CONFIG_ID_CONTROLLER_TYPE, "Brontel_Module7");
+        Config::save();
+
+        const QByteArray bytes = readFile(Config::filePath());
+        // Qt's indented form, members in sorted key order.
+        QCOMPARE(bytes, QByteArray("{\n"
+                                   "    \"app_upgrade.ignore_version\": [\n"
+                                   "        \"2.5.9\",\n"
+                                   "        \"2.6.0\"\n"
+                                   "    ],\n"
+                                   "    \"controller_type\": \"Brontel_Module7\",\n"
+                                   "    \"lang.current\": \"5\"\n"
+                                   "}\n"));
+
+        Config::clear();
+        Config::load();
+        QCOMPARE(Config::getString(CONFIG_ID_LANG), QString("5"));
+        QCOMPARE(Config::getList(CONFIG_ID_APP_UPGRADE_IGNORE_VERSION),
+                 QStringList({"2.5.9", "2.6.0"}));
+        QCOMPARE(Config::getString(CONFIG_ID_CONTROLLER_TYPE), QString("Brontel_Module7"));
+        QCOMPARE(Config::getString("absent"), QString());
+        QCOMPARE(Config::getList("absent"), QStringList());
+    }
+
+    void nonStringValuesReadEmpty()
+    {
+        reload(R"({"serial.auto_link": 0, "a": true, "b": null, "c": {"x": "y"},
+                   "d": ["x", 1, null], "controller_type": ["Brontel_Module4"]})");
+        QCOMPARE(Config::getString(CONFIG_ID_SERIAL_AUTO_LINK), QString());
+        QCOMPARE(Config::getString("a"), QString());
+        QCOMPARE(Config::getString("c"), QString());
+        QCOMPARE(Config::getList("d"), QStringList({"x", "", ""}));
+        // A list entry reads as no text, so start-up falls back to type 1.
+        QCOMPARE(Config::getString(CONFIG_ID_CONTROLLER_TYPE), QString());
+        QCOMPARE(Config::getList(CONFIG_ID_CONTROLLER_TYPE), QStringList({"Brontel_Module4"}));
+        Setting::instance()->loadConfig();
+        QVERIFY(Setting::instance()->autoLinkSerial);
+    }
+
+    void setReplacesKind()
+    {
+        Config::setList("k", {"a"});
+        Config::setString("k", "text");
+        QCOMPARE(Config::getList("k"), QStringList());
+        QCOMPARE(Config::getString("k"), QString("text"));
+        Config::setList("k", {"b"});
+        QCOMPARE(Config::getString("k"), QString());
+    }
+
+    void loadKeepsEntriesNotInFile()
+    {
+        Config::setString("kept", "1");
+        Config::setString("replaced", "old");
+        writeFile(R"({"replaced": "new"})");
+        Config::load();
+        QCOMPARE(Config::getString("kept"), QString("1"));
+        QCOMPARE(Config::getString("replaced"), QString("new"));
+    }
+
+    void brokenFileKeptAside_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("not json") << QByteArray("{\"lang.current\": \"3\",");
+        QTest::newRow("array root") << QByteArray("[\"lang.current\"]");
+    }
+    void brokenFileKeptAside()
+    {
+        QFETCH(QByteArray, content);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Config file is not a JSON object"));
+        reload(content);
+        QCOMPARE(readFile(Config::filePath() + ".bak"), content);
+        QCOMPARE(Config::getString(CONFIG_ID_LANG), QString());
+
+        // The save still writes only what was set since.
+        Config::setString(CONFIG_ID_LANG, "2");
+        Config::save();
+        const QJsonObject saved = QJsonDocument::fromJson(readFile(Config::filePath())).object();
+        QCOMPARE(saved.keys(), QStringList({"lang.current"}));
+        QCOMPARE(readFile(Config::filePath() + ".bak"), content);
+    }
+
+    void missingOrEmptyFileMakesNoBackup()
+    {
+        Config::init();
+        reload("");
+        QVERIFY(!QFile::exists(Config::filePath() + ".bak"));
+    }
+
+    void failedWriteIsLoggedAndKeepsValues()
+    {
+        // A folder in place of the file cannot be replaced.
+        QDir().mkpath(Config::filePath());
+        Config::setString("k", "v");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Config file could not be written"));
+        QVERIFY(!Config::writeFile());
+        QCOMPARE(Config::getString("k"), QString("v"));
+    }
+
+    void autoLinkSerial_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("absent") << false << QString() << true;
+        QTest::newRow("empty") << true << QString() << true;
+        QTest::newRow("0") << true << QString("0") << false;
+        QTest::newRow("2") << true << QString("2") << true;
+        QTest::newRow("off") << true << QString("off") << false;
+    }
+    void autoLinkSerial()
+    {
+        QFETCH(bool, present);
+        QFETCH(QString, value);
+        QFETCH(bool, expected);
+        if (present)
+            Config::setString(CONFIG_ID_SERIAL_AUTO_LINK, value);
+        Setting::instance()->autoLinkSerial = !expected;
+        Setting::instance()->loadConfig();
+        QCOMPARE(Setting::instance()->autoLinkSerial, expected);
+    }
+
+    void lastOpenPath()
+    {
+        Config::init();
+        const QString folder = m_home.path() + "/open";
+        QDir().mkpath(folder);
+        QFile file(folder + "/robot.zvj");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+
+        CommonHelper::setLastOpenPath(folder);
+        QCOMPARE(CommonHelper::lastOpenPath(), folder);
+        CommonHelper::setLastOpenPath(folder + "/robot.zvj");
+        QCOMPARE(CommonHelper::lastOpenPath(), folder);
+        // Saved at once.
+        const QJsonObject saved = QJsonDocument::fromJson(readFile(Config::filePath())).object();
+        QCOMPARE(saved.value(CONFIG_ID_FILE_OPEN_PATH).toString(), folder);
+    }
+};
+
+QTEST_MAIN(TestConfig)
+#include "tst_config.moc"
