@@ -284,8 +284,18 @@ void TIM6_IRQHandler(void)
 
 void init_control_tab(void)
 {
-    for (int i = 0; i < MOTOR_NUM; i++)
+    /* Power-up state of every motor: records idle and zeroed, no stall, counters centred. */
+    s_chStallCallCount = 0;
+    for (int i = 0; i < MOTOR_NUM; i++) {
         clear_record(i);
+        Encode[i] = 0;
+        Position[i] = ENCODER_CENTRE;
+        s_iStallingJudgeDistance[i] = ENCODER_CENTRE;
+        s_chMotorStallingFlag[i] = 0;
+        s_ChRecoverCount[i] = 0;
+        s_chStallingPreventionActionFlag[i] = 0;
+        s_iGoalSpeedBackup[i] = 0;
+    }
 }
 
 static void pwm_pins(GPIO_TypeDef *port, uint16_t pins)

@@ -246,11 +246,15 @@ void patr_environmental_acquiment(void)
         WriteEEPROM(5 + k, (uint32_t)background[k]);
     WriteEEPROM(10, 0);
 
-    int ok = 1;
+    PlaySpeech(goline_calibration_ok() ? voice->calibrationOk : voice->calibrationFailed);
+}
+
+int goline_calibration_ok(void)
+{
     for (int k = 0; k < 5; k++)
         if (!(ReadEEPROM(k) - ReadEEPROM(5 + k) > CALIBRATION_GAP))
-            ok = 0;
-    PlaySpeech(ok ? voice->calibrationOk : voice->calibrationFailed);
+            return 0;
+    return 1;
 }
 
 static double elapsed(float start)

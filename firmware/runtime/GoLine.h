@@ -27,6 +27,8 @@ int goline_steer(int power, int order, const SteerInput *in, int32_t *flagMem, i
 /* (reading - background) * 100 / span; 0 for a span of 0. */
 int goline_normalise(int reading, int background, int span);
 int goline_reading(int position);
+/* The stored calibration: every line value above its background by more than 1000. */
+int goline_calibration_ok(void);
 
 void yd(int left, int right);
 void patr_init(int leftPower, int rightPower, int leftPort, int rightPort,

@@ -103,8 +103,7 @@ static uint8_t spi_exchange(uint8_t out)
 
 void sFLASH_Init(void)
 {
-    if (s_soundLock == NULL)
-        s_soundLock = xSemaphoreCreateMutex();
+    s_soundLock = xSemaphoreCreateMutex();
     RCC_APB2PeriphClockCmd(RCC_APB2Periph_GPIOB, ENABLE);
     RCC_APB1PeriphClockCmd(RCC_APB1Periph_SPI2, ENABLE);
     GPIO_InitTypeDef g;

@@ -63,8 +63,7 @@ uint32_t program_slot_address(uint16_t cellValue, uint8_t *slot)
 void init_program_space(void)
 {
     uint8_t slot;
-    if (s_writeLock == NULL)
-        s_writeLock = xSemaphoreCreateMutex();
+    s_writeLock = xSemaphoreCreateMutex();
     USER_PROGRAM_ADDR = program_slot_address(ReadEEPROM(EEPROM_CELL_SLOT), &slot);
     ProgramIdx = slot;
     set_display_program_idx(slot);

@@ -216,8 +216,7 @@ uint8_t i2c_write(const I2cResource *res, uint8_t addr, uint8_t reg16, uint16_t 
 
 void i2c_inteface_init(void)
 {
-    if (s_packageLock == NULL)
-        s_packageLock = xSemaphoreCreateMutex();
+    s_packageLock = xSemaphoreCreateMutex();
     for (int p = 0; p < I2C_PORT_NUM; p++) {
         const I2cResource *r = &tI2cResource[p];
         RCC_APB2PeriphClockCmd(r->sdaClock | r->sclClock, ENABLE);

@@ -206,8 +206,7 @@ int servo_ctrl(int id, int speed, int position, int mode)
 
 void bus_init(void)
 {
-    if (s_busLock == NULL)
-        s_busLock = xSemaphoreCreateMutex();
+    s_busLock = xSemaphoreCreateMutex();
     RCC_APB2PeriphClockCmd(RCC_APB2Periph_GPIOD | RCC_APB2Periph_AFIO, ENABLE);
     RCC_APB1PeriphClockCmd(RCC_APB1Periph_USART3, ENABLE);
     RCC_AHBPeriphClockCmd(RCC_AHBPeriph_DMA1, ENABLE);

@@ -111,8 +111,8 @@ extern "C" {
 #define S17 17
 #define S18 18
 
+/* Pitches; D5 is already the digital port constant above, which also compiles. */
 #define C5 1
-#define D5 2
 #define E5 3
 #define F5 4
 #define G5 5
@@ -572,8 +572,8 @@ void AI_set(int port, int reg, int value);
 
 /* Generated programs call these with one or no argument, depending on the model; the
    arguments select nothing on this controller except the microphone port. */
-#define ZV_ARG_OR_ZERO_(a, b, ...) b
-#define get_sound_volume(...) (get_sound_volume)(ZV_ARG_OR_ZERO_(0, ##__VA_ARGS__, 0, 0))
+/* "+ x + 0" is x, and "+ + 0" (no argument) is 0, in every C standard mode. */
+#define get_sound_volume(...) (get_sound_volume)(+ __VA_ARGS__ + 0)
 #define stop_move(...) (stop_move)()
 #define get_AI_image(...) (get_AI_image)()
 #define get_AI_voice(...) (get_AI_voice)()

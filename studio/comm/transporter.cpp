@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QPointer>
 #include <QThread>
 
 namespace {
@@ -20,10 +21,9 @@ class TransporterBT : public Transporter
 public:
     TransporterBT(int kind) : Transporter(kind, 300)
     {
-        if (BluetoothBase* bluetooth = BluetoothLink::current()) {
-            connect(bluetooth, &BluetoothBase::received, this, &TransporterBT::receive, Qt::DirectConnection);
+        if (BluetoothBase* bluetooth = BluetoothLink::current())
             moveToThread(bluetooth->thread());
-        }
+        follow(BluetoothLink::current());
     }
 
     void sendMessage(const QByteArray& frame) override
@@ -34,8 +34,25 @@ public:
             failSend();
             return;
         }
+        follow(bluetooth);
         bluetooth->sendMessage(frame);
     }
+
+private:
+    // Listens to the Bluetooth object registered now, which may have been replaced.
+    void follow(BluetoothBase* bluetooth)
+    {
+        if (bluetooth == m_bluetooth)
+            return;
+        QObject::disconnect(m_connection);
+        m_bluetooth = bluetooth;
+        if (bluetooth)
+            m_connection = connect(bluetooth, &BluetoothBase::received, this, &TransporterBT::receive,
+                                   Qt::DirectConnection);
+    }
+
+    QPointer<BluetoothBase> m_bluetooth;
+    QMetaObject::Connection m_connection;
 };
 
 class TransporterBrontel : public TransporterBT
@@ -100,6 +117,9 @@ private:
                     qDebug() << (motor ? "Response m_cmdIdx : " : "Transporter::getResponse m_cmdIdx : ")
                              << (reply.size() > 18 ? quint8(reply[18]) : -1) << m_expectedSequence;
                 setWaiting(true);
+                // The time-out keeps counting from the start of the wait.
+                if (now() - start >= qint64(timeoutMs))
+                    break;
             }
             if (result.isEmpty())
                 qWarning() << (motor ? "not Response " : "TransporterZippa not Response ") << now() - start
@@ -174,13 +194,15 @@ void Transporter::sendRequest(const QByteArray& frame, const Cancel& cancel)
     m_lock.lock();
     m_owner = QThread::currentThreadId();
     m_sent = false;
-    const qint64 start = now();
-    const qint64 pause = qMin<qint64>(m_spacing, qMax<qint64>(0, m_lastSend + m_spacing - start));
-    while (now() - start < pause && !cancel())
-        QThread::msleep(1);
+    // Paced in nanoseconds so that rounding never brings two requests closer than the spacing.
+    const qint64 spacingNs = qint64(m_spacing) * 1000000;
+    const qint64 start = m_clock.nsecsElapsed();
+    const qint64 pause = qMin<qint64>(spacingNs, qMax<qint64>(0, m_lastSend + spacingNs - start));
+    while (m_clock.nsecsElapsed() - start < pause && !cancel())
+        QThread::usleep(pause - (m_clock.nsecsElapsed() - start) > 1000000 ? 1000 : 100);
     if (cancel())
         return;
-    m_lastSend = now();
+    m_lastSend = m_clock.nsecsElapsed();
     {
         QMutexLocker locker(&m_replyLock);
         m_reply.clear();

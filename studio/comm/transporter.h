@@ -57,7 +57,7 @@ private:
     QByteArray m_reply;
     QMutex m_lock;
     std::atomic<Qt::HANDLE> m_owner{nullptr};
-    qint64 m_lastSend = 0;
+    qint64 m_lastSend = 0;  // ns on m_clock
     bool m_sent = false;
     int m_kind;
     int m_spacing;

@@ -113,8 +113,11 @@ void Ymodem::established(Code code)
             buildBlock(length <= kSmallBlock ? CodeSoh : CodeStx, 0x01, data, length <= kSmallBlock ? kSmallBlock : kLargeBlock);
             m_blockNumber = 1;
         } else if (answer == CodeEot) {
+            // Empty file: the EOT waits for the receiver's 'C' like block 1 would;
+            // sent at once it reaches a receiver that already wants the next header.
             m_blockNumber = 2;
-            sendCode(CodeEot);
+            m_txBuffer[0] = CodeEot;
+            m_txLength = 1;
         } else {
             m_stage = StageNone;
             writeCancel();

@@ -42,6 +42,10 @@ void fw_host_gpio_release_input(GPIO_TypeDef *port, unsigned pin);       /* back
 /* Called after every change of a port's output latch (changed = mask of pins). */
 typedef void (*fw_host_gpio_watch_fn)(GPIO_TypeDef *port, uint16_t changed, void *ctx);
 void fw_host_gpio_watch(fw_host_gpio_watch_fn fn, void *ctx);
+/* Called before the chip reads input pins (GPIO_ReadInputDataBit/ReadInputData), e.g. for a
+   device model that sets its SDA level with fw_host_gpio_set_input. */
+typedef void (*fw_host_gpio_read_fn)(GPIO_TypeDef *port, uint16_t pins, void *ctx);
+void fw_host_gpio_on_read(fw_host_gpio_read_fn fn, void *ctx);
 
 /* Timers: the compare values are in TIMx->CCR1..4. An encoder counter moves by counts. */
 void fw_host_encoder_move(TIM_TypeDef *tim, int32_t counts);

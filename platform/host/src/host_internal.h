@@ -29,12 +29,16 @@ void fw_host_periph_reset(void);
 void fw_host_periph_tick(void);         /* one millisecond of timers, DMA, ADC, watchdog */
 void fw_host_gpio_sync(GPIO_TypeDef *port); /* applies BSRR/BRR, refreshes IDR, reports changes */
 void fw_host_gpio_sync_all(void);
+void fw_host_gpio_before_read(GPIO_TypeDef *port, uint16_t pins);
 void fw_host_usart_transmitted(USART_TypeDef *u, uint8_t byte);
 int fw_host_usart_receive(USART_TypeDef *u, uint8_t *byte);
 uint8_t fw_host_spi_exchange(SPI_TypeDef *spi, uint8_t out);
 void fw_host_dma_configured(DMA_Channel_TypeDef *ch, uintptr_t periph, uintptr_t mem);
 void fw_host_dma_enabled(DMA_Channel_TypeDef *ch);
 void fw_host_adc_refresh(void);
+void fw_host_dac_write(uintptr_t reg, uint32_t value);
+void fw_host_iwdg_enable(void);
+void fw_host_flash_unlocked(void);
 int fw_host_flash_erase(uintptr_t address);
 int fw_host_flash_program(uintptr_t address, uint16_t data);
 void fw_host_iwdg_reload(void);

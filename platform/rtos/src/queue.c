@@ -146,6 +146,7 @@ static BaseType_t waitFor(QueueHandle_t q, TCB_t **waitList, Attempt attempt, vo
                           TickType_t wait)
 {
   TickType_t start = xTaskGetTickCount();
+  TickType_t waitedOutside = 0; /* waits outside a task (host tests) count their own ticks */
   for (;;) {
     BaseType_t preempt = pdFALSE;
     taskENTER_CRITICAL();
@@ -156,13 +157,14 @@ static BaseType_t waitFor(QueueHandle_t q, TCB_t **waitList, Attempt attempt, vo
         portYIELD();
       return pdPASS;
     }
-    TickType_t waited = xTaskGetTickCount() - start;
+    BaseType_t inTask = xTaskGetSchedulerState() == taskSCHEDULER_RUNNING && xPortInTaskContext();
+    TickType_t waited = inTask ? xTaskGetTickCount() - start : waitedOutside;
     if (wait == 0 || (wait != portMAX_DELAY && waited >= wait)) {
       taskEXIT_CRITICAL();
       return pdFAIL;
     }
     TickType_t remaining = wait == portMAX_DELAY ? portMAX_DELAY : wait - waited;
-    if (xTaskGetSchedulerState() == taskSCHEDULER_RUNNING && xPortInTaskContext()) {
+    if (inTask) {
       listAppend(waitList, pxCurrentTCB);
       vTaskBlockCurrentOn(q, remaining);
       taskEXIT_CRITICAL();
@@ -170,6 +172,7 @@ static BaseType_t waitFor(QueueHandle_t q, TCB_t **waitList, Attempt attempt, vo
     } else {
       taskEXIT_CRITICAL();
       vPortWaitOutsideTask(1);
+      waitedOutside++;
     }
   }
 }

@@ -113,8 +113,14 @@ static inline __attribute__((always_inline)) void __ISB(void) { __asm volatile("
 #endif
 
 /* IRQn_Type comes from stm32f10x.h, which includes this header after defining it. */
+#ifdef FW_PLATFORM_HOST
+/* Host memory has no set/clear registers: ISER holds the enabled lines. */
+static inline void NVIC_EnableIRQ(IRQn_Type irq) { NVIC->ISER[(uint32_t)irq >> 5] |= 1u << ((uint32_t)irq & 31u); }
+static inline void NVIC_DisableIRQ(IRQn_Type irq) { NVIC->ISER[(uint32_t)irq >> 5] &= ~(1u << ((uint32_t)irq & 31u)); }
+#else
 static inline void NVIC_EnableIRQ(IRQn_Type irq) { NVIC->ISER[(uint32_t)irq >> 5] = 1u << ((uint32_t)irq & 31u); }
 static inline void NVIC_DisableIRQ(IRQn_Type irq) { NVIC->ICER[(uint32_t)irq >> 5] = 1u << ((uint32_t)irq & 31u); }
+#endif
 static inline void NVIC_SetPendingIRQ(IRQn_Type irq) { NVIC->ISPR[(uint32_t)irq >> 5] = 1u << ((uint32_t)irq & 31u); }
 static inline void NVIC_ClearPendingIRQ(IRQn_Type irq) { NVIC->ICPR[(uint32_t)irq >> 5] = 1u << ((uint32_t)irq & 31u); }
 static inline void NVIC_SetPriority(IRQn_Type irq, uint32_t prio)

@@ -38,12 +38,14 @@ void GPIO_StructInit(GPIO_InitTypeDef *init)
 
 uint8_t GPIO_ReadInputDataBit(GPIO_TypeDef *GPIOx, uint16_t pin)
 {
+  HOOK_GPIO_READ(GPIOx, pin);
   HOOK_GPIO(GPIOx);
   return (GPIOx->IDR & pin) != 0 ? (uint8_t)Bit_SET : (uint8_t)Bit_RESET;
 }
 
 uint16_t GPIO_ReadInputData(GPIO_TypeDef *GPIOx)
 {
+  HOOK_GPIO_READ(GPIOx, 0xFFFFu);
   HOOK_GPIO(GPIOx);
   return (uint16_t)GPIOx->IDR;
 }

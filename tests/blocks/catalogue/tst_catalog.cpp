@@ -46,6 +46,7 @@ private slots:
     void categoryColor();
     void categoryIdOf();
     void horiArgJson();
+    void paletteNamesOnlyKnownBlocks();
 
 private:
     static QString uiText(const char *p_key) { return TRText::instance()->text(QString::fromUtf8(p_key)); }
@@ -150,6 +151,7 @@ void TestCatalog::iconsResolve()
         QFile file(it.value());
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(it.key() + " " + it.value()));
         QVERIFY2(file.readAll().contains("<svg"), qPrintable(it.value()));
+        QVERIFY2(!QImage(it.value()).isNull(), qPrintable(it.value())); // renders as SVG
     }
 }
 
@@ -384,6 +386,29 @@ void TestCatalog::horiArgJson()
     QCOMPARE(body.size(), 1);
     QCOMPARE(body.at(0).toObject().value(QStringLiteral("type")).toString(), QStringLiteral("idd"));
     QCOMPARE(body.at(0).toObject().value(QStringLiteral("menuId")).toString(), QStringLiteral("motor_speed"));
+}
+
+void TestCatalog::paletteNamesOnlyKnownBlocks()
+{
+    // After start-up no id in use may miss the sealed id table.
+    static int misses = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &p_message) {
+            if (p_message.startsWith(QLatin1String("blockOpcode: no block id")))
+                ++misses;
+        });
+    CommandList *palette = CommandList::instance();
+    for (int type = 0; type <= 22; ++type) {
+        palette->setType(type);
+        for (const CommandList::Category &category : palette->categories()) {
+            for (const QString &entry : category.blocks) {
+                if (!entry.startsWith(QLatin1String("separator=")))
+                    QVERIFY2(blockId(entry) >= 0, qPrintable(QString::number(type) + ": " + entry));
+            }
+        }
+    }
+    qInstallMessageHandler(previous);
+    QCOMPARE(misses, 0);
 }
 
 QTEST_MAIN(TestCatalog)

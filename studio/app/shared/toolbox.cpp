@@ -1,0 +1,167 @@
+#include "toolbox.h"
+
+#include "commonhelper.h"
+#include "notificationcenter.h"
+#include "zvbutton.h"
+#include "zvdialog.h"
+
+#include <QHBoxLayout>
+#include <QSvgWidget>
+#include <QVBoxLayout>
+#include <QtDebug>
+
+namespace {
+const char kPanelProperty[] = "PropertyName_Tool";
+}
+
+ToolBox::ToolBox(QWidget *p_parent)
+    : QWidget(p_parent)
+{
+    setObjectName(QStringLiteral("ToolBox"));
+    setStyleSheet(QStringLiteral("QWidget#ToolBox{background-color: rgba(0, 0, 0, 0%);}"));
+    m_background = new QWidget(this);
+    m_background->setObjectName(QStringLiteral("ToolBox_bg"));
+    m_background->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (CommonHelper::instance()->m_controllerType == 7)
+        m_background->setStyleSheet(QStringLiteral(
+            "QWidget#ToolBox_bg{background-color: rgba(250,190,0, 20%); border-radius: 15px;}"));
+    else
+        m_background->setStyleSheet(QStringLiteral(
+            "QWidget#ToolBox_bg{background-color: rgb(255, 115, 25); border-radius: 15px;}"));
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(2, 2, 2, 2);
+    m_layout->setSpacing(0);
+    resize(30, 60);
+
+    m_hidePointObserver = notification::NotificationCenter::instance()->addObserver(
+        notification::sTakeHidePointEventId, [this](const notification::Event &p_event) {
+            const QVariant value = p_event.m_params.value(QStringLiteral("zvDialog"));
+            QObject *object = value.value<QObject *>();
+            if (!object)
+                object = value.value<zvDialog *>();
+            takeHidePoint(qobject_cast<QWidget *>(object));
+        });
+}
+
+ToolBox::~ToolBox()
+{
+    if (m_hidePointObserver)
+        m_hidePointObserver->remove();
+}
+
+void ToolBox::addPanel(QWidget *p_panel, const QString &p_iconPath)
+{
+    auto *button = new zvButton(this);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    button->setStyleSheet(QStringLiteral(
+        "QPushButton {color: rgb(255, 255, 255); background-color: rgba(0, 0, 0, 5%);border-radius: 10px;}"
+        "QPushButton:hover {background-color: rgba(255, 255, 255, 10%);}"
+        "QPushButton:pressed {background-color: rgba(0, 0, 0, 10%);}"));
+    auto *inner = new QHBoxLayout(button);
+    inner->setContentsMargins(5, 5, 5, 5);
+    auto *icon = new QSvgWidget(p_iconPath, button);
+    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    icon->setStyleSheet(QStringLiteral("QWidget {background-color: rgba(0, 0, 0, 0%);}"));
+    inner->addWidget(icon);
+    button->setProperty(kPanelProperty, QVariant::fromValue(p_panel));
+    connect(button, &QPushButton::released, this, &ToolBox::onButtonClocked);
+    m_layout->addWidget(button);
+    m_panels.insert(p_panel, Entry{button, p_panel});
+    applySizeRule();
+}
+
+void ToolBox::setDebugPanel(QWidget *p_panel, const QString &p_iconPath)
+{
+    m_debugPanel = p_panel;
+    addPanel(p_panel, p_iconPath);
+}
+
+void ToolBox::setChartPanel(QWidget *p_panel, const QString &p_iconPath)
+{
+    m_chartPanel = p_panel;
+    addPanel(p_panel, p_iconPath);
+}
+
+void ToolBox::applySizeRule()
+{
+    const int n = qMax(2, m_panels.size());
+    resize(30, 30 * n + m_layout->spacing() * (n - 1));
+}
+
+QRect ToolBox::anchorGeometry() const
+{
+    if (m_anchor)
+        return m_anchor->geometry();
+    if (parentWidget()) {
+        const QList<QWidget *> children = parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        for (QWidget *child : children) {
+            if (child->inherits("ZoomButtons"))
+                return child->geometry();
+        }
+    }
+    return geometry();
+}
+
+QPoint ToolBox::panelPosition(QWidget *p_panel)
+{
+    p_panel->updateGeometry();
+    if (auto *dialog = qobject_cast<zvDialog *>(p_panel))
+        dialog->adjustContentSize();
+    const QRect anchor = anchorGeometry();
+    int x = anchor.left() - p_panel->width() - 20;
+    for (auto it = m_panels.cbegin(); it != m_panels.cend(); ++it) {
+        QWidget *other = it.key();
+        if (other != p_panel && other->isVisible())
+            x -= other->width() + 20;
+    }
+    return QPoint(x, anchor.top());
+}
+
+void ToolBox::onButtonClocked()
+{
+    auto *button = qobject_cast<QWidget *>(sender());
+    if (!button)
+        return;
+    auto *panel = button->property(kPanelProperty).value<QWidget *>();
+    if (!panel)
+        return;
+    const QPoint buttonCorner = button->mapToGlobal(QPoint(0, 0));
+    if (auto *dialog = qobject_cast<zvDialog *>(panel)) {
+        if (dialog->isVisible()) {
+            dialog->hideAnimated(buttonCorner);
+        } else {
+            if (!dialog->hasHomeGeometry())
+                dialog->setHomeGeometry(panelPosition(dialog), dialog->size());
+            dialog->showAnimated(buttonCorner);
+        }
+        return;
+    }
+    panel->setVisible(!panel->isVisible());
+}
+
+void ToolBox::takeHidePoint(QWidget *p_widget)
+{
+    auto *dialog = qobject_cast<zvDialog *>(p_widget);
+    if (!dialog)
+        return;
+    QPoint point;
+    if ((dialog == m_debugPanel || dialog == m_chartPanel || dialog->inherits("DebugView")
+         || dialog->inherits("ChartBar")) && m_panels.contains(dialog)) {
+        point = m_panels.value(dialog).button->mapToGlobal(QPoint(0, 0));
+    } else if (dialog->inherits("ChartView") && m_chartPanel) {
+        if (m_chartPanel->isVisible())
+            point = m_chartItemLocator ? m_chartItemLocator(dialog) : m_chartPanel->mapToGlobal(QPoint(0, 0));
+        else
+            point = m_panels.value(m_chartPanel).button->mapToGlobal(QPoint(0, 0));
+    } else {
+        point = mapToGlobal(QPoint(0, 0));
+    }
+    qDebug() << "NotificationCenter:: sTakeHidePointEventId " << point;
+    dialog->setHidePoint(point);
+}
+
+void ToolBox::resizeEvent(QResizeEvent *p_event)
+{
+    QWidget::resizeEvent(p_event);
+    m_background->resize(size());
+}

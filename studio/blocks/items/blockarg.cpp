@@ -1,0 +1,149 @@
+#include "blockarg.h"
+
+#include "blockcatalog.h"
+#include "itemservices.h"
+#include "qgraphicstextfield.h"
+#include "scenehelpers.h"
+#include "zvblockshape.h"
+#include "zvledshape.h"
+
+#include <QGraphicsPolygonItem>
+
+namespace {
+struct SlotRow
+{
+    const char *kind;
+    int outlineKind;
+    bool keepsMenu;
+};
+
+// Kinds of stacked slots: outline and whether the menu name is kept.
+const SlotRow kSlotRows[] = {
+    {"b", ZVBlockShapeBase::Boolean, false},
+    {"c", ZVBlockShapeBase::RoundedRect, true},
+    {"d", ZVBlockShapeBase::Reporter, true},
+    {"m", ZVBlockShapeBase::RoundedRect, true},
+    {"n", ZVBlockShapeBase::Reporter, false},
+    {"s", ZVBlockShapeBase::RoundedRect, false},
+    {"l", ZVBlockShapeBase::Led, true},
+    {"bH", ZVBlockShapeBase::RoundedRect, false},
+};
+
+const SlotRow *rowOf(const QString &p_kind)
+{
+    for (const SlotRow &row : kSlotRows)
+        if (p_kind == QLatin1String(row.kind))
+            return &row;
+    return nullptr;
+}
+} // namespace
+
+BlockArg::BlockArg(const QString &p_kind, const QColor &p_color, bool p_editable, const QString &p_menuName,
+                   QGraphicsItem *p_parent)
+    : BlockArgBase(p_kind, p_color, p_editable, p_menuName, p_parent)
+{
+    m_kind = p_kind;
+    const bool number = p_kind == QLatin1String("d") || p_kind == QLatin1String("n");
+    if (!p_color.isValid()) {
+        if (number)
+            m_numberKind = 1;
+        return;
+    }
+    const SlotRow *row = rowOf(p_kind);
+    if (!row)
+        return;
+
+    const QColor outlineColor = scaleLightness(p_color, 1.26);
+    if (row->outlineKind == ZVBlockShapeBase::Led) {
+        const int count = p_menuName == QLatin1String(BlockCatalog::kLedEmoticon) ? 2 : 1;
+        m_outline = new ZVLedShape(row->outlineKind, outlineColor, count);
+    } else {
+        m_outline = new ZVBlockShape(row->outlineKind, outlineColor);
+    }
+    if (row->keepsMenu)
+        m_menuName = p_menuName;
+    if (p_kind == QLatin1String("b"))
+        m_value = false;
+    else if (p_kind == QLatin1String("n"))
+        m_value = 0;
+    else if (p_kind != QLatin1String("c") && p_kind != QLatin1String("l"))
+        m_value = QString();
+    if (number)
+        m_numberKind = 1;
+
+    if (p_kind == QLatin1String("c"))
+        m_outline->setSize(30, 18);
+    else
+        m_outline->setSize(34, 20);
+    m_outline->setParentItem(this);
+    m_outline->setZValue(5);
+
+    if (p_kind == QLatin1String("d") || p_kind == QLatin1String("m")) {
+        m_menuArrow = createMenuArrow(p_color);
+        const qreal arrowHeight = m_menuArrow->polygon().boundingRect().height();
+        m_menuArrow->setPos(0, (m_outline->boundingRect().height() - arrowHeight) / 2);
+        m_menuArrow->setParentItem(this);
+        m_menuArrow->setZValue(10);
+    }
+
+    const bool wantsField = p_kind == QLatin1String("bH") || p_editable || number || p_kind == QLatin1String("m");
+    if (!wantsField) {
+        m_outline->refresh();
+        return;
+    }
+
+    m_textField = createTextField();
+    if (p_kind == QLatin1String("m") && !p_editable) {
+        if (p_menuName == QLatin1String(BlockCatalog::kNullMenu))
+            m_textField->setDefaultTextColor(QColor(150, 150, 150, 220));
+        setTextEditable(m_textField, false);
+    } else if (p_kind == QLatin1String("bH") && !p_editable) {
+        setTextEditable(m_textField, false);
+    } else {
+        m_outline->setSize(30, 19);
+    }
+    m_textField->setPlainText(number ? QStringLiteral("10") : QString());
+    if (p_editable) {
+        m_outline->setColor(Qt::white);
+        m_editable = true;
+    }
+    m_textField->setParentItem(this);
+    m_textField->setZValue(10);
+    emit textFiledChanged();
+}
+
+void BlockArg::setValue(const QVariant &p_value, const QString &p_displayText)
+{
+    if (p_value == m_value)
+        return;
+    m_value = p_value;
+    if (m_textField) {
+        QString shown = p_displayText;
+        if (shown.isEmpty())
+            shown = p_value.isNull() ? QString() : p_value.toString();
+        const bool emitWas = m_emitValueChanged;
+        m_emitValueChanged = false;
+        m_textField->setPlainText(shown);
+        emit textFiledChanged();
+        m_value = p_value;
+        notifyLinkage();
+        m_emitValueChanged = emitWas;
+        return;
+    }
+    if (m_kind == QLatin1String("l")) {
+        if (auto *led = dynamic_cast<ZVLedShape *>(m_outline)) {
+            if (m_menuName == QLatin1String(BlockCatalog::kLedSymbol)
+                || m_menuName == QLatin1String(BlockCatalog::kLedCustom)) {
+                led->setMatrices({p_displayText.isEmpty() ? p_value.toString() : p_displayText});
+            } else if (m_menuName == QLatin1String(BlockCatalog::kLedEmoticon)) {
+                const auto &eyes = ItemServices::instance().ledEmoticonEyes;
+                const QStringList rows = eyes ? eyes(p_value.toString()) : QStringList();
+                if (!rows.isEmpty())
+                    led->setMatrices(rows);
+            }
+        }
+    }
+    notifyLinkage();
+    if (m_outline)
+        m_outline->refresh();
+}

@@ -1,0 +1,280 @@
+#include "blockargbase.h"
+
+#include "arglinkage.h"
+#include "argvalidator.h"
+#include "itemservices.h"
+#include "qgraphicstextfield.h"
+#include "scenehelpers.h"
+#include "scriptcanvashooks.h"
+#include "zvblockbase.h"
+#include "zvblockshape.h"
+
+#include <QCoreApplication>
+#include <QGraphicsPolygonItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QPen>
+#include <QTimer>
+
+BlockArgBase::BlockArgBase(const QString &, const QColor &, bool, const QString &, QGraphicsItem *p_parent)
+    : QGraphicsObject(p_parent)
+{
+}
+
+BlockArgBase::~BlockArgBase() = default;
+
+void BlockArgBase::setValue(const QVariant &, const QString &) {}
+
+ZVBlockBase *BlockArgBase::block() const
+{
+    return dynamic_cast<ZVBlockBase *>(parentItem());
+}
+
+int BlockArgBase::argIndex() const
+{
+    ZVBlockBase *owner = block();
+    return owner ? owner->m_argItems.indexOf(const_cast<BlockArgBase *>(this)) : -1;
+}
+
+QGraphicsTextField *BlockArgBase::createTextField()
+{
+    auto *field = new QGraphicsTextField();
+    const qreal x = m_kind == QLatin1String("b") ? 5 : (isNumberSlot() ? 3 : 2);
+    const qreal outlineHeight = m_outline ? m_outline->boundingRect().height() : 0;
+    field->setPos(x, int(outlineHeight / 2 - field->boundingRect().height() / 2));
+    setTextEditable(field, false);
+    connect(field, &QGraphicsTextField::textChanged, this, &BlockArgBase::onTextFiledChanged);
+    connect(field, &QGraphicsTextField::textChanged, this, &BlockArgBase::textFiledChanged);
+    connect(field, &QGraphicsTextField::focusEvent, this, &BlockArgBase::onTextFieldFocusout);
+    connect(field, &QGraphicsTextField::tabKeyPress, this, &BlockArgBase::onTabKeyPress);
+    connect(field, &QGraphicsTextField::undo, this, &BlockArgBase::undo);
+    connect(field, &QGraphicsTextField::redo, this, &BlockArgBase::redo);
+    return field;
+}
+
+QGraphicsPolygonItem *BlockArgBase::createMenuArrow(const QColor &p_color)
+{
+    auto *arrow = new QGraphicsPolygonItem(QPolygonF({QPointF(8, 0), QPointF(4, 4), QPointF(0, 0)}));
+    const QColor shade = scaleLightness(p_color, 0.9);
+    arrow->setBrush(shade);
+    arrow->setPen(QPen(shade));
+    return arrow;
+}
+
+QString BlockArgBase::fieldText() const
+{
+    return m_textField ? m_textField->toPlainText() : QString();
+}
+
+void BlockArgBase::setLinkage(ArgLinkage *p_linkage)
+{
+    m_linkage = p_linkage;
+    if (p_linkage)
+        p_linkage->setParent(this);
+}
+
+void BlockArgBase::applyLinkage(int p_stage)
+{
+    if (m_linkage)
+        m_linkage->apply(this, p_stage, block());
+}
+
+void BlockArgBase::notifyLinkage()
+{
+    if (m_linkage)
+        m_linkage->notify(this, block());
+}
+
+bool BlockArgBase::validateText(const QString &p_text, QString *p_error)
+{
+    if (!m_validator)
+        return true;
+    const bool ok = m_validator->validate(p_text, block());
+    if (!ok && p_error)
+        *p_error = m_validator->error();
+    return ok;
+}
+
+bool BlockArgBase::acceptsBlock(ZVBlockBase *p_block)
+{
+    if (!m_validator)
+        return true;
+    if (m_validator->acceptBlock(p_block))
+        return true;
+    showError(m_validator->error());
+    return false;
+}
+
+void BlockArgBase::showError(const QString &p_text)
+{
+    ScriptCanvasHooks *canvas = ScriptCanvasHooks::current();
+    QGraphicsView *view = canvas ? canvas->canvasView() : nullptr;
+    if (!view)
+        return;
+    const QRectF rect = boundingRect();
+    const QPointF scenePoint = mapToScene(QPointF(rect.width(), -rect.height()));
+    canvas->showToolTip(view->mapFromScene(scenePoint), p_text);
+}
+
+void BlockArgBase::startEditing(int p_cursor)
+{
+    if (!m_editable || !m_textField)
+        return;
+    beginTextEdit(m_textField, p_cursor);
+    if (!m_editOutline) {
+        m_editOutline = new ZVBlockShape(ZVBlockShapeBase::RoundedRect, Qt::white);
+        m_editOutline->setParentItem(this);
+        m_editOutline->setZValue(0);
+    }
+    fitEditOutline();
+    m_editOutlineOffset = QPointF(0, 0);
+    m_editOutlineGrowth = QSizeF(0, 0);
+    m_editOutline->setPos(0, 0);
+    m_editOutline->show();
+    if (!m_animationTimer) {
+        m_animationTimer = new QTimer(this);
+        m_animationTimer->setInterval(20);
+        connect(m_animationTimer, &QTimer::timeout, this, &BlockArgBase::onAnimationTimeout);
+    }
+    m_animationTicks = 0;
+    m_animationTimer->start();
+}
+
+void BlockArgBase::fitEditOutline()
+{
+    m_editOutline->copyShapeFrom(this, true, false, QSize());
+    m_editOutlineBaseSize = QSizeF(m_editOutline->width(), m_editOutline->height());
+    m_editOutline->m_fillColor = QColor(255, 255, 255, 200);
+    m_editOutline->m_borderColor = QColor(255, 255, 255, 0);
+    m_editOutline->refresh();
+}
+
+void BlockArgBase::resizeEditOutline()
+{
+    m_editOutline->setSize(int(m_editOutlineBaseSize.width() + m_editOutlineGrowth.width()),
+                           int(m_editOutlineBaseSize.height() + m_editOutlineGrowth.height()));
+}
+
+void BlockArgBase::onAnimationTimeout()
+{
+    ++m_animationTicks;
+    m_editOutlineOffset -= QPointF(1, 1);
+    m_editOutline->setPos(m_editOutlineOffset);
+    m_editOutlineGrowth += QSizeF(2, 2);
+    resizeEditOutline();
+    if (m_animationTicks > 2)
+        m_animationTimer->stop();
+}
+
+void BlockArgBase::onTextFieldFocusout(QGraphicsTextField *, bool p_in)
+{
+    if (!p_in && m_editOutline)
+        m_editOutline->hide();
+}
+
+void BlockArgBase::onTabKeyPress(bool p_shift)
+{
+    const ItemServices &services = ItemServices::instance();
+    const ItemServices::FocusMove &move = p_shift ? services.focusPrevious : services.focusNext;
+    if (move)
+        move(this);
+}
+
+void BlockArgBase::postFocusEvent()
+{
+    QCoreApplication::postEvent(this, new QEvent(QEvent::Type(FocusTextEvent)));
+}
+
+void BlockArgBase::openMenu()
+{
+    openBlockMenu(QPointF(0, 0), block(), this, m_menuName, ScriptCanvasHooks::currentView());
+}
+
+void BlockArgBase::updateLayout()
+{
+    if (!m_textField || !m_outline)
+        return;
+    int extra = 0;
+    if (m_menuArrow)
+        extra = m_kind == QLatin1String("d") ? 10 : 13;
+    else if (m_kind == QLatin1String("b"))
+        extra = 8;
+    else if (m_kind == QLatin1String("n"))
+        extra = 3;
+    const int w = int(qMax(m_textField->boundingRect().width() + 6 + extra, 34.0));
+    if (m_menuArrow)
+        m_menuArrow->setX(w - m_menuArrow->polygon().boundingRect().width() - 3);
+    m_outline->setSize(w, m_outline->height());
+    m_outline->refresh();
+    if (ZVBlockBase *owner = block())
+        owner->fixLayoutUpward();
+}
+
+void BlockArgBase::onTextFiledChanged()
+{
+    if (!m_textField)
+        return;
+    const QString text = m_textField->toPlainText();
+    const int oldCursor = m_cursorPosition;
+    m_cursorPosition = cursorPosition(m_textField);
+    QString error;
+    if (!validateText(text, &error)) {
+        showError(error);
+        QCoreApplication::postEvent(this, new QEvent(QEvent::Type(RestoreTextEvent)));
+        return;
+    }
+    const QString oldValue = m_value.toString();
+    m_value = text;
+    if (m_emitValueChanged && oldValue != text)
+        emit valueChanged(this, oldValue, oldCursor, text, m_cursorPosition);
+    if (isNumberSlot()) {
+        bool isNumber = false;
+        text.toDouble(&isNumber);
+        m_numberKind = (!text.isEmpty() && isNumber && !text.contains(QLatin1Char('.'))) ? 2 : 1;
+    }
+    updateLayout();
+    if (m_editOutline && m_editOutline->isVisible()) {
+        fitEditOutline();
+        resizeEditOutline();
+    }
+    if (isInScriptsPane(this))
+        if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::current())
+            canvas->notifyScriptsChanged();
+}
+
+QRectF BlockArgBase::boundingRect() const
+{
+    return m_outline ? m_outline->boundingRect() : QRectF();
+}
+
+void BlockArgBase::paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) {}
+
+bool BlockArgBase::event(QEvent *p_event)
+{
+    const int type = p_event->type();
+    if (type != FocusTextEvent && type != RestoreTextEvent)
+        return QGraphicsObject::event(p_event);
+    QGraphicsView *view = ScriptCanvasHooks::currentView();
+    if (type == FocusTextEvent) {
+        if (view)
+            view->setFocus(Qt::OtherFocusReason);
+        if (QGraphicsScene *s = scene()) {
+            if (m_textField)
+                s->setFocusItem(m_textField, Qt::OtherFocusReason);
+            else
+                s->setFocusItem(nullptr, Qt::OtherFocusReason);
+        }
+        return true;
+    }
+    if (!m_textField)
+        return true;
+    const int position = cursorPosition(m_textField);
+    if (view)
+        view->setFocus(Qt::OtherFocusReason);
+    const QString text = m_value.toString();
+    m_textField->setPlainText(text);
+    if (QGraphicsScene *s = scene())
+        s->setFocusItem(m_textField, Qt::OtherFocusReason);
+    setCursorPosition(m_textField, qMin(position, text.length()));
+    return true;
+}

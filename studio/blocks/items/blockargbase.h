@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QGraphicsObject>
+#include <QJsonObject>
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+#include <QVariant>
+
+class ArgLinkage;
+class ArgValidator;
+class QGraphicsPolygonItem;
+class QGraphicsTextField;
+class QTimer;
+class ZVBlockBase;
+class ZVBlockShape;
+class ZVBlockShapeBase;
+
+// One argument slot of a block: its value, outline, text field, menu arrow,
+// validation, in-place editing and the edit halo.
+class BlockArgBase : public QGraphicsObject
+{
+    Q_OBJECT
+public:
+    enum EventType {
+        FocusTextEvent = 1101,
+        RestoreTextEvent = 1102,
+    };
+
+    BlockArgBase(const QString &p_kind, const QColor &p_color, bool p_editable, const QString &p_menuName,
+                 QGraphicsItem *p_parent = nullptr);
+    ~BlockArgBase() override;
+
+    virtual void setValue(const QVariant &p_value, const QString &p_displayText);
+    virtual void updateLayout();
+    // The slot's own settings (horizontal icon blocks); empty for stacked slots.
+    virtual QJsonObject jsonSettings() const { return QJsonObject(); }
+
+    QGraphicsTextField *createTextField();
+    QGraphicsPolygonItem *createMenuArrow(const QColor &p_color);
+    QString fieldText() const;
+    void setLinkage(ArgLinkage *p_linkage);
+    void applyLinkage(int p_stage);
+    void notifyLinkage();
+    bool validateText(const QString &p_text, QString *p_error);
+    bool acceptsBlock(ZVBlockBase *p_block);
+    void showError(const QString &p_text);
+    void startEditing(int p_cursor);
+    void postFocusEvent();
+    void openMenu();
+
+    // The block the slot lies in (its parent item), or null.
+    ZVBlockBase *block() const;
+    // The slot's index in its block's argument list, or -1.
+    int argIndex() const;
+    bool isNumberSlot() const { return m_numberKind != 0; }
+
+    QRectF boundingRect() const override;
+    void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;
+    bool event(QEvent *p_event) override;
+
+    QString m_kind;
+    ZVBlockShapeBase *m_outline = nullptr;
+    QVariant m_value;
+    int m_numberKind = 0;
+    bool m_editable = false;
+    QGraphicsPolygonItem *m_menuArrow = nullptr;
+    ArgValidator *m_validator = nullptr;
+    ZVBlockShape *m_editOutline = nullptr;
+    QPointF m_editOutlineOffset;
+    QSizeF m_editOutlineBaseSize;
+    QSizeF m_editOutlineGrowth;
+    QTimer *m_animationTimer = nullptr;
+    int m_animationTicks = 0;
+    QGraphicsTextField *m_textField = nullptr;
+    ArgLinkage *m_linkage = nullptr;
+    QString m_menuName;
+    bool m_emitValueChanged = true;
+    int m_cursorPosition = 0;
+
+signals:
+    void textFiledChanged();
+    void valueChanged(BlockArgBase *p_sender, QString p_originValue, int p_oldPos, QString p_newValue,
+                      int p_newPos);
+    void undo();
+    void redo();
+
+public slots:
+    void onTextFiledChanged();
+    void onAnimationTimeout();
+    void onTextFieldFocusout(QGraphicsTextField *p_sender, bool p_in);
+    void onTabKeyPress(bool p_shift);
+
+protected:
+    void fitEditOutline();
+    void resizeEditOutline();
+};

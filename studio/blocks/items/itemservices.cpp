@@ -1,0 +1,7 @@
+#include "itemservices.h"
+
+ItemServices &ItemServices::instance()
+{
+    static ItemServices services;
+    return services;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QColor>
+#include <QGraphicsRectItem>
+
+// The rounded background of a scene menu.
+class RoundedRectItem : public QGraphicsRectItem
+{
+public:
+    explicit RoundedRectItem(QGraphicsItem *p_parent = nullptr);
+    void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;
+
+    QColor m_color;
+};

@@ -1,0 +1,102 @@
+#include "scenehelpers.h"
+
+#include "blockcatalog.h"
+#include "scriptcanvashooks.h"
+
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QLineF>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+QColor scaleLightness(const QColor &p_color, double p_factor)
+{
+    qreal h = 0, s = 0, l = 0, a = 0;
+    p_color.getHslF(&h, &s, &l, &a);
+    l = std::min(1.0, p_factor * l);
+    return QColor::fromHslF(h, s, l, 1.0);
+}
+
+void clampIntoView(QGraphicsItem *p_item, int p_rightMargin, int p_bottomMargin, QGraphicsView *p_view)
+{
+    QGraphicsView *view = p_view ? p_view : ScriptCanvasHooks::currentView();
+    if (!p_item || !view)
+        return;
+    const QPointF topLeft = view->mapToScene(QPoint(5, 5));
+    const QPointF bottomRight =
+        view->mapToScene(QPoint(view->width() - p_rightMargin, view->height() - p_bottomMargin));
+    const QRectF bounds = p_item->boundingRect();
+    const qreal x = std::max(topLeft.x(), std::min(p_item->x(), bottomRight.x() - bounds.width()));
+    const qreal y = std::max(topLeft.y(), std::min(p_item->y(), bottomRight.y() - bounds.height()));
+    p_item->setPos(x, y);
+}
+
+bool isInScriptsPane(const QGraphicsItem *p_item)
+{
+    if (!p_item || !p_item->scene())
+        return false;
+    QGraphicsView *canvas = ScriptCanvasHooks::currentView();
+    return canvas && p_item->scene()->views().contains(canvas);
+}
+
+void bentQuadTo(QPainterPath &p_path, qreal p_x1, qreal p_y1, qreal p_x2, qreal p_y2, qreal p_k)
+{
+    const float x1 = float(p_x1), y1 = float(p_y1), x2 = float(p_x2), y2 = float(p_y2), k = float(p_k);
+    const float cx = (x1 + x2) / 2 + (y2 - y1) * k;
+    const float cy = (y1 + y2) / 2 - (x2 - x1) * k;
+    p_path.quadTo(cx, cy, x2, y2);
+}
+
+void bentQuadTo(QPainterPath &p_path, const QPointF &p_to, qreal p_k)
+{
+    const QPointF from = p_path.currentPosition();
+    bentQuadTo(p_path, from.x(), from.y(), p_to.x(), p_to.y(), p_k);
+}
+
+QPointF offsetAlong(const QPointF &p_direction, const QPointF &p_point, qreal p_length)
+{
+    const float len = float(std::hypot(p_direction.x(), p_direction.y()));
+    if (len <= 0)
+        return p_point;
+    return QPointF(float(p_point.x()) + float(p_direction.x()) / len * float(p_length),
+                   float(p_point.y()) + float(p_direction.y()) / len * float(p_length));
+}
+
+QPointF popupPosition(const QGraphicsItem *p_slot, const QGraphicsItem *p_popup)
+{
+    const QPointF p = p_slot->mapToScene(QPointF(0, 0));
+    const QRectF slotRect = p_slot->boundingRect();
+    const qreal w = slotRect.width(), h = slotRect.height();
+    const QRectF popupRect = p_popup->boundingRect();
+    const qreal popupW = popupRect.width(), popupH = popupRect.height();
+    const qreal x0 = std::trunc(p.x() + w / 2 - popupW / 2);
+    const qreal y0 = p.y() + h + 10;
+
+    QPointF topLeft(-1e9, -1e9), bottomRight(1e9, 1e9);
+    if (QGraphicsView *view = ScriptCanvasHooks::currentView()) {
+        topLeft = view->mapToScene(QPoint(5, 5));
+        bottomRight = view->mapToScene(QPoint(view->width() - 18, view->height() - 28));
+    }
+    qreal x;
+    if (y0 <= bottomRight.y() - popupH)
+        x = std::max(topLeft.x(), std::min(x0, bottomRight.x() - popupW));
+    else if (popupW + topLeft.x() + 10 <= p.x())
+        x = p.x() - popupW - 10;
+    else
+        x = p.x() + w + 10;
+    const qreal y = std::max(topLeft.y(), std::min(y0, bottomRight.y() - popupH));
+    return QPointF(std::trunc(x), y);
+}
+
+QRectF popupSceneRect(const QGraphicsItem *p_popup)
+{
+    return QRectF(p_popup->scenePos(), p_popup->boundingRect().size());
+}
+
+QString blockIconPath(const QString &p_name)
+{
+    return BlockCatalog::iconPath(p_name);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QColor>
+#include <QPointF>
+#include <QString>
+
+class QGraphicsItem;
+class QGraphicsView;
+class QPainterPath;
+
+// HSL lightness times p_factor, capped at 1; the result is always opaque.
+QColor scaleLightness(const QColor &p_color, double p_factor);
+
+// Keeps an item inside the visible part of a view: 5 px from its left and top
+// edges, the given margins from its right and bottom edges. A null view means
+// the current script canvas.
+void clampIntoView(QGraphicsItem *p_item, int p_rightMargin, int p_bottomMargin, QGraphicsView *p_view);
+
+// Whether the item's scene is shown by the script canvas.
+bool isInScriptsPane(const QGraphicsItem *p_item);
+
+// Quadratic curve from the path's current point (x1, y1) to (x2, y2), its control
+// point pushed sideways by k times the chord; k 0.42 over 3 px rounds a corner.
+void bentQuadTo(QPainterPath &p_path, qreal p_x1, qreal p_y1, qreal p_x2, qreal p_y2, qreal p_k);
+void bentQuadTo(QPainterPath &p_path, const QPointF &p_to, qreal p_k);
+
+// p_point moved p_length along p_direction.
+QPointF offsetAlong(const QPointF &p_direction, const QPointF &p_point, qreal p_length);
+
+// Scene position of a pop-up under a slot, kept inside the canvas view.
+QPointF popupPosition(const QGraphicsItem *p_slot, const QGraphicsItem *p_popup);
+// The pop-up's scene position with its bounding size.
+QRectF popupSceneRect(const QGraphicsItem *p_popup);
+
+// Resource path of an icon name of the block catalogue; empty when absent.
+QString blockIconPath(const QString &p_name);

@@ -1,0 +1,380 @@
+#include "zvblock.h"
+
+#include "arglinkage.h"
+#include "blockarg.h"
+#include "blockcatalog.h"
+#include "editcommandfactory.h"
+#include "qgraphicslabel.h"
+#include "rawcode.h"
+#include "scenehelpers.h"
+#include "zvblockshape.h"
+
+#include <QGraphicsSimpleTextItem>
+
+#include <cmath>
+
+namespace {
+
+struct TypeRow
+{
+    const char *letters;
+    int outlineKind;
+    bool isHat;
+    bool isReporter;
+    bool isCap;
+};
+
+// Type letters of the catalogue: outline kind and flags.
+const TypeRow kTypeRows[] = {
+    {" ", ZVBlockShapeBase::Command, false, false, false},
+    {"w", ZVBlockShapeBase::Command, false, false, false},
+    {"", ZVBlockShapeBase::Command, false, false, false},
+    {"b", ZVBlockShapeBase::Boolean, false, true, false},
+    {"r", ZVBlockShapeBase::Reporter, false, true, false},
+    {"R", ZVBlockShapeBase::Reporter, false, true, false},
+    {"h", ZVBlockShapeBase::Hat, true, false, false},
+    {"H", ZVBlockShapeBase::Hat, true, false, false},
+    {"c", ZVBlockShapeBase::CBlock, false, false, false},
+    {"cf", ZVBlockShapeBase::CCap, false, false, true},
+    {"e", ZVBlockShapeBase::IfElse, false, false, false},
+    {"f", ZVBlockShapeBase::Cap, false, false, true},
+    {"o", ZVBlockShapeBase::Prototype, false, false, false},
+    {"p", ZVBlockShapeBase::ProcHat, true, false, false},
+};
+const TypeRow kOtherType = {nullptr, ZVBlockShapeBase::RoundedRect, false, false, false};
+
+const TypeRow &typeRow(const QString &p_type)
+{
+    for (const TypeRow &row : kTypeRows)
+        if (p_type == QLatin1String(row.letters))
+            return row;
+    return kOtherType;
+}
+
+bool isOneOf(const QString &p_text, std::initializer_list<const char *> p_values)
+{
+    for (const char *value : p_values)
+        if (p_text == QLatin1String(value))
+            return true;
+    return false;
+}
+
+int integerHeight(const QGraphicsItem *p_item)
+{
+    return p_item->boundingRect().toRect().height();
+}
+
+} // namespace
+
+ZVBlock::ZVBlock(const QString &p_spec, const QString &p_type, const QColor &p_color, const QString &p_opcode,
+                 const QStringList &p_defaults, QGraphicsItem *p_parent)
+    : ZVBlockBase(p_spec, p_type, p_color, p_opcode, p_defaults, p_parent)
+{
+}
+
+ZVBlock *ZVBlock::create(const QString &p_spec, const QString &p_type, const QColor &p_color,
+                         const QString &p_opcode, const QStringList &p_defaults, QGraphicsItem *p_parent)
+{
+    auto *block = new ZVBlock(p_spec, p_type, p_color, p_opcode, p_defaults, p_parent);
+    block->init(p_spec, p_type, p_color, p_opcode, p_defaults);
+    return block;
+}
+
+ZVBlock *ZVBlock::createByOpcode(const QString &p_opcode)
+{
+    const BlockSpec def = BlockCatalog::specOf(p_opcode);
+    if (def.isEmpty())
+        return nullptr;
+    return create(def.value(0), def.value(1), BlockCatalog::categoryColor(def.value(2)), def.value(3), def.mid(4),
+                  nullptr);
+}
+
+ZVBlock *ZVBlock::createRawCodeBlock()
+{
+    ZVBlock *block = create(QString(), QStringLiteral(" "), QColor::fromRgba(BlockCatalog::kCodeBlockRgb),
+                            QStringLiteral("proc_code"), QStringList(), nullptr);
+    block->fixArgLayout();
+    return block;
+}
+
+void ZVBlock::init(const QString &p_spec, const QString &p_type, const QColor &p_color, const QString &p_opcode,
+                   const QStringList &p_defaults)
+{
+    m_spec = p_spec;
+    m_type = p_type;
+    m_opcode = p_opcode;
+    if (!p_color.isValid())
+        return;
+
+    const TypeRow &row = typeRow(p_type);
+    m_isHat = row.isHat;
+    m_isReporter = row.isReporter;
+    m_isCap = row.isCap;
+    if (p_type == QLatin1String("b")) {
+        m_padLeft = 9;
+        m_padRight = 7;
+    } else if (p_type == QLatin1String("r") || p_type == QLatin1String("R")) {
+        m_type = QStringLiteral("r");
+        m_padLeft = 8;
+        m_padRight = 4;
+    } else if (p_type == QLatin1String("h") || p_type == QLatin1String("H")) {
+        m_padTop = 12;
+    } else if (p_type == QLatin1String("e")) {
+        m_elseLabel = makeLabel(QStringLiteral("k_else"));
+        m_elseLabel->setParentItem(this);
+        m_elseLabel->setZValue(2);
+    }
+
+    auto *outline = new ZVBlockShape(row.outlineKind, p_color);
+    outline->m_borderColor = scaleLightness(p_color, 0.9);
+    outline->setParentItem(this);
+    outline->setPos(0, 0);
+    m_outline = outline;
+
+    setSpec(p_spec, p_defaults);
+    applyArgLinkages(1);
+}
+
+void ZVBlock::setSpec(const QString &p_spec, const QStringList &p_defaults)
+{
+    for (QGraphicsItem *part : qAsConst(m_parts))
+        part->setParentItem(nullptr);
+    m_spec = p_spec;
+
+    if (m_opcode == QLatin1String("procDef")) {
+        m_padTop = 20;
+        m_padBottom = 5;
+        m_padLeft = 5;
+        m_padRight = 5;
+        qDeleteAll(m_parts);
+        m_parts = {makeLabel(QStringLiteral("k_define")), createPrototype()};
+        m_partKinds = QStringList{QStringLiteral("label"), QStringLiteral("label")};
+    } else if (m_opcode == QLatin1String("proc_code")) {
+        qDeleteAll(m_parts);
+        auto *code = new RawCode(QString(), this);
+        m_parts = {code};
+        m_partKinds = QStringList{QStringLiteral("label")};
+        connect(code, &RawCode::textChanged, this,
+                [this](const QString &p_oldText, int p_oldPos, const QString &p_newText, int p_newPos) {
+                    const QString id = m_id;
+                    EditCommandFactory::push([&](EditCommandFactory &f) {
+                        return f.codeEdit(id, p_oldText, p_oldPos, p_newText, p_newPos);
+                    });
+                });
+        connect(code, &RawCode::resized, this, [this](const QSizeF &p_old, const QSizeF &p_new) {
+            const QString id = m_id;
+            EditCommandFactory::push([&](EditCommandFactory &f) { return f.codeResize(id, p_old, p_new); });
+        });
+        connect(code, &RawCode::undo, this, &ZVBlockBase::onArgUndo);
+        connect(code, &RawCode::redo, this, &ZVBlockBase::onArgRedo);
+    } else if (m_opcode == QLatin1String("readVariable") || m_opcode == QLatin1String("contentsOfList:")) {
+        qDeleteAll(m_parts);
+        m_parts = {makeLabel(p_spec)};
+        m_partKinds = QStringList{QStringLiteral("label")};
+    } else {
+        wireArgs(p_spec, m_outline ? m_outline->m_baseColor : QColor());
+    }
+
+    for (QGraphicsItem *part : qAsConst(m_parts))
+        part->setParentItem(this);
+    if (!p_defaults.isEmpty()) {
+        ++m_suspendUpward;
+        setArgValues(p_defaults);
+        --m_suspendUpward;
+    }
+    if (m_upwardPending) {
+        m_upwardPending = false;
+        fixLayoutUpward();
+    } else {
+        fixArgLayout();
+    }
+}
+
+void ZVBlock::parseSpec(const QString &p_spec, const QColor &p_color)
+{
+    const QStringList tokens = p_spec.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    qDeleteAll(m_parts);
+    m_parts.clear();
+    m_partKinds.clear();
+    int argNumber = 0;
+    for (const QString &token : tokens) {
+        QGraphicsItem *part = makeParts(token, p_color);
+        m_parts << part;
+        QString kind = QStringLiteral("icon");
+        if (auto *slot = dynamic_cast<BlockArg *>(part)) {
+            kind = token;
+            if (ArgLinkage *linkage = ArgLinkage::create(m_opcode, argNumber))
+                slot->setLinkage(linkage);
+            ++argNumber;
+        } else if (dynamic_cast<QGraphicsLabel *>(part)) {
+            kind = QStringLiteral("label");
+        }
+        m_partKinds << kind;
+    }
+}
+
+int ZVBlock::edgeInset(QGraphicsItem *p_part) const
+{
+    QString kind;
+    if (auto *block = dynamic_cast<ZVBlockBase *>(p_part))
+        kind = block->m_type;
+    else if (auto *slot = dynamic_cast<BlockArgBase *>(p_part))
+        kind = slot->m_kind;
+    if (m_type == QLatin1String("b") && kind == QLatin1String("b"))
+        return 4;
+    if (m_type == QLatin1String("r") && isOneOf(kind, {"r", "d", "n"}))
+        return 4;
+    return 0;
+}
+
+void ZVBlock::fixArgLayout()
+{
+    if (m_parts.isEmpty())
+        return;
+    int x = m_padLeft - edgeInset(m_parts.first());
+    int rowHeight = 20;
+    for (int i = 0; i < m_parts.size(); ++i) {
+        QGraphicsItem *part = m_parts[i];
+        if (i == 1 && m_partKinds.value(1) != QLatin1String("label"))
+            x = qMax(x, 30);
+        part->setX(x);
+        const QRectF rect = part->boundingRect();
+        if (rect.height() > rowHeight)
+            rowHeight = int(rect.height());
+        x = int(rect.width() + 8 + x);
+        if (m_partKinds.value(i) == QLatin1String("icon"))
+            x += 5;
+    }
+    x -= edgeInset(m_parts.last());
+    for (QGraphicsItem *part : qAsConst(m_parts))
+        part->setY(m_padTop + (rowHeight - part->boundingRect().height()) / 2);
+
+    int width = x;
+    if (isOneOf(m_type, {" ", "o", ""}))
+        width = qMax(width, m_minWidth);
+    else if (isOneOf(m_type, {"c", "cf", "e"}))
+        width = qMax(width, m_minCWidth);
+    else if (m_type == QLatin1String("h"))
+        width = qMax(width, m_minHatWidth);
+    if (m_elseLabel)
+        width = int(qMax(qreal(width), m_elseLabel->boundingRect().width() + m_padLeft + 2));
+
+    if (!m_outline)
+        return;
+    m_outline->setSize(width + m_padRight, m_padTop + m_padBottom + rowHeight);
+    if (m_type == QLatin1String("c") || m_type == QLatin1String("e"))
+        fixStackLayout();
+    m_outline->refresh();
+    placeElseLabel();
+    updateArgList();
+}
+
+void ZVBlock::placeElseLabel()
+{
+    placeElseLabelDefault();
+}
+
+int ZVBlock::mouthContentHeight(ZVBlockBase *p_stackTop)
+{
+    int height = integerHeight(p_stackTop) - 2;
+    for (ZVBlockBase *b = p_stackTop->m_nextBlock; b; b = b->m_nextBlock)
+        height += integerHeight(b) - 5;
+    return height;
+}
+
+void ZVBlock::fixStackLayout()
+{
+    for (ZVBlockBase *p = this; p; p = p->m_nextBlock) {
+        ZVBlockShapeBase *outline = p->m_outline;
+        if (!outline)
+            break;
+        if (outline->isCShape()) {
+            int mouth1 = ZVBlockShapeBase::kLeastMouth;
+            if (ZVBlockBase *sub = p->m_subStack1) {
+                sub->fixStackLayout();
+                sub->setPos(ZVBlockShape::kArmX, outline->mouthTop());
+                mouth1 = mouthContentHeight(sub) + (sub->bottomBlock()->m_isCap ? 5 : 0) + 2;
+            }
+            outline->setMouth1Height(mouth1);
+            int mouth2 = ZVBlockShapeBase::kLeastMouth;
+            if (ZVBlockBase *sub = p->m_subStack2) {
+                sub->fixStackLayout();
+                sub->setPos(ZVBlockShape::kArmX, outline->elseMouthTop());
+                mouth2 = mouthContentHeight(sub) + (sub->bottomBlock()->m_isCap ? 5 : 0) + 2;
+            }
+            outline->setMouth2Height(mouth2);
+            outline->refresh();
+            if (auto *block = dynamic_cast<ZVBlock *>(p))
+                block->placeElseLabel();
+        }
+        if (!p->m_nextBlock)
+            break;
+        p->m_nextBlock->setPos(0, outline->nextBlockY());
+    }
+}
+
+void ZVBlock::fixLayoutUpward()
+{
+    if (m_suspendUpward) {
+        m_upwardPending = true;
+        return;
+    }
+    ZVBlockBase *current = this;
+    while (current->m_isReporter) {
+        current->fixArgLayout();
+        auto *parent = dynamic_cast<ZVBlockBase *>(current->parentItem());
+        if (!parent)
+            return;
+        current = parent;
+    }
+    current->fixArgLayout();
+}
+
+ZVBlockBase *ZVBlock::duplicate(bool p_bare, bool p_passOn)
+{
+    const QColor color = (p_bare || !m_outline) ? QColor() : m_outline->m_baseColor;
+    ZVBlock *copy = create(m_spec, m_type, color, m_opcode, QStringList(), nullptr);
+    copy->m_paramNames = m_paramNames;
+    copy->m_defaultArgs = m_defaultArgs;
+    copy->m_procedureFlag = m_procedureFlag;
+    if (p_bare)
+        copy->cloneArgSlotsFrom(m_argItems);
+    else
+        copy->cloneArgValuesFrom(m_argItems);
+
+    auto copyChild = [&](ZVBlockBase *p_child) -> ZVBlockBase * {
+        if (!p_child)
+            return nullptr;
+        ZVBlockBase *child = p_child->duplicate(p_bare, p_passOn);
+        child->setParentItem(copy);
+        return child;
+    };
+    copy->m_nextBlock = copyChild(m_nextBlock);
+    copy->m_subStack1 = copyChild(m_subStack1);
+    copy->m_subStack2 = copyChild(m_subStack2);
+    if (!p_bare) {
+        copy->setPos(pos());
+        copy->fixLayoutUpward();
+        copy->fixStackLayout();
+    }
+    return copy;
+}
+
+ZVBlock *ZVBlock::createPrototype()
+{
+    ZVBlock *proto = create(m_spec, QStringLiteral("o"), QColor::fromRgba(BlockCatalog::kProcedureRgb),
+                            QStringLiteral("proc_declaration"), QStringList(), nullptr);
+    QStringList tokens;
+    for (const QString &kind : qAsConst(proto->m_partKinds))
+        if (kind.startsWith(QLatin1Char('%')))
+            tokens << kind;
+    for (int i = 0; i < m_paramNames.size(); ++i) {
+        const QString type = tokens.value(i) == QLatin1String("%b") ? QStringLiteral("b") : QStringLiteral("r");
+        ZVBlock *reporter = create(m_paramNames[i], type, QColor::fromRgba(BlockCatalog::kParamReporterRgb),
+                                   QStringLiteral("getParam"), QStringList(), nullptr);
+        reporter->m_paramIndex = i;
+        proto->insertReporter(i, reporter);
+    }
+    proto->fixArgLayout();
+    return proto;
+}

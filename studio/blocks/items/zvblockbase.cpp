@@ -1,0 +1,804 @@
+#include "zvblockbase.h"
+
+#include "argvalidator.h"
+#include "blockanimetion.h"
+#include "blockarg.h"
+#include "blockcatalog.h"
+#include "commonhelper.h"
+#include "editcommandfactory.h"
+#include "itemservices.h"
+#include "qgraphicslabel.h"
+#include "rawcode.h"
+#include "scriptcanvashooks.h"
+#include "svgitem.h"
+#include "tesseracomment.h"
+#include "trtext.h"
+#include "zvblockshapebase.h"
+
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QGuiApplication>
+#include <QHash>
+#include <QPropertyAnimation>
+#include <QScreen>
+#include <QUuid>
+#include <QtDebug>
+
+namespace {
+
+QHash<QString, ZVBlockBase *> &registry()
+{
+    static QHash<QString, ZVBlockBase *> map;
+    return map;
+}
+
+QString uiText(const QString &p_key)
+{
+    return TRText::instance()->text(p_key);
+}
+
+// Takes a slot out of the item tree and the scene while something else stands in its place.
+void stash(QGraphicsItem *p_item)
+{
+    p_item->setParentItem(nullptr);
+    if (p_item->scene())
+        p_item->scene()->removeItem(p_item);
+    p_item->hide();
+}
+
+} // namespace
+
+ZVBlockBase::ZVBlockBase(const QString &, const QString &, const QColor &, const QString &, const QStringList &,
+                         QGraphicsItem *p_parent)
+    : QGraphicsObject(p_parent)
+{
+    m_id = newBlockId();
+    registry().insert(m_id, this);
+}
+
+ZVBlockBase::~ZVBlockBase()
+{
+    // Another block may hold the same id by now; only our own entry goes.
+    if (!m_id.isEmpty()) {
+        auto it = registry().find(m_id);
+        if (it != registry().end() && it.value() == this)
+            registry().erase(it);
+    }
+    emit blockDestroyed(this);
+    for (QGraphicsItem *slot : qAsConst(m_hiddenSlots))
+        if (!slot->parentItem())
+            delete slot;
+    m_hiddenSlots.clear();
+}
+
+QString ZVBlockBase::newBlockId()
+{
+    return QUuid::createUuid().toString(QUuid::Id128);
+}
+
+ZVBlockBase *ZVBlockBase::blockById(const QString &p_id)
+{
+    return registry().value(p_id, nullptr);
+}
+
+void ZVBlockBase::setBlockId(const QString &p_id)
+{
+    if (p_id == m_id)
+        return;
+    if (!m_id.isEmpty()) {
+        auto it = registry().find(m_id);
+        if (it != registry().end() && it.value() == this)
+            registry().erase(it);
+    }
+    m_id = p_id;
+    registry().insert(m_id, this);
+}
+
+const QMap<QString, int> &ZVBlockBase::linkedMenuRegistry()
+{
+    static const QMap<QString, int> table = {
+        {QStringLiteral("soundType"), 1},
+        {QStringLiteral("soundType_d4"), 1},
+        {QStringLiteral("soundType_pro"), 1},
+        {QStringLiteral("buzzer"), 1},
+        {QStringLiteral("images_type"), 2},
+    };
+    return table;
+}
+
+void ZVBlockBase::setSubStackHeight(int p_height)
+{
+    if (!m_outline)
+        return;
+    m_outline->setMouth1Height(p_height);
+    m_outline->refresh();
+    placeElseLabelDefault();
+    if (m_nextBlock)
+        m_nextBlock->setPos(m_nextBlock->x(), m_outline->nextBlockY());
+}
+
+void ZVBlockBase::placeElseLabelDefault()
+{
+    if (!m_elseLabel || !m_outline)
+        return;
+    const int h = m_elseLabel->boundingRect().toRect().height();
+    m_elseLabel->setPos(4, m_outline->elseMouthTop() - h / 2 - 9);
+}
+
+QGraphicsItem *ZVBlockBase::makeParts(const QString &p_token, const QColor &p_color)
+{
+    if (p_token.length() >= 2 && p_token.startsWith(QLatin1Char('%'))) {
+        const QChar letter = p_token.at(1);
+        const QString kind(letter);
+        if (letter == QLatin1Char('b') || letter == QLatin1Char('n') || letter == QLatin1Char('s'))
+            return new BlockArg(kind, p_color, letter != QLatin1Char('b'), QString());
+        if (letter == QLatin1Char('d') || letter == QLatin1Char('m') || letter == QLatin1Char('c')
+            || letter == QLatin1Char('l'))
+            return new BlockArg(kind, p_color, letter == QLatin1Char('d'), p_token.mid(3));
+    }
+    if (p_token.length() >= 2 && p_token.startsWith(QLatin1Char('@'))) {
+        const QString name = p_token.mid(1);
+        const QString path = BlockCatalog::iconPath(name);
+        if (path.endsWith(QLatin1String(".svg"))) {
+            auto *svg = new SvgItem(path);
+            svg->setSize(QSize(20, 20));
+            return svg;
+        }
+        QPixmap pixmap(path);
+        if (QScreen *screen = QGuiApplication::primaryScreen())
+            pixmap.setDevicePixelRatio(screen->devicePixelRatio());
+        const QSize scaled(int(pixmap.width() * (1 + 0.25)), int(pixmap.height() * (1 + 0.25)));
+        if (!pixmap.isNull())
+            pixmap = pixmap.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        qDebug() << "icon name:" << name << "size:" << scaled << "pixmap size" << pixmap.size();
+        return new QGraphicsPixmapItem(pixmap);
+    }
+    return makeLabel(p_token);
+}
+
+QGraphicsSimpleTextItem *ZVBlockBase::makeLabel(const QString &p_key)
+{
+    return new QGraphicsLabel(uiText(p_key));
+}
+
+void ZVBlockBase::wireArgs(const QString &p_spec, const QColor &p_color)
+{
+    parseSpec(p_spec, p_color);
+    updateArgList();
+    if (BlockCatalog::hasArgHints(m_opcode)) {
+        for (int i = 0; i < m_argItems.size(); ++i) {
+            const QString hint = BlockCatalog::argHint(m_opcode, i);
+            if (!hint.isEmpty())
+                m_argItems[i]->setToolTip(hint);
+            if (ArgValidator *validator = ArgValidator::get(m_opcode, i))
+                if (auto *slot = dynamic_cast<BlockArgBase *>(m_argItems[i]))
+                    slot->m_validator = validator;
+        }
+    }
+    for (QGraphicsItem *item : qAsConst(m_argItems)) {
+        auto *slot = dynamic_cast<BlockArgBase *>(item);
+        if (!slot)
+            continue;
+        connect(slot, &BlockArgBase::textFiledChanged, this, &ZVBlockBase::onArgChanged);
+        connect(slot, &BlockArgBase::valueChanged, this,
+                [this](BlockArgBase *p_sender, const QString &p_originValue, int p_oldPos,
+                       const QString &p_newValue, int p_newPos) {
+                    const int index = m_argItems.indexOf(p_sender);
+                    if (index < 0)
+                        return;
+                    const QString id = m_id;
+                    EditCommandFactory::push([&](EditCommandFactory &f) {
+                        return f.argTextEdit(id, index, p_newValue, p_newPos, p_originValue, p_oldPos);
+                    });
+                });
+        connect(slot, &BlockArgBase::undo, this, &ZVBlockBase::onArgUndo);
+        connect(slot, &BlockArgBase::redo, this, &ZVBlockBase::onArgRedo);
+    }
+}
+
+void ZVBlockBase::updateArgList()
+{
+    m_argItems.clear();
+    for (QGraphicsItem *part : qAsConst(m_parts))
+        if (dynamic_cast<BlockArgBase *>(part) || dynamic_cast<ZVBlockBase *>(part))
+            m_argItems << part;
+}
+
+BlockArgBase *ZVBlockBase::argAt(int p_index) const
+{
+    if (p_index < 0 || p_index >= m_argItems.size())
+        return nullptr;
+    return dynamic_cast<BlockArgBase *>(m_argItems[p_index]);
+}
+
+QString ZVBlockBase::argValueText(int p_index) const
+{
+    if (p_index < 0 || p_index >= m_argItems.size())
+        return QString();
+    return partKindOf(m_argItems[p_index]);
+}
+
+QString ZVBlockBase::partKindOf(QGraphicsItem *p_item) const
+{
+    const int index = m_parts.indexOf(p_item);
+    return index >= 0 ? m_partKinds.value(index) : QString();
+}
+
+void ZVBlockBase::setArgValue(int p_index, const QVariant &p_value)
+{
+    updateArgList();
+    if (p_index < 0 || p_index >= m_argItems.size())
+        return;
+    if (BlockArgBase *slot = argAt(p_index))
+        applyArgValue(slot, p_value);
+}
+
+void ZVBlockBase::setArgValues(const QStringList &p_values)
+{
+    for (int i = 0; i < p_values.size(); ++i)
+        setArgValue(i, p_values[i]);
+    m_defaultArgs = p_values;
+}
+
+void ZVBlockBase::applyArgValue(BlockArgBase *p_slot, const QVariant &p_value)
+{
+    const QString kind = p_slot->m_kind;
+    const QString text = p_value.toString();
+    if (kind == QLatin1String("m")) {
+        const auto linked = linkedMenuRegistry().constFind(p_slot->m_menuName);
+        if (linked != linkedMenuRegistry().constEnd()) {
+            p_slot->setValue(p_value, uiText(text));
+            setArgMenu(text, linked.value());
+            return;
+        }
+        QVariant value = p_value;
+        if (p_slot->m_menuName == QLatin1String("var") && text.isEmpty()) {
+            const auto &names = ItemServices::instance().variableNames;
+            const QStringList variables = names ? names() : QStringList();
+            if (!variables.isEmpty())
+                value = variables.first();
+        }
+        p_slot->setValue(value, uiText(value.toString()));
+        return;
+    }
+    if (kind == QLatin1String("c")) {
+        if (!p_value.isNull() && !text.isEmpty() && p_slot->m_outline) {
+            const QColor color = p_slot->m_menuName == QLatin1String("led_color")
+                                     ? BlockCatalog::ledColor(text)
+                                     : CommonHelper::colorFromHex(text);
+            p_slot->m_outline->setColor(color);
+        }
+        p_slot->setValue(p_value, QString());
+        return;
+    }
+    if (kind == QLatin1String("l") && p_slot->m_menuName == QLatin1String(BlockCatalog::kLedSymbol)) {
+        const auto &rows = ItemServices::instance().ledSymbolRows;
+        p_slot->setValue(p_value, rows ? rows(text) : QString());
+        return;
+    }
+    p_slot->setValue(p_value, QString());
+}
+
+void ZVBlockBase::setArgMenu(const QString &p_menu, int p_index)
+{
+    if (p_index < 0 || p_index >= m_argItems.size())
+        return;
+    BlockArgBase *slot = argAt(p_index);
+    if (!slot)
+        return;
+    slot->m_menuName = p_menu;
+    if (BlockCatalog::hasMenu(p_menu)) {
+        const QStringList keys = BlockCatalog::menuEntries(p_menu);
+        if (!keys.isEmpty())
+            slot->setValue(keys.first(), uiText(keys.first()));
+    }
+}
+
+void ZVBlockBase::applyArgLinkages(int p_stage)
+{
+    for (QGraphicsItem *item : QList<QGraphicsItem *>(m_argItems))
+        if (auto *slot = dynamic_cast<BlockArgBase *>(item))
+            slot->applyLinkage(p_stage);
+}
+
+void ZVBlockBase::setNextBlock(ZVBlockBase *p_block)
+{
+    ZVBlockBase *old = m_nextBlock;
+    if (old)
+        old->setParentItem(nullptr);
+    m_nextBlock = p_block;
+    if (p_block) {
+        p_block->setParentItem(this);
+        if (old)
+            p_block->appendToStack(old);
+        if (p_block->m_opcode == QLatin1String("proc_code"))
+            if (auto *code = dynamic_cast<RawCode *>(p_block->m_parts.value(0)))
+                code->updateHeader();
+    }
+    if (m_opcode == QLatin1String("proc_code"))
+        if (auto *code = dynamic_cast<RawCode *>(m_parts.value(0)))
+            code->updateHeader();
+    topBlock()->fixStackLayout();
+}
+
+void ZVBlockBase::appendToStack(ZVBlockBase *p_stack)
+{
+    if (m_outline && m_outline->isCShape() && !m_subStack1) {
+        setSubStack1(p_stack);
+        return;
+    }
+    ZVBlockBase *bottom = bottomBlock();
+    p_stack->setParentItem(bottom);
+    bottom->m_nextBlock = p_stack;
+}
+
+void ZVBlockBase::setSubStack1(ZVBlockBase *p_block)
+{
+    ZVBlockBase *old = m_subStack1;
+    if (old)
+        old->setParentItem(nullptr);
+    m_subStack1 = p_block;
+    if (p_block) {
+        p_block->setParentItem(this);
+        if (old)
+            p_block->appendToStack(old);
+    }
+    topBlock()->fixStackLayout();
+}
+
+void ZVBlockBase::setSubStack2(ZVBlockBase *p_block)
+{
+    ZVBlockBase *old = m_subStack2;
+    if (old)
+        old->setParentItem(nullptr);
+    m_subStack2 = p_block;
+    if (p_block) {
+        p_block->setParentItem(this);
+        if (old)
+            p_block->appendToStack(old);
+    }
+    topBlock()->fixStackLayout();
+}
+
+void ZVBlockBase::putAbove(ZVBlockBase *p_stackTop)
+{
+    const QPointF here = pos();
+    const qreal h = p_stackTop->boundingRect().height();
+    p_stackTop->setPos(here.x(), here.y() - h + 5);
+    p_stackTop->setParentItem(parentItem());
+    p_stackTop->bottomBlock()->setNextBlock(this);
+}
+
+void ZVBlockBase::wrapIn(ZVBlockBase *p_cBlock)
+{
+    const QPointF here = pos();
+    const int mouthTop = p_cBlock->m_outline ? p_cBlock->m_outline->mouthTop() : 0;
+    p_cBlock->setPos(here.x() - 15, here.y() - mouthTop);
+    p_cBlock->setParentItem(parentItem());
+    setParentItem(p_cBlock);
+    p_cBlock->m_subStack1 = this;
+    p_cBlock->fixStackLayout();
+}
+
+void ZVBlockBase::insertReporter(int p_index, ZVBlockBase *p_reporter)
+{
+    updateArgList();
+    BlockArgBase *slot = argAt(p_index);
+    if (!slot)
+        return;
+    const int part = m_parts.indexOf(slot);
+    m_parts[part] = p_reporter;
+    m_argItems[p_index] = p_reporter;
+    stash(slot);
+    m_hiddenSlots.insert(p_index, slot);
+    p_reporter->setParentItem(this);
+}
+
+void ZVBlockBase::replaceArgItem(int p_index, QGraphicsObject *p_item)
+{
+    updateArgList();
+    BlockArgBase *slot = argAt(p_index);
+    if (!slot || slot == p_item)
+        return;
+    for (auto it = m_hiddenSlots.begin(); it != m_hiddenSlots.end();) {
+        if (it.value() == p_item)
+            it = m_hiddenSlots.erase(it);
+        else
+            ++it;
+    }
+    const int part = m_parts.indexOf(slot);
+    m_parts[part] = p_item;
+    m_argItems[p_index] = p_item;
+    stash(slot);
+    m_hiddenSlots.insert(p_index, slot);
+    p_item->setParentItem(this);
+    p_item->show();
+}
+
+void ZVBlockBase::placeBeside(ZVBlockBase *p_beside, ZVBlockBase *p_loose, QGraphicsView *p_canvas)
+{
+    const QRectF besideRect = p_beside->boundingRect();
+    const QRectF looseRect = p_loose->boundingRect();
+    const QPointF scenePoint = p_beside->mapToScene(
+        QPointF(besideRect.width() + 5, (besideRect.height() - looseRect.height()) / 2));
+    p_loose->setParentItem(nullptr);
+    if (p_canvas && p_canvas->scene() && p_loose->scene() != p_canvas->scene())
+        p_canvas->scene()->addItem(p_loose);
+    p_loose->setPos(scenePoint);
+    if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::current())
+        canvas->attachItem(p_loose);
+}
+
+void ZVBlockBase::detachReporter(QGraphicsItem *p_oldItem, QGraphicsObject *p_newItem, QGraphicsView *p_canvas)
+{
+    const int part = m_parts.indexOf(p_oldItem);
+    if (part < 0)
+        return;
+    const int arg = m_argItems.indexOf(p_oldItem);
+    for (auto it = m_hiddenSlots.begin(); it != m_hiddenSlots.end();) {
+        if (it.value() == p_newItem)
+            it = m_hiddenSlots.erase(it);
+        else
+            ++it;
+    }
+    p_oldItem->setParentItem(nullptr);
+    m_parts[part] = p_newItem;
+    if (arg >= 0)
+        m_argItems[arg] = p_newItem;
+    p_newItem->setParentItem(this);
+    p_newItem->show();
+    fixLayoutUpward();
+    if (auto *oldBlock = dynamic_cast<ZVBlockBase *>(p_oldItem)) {
+        placeBeside(enclosingBlock(), oldBlock, p_canvas);
+    } else {
+        stash(p_oldItem);
+        m_hiddenSlots.insert(arg, p_oldItem);
+    }
+    topBlock()->fixStackLayout();
+}
+
+void ZVBlockBase::removeBlock(ZVBlockBase *p_child)
+{
+    if (p_child->parentItem() == this)
+        p_child->setParentItem(nullptr);
+    if (m_nextBlock == p_child)
+        m_nextBlock = nullptr;
+    if (m_subStack1 == p_child)
+        m_subStack1 = nullptr;
+    if (m_subStack2 == p_child)
+        m_subStack2 = nullptr;
+    if (p_child->m_isReporter) {
+        const int part = m_parts.indexOf(p_child);
+        if (part < 0)
+            return;
+        const int arg = m_argItems.indexOf(p_child);
+        QGraphicsItem *slot = m_hiddenSlots.take(arg);
+        if (!slot)
+            slot = slotForPart(part, arg);
+        m_parts[part] = slot;
+        if (arg >= 0)
+            m_argItems[arg] = slot;
+        slot->setParentItem(this);
+        slot->show();
+        fixLayoutUpward();
+    }
+    topBlock()->fixStackLayout();
+}
+
+QGraphicsItem *ZVBlockBase::slotForPart(int p_partIndex, int)
+{
+    const QColor color = m_outline ? m_outline->m_baseColor : QColor();
+    QGraphicsItem *item = makeParts(m_partKinds.value(p_partIndex), color);
+    if (auto *slot = dynamic_cast<BlockArgBase *>(item)) {
+        connect(slot, &BlockArgBase::textFiledChanged, this, &ZVBlockBase::onArgChanged);
+        connect(slot, &BlockArgBase::undo, this, &ZVBlockBase::onArgUndo);
+        connect(slot, &BlockArgBase::redo, this, &ZVBlockBase::onArgRedo);
+    }
+    return item;
+}
+
+int ZVBlockBase::argIndexOfPart(int p_partIndex) const
+{
+    return m_argItems.indexOf(m_parts.value(p_partIndex));
+}
+
+void ZVBlockBase::updateSpec(const QString &p_spec, const QStringList &p_defaults)
+{
+    const QList<QGraphicsItem *> old = m_argItems;
+    for (QGraphicsItem *part : qAsConst(m_parts))
+        if (!old.contains(part))
+            delete part;
+    m_parts.clear();
+    for (QGraphicsItem *slot : qAsConst(m_hiddenSlots))
+        delete slot;
+    m_hiddenSlots.clear();
+    setSpec(p_spec, p_defaults);
+    for (int i = 0; i < old.size(); ++i) {
+        if (auto *slot = dynamic_cast<BlockArgBase *>(old[i])) {
+            const QVariant value = slot->m_value;
+            updateArgList();
+            if (i < m_argItems.size())
+                if (BlockArgBase *fresh = argAt(i))
+                    applyArgValue(fresh, value);
+            delete slot;
+        } else if (auto *reporter = dynamic_cast<ZVBlockBase *>(old[i])) {
+            updateArgList();
+            if (i < m_argItems.size()) {
+                insertReporter(i, reporter);
+            } else {
+                ZVBlockBase *beside = m_isReporter ? reporter->enclosingBlock() : this;
+                placeBeside(beside, reporter, ScriptCanvasHooks::currentView());
+            }
+        }
+    }
+    fixArgLayout();
+    topBlock()->fixStackLayout();
+}
+
+void ZVBlockBase::renameVariable(const QString &p_name)
+{
+    const int id = blockId(m_opcode);
+    if (id == 800) {
+        m_spec = p_name;
+        if (auto *label = dynamic_cast<QGraphicsSimpleTextItem *>(m_parts.value(0)))
+            label->setText(p_name);
+    } else if ((id == 801 || id == 802) && m_parts.size() > 1) {
+        setArgValue(0, p_name);
+    } else {
+        return;
+    }
+    fixLayoutUpward();
+}
+
+void ZVBlockBase::cloneArgValuesFrom(const QList<QGraphicsItem *> &p_source)
+{
+    updateArgList();
+    for (int i = 0; i < p_source.size() && i < m_argItems.size(); ++i) {
+        if (auto *source = dynamic_cast<BlockArgBase *>(p_source[i])) {
+            auto *target = dynamic_cast<BlockArgBase *>(m_argItems[i]);
+            if (!target)
+                continue;
+            if (source->m_kind == QLatin1String("c") && source->m_outline && target->m_outline)
+                target->m_outline->setColor(source->m_outline->m_baseColor);
+            target->setValue(source->m_value, source->fieldText());
+        } else if (auto *sourceBlock = dynamic_cast<ZVBlockBase *>(p_source[i])) {
+            ZVBlockBase *copy = sourceBlock->duplicate(false, false);
+            QGraphicsItem *replaced = m_argItems[i];
+            const int part = m_parts.indexOf(replaced);
+            if (part >= 0)
+                m_parts[part] = copy;
+            m_argItems[i] = copy;
+            copy->setParentItem(this);
+            copy->setPos(replaced->pos());
+            delete replaced;
+        }
+    }
+}
+
+void ZVBlockBase::cloneArgSlotsFrom(const QList<QGraphicsItem *> &p_source)
+{
+    m_argItems.clear();
+    for (QGraphicsItem *item : p_source) {
+        if (auto *source = dynamic_cast<BlockArgBase *>(item)) {
+            auto *slot = new BlockArg(source->m_kind, QColor(), false, QString(), this);
+            slot->m_value = source->m_value;
+            m_argItems << slot;
+        } else if (auto *sourceBlock = dynamic_cast<ZVBlockBase *>(item)) {
+            ZVBlockBase *copy = sourceBlock->duplicate(true, false);
+            copy->setParentItem(this);
+            m_argItems << copy;
+        }
+    }
+}
+
+ZVBlockBase *ZVBlockBase::bottomBlock()
+{
+    ZVBlockBase *block = this;
+    while (block->m_nextBlock)
+        block = block->m_nextBlock;
+    return block;
+}
+
+ZVBlockBase *ZVBlockBase::topBlock()
+{
+    ZVBlockBase *block = this;
+    while (auto *parent = dynamic_cast<ZVBlockBase *>(block->parentItem()))
+        block = parent;
+    return block;
+}
+
+ZVBlockBase *ZVBlockBase::enclosingBlock()
+{
+    ZVBlockBase *block = this;
+    while (auto *parent = dynamic_cast<ZVBlockBase *>(block->parentItem())) {
+        block = parent;
+        if (!block->m_isReporter)
+            return block;
+    }
+    return block;
+}
+
+QRectF ZVBlockBase::stackSceneRect() const
+{
+    QRectF rect = sceneBoundingRect();
+    for (QGraphicsItem *item : m_argItems)
+        rect |= item->sceneBoundingRect();
+    for (ZVBlockBase *child : {m_subStack1, m_subStack2, m_nextBlock})
+        if (child)
+            rect |= child->stackSceneRect();
+    return rect;
+}
+
+QRectF ZVBlockBase::stackRect() const
+{
+    QRectF rect(QPointF(0, 0), boundingRect().size());
+    for (QGraphicsItem *item : m_argItems)
+        rect |= QRectF(item->pos(), item->boundingRect().size());
+    for (ZVBlockBase *child : {m_subStack1, m_subStack2, m_nextBlock})
+        if (child)
+            rect |= child->stackRect();
+    return QRectF(pos(), rect.size());
+}
+
+void ZVBlockBase::collectBlocks(ZVBlockBase *p_block, const std::function<void(ZVBlockBase *)> &p_f)
+{
+    if (!p_block)
+        return;
+    p_f(p_block);
+    for (QGraphicsItem *item : qAsConst(p_block->m_argItems))
+        if (auto *reporter = dynamic_cast<ZVBlockBase *>(item))
+            collectBlocks(reporter, p_f);
+    collectBlocks(p_block->m_subStack1, p_f);
+    collectBlocks(p_block->m_subStack2, p_f);
+    collectBlocks(p_block->m_nextBlock, p_f);
+}
+
+QList<ZVBlockBase *> ZVBlockBase::collectAllBlocks(const QList<ZVBlockBase *> &p_tops)
+{
+    QList<ZVBlockBase *> blocks;
+    for (ZVBlockBase *top : p_tops)
+        collectBlocks(top, [&blocks](ZVBlockBase *p_block) { blocks << p_block; });
+    return blocks;
+}
+
+void ZVBlockBase::saveDragOrigin()
+{
+    m_originParent = parentItem();
+    if (!m_originParent) {
+        m_originKind = 0;
+        m_originScenePos = QPointF(0, 0);
+        return;
+    }
+    auto *parent = dynamic_cast<ZVBlockBase *>(m_originParent);
+    if (!parent) {
+        m_originKind = 1;
+    } else if (m_isReporter) {
+        m_originKind = 2;
+        m_originArgIndex = parent->m_argItems.indexOf(this);
+    } else if (parent->m_nextBlock == this) {
+        m_originKind = 3;
+    } else if (parent->m_subStack1 == this) {
+        m_originKind = 4;
+    } else if (parent->m_subStack2 == this) {
+        m_originKind = 5;
+    }
+    m_originScenePos = mapToScene(QPointF(0, 0));
+}
+
+ZVBlockBase *ZVBlockBase::blockToDrag()
+{
+    if (m_opcode == QLatin1String("proc_declaration"))
+        if (auto *parent = dynamic_cast<ZVBlockBase *>(parentItem()))
+            return parent;
+    if (isDeclarationParam()) {
+        ZVBlockBase *copy = duplicate(false, false);
+        copy->m_isFreshCopy = true;
+        return copy;
+    }
+    return this;
+}
+
+bool ZVBlockBase::isInProcDef() const
+{
+    auto *parent = dynamic_cast<ZVBlockBase *>(parentItem());
+    return parent && parent->m_opcode == QLatin1String("procDef");
+}
+
+bool ZVBlockBase::isDeclarationParam() const
+{
+    auto *parent = dynamic_cast<ZVBlockBase *>(parentItem());
+    return m_opcode == QLatin1String("getParam") && parent
+           && parent->m_opcode == QLatin1String("proc_declaration");
+}
+
+void ZVBlockBase::setRawCodeSize(const QSizeF &p_size)
+{
+    if (auto *code = dynamic_cast<RawCode *>(m_parts.value(0)))
+        code->setSize(p_size.width(), p_size.height());
+}
+
+void ZVBlockBase::setRawCodeText(const QString &p_text, int p_cursor)
+{
+    if (auto *code = dynamic_cast<RawCode *>(m_parts.value(0)))
+        code->setContentText(p_text, p_cursor);
+}
+
+void ZVBlockBase::setRawCodeEnabled(bool p_enabled)
+{
+    for (QGraphicsItem *part : qAsConst(m_parts))
+        if (auto *code = dynamic_cast<RawCode *>(part))
+            code->setEnabled(p_enabled);
+}
+
+QList<TesseraComment *> ZVBlockBase::attachedComments() const
+{
+    QList<TesseraComment *> comments;
+    for (QGraphicsItem *child : childItems())
+        if (auto *comment = dynamic_cast<TesseraComment *>(child))
+            comments << comment;
+    return comments;
+}
+
+void ZVBlockBase::setMovable(bool p_movable)
+{
+    setFlag(QGraphicsItem::ItemIsMovable, p_movable);
+}
+
+void ZVBlockBase::startAnimation()
+{
+    if (!m_animation)
+        m_animation = new BlockAnimetion(this);
+    m_animation->start();
+}
+
+void ZVBlockBase::stopAnimation()
+{
+    if (!m_animation)
+        return;
+    m_animation->stop();
+    setScale(1);
+}
+
+QRectF ZVBlockBase::boundingRect() const
+{
+    return m_outline ? m_outline->boundingRect() : QRectF();
+}
+
+void ZVBlockBase::paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) {}
+
+void ZVBlockBase::onArgChanged()
+{
+    auto *slot = qobject_cast<BlockArgBase *>(sender());
+    emit argChanged(slot, m_argItems.indexOf(slot));
+}
+
+void ZVBlockBase::onArgUndo()
+{
+    if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::current())
+        canvas->undo();
+}
+
+void ZVBlockBase::onArgRedo()
+{
+    if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::current())
+        canvas->redo();
+}
+
+void ZVBlockBase::mousePressEvent(QGraphicsSceneMouseEvent *p_event)
+{
+    QGraphicsObject::mousePressEvent(p_event);
+}
+
+void ZVBlockBase::mouseReleaseEvent(QGraphicsSceneMouseEvent *p_event)
+{
+    QGraphicsObject::mouseReleaseEvent(p_event);
+}
+
+void openBlockMenu(const QPointF &p_pos, ZVBlockBase *p_block, BlockArgBase *p_arg, const QString &p_menu,
+                   QGraphicsView *p_canvas)
+{
+    const auto &show = ItemServices::instance().showBlockMenu;
+    if (show)
+        show(p_pos, p_block, p_arg, p_menu, p_canvas);
+}

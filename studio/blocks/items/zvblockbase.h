@@ -1,0 +1,162 @@
+#pragma once
+
+#include <QColor>
+#include <QGraphicsObject>
+#include <QList>
+#include <QMap>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+
+class BlockAnimetion;
+class BlockArgBase;
+class QGraphicsSimpleTextItem;
+class QGraphicsView;
+class TesseraComment;
+class ZVBlockShapeBase;
+
+// The graphics item of one block: definition, parts, argument slots, links into
+// its script and the program-wide id under which the registry finds it. Layout
+// belongs to the style subclass; the outline is a child item.
+class ZVBlockBase : public QGraphicsObject
+{
+    Q_OBJECT
+public:
+    ZVBlockBase(const QString &p_spec, const QString &p_type, const QColor &p_color, const QString &p_opcode,
+                const QStringList &p_defaults, QGraphicsItem *p_parent);
+    ~ZVBlockBase() override;
+
+    virtual void init(const QString &p_spec, const QString &p_type, const QColor &p_color,
+                      const QString &p_opcode, const QStringList &p_defaults) = 0;
+    virtual void setSpec(const QString &p_spec, const QStringList &p_defaults) = 0;
+    virtual void fixStackLayout() = 0;
+    virtual void fixArgLayout() = 0;
+    virtual void fixLayoutUpward() = 0;
+    virtual ZVBlockBase *duplicate(bool p_bare, bool p_passOn) = 0;
+    virtual void setSubStackHeight(int p_height);
+    virtual void parseSpec(const QString &p_spec, const QColor &p_color) = 0;
+    virtual void putAbove(ZVBlockBase *p_stackTop);
+    virtual void wrapIn(ZVBlockBase *p_cBlock);
+
+    // Registry.
+    static ZVBlockBase *blockById(const QString &p_id);
+    void setBlockId(const QString &p_id);
+    static QString newBlockId();
+
+    // Spec and parts.
+    QGraphicsItem *makeParts(const QString &p_token, const QColor &p_color);
+    QGraphicsSimpleTextItem *makeLabel(const QString &p_key);
+    void wireArgs(const QString &p_spec, const QColor &p_color);
+    void updateArgList();
+    QList<QGraphicsItem *> args() const { return m_argItems; }
+    BlockArgBase *argAt(int p_index) const;
+    QString argValueText(int p_index) const;
+    QString partKindOf(QGraphicsItem *p_item) const;
+    QStringList partKinds() const { return m_partKinds; }
+
+    // Values.
+    void setArgValue(int p_index, const QVariant &p_value);
+    void setArgValues(const QStringList &p_values);
+    void applyArgValue(BlockArgBase *p_slot, const QVariant &p_value);
+    void setArgMenu(const QString &p_menu, int p_index);
+    void applyArgLinkages(int p_stage);
+
+    // Structure.
+    void setNextBlock(ZVBlockBase *p_block);
+    void appendToStack(ZVBlockBase *p_stack);
+    void setSubStack1(ZVBlockBase *p_block);
+    void setSubStack2(ZVBlockBase *p_block);
+    void removeBlock(ZVBlockBase *p_child);
+    void insertReporter(int p_index, ZVBlockBase *p_reporter);
+    void replaceArgItem(int p_index, QGraphicsObject *p_item);
+    void detachReporter(QGraphicsItem *p_oldItem, QGraphicsObject *p_newItem, QGraphicsView *p_canvas);
+    void updateSpec(const QString &p_spec, const QStringList &p_defaults);
+    void renameVariable(const QString &p_name);
+    void cloneArgValuesFrom(const QList<QGraphicsItem *> &p_source);
+    void cloneArgSlotsFrom(const QList<QGraphicsItem *> &p_source);
+
+    // Navigation and geometry.
+    ZVBlockBase *bottomBlock();
+    ZVBlockBase *topBlock();
+    ZVBlockBase *enclosingBlock();
+    QRectF stackSceneRect() const;
+    QRectF stackRect() const;
+    static void collectBlocks(ZVBlockBase *p_block, const std::function<void(ZVBlockBase *)> &p_f);
+    static QList<ZVBlockBase *> collectAllBlocks(const QList<ZVBlockBase *> &p_tops);
+
+    // Drag support.
+    void saveDragOrigin();
+    ZVBlockBase *blockToDrag();
+    bool isInProcDef() const;
+    bool isDeclarationParam() const;
+
+    // Free-code parts.
+    void setRawCodeSize(const QSizeF &p_size);
+    void setRawCodeText(const QString &p_text, int p_cursor);
+    void setRawCodeEnabled(bool p_enabled);
+    QList<TesseraComment *> attachedComments() const;
+
+    void setMovable(bool p_movable);
+    void startAnimation();
+    void stopAnimation();
+
+    QRectF boundingRect() const override;
+    void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;
+
+    // The linked-menu table: menu name -> index of the argument whose menu it switches.
+    static const QMap<QString, int> &linkedMenuRegistry();
+
+    QString m_spec;
+    QString m_type;
+    QString m_opcode;
+    QList<QGraphicsItem *> m_argItems;
+    QStringList m_defaultArgs;
+    int m_paramIndex = -1;
+    QStringList m_paramNames;
+    bool m_procedureFlag = false;
+    bool m_isHat = false;
+    bool m_isReporter = false;
+    bool m_isCap = false;
+    ZVBlockBase *m_nextBlock = nullptr;
+    ZVBlockBase *m_subStack1 = nullptr;
+    ZVBlockBase *m_subStack2 = nullptr;
+    ZVBlockShapeBase *m_outline = nullptr;
+    QGraphicsItem *m_originParent = nullptr;
+    int m_originKind = 0;
+    int m_originArgIndex = -1;
+    QPointF m_originScenePos;
+    bool m_isFreshCopy = false;
+    QList<QGraphicsItem *> m_parts;
+    QMap<int, QGraphicsItem *> m_hiddenSlots;
+    QStringList m_partKinds;
+    QGraphicsSimpleTextItem *m_elseLabel = nullptr;
+    QString m_id;
+    BlockAnimetion *m_animation = nullptr;
+
+signals:
+    void argChanged(BlockArgBase *p_arg, int p_index);
+    void blockDestroyed(ZVBlockBase *p_block);
+
+public slots:
+    void onArgChanged();
+    void onArgUndo();
+    void onArgRedo();
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *p_event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *p_event) override;
+
+    // Puts a loose block on the canvas beside p_beside, centred on its height.
+    static void placeBeside(ZVBlockBase *p_beside, ZVBlockBase *p_loose, QGraphicsView *p_canvas);
+    // The slot lost to a reporter at argument index p_argIndex, or a new one from the token.
+    QGraphicsItem *slotForPart(int p_partIndex, int p_argIndex);
+    int argIndexOfPart(int p_partIndex) const;
+    void placeElseLabelDefault();
+};
+
+// Hands a block or argument menu request to the block menus.
+void openBlockMenu(const QPointF &p_pos, ZVBlockBase *p_block, BlockArgBase *p_arg, const QString &p_menu,
+                   QGraphicsView *p_canvas);

@@ -1,0 +1,74 @@
+#include "zvblockshapebase.h"
+
+#include <QPainter>
+#include <QPen>
+
+ZVBlockShapeBase::ZVBlockShapeBase(int p_kind, const QColor &p_color)
+    : m_borderColor(p_color), m_baseColor(p_color), m_kind(p_kind), m_fillColor(p_color)
+{
+}
+
+void ZVBlockShapeBase::copyShapeFrom(QGraphicsItem *, bool, bool, QSize) {}
+int ZVBlockShapeBase::nextBlockY() const { return 0; }
+int ZVBlockShapeBase::mouthTop() const { return 0; }
+int ZVBlockShapeBase::elseMouthTop() const { return 0; }
+int ZVBlockShapeBase::width() const { return 0; }
+int ZVBlockShapeBase::height() const { return 0; }
+bool ZVBlockShapeBase::containsPoint(const QPointF &) const { return false; }
+void ZVBlockShapeBase::setSize(int, int) {}
+
+void ZVBlockShapeBase::refresh()
+{
+    update();
+}
+
+void ZVBlockShapeBase::setColor(const QColor &p_color)
+{
+    m_baseColor = p_color;
+    m_fillColor = p_color;
+    m_borderColor = p_color;
+    refresh();
+}
+
+void ZVBlockShapeBase::setBorderColor(const QColor &p_color)
+{
+    m_borderColor = p_color;
+    refresh();
+}
+
+void ZVBlockShapeBase::setKind(int p_kind)
+{
+    if (m_kind == p_kind)
+        return;
+    m_kind = p_kind;
+    shapeChanged();
+    refresh();
+}
+
+void ZVBlockShapeBase::setMouth1Height(int p_height)
+{
+    const int h = qMax(p_height, int(kLeastMouth));
+    if (h == m_mouth1Height)
+        return;
+    m_mouth1Height = h;
+    shapeChanged();
+    refresh();
+}
+
+void ZVBlockShapeBase::setMouth2Height(int p_height)
+{
+    const int h = qMax(p_height, int(kLeastMouth));
+    if (h == m_mouth2Height)
+        return;
+    m_mouth2Height = h;
+    shapeChanged();
+    refresh();
+}
+
+void ZVBlockShapeBase::paint(QPainter *p_painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    p_painter->setBrush(m_fillColor);
+    p_painter->setPen(QPen(m_borderColor, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p_painter->setRenderHint(QPainter::Antialiasing, true);
+    drawShape(p_painter);
+}

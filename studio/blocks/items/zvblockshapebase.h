@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QColor>
+#include <QGraphicsItem>
+#include <QSize>
+
+// What every outline of a block or slot shares: colours, kind, mouth heights
+// and painting with the outline's pen and brush.
+class ZVBlockShapeBase : public QGraphicsItem
+{
+public:
+    enum Kind {
+        RoundedRect = 1,
+        Boolean = 2,
+        Reporter = 3,
+        Command = 4,
+        Cap = 5,
+        Prototype = 6,
+        Hat = 7,
+        ProcHat = 8,
+        CBlock = 9,
+        CCap = 10,
+        IfElse = 11,
+        Led = 12,
+    };
+    static constexpr int kLeastMouth = 24;
+
+    ZVBlockShapeBase(int p_kind, const QColor &p_color);
+
+    virtual void drawShape(QPainter *p_painter) = 0;
+    virtual void copyShapeFrom(QGraphicsItem *p_item, bool p_exact, bool p_bar, QSize p_stackSize);
+    virtual int nextBlockY() const;
+    virtual int mouthTop() const;
+    virtual int elseMouthTop() const;
+    virtual int width() const;
+    virtual int height() const;
+    virtual bool containsPoint(const QPointF &p_point) const;
+    virtual void setSize(int p_width, int p_height);
+
+    void refresh();
+    void setColor(const QColor &p_color);
+    void setBorderColor(const QColor &p_color);
+    void setKind(int p_kind);
+    void setMouth1Height(int p_height);
+    void setMouth2Height(int p_height);
+    bool isCShape() const { return m_kind > ProcHat; }
+    bool isIfElseShape() const { return m_kind == IfElse; }
+
+    void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;
+
+    QColor m_borderColor;
+    QColor m_baseColor;
+    int m_kind;
+    QColor m_fillColor;
+    int m_mouth1Height = kLeastMouth;
+    int m_mouth2Height = kLeastMouth;
+
+protected:
+    // Called when the geometry changed, before the repaint.
+    virtual void shapeChanged() {}
+};

@@ -1,0 +1,1015 @@
+#include "builddialog.h"
+
+#include "buildjob.h"
+#include "buildpaths.h"
+#include "commandlist.h"
+#include "commonhelper.h"
+#include "config.h"
+#include "controllerreply.h"
+#include "deviceinfo.h"
+#include "hidcommuncation.h"
+#include "mainwindowhooks.h"
+#include "protocol.h"
+#include "sendcommand.h"
+#include "serialport.h"
+#include "transporter.h"
+#include "trtext.h"
+#include "versiontext.h"
+#include "ymodemsender.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMetaEnum>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextEdit>
+
+QList<int> buildDialog::notifiedPaletteTypes;
+
+namespace {
+
+const QString kErrorIcon = QStringLiteral(":/error-icon-30x30.png");
+const QString kSuccessIcon = QStringLiteral(":/download-completed-icon-30x30.png");
+const QString kDownloadIcon = QStringLiteral(":/download-icon-30x30.png");
+constexpr int kSerialBaud = 380400;
+constexpr int kKillWaitMs = 30000;
+
+enum Purpose { DownloadProgram = 1, UpgradeFirmware = 2, StartupCheck = 3, UpgradeInfo = 4, CompileAfterCheck = 5 };
+
+buildDialog::Timings g_defaultTimings;
+
+std::function<QStringList()> g_portLister = [] { return SerialPort::portNames(); };
+
+std::function<QString(const QStringList &)> g_portChooser = [](const QStringList &p_names) {
+    bool ok = false;
+    const QString name = QInputDialog::getItem(nullptr, QString(), QString(), p_names, 0, false, &ok);
+    return ok ? name : QString();
+};
+
+std::function<void(const QString &, const QString &, int)> g_toast = [](const QString &p_first,
+                                                                        const QString &p_second, int) {
+    qInfo() << "toast" << p_first << p_second;
+};
+
+QString tr_(const char *p_key)
+{
+    return TRText::instance()->text(QString::fromLatin1(p_key));
+}
+
+int currentType()
+{
+    return CommonHelper::instance()->m_controllerType;
+}
+
+bool isHidPresent()
+{
+    hidCommuncation *hid = hidCommuncation::instance();
+    return hid && hid->isDevicePresent();
+}
+
+} // namespace
+
+buildDialog::buildDialog(QWidget *p_parent)
+    : QDialog(p_parent),
+      m_timings(g_defaultTimings),
+      m_checkPoll(this, m_timings.pollInterval, m_timings.pollTries),
+      m_download(this, m_timings.pollInterval, m_timings.pollTries),
+      m_upgrade(this, m_timings.pollInterval, m_timings.pollTries)
+{
+    setupUi();
+    m_upgrade.setVersionTimeout(m_timings.versionQueryMs);
+
+    const QString folder = BuildPaths::buildTreeRoot();
+    m_process.setProgram(BuildPaths::makeProgram());
+    m_process.setWorkingDirectory(folder);
+    connect(&m_process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            &buildDialog::OnBuildEnd);
+    connect(&m_process, &QProcess::errorOccurred, this, &buildDialog::onBuildError);
+
+    connect(&m_checkPoll, &HidConnecting::connectCompleted, this, &buildDialog::onCheckControllerConnectCompleted);
+    connect(&m_download, &DownloadBase::connectCompleted, this, &buildDialog::onConnectCompleted);
+    connect(&m_download, &DownloadBase::downloadCompleted, this, &buildDialog::onDownloadCompleted);
+    connect(&m_upgrade, &Upgrade::upgradeConnectCompleted, this, &buildDialog::onUpgradeConnectCompleted);
+    connect(&m_upgrade, &Upgrade::upgradeDownloadCompleted, this, &buildDialog::onUpgradeDownloadCompleted);
+
+    m_probeTimer.setSingleShot(true);
+    connect(&m_probeTimer, &QTimer::timeout, this, &buildDialog::onBuildTimeout);
+    m_progressTimer.setInterval(m_timings.progressTickMs);
+    connect(&m_progressTimer, &QTimer::timeout, this, &buildDialog::onProgressTimeout);
+}
+
+buildDialog::~buildDialog()
+{
+    m_process.disconnect(this);
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished(kKillWaitMs);
+    }
+}
+
+void buildDialog::setDefaultTimings(const Timings &p_timings)
+{
+    g_defaultTimings = p_timings;
+}
+
+void buildDialog::setPortLister(std::function<QStringList()> p_lister)
+{
+    g_portLister = std::move(p_lister);
+}
+
+void buildDialog::setPortChooser(std::function<QString(const QStringList &)> p_chooser)
+{
+    g_portChooser = std::move(p_chooser);
+}
+
+void buildDialog::setToast(std::function<void(const QString &, const QString &, int)> p_toast)
+{
+    g_toast = std::move(p_toast);
+}
+
+void buildDialog::setupUi()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("buildDialog"));
+    resize(400, 210);
+    setWindowTitle(QStringLiteral("Dialog"));
+
+    m_title = new QLabel(this);
+    m_title->setObjectName(QStringLiteral("label"));
+    m_title->setGeometry(15, 9, 370, 26);
+    m_title->setAlignment(Qt::AlignCenter);
+    m_title->setText(tr("下载"));
+
+    m_closeButton = new QPushButton(tr("取消"), this);
+    m_closeButton->setObjectName(QStringLiteral("pushButton"));
+    m_closeButton->setGeometry(290, 140, 76, 40);
+
+    m_icon = new QLabel(this);
+    m_icon->setObjectName(QStringLiteral("label_icon"));
+    m_icon->setGeometry(89, 80, 30, 30);
+
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("progressBar"));
+    m_progress->setGeometry(50, 145, 221, 20);
+    m_progress->setMaximum(0);
+    m_progress->setValue(-1);
+
+    m_startButton = new QPushButton(tr("开始升级"), this);
+    m_startButton->setObjectName(QStringLiteral("startButton"));
+    m_startButton->setGeometry(200, 140, 76, 40);
+
+    m_selectButton = new QPushButton(tr("选择固件"), this);
+    m_selectButton->setObjectName(QStringLiteral("selectButton"));
+    m_selectButton->setGeometry(110, 140, 76, 40);
+
+    m_checkBox = new QCheckBox(this);
+    m_checkBox->setObjectName(QStringLiteral("checkBox"));
+    m_checkBox->setGeometry(40, 120, 321, 16);
+
+    m_message = new QTextEdit(this);
+    m_message->setObjectName(QStringLiteral("textEdit"));
+    m_message->setGeometry(130, 50, 221, 71);
+    m_message->setFont(QFont(QStringLiteral("Arial"), 12));
+    m_message->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_message->setReadOnly(true);
+    m_message->setTextInteractionFlags(Qt::NoTextInteraction);
+
+    m_title->setObjectName(QStringLiteral("buildDialog_TitleBar"));
+    m_closeButton->setObjectName(QStringLiteral("buildDialog_Button"));
+    m_startButton->setObjectName(QStringLiteral("buildDialog_Button"));
+    m_selectButton->setObjectName(QStringLiteral("buildDialog_Button"));
+    m_checkBox->setText(tr("该版本不再提示"));
+    QFont font = m_message->font();
+    font.setPixelSize(14);
+    m_message->setFont(font);
+    m_message->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_message->setObjectName(QStringLiteral("build_message"));
+    m_message->setStyleSheet(QStringLiteral("QTextEdit{border:0px;background-color:rgba(0,0,0,0%);}"));
+    m_message->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_progress->setObjectName(QStringLiteral("buildDialog_ProgressBar"));
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+
+    connect(m_closeButton, &QPushButton::clicked, this, &buildDialog::on_pushButton_clicked);
+    connect(m_selectButton, &QPushButton::released, this, &buildDialog::on_selectButton_released);
+    connect(m_startButton, &QPushButton::released, this, &buildDialog::on_startButton_released);
+}
+
+void buildDialog::paintEvent(QPaintEvent *p_event)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, QPixmap(QStringLiteral(":/download-popup-400x210.png")));
+    QWidget::paintEvent(p_event);
+}
+
+QString buildDialog::messageText() const
+{
+    return m_message->toPlainText();
+}
+
+void buildDialog::setMessage(const QString &p_text)
+{
+    m_message->setText(p_text);
+    m_message->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void buildDialog::setIcon(const QString &p_path)
+{
+    m_iconPath = p_path;
+    m_icon->setPixmap(QPixmap(p_path));
+}
+
+void buildDialog::fail(const QString &p_text)
+{
+    setMessage(p_text);
+    setIcon(kErrorIcon);
+    m_outcome = Outcome::Failed;
+}
+
+void buildDialog::succeed(const QString &p_text)
+{
+    setMessage(p_text);
+    setIcon(kSuccessIcon);
+    m_outcome = Outcome::Succeeded;
+}
+
+// ---- build ----------------------------------------------------------------
+
+int buildDialog::build(const QString &p_name, const QString &p_code, int p_taskCount)
+{
+    startBuild(p_name, p_code, p_taskCount);
+    return exec();
+}
+
+void buildDialog::startBuild(const QString &p_name, const QString &p_code, int p_taskCount)
+{
+    const int type = currentType();
+    if (type == 1 || type == 6) {
+        showCompiling();
+        m_name = p_name;
+        m_code = p_code;
+        m_taskCount = p_taskCount;
+        if (isHidPresent()) {
+            startCheckPoll(CompileAfterCheck);
+        } else {
+            fail(tr("未检测到控制器.请确保控制器已通过USB线连接至电脑,并且控制器灯处于白色常亮状态."));
+            m_progress->hide();
+        }
+    } else if (type == 19) {
+        if (checkSerialPort(false) == 0)
+            compile(p_name, p_code, p_taskCount);
+        else
+            waitForSerialPort(p_name, p_code, p_taskCount);
+    } else {
+        compile(p_name, p_code, p_taskCount);
+    }
+}
+
+QString buildDialog::modelFolder()
+{
+    return BuildPaths::writableModelFolder(currentType());
+}
+
+void buildDialog::writeCode(const QString &p_projectFolder, const QString &p_code)
+{
+    BuildJob::writeCode(p_projectFolder, p_code);
+}
+
+void buildDialog::compile(const QString &p_name, const QString &p_code, int p_taskCount)
+{
+    m_name = p_name;
+    m_code = p_code;
+    m_taskCount = p_taskCount;
+    const BuildPlan plan = BuildJob::plan(p_name, p_taskCount);
+    m_programSlot = plan.programSlot;
+    m_imagePath = plan.imagePath;
+    m_download.setFile(plan.targetName, plan.imagePath, 2, plan.programSlot);
+    m_buildOutput.clear();
+    showCompiling();
+
+    // An unwritten program or a stale image must never reach the controller.
+    QString error;
+    if (!BuildJob::writeCode(plan.folder, p_code, &error)) {
+        m_progress->hide();
+        m_buildOutput = error;
+        fail(tr_("k_compile_fail"));
+        qCritical() << "compile error " << m_buildOutput;
+        return;
+    }
+    QFile::remove(plan.imagePath);
+
+    if (plan.program.isEmpty())
+        qWarning() << "make is not on the PATH";
+    qInfo() << "make" << plan.arguments;
+    m_process.setProgram(plan.program);
+    m_process.setWorkingDirectory(plan.workingDirectory);
+    m_process.setArguments(plan.arguments);
+    m_process.setProcessChannelMode(QProcess::SeparateChannels);
+    m_process.start(QIODevice::ReadWrite);
+}
+
+void buildDialog::showCompiling()
+{
+    m_progress->show();
+    m_title->setText(tr("下载"));
+    m_closeButton->setText(tr_("k_cancel"));
+    m_startButton->hide();
+    m_selectButton->hide();
+    m_checkBox->hide();
+    setIcon(kDownloadIcon);
+    setMessage(tr_("k_compiling"));
+}
+
+void buildDialog::OnBuildEnd(int p_exitCode, QProcess::ExitStatus p_exitStatus)
+{
+    m_progress->hide();
+    const int type = currentType();
+    // A make that crashed or was killed has not built the image, whatever its exit code says.
+    if (p_exitCode != 0 || p_exitStatus != QProcess::NormalExit) {
+        m_buildOutput = QString::fromUtf8(m_process.readAllStandardError());
+        fail(tr_("k_compile_fail"));
+        qCritical() << "compile error " << m_buildOutput;
+        return;
+    }
+    setMessage(tr_("k_connect_controller"));
+    QString error;
+    if (!BuildJob::writeMotionImage(m_imagePath, motionImage, type, &error)) {
+        m_buildOutput = error;
+        fail(tr_("k_compile_fail"));
+        return;
+    }
+    m_buildOutput = tr_("k_compile_success");
+    if (type == 19) {
+        setMessage(tr("开始下载...."));
+        startYModemDownload();
+    } else {
+        if (!isHidPresent())
+            setMessage(tr("未检测到控制器.请确保控制器已通过USB线连接至电脑") + tr(",并且控制器灯处于白色常亮状态."));
+        startCheckPoll(DownloadProgram);
+    }
+    update();
+}
+
+void buildDialog::onBuildError(QProcess::ProcessError p_error)
+{
+    // A crash is also reported through finished; both end as a failed build.
+    m_progress->hide();
+    fail(tr_("k_compile_fail"));
+    m_buildOutput = QString::fromUtf8(m_process.readAllStandardError());
+    qCritical() << "compile error " << QMetaEnum::fromType<QProcess::ProcessError>().valueToKey(p_error)
+                << m_buildOutput;
+}
+
+QStringList buildDialog::compileErrors() const
+{
+    return BuildJob::compileErrors(m_buildOutput);
+}
+
+void buildDialog::closeEvent(QCloseEvent *p_event)
+{
+    m_process.disconnect(this);
+    if (m_process.state() == QProcess::Starting)
+        m_process.waitForStarted(kKillWaitMs);
+    if (m_process.state() == QProcess::Running) {
+        m_process.kill();
+        m_process.waitForFinished(kKillWaitMs);
+    }
+    QDialog::closeEvent(p_event);
+}
+
+// ---- serial probe ---------------------------------------------------------
+
+int buildDialog::checkSerialPort(bool p_interactive)
+{
+    SerialPort *port = SerialPort::instance();
+    if (port->isOpen()) {
+        const QStringList names = g_portLister();
+        const QString remembered = SerialPort::portName();
+        if (names.contains(remembered)) {
+            const int baud = SerialPort::baudRate();
+            port->closePort();
+            return port->openPort(remembered, baud, m_timings.serialOpenMs) ? 0 : 1;
+        }
+        port->closePort();
+        return probeSerialPorts(p_interactive);
+    }
+    return probeSerialPorts(p_interactive);
+}
+
+int buildDialog::probeSerialPorts(bool p_interactive)
+{
+    SerialPort *port = SerialPort::instance();
+    port->closePort();
+    const QStringList names = g_portLister();
+    if (names.isEmpty()) {
+        if (p_interactive)
+            g_toast(tr("提示"), tr("请插入设备"), 1);
+        return 1;
+    }
+    if (names.size() == 1) {
+        if (port->openPort(names.first(), kSerialBaud, m_timings.serialOpenMs))
+            return 0;
+        qWarning() << "打开串口失败" << names.first();
+        if (p_interactive)
+            g_toast(tr("提示"), tr("打开串口失败") + QStringLiteral(" (%1)").arg(names.first()), 1);
+        return 1;
+    }
+    const QString chosen = g_portChooser(names);
+    if (chosen.isEmpty())
+        return 2;
+    if (port->openPort(chosen, kSerialBaud, m_timings.serialOpenMs))
+        return 0;
+    qWarning() << "打开串口失败" << chosen;
+    if (p_interactive)
+        g_toast(tr("提示"), tr("打开串口失败") + QStringLiteral(" (%1)").arg(chosen), 1);
+    return 2;
+}
+
+void buildDialog::waitForSerialPort(const QString &p_name, const QString &p_code, int p_taskCount)
+{
+    m_name = p_name;
+    m_code = p_code;
+    m_taskCount = p_taskCount;
+    m_progress->show();
+    m_title->setText(tr("下载"));
+    m_closeButton->setText(tr_("k_cancel"));
+    m_startButton->hide();
+    m_selectButton->hide();
+    m_checkBox->hide();
+    setMessage(tr_("k_connect_controller"));
+    m_probeTimer.start(m_timings.probeMs);
+}
+
+void buildDialog::onBuildTimeout()
+{
+    const int type = currentType();
+    if (type == 16 || type == 19) {
+        switch (checkSerialPort(false)) {
+        case 0:
+            compile(m_name, m_code, m_taskCount);
+            break;
+        case 1:
+            qDebug() << "checkPort fail";
+            m_probeTimer.start(m_timings.probeMs);
+            break;
+        default:
+            fail(tr_("k_connect_controller_fail") + tr_("k_please_check_device"));
+            m_progress->hide();
+            break;
+        }
+        return;
+    }
+    DeviceInfo info;
+    const QList<DriveRecord> drives = info.removableDrives();
+    if (drives.isEmpty()) {
+        m_probeTimer.start(m_timings.probeMs);
+        return;
+    }
+    CommonHelper::instance()->setControllerType(
+        drives.first().friendlyName == QLatin1String("Zelvor RK107 RobotDev") ? 14 : 4, false);
+    compile(m_name, m_code, m_taskCount);
+}
+
+// ---- controller checks ----------------------------------------------------
+
+void buildDialog::startCheckPoll(int p_purpose)
+{
+    m_checkPurpose = p_purpose;
+    m_checkPoll.start();
+}
+
+void buildDialog::onCheckControllerConnectCompleted(bool p_success)
+{
+    if (!p_success) {
+        fail(tr_("k_connect_controller_fail"));
+        return;
+    }
+    m_typeCommand = new SendCommand(this);
+    connect(m_typeCommand, &SendCommand::sendCompleted, this, &buildDialog::onCheckControllerTypeCompleted);
+    m_typeCommand->send(QByteArray("\x0B\x00", 2), m_timings.typeQueryMs);
+}
+
+void buildDialog::onCheckControllerTypeCompleted(int p_error)
+{
+    if (m_typeCommand) {
+        m_typeCommand->deleteLater();
+        m_typeCommand = nullptr;
+    }
+    if (p_error == 1) {
+        fail(tr("未检测到控制器类型,请升级控制器！") + QLatin1Char('\n') + tr("或者停止用户程序"));
+        return;
+    }
+    unsigned char report[ControllerReply::kReportSize] = {};
+    hidCommuncation::instance()->lastReport(report);
+    int current = currentType();
+    QString code;
+    if (!ControllerReply::modelCode(report, &code)) {
+        if (current == 1 && m_checkPurpose == UpgradeFirmware)
+            continueByPurpose();
+        else if (current == 1)
+            fail(tr("请升级固件"));
+        else
+            fail(tr("控制器类型错误,请选择正确的控制器") + QLatin1Char('\n') + tr("或者停止用户程序"));
+        return;
+    }
+    qInfo() << "controller type " << code;
+    // Several types share a model code: the current type's own code is a match.
+    const QString ownCode = controllerModelCode(current);
+    const int reported = !ownCode.isEmpty() && code == ownCode ? current : controllerTypeOfCode(code);
+    if ((current == 1 || current == 6) && (reported == 1 || reported == 6)) {
+        CommonHelper::instance()->setControllerType(reported, false);
+        current = reported;
+        notifyFirmwareCheck();
+    }
+    if (reported == 9)
+        fail(tr("DX 405 控制器,不支持程序下载和固件升级功能."));
+    else if (reported == current)
+        continueByPurpose();
+    else
+        fail(tr("控制器类型不一致,请切换控制器至：") + controllerDisplayName(reported));
+}
+
+void buildDialog::notifyFirmwareCheck()
+{
+    const int paletteType = CommandList::instance()->type();
+    if (notifiedPaletteTypes.contains(paletteType))
+        return;
+    MainWindowHooks *window = CommonHelper::mainWindow();
+    if (QWidget *target = window ? window->dialogParent() : nullptr)
+        QCoreApplication::postEvent(target->window(), new QEvent(QEvent::Type(kFirmwareCheckEvent)));
+    notifiedPaletteTypes.append(paletteType);
+}
+
+void buildDialog::continueByPurpose()
+{
+    switch (m_checkPurpose) {
+    case DownloadProgram:
+        checkFirmwareBeforeDownload();
+        break;
+    case UpgradeFirmware:
+        startFirmwareUpgrade();
+        break;
+    case StartupCheck:
+        m_fwReader.read(BuildPaths::firmwarePath(currentType()));
+        if (compareVersionText(fileVersionText(), m_controllerVersion) == 1) {
+            showUpgradePrompt();
+            m_closeButton->setText(tr_("k_cancel"));
+            m_upgrade.setFirmware(QStringLiteral("UPDATE"), BuildPaths::firmwarePath(currentType()));
+            m_firmwarePath = BuildPaths::firmwarePath(currentType());
+            exec();
+        }
+        break;
+    case UpgradeInfo:
+        m_fwReader.read(m_firmwarePath);
+        showFirmwareInfo(QString());
+        break;
+    case CompileAfterCheck:
+        compile(m_name, m_code, m_taskCount);
+        break;
+    default:
+        break;
+    }
+}
+
+void buildDialog::connectVersionLinks(void (buildDialog::*p_response)(QString))
+{
+    disconnectVersionLinks();
+    m_versionLinks << connect(&m_upgrade, &Upgrade::checkConnectCompleted, this,
+                              &buildDialog::onVersionRequestConnectCompleted);
+    m_versionLinks << connect(&m_upgrade, &Upgrade::versionResponse, this, p_response);
+}
+
+void buildDialog::disconnectVersionLinks()
+{
+    for (const QMetaObject::Connection &link : qAsConst(m_versionLinks))
+        disconnect(link);
+    m_versionLinks.clear();
+}
+
+void buildDialog::checkFirmwareBeforeDownload()
+{
+    if (hasNewLocalFirmware()) {
+        m_upgrade.setFirmware(QStringLiteral("UPDATE"), BuildPaths::firmwarePath(currentType()));
+        m_firmwarePath = BuildPaths::firmwarePath(currentType());
+        connectVersionLinks(&buildDialog::onBeforeDownloadCheckVersionResponse);
+        m_upgrade.requestVersion(true);
+    } else {
+        m_download.start();
+    }
+}
+
+void buildDialog::onBeforeDownloadCheckVersionResponse(QString p_version)
+{
+    disconnectVersionLinks();
+    m_controllerVersion = p_version;
+    if (compareVersionText(versionText(m_fwReader.m_version), m_controllerVersion) == 1) {
+        showUpgradePrompt();
+        update();
+        return;
+    }
+    ignoreFirmwareVersion(versionText(m_fwReader.m_version));
+    m_download.start();
+}
+
+void buildDialog::showUpgradePrompt()
+{
+    showFirmwareInfo(tr("有新固件需要更新"));
+    m_title->setText(tr("固件升级"));
+    m_startButton->setText(tr("开始升级"));
+    m_selectButton->setText(tr("选择固件"));
+    m_startButton->show();
+    m_selectButton->show();
+    m_checkBox->show();
+    m_checkBox->setChecked(true);
+    m_progress->hide();
+}
+
+void buildDialog::onVersionRequestConnectCompleted(bool p_success)
+{
+    if (!p_success)
+        fail(tr_("k_connect_controller_fail"));
+    disconnectVersionLinks();
+}
+
+// ---- program transfer -----------------------------------------------------
+
+void buildDialog::onConnectCompleted(bool p_success)
+{
+    if (p_success) {
+        setMessage(tr("开始下载...."));
+        return;
+    }
+    fail(tr_("k_connect_controller_fail"));
+    m_closeButton->setText(tr_("k_confirm"));
+}
+
+void buildDialog::onDownloadCompleted(bool p_success)
+{
+    onFileSendCompleted(!p_success, tr_("k_download_fail"));
+}
+
+void buildDialog::onFileSendCompleted(bool p_error, QString p_errorMsg)
+{
+    if (m_fileSender) {
+        m_fileSender->deleteLater();
+        m_fileSender = nullptr;
+    }
+    m_progress->hide();
+    m_progress->setRange(0, 0);
+    if (p_error)
+        fail(p_errorMsg);
+    else
+        succeed(tr("下载成功！") + QLatin1Char('\n') + tr("点击控制器按键，运行程序"));
+    m_closeButton->setText(tr_("k_confirm"));
+}
+
+void buildDialog::startYModemDownload()
+{
+    auto *sender = new YModemSender(this);
+    m_fileSender = sender;
+    connect(sender, &BaseFileSender::completed, this, &buildDialog::onFileSendCompleted);
+    connect(sender, &BaseFileSender::progress, this, &buildDialog::onTxFileProgress);
+    m_progress->setRange(0, 100);
+    m_progress->setValue(0);
+    m_progress->show();
+    sender->start(m_imagePath, 1, m_programSlot);
+}
+
+void buildDialog::onTxFileProgress(int p_value)
+{
+    m_progress->setValue(p_value);
+}
+
+void buildDialog::on_pushButton_clicked()
+{
+    if (!m_checkBox->isHidden() && m_checkBox->isChecked())
+        ignoreFirmwareVersion(fileVersionText());
+    close();
+}
+
+// ---- firmware upgrade -----------------------------------------------------
+
+int buildDialog::compareVersionText(const QString &p_a, const QString &p_b)
+{
+    return ::compareVersionText(p_a, p_b);
+}
+
+QString buildDialog::fileVersionText() const
+{
+    return versionText(m_fwReader.m_version);
+}
+
+bool buildDialog::hasNewLocalFirmware()
+{
+    if (!m_fwReader.read(BuildPaths::firmwarePath(currentType())))
+        return false;
+    return m_fwReader.m_projectId == currentModelCode()
+           && !Config::getList(ignoreVersionKey()).contains(fileVersionText());
+}
+
+QString buildDialog::ignoreVersionKey() const
+{
+    const int type = currentType();
+    const QString key = QString::fromLatin1(CONFIG_ID_FW_IGNORE_VERSION);
+    return type == 1 ? key : key + QLatin1Char('.') + CommonHelper::controllerTypeName(type);
+}
+
+void buildDialog::ignoreFirmwareVersion(const QString &p_version)
+{
+    QStringList list = Config::getList(ignoreVersionKey());
+    if (list.contains(p_version))
+        return;
+    list.append(p_version);
+    Config::setList(ignoreVersionKey(), list);
+    Config::save();
+}
+
+void buildDialog::showFirmwareInfo(const QString &p_firstLine)
+{
+    qDebug() << "FW_PROJECT_ID  " << currentModelCode();
+    const int type = currentType();
+    const QString fileVersion = fileVersionText();
+    const QString latest = tr("当前固件 ") + m_controllerVersion + QLatin1Char('\n') + tr("已是最新版本无需升级");
+    QString text;
+    m_startButton->setEnabled(true);
+    if (m_fwReader.m_projectId != currentModelCode()) {
+        // A file of another model must not be sent to this controller.
+        text = tr("固件格式错误或已损坏");
+        m_startButton->setEnabled(false);
+        qWarning() << text << m_fwReader.m_projectId << currentModelCode();
+    } else if ((type == 16 || type == 19) && !m_controllerVersion.isEmpty()
+               && CommonHelper::compareVersions(fileVersion.mid(1), m_controllerVersion.mid(1)) <= 0) {
+        text = latest;
+        m_startButton->setEnabled(false);
+    } else if (type != 16 && type != 19 && !m_controllerVersion.isEmpty() && m_controllerVersion == fileVersion) {
+        text = latest;
+    } else {
+        text = p_firstLine + QLatin1Char('\n');
+        if (!m_controllerVersion.isEmpty())
+            text += tr("当前版本：") + m_controllerVersion + QLatin1Char('\n');
+        text += tr("新版本：") + fileVersion;
+    }
+    setMessage(text);
+}
+
+bool buildDialog::prepareFirmwareUpgrade()
+{
+    const int type = currentType();
+    if (type == 19) {
+        if (checkSerialPort(true) != 0)
+            return false;
+        m_selectButton->setEnabled(false);
+        m_controllerVersion = readSerialFirmwareVersion();
+    }
+    const QString path = BuildPaths::firmwarePath(type);
+    m_fwReader.read(path);
+    m_upgrade.setFirmware(QStringLiteral("UPDATE"), path);
+    m_firmwarePath = path;
+    m_title->setText(tr("固件升级"));
+    m_startButton->setText(tr("开始升级"));
+    m_selectButton->setText(tr("选择固件"));
+    m_closeButton->setText(tr_("k_cancel"));
+    showFirmwareInfo(QString());
+    if (type != 19) {
+        connectVersionLinks(&buildDialog::onUpgradeVersionResponse);
+        m_upgrade.requestVersion(true);
+    }
+    m_progress->hide();
+    m_checkBox->hide();
+    update();
+    return true;
+}
+
+void buildDialog::showFirmwareUpgrade()
+{
+    if (prepareFirmwareUpgrade())
+        exec();
+}
+
+QString buildDialog::readSerialFirmwareVersion()
+{
+    const QByteArray request = protocol::makeFirmwareInfoRequest();
+    Transporter *transporter = Transporter::instance();
+    if (!transporter)
+        return {};
+    transporter->sendRequest(request, [] { return false; });
+    const QByteArray answer = transporter->getResponse(600, [] { return false; });
+    qDebug() << "get_firmware_version" << request.toHex() << answer.toHex();
+    if (answer.isEmpty())
+        return {};
+    QString name;
+    QString version;
+    protocol::parseFirmwareInfo(answer, name, version);
+    qDebug() << "get_firmware_version fwId and ver : " << name << version;
+    return version;
+}
+
+void buildDialog::onUpgradeVersionResponse(QString p_version)
+{
+    disconnectVersionLinks();
+    m_controllerVersion = p_version;
+    startCheckPoll(UpgradeInfo);
+}
+
+void buildDialog::onAutoCheckVersionResponse(QString p_version)
+{
+    disconnectVersionLinks();
+    m_controllerVersion = p_version;
+    startCheckPoll(StartupCheck);
+}
+
+bool buildDialog::autoCheckVersion()
+{
+    const int type = currentType();
+    if (type != 1 && type != 6 && !hasNewLocalFirmware())
+        return false;
+    connectVersionLinks(&buildDialog::onAutoCheckVersionResponse);
+    m_upgrade.requestVersion(true);
+    return true;
+}
+
+void buildDialog::on_selectButton_released()
+{
+    const QString file = QFileDialog::getOpenFileName(this, tr("选择固件"), QString(),
+                                                      QStringLiteral("(*.%1)").arg(CommonHelper::firmwareExtension()));
+    if (file.isEmpty())
+        return;
+    m_fwReader.read(file);
+    m_upgrade.setFirmware(QStringLiteral("UPDATE"), file);
+    m_firmwarePath = file;
+    showFirmwareInfo(QString());
+    m_progress->hide();
+    update();
+}
+
+void buildDialog::on_startButton_released()
+{
+    if (!m_startButton->isEnabled())
+        return;
+    if (currentType() == 19) {
+        if (checkSerialPort(true) == 0)
+            startFirmwareUpgrade();
+        return;
+    }
+    m_upgradePasses = 2;
+    startCheckPoll(UpgradeFirmware);
+}
+
+void buildDialog::startFirmwareUpgrade()
+{
+    if (!m_checkBox->isHidden() && m_checkBox->isChecked())
+        ignoreFirmwareVersion(fileVersionText());
+    m_startButton->hide();
+    m_selectButton->hide();
+    setMessage(tr_("k_connect_controller"));
+    --m_upgradePasses;
+    if (currentType() == 19) {
+        auto *sender = new YModemSender(this);
+        m_fileSender = sender;
+        connect(sender, &BaseFileSender::completed, this, &buildDialog::onUpgradeTxFileCompleted);
+        connect(sender, &BaseFileSender::progress, this, &buildDialog::onUpdateTxFileProgress);
+        m_progress->setRange(0, 100);
+        m_progress->setValue(0);
+        m_progress->show();
+        sender->start(m_firmwarePath, 0, 0);
+        return;
+    }
+    m_upgrade.firmwareStep()->start();
+}
+
+void buildDialog::onUpgradeConnectCompleted(bool p_success)
+{
+    if (p_success) {
+        setMessage(tr("开始下载固件...."));
+        return;
+    }
+    fail(tr_("k_connect_controller_fail"));
+    m_closeButton->setText(tr_("k_confirm"));
+}
+
+void buildDialog::onUpgradeDownloadCompleted(bool p_success)
+{
+    if (m_fileSender) {
+        m_fileSender->deleteLater();
+        m_fileSender = nullptr;
+    }
+    m_progress->hide();
+    m_progress->setRange(0, 0);
+    if (!p_success) {
+        fail(tr("下载失败！"));
+    } else if (m_upgradePasses > 0) {
+        startFirmwareUpgrade();
+    } else {
+        setMessage(tr("固件升级成功！正在尝试更新声音..."));
+        m_soundPoll = new HidConnecting(this, m_timings.soundPollInterval, m_timings.soundPollTries);
+        connect(m_soundPoll, &HidConnecting::connectCompleted, this, &buildDialog::onUpdateSoundConnectCompleted);
+        m_soundPoll->start();
+    }
+    m_closeButton->setText(tr_("k_confirm"));
+}
+
+void buildDialog::onUpgradeTxFileCompleted(bool p_error, QString p_errorMsg)
+{
+    if (m_fileSender) {
+        m_fileSender->deleteLater();
+        m_fileSender = nullptr;
+    }
+    if (p_error) {
+        m_progress->hide();
+        m_progress->setRange(0, 0);
+        fail(p_errorMsg);
+        m_closeButton->setText(tr_("k_confirm"));
+        return;
+    }
+    m_progressValue = 80;
+    m_progress->setValue(m_progressValue);
+    m_progressTimer.start();
+}
+
+void buildDialog::onUpdateTxFileProgress(int p_value)
+{
+    m_progressValue = int(p_value * 0.8);
+    m_progress->setValue(m_progressValue);
+}
+
+void buildDialog::onProgressTimeout()
+{
+    ++m_progressValue;
+    m_progress->setValue(m_progressValue);
+    if (m_progressValue <= 99)
+        return;
+    m_progressTimer.stop();
+    m_progress->hide();
+    m_progress->setRange(0, 0);
+    m_closeButton->setText(tr_("k_confirm"));
+    succeed(tr("固件升级成功！"));
+}
+
+void buildDialog::onUpdateSoundConnectCompleted(bool)
+{
+    if (m_soundPoll) {
+        m_soundPoll->deleteLater();
+        m_soundPoll = nullptr;
+    }
+    m_soundCommand = new SendCommand(this);
+    connect(m_soundCommand, &SendCommand::sendCompleted, this, &buildDialog::onUpdateSoundCommandCompleted);
+    m_soundCommand->send(QByteArray("\x09\x00", 2), m_timings.typeQueryMs);
+}
+
+void buildDialog::onUpdateSoundCommandCompleted(int p_error)
+{
+    if (m_soundCommand) {
+        m_soundCommand->deleteLater();
+        m_soundCommand = nullptr;
+    }
+    if (p_error == 1) {
+        succeed(tr("固件升级成功！"));
+        return;
+    }
+    unsigned char report[ControllerReply::kReportSize] = {};
+    hidCommuncation::instance()->lastReport(report);
+    qint32 controllerSound = 0;
+    if (!ControllerReply::soundVersion(report, &controllerSound)) {
+        succeed(tr("固件升级成功！"));
+        return;
+    }
+    const QString soundFile = BuildPaths::soundRomPath();
+    QFile file(soundFile);
+    const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(4) : QByteArray();
+    if (head.size() < 4) {
+        // Without a readable version there is nothing trustworthy to send.
+        qWarning() << "sound ROM file missing or short" << soundFile;
+        succeed(tr("固件升级成功！"));
+        return;
+    }
+    if (controllerSound < bytesToInt32(head, 0)) {
+        m_soundStep = new DownloadHid(this, m_timings.pollInterval, m_timings.pollTries);
+        connect(m_soundStep, &DownloadBase::downloadCompleted, this, &buildDialog::onUpdateSoundSendFileCompleted);
+        m_soundStep->setFile(QStringLiteral("SOUND_ROM"), soundFile, 4, 0);
+        m_soundStep->start();
+        setMessage(tr("正在更新声音...") + QLatin1Char('\n') + tr("请勿拔出USB，请勿关闭当前窗口"));
+        m_progress->show();
+    } else {
+        succeed(tr("升级完成！"));
+    }
+}
+
+void buildDialog::onUpdateSoundSendFileCompleted(bool p_success)
+{
+    if (m_soundStep) {
+        m_soundStep->deleteLater();
+        m_soundStep = nullptr;
+    }
+    m_progress->hide();
+    if (p_success)
+        succeed(tr("更新声音完成！"));
+    else
+        fail(tr("更新声音失败！"));
+}

@@ -1,0 +1,186 @@
+#pragma once
+
+#include "downloadhid.h"
+#include "fwinforeader.h"
+#include "hidconnecting.h"
+#include "upgrade.h"
+
+#include <QDialog>
+#include <QList>
+#include <QProcess>
+#include <QTimer>
+
+#include <functional>
+
+class BaseFileSender;
+class QCheckBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTextEdit;
+class SendCommand;
+
+// The download dialog: builds a program with the build tree, checks the connected
+// controller and downloads the image; it also upgrades the controller's firmware.
+class buildDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    // Waits and retry counts of the controller checks; tests shorten them.
+    struct Timings
+    {
+        int pollInterval = 1000;
+        int pollTries = 60;
+        int typeQueryMs = 2000;
+        int versionQueryMs = Upgrade::kVersionTimeoutMs;
+        int probeMs = 500;
+        int serialOpenMs = 500;
+        int soundPollInterval = 100;
+        int soundPollTries = 60;
+        int progressTickMs = 250;
+    };
+    enum class Outcome { Pending, Succeeded, Failed };
+
+    explicit buildDialog(QWidget *p_parent = nullptr);
+    ~buildDialog() override;
+
+    static void setDefaultTimings(const Timings &p_timings);
+    // The serial-port list and the port chooser (the shell plugs its chooser in).
+    static void setPortLister(std::function<QStringList()> p_lister);
+    static void setPortChooser(std::function<QString(const QStringList &)> p_chooser);
+    // Short notices ("提示" toasts); the shell plugs its toast in.
+    static void setToast(std::function<void(const QString &, const QString &, int)> p_toast);
+
+    // Builds and downloads a program; returns when the user has closed the dialog.
+    int build(const QString &p_name, const QString &p_code, int p_taskCount);
+    // The same road without the modal loop.
+    void startBuild(const QString &p_name, const QString &p_code, int p_taskCount);
+    QStringList compileErrors() const;
+    void compile(const QString &p_name, const QString &p_code, int p_taskCount);
+    void writeCode(const QString &p_projectFolder, const QString &p_code);
+    static QString modelFolder();
+    void showCompiling();
+
+    int checkSerialPort(bool p_interactive);
+    int probeSerialPorts(bool p_interactive);
+    void waitForSerialPort(const QString &p_name, const QString &p_code, int p_taskCount);
+
+    void showFirmwareUpgrade();
+    // Upgrade mode without the modal loop; false when type 19 has no port ready.
+    bool prepareFirmwareUpgrade();
+    bool autoCheckVersion();
+    bool hasNewLocalFirmware();
+    QString ignoreVersionKey() const;
+    void ignoreFirmwareVersion(const QString &p_version);
+    void showFirmwareInfo(const QString &p_firstLine);
+    void startFirmwareUpgrade();
+    QString readSerialFirmwareVersion();
+    static int compareVersionText(const QString &p_a, const QString &p_b);
+
+    // What the user sees, for the callers and the tests.
+    QString messageText() const;
+    QString iconPath() const { return m_iconPath; }
+    Outcome outcome() const { return m_outcome; }
+    QString imagePath() const { return m_imagePath; }
+    int programSlot() const { return m_programSlot; }
+    QString buildOutput() const { return m_buildOutput; }
+    QPushButton *startButton() const { return m_startButton; }
+    QCheckBox *checkBox() const { return m_checkBox; }
+    QString firmwarePath() const { return m_firmwarePath; }
+
+    // The servo motion image of type 20, set before build.
+    QByteArray motionImage;
+
+    // Palette types for which the firmware check of the main window was asked.
+    static QList<int> notifiedPaletteTypes;
+    static constexpr int kFirmwareCheckEvent = 1107;
+
+public slots:
+    void OnBuildEnd(int p_exitCode, QProcess::ExitStatus p_exitStatus);
+    void onBuildError(QProcess::ProcessError p_error);
+    void onCheckControllerConnectCompleted(bool p_success);
+    void onCheckControllerTypeCompleted(int p_error);
+    void onBeforeDownloadCheckVersionResponse(QString p_version);
+    void onVersionRequestConnectCompleted(bool p_success);
+    void onConnectCompleted(bool p_success);
+    void onDownloadCompleted(bool p_success);
+    void onFileSendCompleted(bool p_error, QString p_errorMsg);
+    void onTxFileProgress(int p_value);
+    void onBuildTimeout();
+    void on_pushButton_clicked();
+
+    void onAutoCheckVersionResponse(QString p_version);
+    void onUpgradeVersionResponse(QString p_version);
+    void on_selectButton_released();
+    void on_startButton_released();
+    void onUpgradeConnectCompleted(bool p_success);
+    void onUpgradeDownloadCompleted(bool p_success);
+    void onUpgradeTxFileCompleted(bool p_error, QString p_errorMsg);
+    void onUpdateTxFileProgress(int p_value);
+    void onProgressTimeout();
+    void onUpdateSoundConnectCompleted(bool p_success);
+    void onUpdateSoundCommandCompleted(int p_error);
+    void onUpdateSoundSendFileCompleted(bool p_success);
+
+protected:
+    void paintEvent(QPaintEvent *p_event) override;
+    void closeEvent(QCloseEvent *p_event) override;
+
+private:
+    void setupUi();
+    void setMessage(const QString &p_text);
+    void setIcon(const QString &p_path);
+    void fail(const QString &p_text);
+    void succeed(const QString &p_text);
+    void startCheckPoll(int p_purpose);
+    void continueByPurpose();
+    void checkFirmwareBeforeDownload();
+    void startYModemDownload();
+    void connectVersionLinks(void (buildDialog::*p_response)(QString));
+    void disconnectVersionLinks();
+    void showUpgradePrompt();
+    void notifyFirmwareCheck();
+    QString fileVersionText() const;
+
+    QLabel *m_title = nullptr;
+    QPushButton *m_closeButton = nullptr;
+    QLabel *m_icon = nullptr;
+    QProgressBar *m_progress = nullptr;
+    QPushButton *m_startButton = nullptr;
+    QPushButton *m_selectButton = nullptr;
+    QCheckBox *m_checkBox = nullptr;
+    QTextEdit *m_message = nullptr;
+
+    Timings m_timings;
+    QString m_iconPath;
+    Outcome m_outcome = Outcome::Pending;
+
+    // The build request, kept for a build that a check defers.
+    QString m_name;
+    QString m_code;
+    int m_taskCount = 0;
+
+    QString m_buildOutput;
+    QString m_imagePath;
+    int m_programSlot = 0;
+    QProcess m_process;
+
+    QString m_controllerVersion;
+    FwInfoReader m_fwReader;
+    int m_checkPurpose = 0;
+    HidConnecting m_checkPoll;
+    SendCommand *m_typeCommand = nullptr;
+    DownloadHid m_download;
+    Upgrade m_upgrade;
+    QList<QMetaObject::Connection> m_versionLinks;
+    BaseFileSender *m_fileSender = nullptr;
+    QTimer m_probeTimer;
+
+    QString m_firmwarePath;
+    int m_upgradePasses = 2;
+    int m_progressValue = 0;
+    QTimer m_progressTimer;
+    HidConnecting *m_soundPoll = nullptr;
+    SendCommand *m_soundCommand = nullptr;
+    DownloadHid *m_soundStep = nullptr;
+};

@@ -1,0 +1,87 @@
+#include "buildjob.h"
+
+#include "buildpaths.h"
+#include "commonhelper.h"
+#include "programslottable.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QSaveFile>
+
+BuildPlan BuildJob::plan(const QString &p_name, int p_taskCount)
+{
+    const int type = CommonHelper::instance()->m_controllerType;
+    BuildPlan plan;
+    plan.targetName = p_name;
+    if (usesProgramSlots(type) && programSlotTable.contains(p_name)) {
+        const ProgramSlot &row = programSlotTable[p_name];
+        plan.targetName = row.targetName;
+        plan.programSlot = row.slot;
+    }
+    plan.folder = BuildPaths::writableModelFolder(type);
+    plan.imagePath = plan.folder + QStringLiteral("/build/gcc/objects/") + plan.targetName + QLatin1Char('.')
+                     + CommonHelper::firmwareExtension();
+    plan.program = BuildPaths::makeProgram();
+    plan.workingDirectory = BuildPaths::buildTreeRoot();
+    plan.arguments << QStringLiteral("-C") << plan.folder + QStringLiteral("/build/gcc")
+                   << QStringLiteral("TARGET_NAME=") + plan.targetName
+                   << QStringLiteral("USER_TASK_NUMBER=") + QString::number(p_taskCount);
+    plan.arguments << BuildPaths::relocationArguments(type);
+    return plan;
+}
+
+bool BuildJob::writeCode(const QString &p_folder, const QString &p_code, QString *p_error)
+{
+    const QString path = p_folder + QStringLiteral("/user_main.c");
+    QSaveFile file(path);
+    const QByteArray bytes = p_code.toUtf8();
+    // Without a direct write fallback a folder that forbids new files still takes the rewrite.
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        qWarning() << Q_FUNC_INFO << "open file error" << path << file.errorString();
+        if (p_error)
+            *p_error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+QStringList BuildJob::compileErrors(const QString &p_output)
+{
+    QStringList errors;
+    const QStringList lines = p_output.split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (line.contains(QStringLiteral("user_main.c:")))
+            errors << line.mid(line.indexOf(QLatin1Char(':')) + 1);
+    }
+    return errors;
+}
+
+bool BuildJob::writeMotionImage(const QString &p_imagePath, const QByteArray &p_motion, int p_type,
+                                QString *p_error)
+{
+    QFile image(p_imagePath);
+    if (!image.exists() || p_motion.isEmpty())
+        return true;
+    if (p_type == 20 && image.size() > kMotionImageOffset) {
+        const QString message = QStringLiteral("program image of %1 bytes reaches the motion image at %2")
+                                    .arg(image.size())
+                                    .arg(kMotionImageOffset);
+        qCritical() << message;
+        if (p_error)
+            *p_error = message;
+        return false;
+    }
+    if (!image.open(QIODevice::ReadWrite)) {
+        if (p_error)
+            *p_error = image.errorString();
+        return false;
+    }
+    const qint64 offset = p_type == 20 ? kMotionImageOffset : image.size();
+    // Seeking past the end leaves a gap that reads as zero bytes.
+    const bool ok = image.seek(offset) && image.write(p_motion) == p_motion.size();
+    if (!ok && p_error)
+        *p_error = image.errorString();
+    image.close();
+    return ok;
+}

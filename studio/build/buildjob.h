@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// What one build of a program for the current controller type runs and produces.
+struct BuildPlan
+{
+    QString targetName;
+    int programSlot = 0;
+    // The project folder that receives user_main.c and that make builds.
+    QString folder;
+    QString imagePath;
+    QString program;
+    QString workingDirectory;
+    QStringList arguments;
+};
+
+// The widget-free half of the build: the make call, user_main.c, the compiler's
+// error lines and the motion image.
+class BuildJob
+{
+public:
+    // The motion image of type 20 sits at this offset of the built image.
+    static constexpr qint64 kMotionImageOffset = 0x20000;
+
+    static BuildPlan plan(const QString &p_name, int p_taskCount);
+    // Writes the whole program or nothing; false with a message on failure.
+    static bool writeCode(const QString &p_folder, const QString &p_code, QString *p_error = nullptr);
+    // The lines of make's error output about user_main.c, without their path prefix.
+    static QStringList compileErrors(const QString &p_output);
+    // Puts the motion image into the built image: at 0x20000 for type 20, at the end for
+    // other types. Refuses a type-20 program that reaches that offset.
+    static bool writeMotionImage(const QString &p_imagePath, const QByteArray &p_motion, int p_type,
+                                 QString *p_error = nullptr);
+};

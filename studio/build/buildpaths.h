@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Where the build tree, the model projects and the firmware files are.
+// The build tree is looked up in this order: a folder set by the caller (tests),
+// "Brontel_Module_GCC" then "buildtree" beside the executable, and in a developer
+// build the source tree's "buildtree".
+class BuildPaths
+{
+public:
+    static QString applicationFolder();
+    // Empty restores the executable's folder.
+    static void setApplicationFolder(const QString &p_folder);
+
+    static QString buildTreeRoot();
+    static QStringList buildTreeCandidates();
+    // Empty restores the lookup.
+    static void setBuildTreeRoot(const QString &p_root);
+
+    // The model's project folder below the build tree ("<model>/example").
+    static QString modelSubfolder(int p_type);
+    static QString modelFolder(int p_type);
+
+    // The folder make builds in: the model folder, or its copy in the per-user data
+    // folder when the installed one cannot be written.
+    static QString writableModelFolder(int p_type);
+    // The make variables that point a copied project back to the installed tree;
+    // empty when the project is built in place.
+    static QStringList relocationArguments(int p_type);
+    static void setUserDataFolder(const QString &p_folder);
+    // Decides whether a folder can be built in; tests stand in for a read-only install.
+    static void setWritableCheck(std::function<bool(const QString &)> p_check);
+
+    static QString makeProgram();
+    static QString firmwarePath(int p_type);
+    static QString soundRomPath();
+
+private:
+    static bool copyProject(const QString &p_from, const QString &p_to);
+};

@@ -1,0 +1,26 @@
+#include "programslottable.h"
+
+QMap<QString, ProgramSlot> programSlotTable;
+
+namespace {
+
+// Slot counts per type; every other type has type 2's three slots.
+const QMap<int, int> kSlotCounts = {{16, 2}, {19, 6}};
+constexpr int kDefaultSlotCount = 3;
+
+} // namespace
+
+void fillProgramSlotTable(int p_type)
+{
+    programSlotTable.clear();
+    const int count = kSlotCounts.value(p_type, kDefaultSlotCount);
+    for (int slot = 1; slot <= count; ++slot) {
+        const QString key = QStringLiteral("P%1").arg(slot);
+        programSlotTable.insert(key, ProgramSlot{key, QStringLiteral("APP_%1").arg(slot), slot});
+    }
+}
+
+bool usesProgramSlots(int p_type)
+{
+    return p_type == 2 || p_type == 16 || p_type == 19;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+// One program slot of the controller: the key the user picks, the target name the
+// build tree links and the slot the image is stored in.
+struct ProgramSlot
+{
+    QString key;
+    QString targetName;
+    int slot = 0;
+};
+
+// The process-wide slot table, filled by the program-name editor for the
+// controller type current when it is created.
+extern QMap<QString, ProgramSlot> programSlotTable;
+
+// Replaces the table with the rows of a controller type.
+void fillProgramSlotTable(int p_type);
+// Types whose builds consult the table.
+bool usesProgramSlots(int p_type);

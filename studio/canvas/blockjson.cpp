@@ -1,0 +1,156 @@
+#include "blockjson.h"
+
+#include "blockargbase.h"
+#include "blockjsonreader.h"
+#include "commonhelper.h"
+#include "rawcode.h"
+#include "zvblock.h"
+#include "zvblockbase.h"
+#include "zvblockshapebase.h"
+
+#include <QJsonDocument>
+#include <QtDebug>
+
+namespace {
+
+BlockFactory &factorySlot()
+{
+    static BlockFactory factory;
+    return factory;
+}
+
+ZVBlockBase *createStacked(const QString &p_spec, const QString &p_type, const QColor &p_color,
+                           const QString &p_opcode, const QStringList &p_defaults, QGraphicsItem *p_parent)
+{
+    return ZVBlock::create(p_spec, p_type, p_color, p_opcode, p_defaults, p_parent);
+}
+
+QJsonValue slotJson(const QVariant &p_value)
+{
+    switch (p_value.userType()) {
+    case QMetaType::Bool:
+        return p_value.toBool();
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return p_value.toDouble();
+    default:
+        return p_value.toString();
+    }
+}
+
+void appendAll(QJsonArray &p_to, const QJsonArray &p_from)
+{
+    for (const QJsonValue &value : p_from)
+        p_to.append(value);
+}
+
+} // namespace
+
+void registerBlockFactory()
+{
+    // Only the stacked factory lives here; the icon-block style registers its own.
+    if (CommonHelper::instance()->m_blockStyle != 1)
+        qWarning() << "registerBlockFactory: no factory of block style" << CommonHelper::instance()->m_blockStyle;
+    factorySlot() = createStacked;
+}
+
+void registerBlockFactory(const BlockFactory &p_factory)
+{
+    factorySlot() = p_factory;
+}
+
+ZVBlockBase *createBlockItem(const QString &p_spec, const QString &p_type, const QColor &p_color,
+                             const QString &p_opcode, const QStringList &p_defaults, QGraphicsItem *p_parent)
+{
+    if (!factorySlot())
+        factorySlot() = createStacked;
+    return factorySlot()(p_spec, p_type, p_color, p_opcode, p_defaults, p_parent);
+}
+
+QJsonArray writeBlockJson(ZVBlockBase *p_block)
+{
+    QJsonArray array{p_block->m_opcode, p_block->m_id};
+    const QString &op = p_block->m_opcode;
+    if (op == QLatin1String("readVariable") || op == QLatin1String("contentsOfList:")) {
+        array.append(p_block->m_spec);
+        return array;
+    }
+    if (op == QLatin1String("getParam")) {
+        array.append(p_block->m_spec);
+        array.append(p_block->m_type);
+        return array;
+    }
+    if (op == QLatin1String("procDef")) {
+        array.append(p_block->m_spec);
+        array.append(QJsonArray::fromStringList(p_block->m_paramNames));
+        array.append(QJsonArray::fromStringList(p_block->m_defaultArgs));
+        array.append(p_block->m_procedureFlag);
+        return array;
+    }
+    if (op == QLatin1String("proc_code")) {
+        if (auto *code = dynamic_cast<RawCode *>(p_block->m_parts.value(0)))
+            appendAll(array, code->toJson());
+        return array;
+    }
+    if (op == QLatin1String("arg_block")) {
+        BlockArgBase *first = p_block->argAt(0);
+        array.append(first ? first->m_kind : QString());
+        array.append(first ? first->m_menuName : QString());
+        array.append(first ? slotJson(first->m_value) : QJsonValue(QString()));
+    }
+    if (op == QLatin1String("call"))
+        array = QJsonArray{op, p_block->m_id, p_block->m_spec};
+
+    for (QGraphicsItem *item : p_block->args()) {
+        if (auto *reporter = dynamic_cast<ZVBlockBase *>(item))
+            array.append(writeBlockJson(reporter));
+        else if (auto *slot = dynamic_cast<BlockArgBase *>(item))
+            array.append(slotJson(slot->m_value));
+    }
+    if (p_block->m_outline && p_block->m_outline->isCShape()) {
+        array.append(writeStackJson(p_block->m_subStack1));
+        if (p_block->m_outline->isIfElseShape())
+            array.append(writeStackJson(p_block->m_subStack2));
+    }
+    return array;
+}
+
+QJsonArray writeStackJson(ZVBlockBase *p_top)
+{
+    QJsonArray stack;
+    for (ZVBlockBase *block = p_top; block; block = block->m_nextBlock) {
+        const QJsonArray array = writeBlockJson(block);
+        if (!array.isEmpty())
+            stack.append(array);
+    }
+    return stack;
+}
+
+QJsonArray blockStackToJson(ZVBlockBase *p_top)
+{
+    return p_top ? writeStackJson(p_top) : QJsonArray();
+}
+
+QString blockStackToJsonText(ZVBlockBase *p_top)
+{
+    return QString::fromUtf8(QJsonDocument(blockStackToJson(p_top)).toJson(QJsonDocument::Compact));
+}
+
+ZVBlockBase *blockStackFromJsonText(const QString &p_text)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(p_text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray())
+        return nullptr;
+    return BlockJsonReader(3, true).readStack(document.array());
+}
+
+ZVBlockBase *cloneBlockStack(ZVBlockBase *p_top)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(blockStackToJsonText(p_top).toUtf8());
+    return BlockJsonReader(3, false).readStack(document.array());
+}

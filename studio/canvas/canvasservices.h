@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QGraphicsItem;
+class QGraphicsView;
+class QWidget;
+class ZVBlockBase;
+
+// What the canvas uses of the palette, the category column, the variables, the
+// parallel tasks, the custom-block editor, the code generator and the main
+// window. Their owners fill these slots at start-up; an empty slot makes the
+// call do nothing (or yield nothing), so the canvas works on its own in tests.
+struct CanvasServices
+{
+    // Main window and application.
+    std::function<void(bool)> showBlockPalette;
+    std::function<QWidget *()> dialogParent;
+    std::function<QString()> programName;
+    std::function<void(const QString &)> setProgramName;
+    std::function<void(const QString &)> showToast;
+    // A critical message box under the main window; (title, text).
+    std::function<void(const QString &, const QString &)> showCritical;
+    std::function<QString(const QList<ZVBlockBase *> &)> generateCCode;
+
+    // The single drag picture of the palette.
+    std::function<void(QGraphicsItem *)> showDragImage;
+    std::function<void(const QPoint &)> moveDragImage;
+    std::function<void()> hideDragImage;
+    std::function<QRect()> dragImageGlobalRect;
+    // The category column (its trash shows during a drag).
+    std::function<QRect()> paletteGlobalRect;
+    std::function<void(bool)> showTrash;
+    std::function<void()> hideTrash;
+
+    // Variables of the program.
+    std::function<QJsonArray()> variablesToJson;
+    std::function<void(const QJsonArray &)> variablesFromJson;
+    std::function<void(const QString &)> addVariable;
+    std::function<void(const QString &)> removeVariable;
+    std::function<QStringList()> variableNames;
+    std::function<void(const QString &)> renameVariableDialog;
+
+    // Parallel tasks and custom blocks.
+    std::function<bool(const ZVBlockBase *)> isSubtaskHat;
+    std::function<void(ZVBlockBase *)> editProcedure;
+
+    // Monitor panels of the online run.
+    std::function<void(ZVBlockBase *)> setupDebugListener;
+    std::function<void()> stopRun;
+
+    // The LED pickers open on the canvas.
+    std::function<void()> closeEmotionPickers;
+    std::function<void()> closeSymbolPickers;
+
+    static CanvasServices &instance();
+};
+
+// Runs the callable later on the GUI thread, after the current event.
+void postToMainThread(const std::function<void()> &p_call);

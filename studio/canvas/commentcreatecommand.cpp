@@ -1,0 +1,38 @@
+#include "commentcreatecommand.h"
+
+#include "commentplacement.h"
+#include "scriptspane.h"
+#include "tesseracomment.h"
+#include "zvblockbase.h"
+
+CommentCreateCommand::CommentCreateCommand(TesseraComment *p_comment, int p_x, int p_y, QUndoCommand *p_parent)
+    : BaseUndoCommand(QStringLiteral("comment_create"), -1, p_parent), m_commentId(p_comment->m_commentId),
+      m_ownerId(p_comment->m_block ? p_comment->m_block->m_id : QString()), m_x(p_x), m_y(p_y),
+      m_comment(p_comment)
+{
+}
+
+void CommentCreateCommand::redo()
+{
+    TesseraComment *comment = m_comment;
+    if (comment) {
+        m_json = comment->toJsonText();
+    } else {
+        comment = TesseraComment::fromJsonText(m_json);
+        if (!comment)
+            return;
+        comment->setCommentId(m_commentId);
+    }
+    placeComment(comment, m_ownerId, QPoint(m_x, m_y));
+    if (ScriptsPane *canvas = ScriptsPane::current())
+        canvas->updateComments();
+    comment->focusEditor();
+    ScriptsPane::notifyScriptsChanged();
+}
+
+void CommentCreateCommand::undo()
+{
+    delete TesseraComment::commentById(m_commentId);
+    m_comment = nullptr;
+    ScriptsPane::notifyScriptsChanged();
+}

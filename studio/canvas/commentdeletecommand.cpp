@@ -1,0 +1,33 @@
+#include "commentdeletecommand.h"
+
+#include "commentplacement.h"
+#include "scriptspane.h"
+#include "tesseracomment.h"
+
+CommentDeleteCommand::CommentDeleteCommand(TesseraComment *p_comment, QUndoCommand *p_parent)
+    : BaseUndoCommand(QStringLiteral("comment_delete"), -1, p_parent), m_commentId(p_comment->m_commentId),
+      m_ownerId(p_comment->m_originBlockId), m_x(p_comment->m_originPos.x()), m_y(p_comment->m_originPos.y()),
+      m_json(p_comment->toJsonText())
+{
+}
+
+void CommentDeleteCommand::redo()
+{
+    delete TesseraComment::commentById(m_commentId);
+    if (ScriptsPane *canvas = ScriptsPane::current())
+        canvas->scripts();
+    ScriptsPane::notifyScriptsChanged();
+}
+
+void CommentDeleteCommand::undo()
+{
+    TesseraComment *comment = TesseraComment::fromJsonText(m_json);
+    if (!comment)
+        return;
+    comment->setCommentId(m_commentId);
+    comment->focusEditor();
+    placeComment(comment, m_ownerId, QPoint(m_x, m_y));
+    if (ScriptsPane *canvas = ScriptsPane::current())
+        canvas->updateComments();
+    ScriptsPane::notifyScriptsChanged();
+}

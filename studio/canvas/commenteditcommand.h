@@ -1,0 +1,17 @@
+#pragma once
+
+#include "texteditmerge.h"
+
+class CommentEditCommand : public TextEditMerge
+{
+public:
+    static constexpr int kMergeId = 15;
+
+    CommentEditCommand(const QString &p_commentId, const QString &p_oldText, int p_oldCursor,
+                       const QString &p_newText, int p_newCursor, QUndoCommand *p_parent = nullptr);
+    void redo() override;
+    void undo() override;
+
+private:
+    void apply(const QString &p_text, int p_cursor) const;
+};

@@ -1,0 +1,35 @@
+#include "commentmovecommand.h"
+
+#include "commentplacement.h"
+#include "scriptspane.h"
+#include "tesseracomment.h"
+#include "zvblockbase.h"
+
+CommentMoveCommand::CommentMoveCommand(TesseraComment *p_comment, int p_newX, int p_newY, QUndoCommand *p_parent)
+    : BaseUndoCommand(QStringLiteral("comment_move"), -1, p_parent), m_commentId(p_comment->m_commentId),
+      m_originOwnerId(p_comment->m_originBlockId), m_originX(p_comment->m_originPos.x()),
+      m_originY(p_comment->m_originPos.y()), m_newOwnerId(p_comment->m_block ? p_comment->m_block->m_id : QString()),
+      m_newX(p_newX), m_newY(p_newY)
+{
+}
+
+void CommentMoveCommand::redo()
+{
+    apply(m_newOwnerId, m_newX, m_newY);
+}
+
+void CommentMoveCommand::undo()
+{
+    apply(m_originOwnerId, m_originX, m_originY);
+}
+
+void CommentMoveCommand::apply(const QString &p_ownerId, int p_x, int p_y) const
+{
+    TesseraComment *comment = TesseraComment::commentById(m_commentId);
+    if (!comment)
+        return;
+    placeComment(comment, p_ownerId, QPoint(p_x, p_y));
+    if (ScriptsPane *canvas = ScriptsPane::current())
+        canvas->updateComments();
+    ScriptsPane::notifyScriptsChanged();
+}

@@ -1,0 +1,18 @@
+#include "commentplacement.h"
+
+#include "blockcommandhelpers.h"
+#include "tesseracomment.h"
+#include "zvblockbase.h"
+
+void placeComment(TesseraComment *p_comment, const QString &p_ownerId, const QPoint &p_pos)
+{
+    if (ZVBlockBase *owner = findBlock(p_ownerId)) {
+        p_comment->setBlock(owner);
+        return;
+    }
+    p_comment->m_block = nullptr;
+    p_comment->setParentItem(nullptr);
+    p_comment->setPos(p_pos);
+    attachToCanvas(p_comment);
+    p_comment->updateAttachment();
+}

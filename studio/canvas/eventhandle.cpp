@@ -1,0 +1,255 @@
+#include "eventhandle.h"
+
+#include "blockargbase.h"
+#include "blockjson.h"
+#include "dropdown.h"
+#include "slotclicktable.h"
+#include "rawcode.h"
+#include "scriptspane.h"
+#include "tesseracomment.h"
+#include "zvblockbase.h"
+#include "zvblockshapebase.h"
+
+#include <QGraphicsRectItem>
+#include <QMouseEvent>
+#include <QSet>
+
+#include <cmath>
+
+namespace eventhandle {
+
+namespace {
+
+const QColor kIndicatorColor(208, 0, 0);
+const QColor kLedColorDropdown(128, 102, 249);
+constexpr int kNotchOverlap = 5;
+constexpr int kMouthInset = 15;
+
+const QSet<int> &cShapeKinds()
+{
+    static const QSet<int> kinds = {ZVBlockShapeBase::CBlock, ZVBlockShapeBase::CCap, ZVBlockShapeBase::IfElse};
+    return kinds;
+}
+
+// Menus whose slots take any reporter.
+const QSet<QString> &reporterMenus()
+{
+    static const QSet<QString> names = {
+        QStringLiteral("broadcast"), QStringLiteral("costume"),      QStringLiteral("backdrop"),
+        QStringLiteral("scene"),     QStringLiteral("sound"),        QStringLiteral("spriteOnly"),
+        QStringLiteral("spriteOrMouse"), QStringLiteral("location"), QStringLiteral("spriteOrStage"),
+        QStringLiteral("touching")};
+    return names;
+}
+
+bool isCShape(const ZVBlockBase *p_block)
+{
+    return p_block->m_outline && p_block->m_outline->isCShape();
+}
+
+} // namespace
+
+EventHandle::EventHandle(ScriptsPane *p_canvas) : EventHandleBase(p_canvas) {}
+
+void EventHandle::createIndicator()
+{
+    if (!m_indicator) {
+        m_indicator = createBlockItem(QString(), QStringLiteral(" "), kIndicatorColor, QString(), {}, nullptr);
+        m_indicator->setZValue(1);
+    }
+    if (m_indicator->m_outline)
+        m_indicator->m_outline->setSize(10, 10);
+    m_indicator->hide();
+    attachToCanvas(m_indicator);
+}
+
+void EventHandle::placeIndicator(ZVBlockBase *p_block)
+{
+    if (!m_indicator || !m_indicator->m_outline)
+        return;
+    m_indicator->show();
+    const QPointF p = m_target.point;
+    ZVBlockShapeBase *outline = m_indicator->m_outline;
+    if (p_block->m_isReporter) {
+        m_indicator->setPos(p);
+        outline->copyShapeFrom(m_target.item, true, false, QSize(-1, -1));
+        return;
+    }
+    switch (m_target.kind) {
+    case 0:
+        m_indicator->setPos(p + QPointF(0, kNotchOverlap));
+        outline->copyShapeFrom(p_block, false, true, QSize(0, 0));
+        break;
+    case 1:
+        m_indicator->setPos(p + QPointF(0, -kNotchOverlap));
+        outline->copyShapeFrom(p_block, false, false, QSize(0, 0));
+        break;
+    case 2:
+    case 3:
+        m_indicator->setPos(p + QPointF(0, -kNotchOverlap));
+        outline->copyShapeFrom(p_block, false, true, QSize(0, 0));
+        break;
+    case 4: {
+        auto *target = dynamic_cast<ZVBlockBase *>(m_target.item);
+        const int h = target && target->m_outline ? int(target->m_outline->height()) : 0;
+        m_indicator->setPos(p + QPointF(0, -kNotchOverlap));
+        outline->copyShapeFrom(p_block, false, false, QSize(0, h));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void EventHandle::collectTargets(ZVBlockBase *p_block)
+{
+    m_candidates.clear();
+    const bool endsWithCap = p_block->bottomBlock()->m_isCap;
+    const bool canWrap = isCShape(p_block) && !p_block->m_subStack1;
+    const int ownHeight = p_block->m_outline ? p_block->m_outline->height() : 0;
+    const int mouthTop = p_block->m_outline ? p_block->m_outline->mouthTop() : 0;
+    ZVBlockBase *hat = m_view->startHat();
+    for (QGraphicsItem *child : m_view->scriptRoot()->childItems()) {
+        auto *target = dynamic_cast<ZVBlockBase *>(child);
+        if (!target || target == p_block || target == m_indicator || (target == hat && !hat->isVisible()))
+            continue;
+        if (p_block->m_isReporter) {
+            if (canAttach(p_block, target))
+                collectAttachPoints(target);
+            continue;
+        }
+        if (target->m_isReporter)
+            continue;
+        if (!endsWithCap && !target->m_isHat)
+            m_candidates << AttachTarget{1, target, target->mapToScene(QPointF(0, -(ownHeight - kNotchOverlap)))};
+        if (canWrap && !target->m_isHat)
+            m_candidates << AttachTarget{4, target, target->mapToScene(QPointF(-kMouthInset, 5 - mouthTop))};
+        if (p_block->m_isHat)
+            continue;
+        collectStackPoints(target, endsWithCap && !canWrap);
+    }
+}
+
+void EventHandle::collectStackPoints(ZVBlockBase *p_block, bool p_freeOnly)
+{
+    for (ZVBlockBase *block = p_block; block; block = block->m_nextBlock) {
+        ZVBlockShapeBase *outline = block->m_outline;
+        if (!outline)
+            continue;
+        if (!block->m_isCap && (!p_freeOnly || !block->m_nextBlock))
+            m_candidates << AttachTarget{0, block, block->mapToScene(QPointF(0, outline->nextBlockY() - 3))};
+        if (outline->isCShape() && (!p_freeOnly || !block->m_subStack1))
+            m_candidates << AttachTarget{2, block, block->mapToScene(QPointF(kMouthInset, outline->mouthTop()))};
+        if (outline->isIfElseShape() && (!p_freeOnly || !block->m_subStack2))
+            m_candidates << AttachTarget{3, block,
+                                         block->mapToScene(QPointF(kMouthInset, outline->elseMouthTop()))};
+        collectStackPoints(block->m_subStack1, p_freeOnly);
+        collectStackPoints(block->m_subStack2, p_freeOnly);
+    }
+}
+
+void EventHandle::collectAttachPoints(ZVBlockBase *p_block)
+{
+    for (ZVBlockBase *block = p_block; block; block = block->m_nextBlock) {
+        for (QGraphicsItem *entry : block->args()) {
+            m_candidates << AttachTarget{0, entry, entry->mapToScene(QPointF(0, 0))};
+            if (auto *reporter = dynamic_cast<ZVBlockBase *>(entry))
+                collectAttachPoints(reporter);
+        }
+        collectAttachPoints(block->m_subStack1);
+        collectAttachPoints(block->m_subStack2);
+    }
+}
+
+AttachTarget EventHandle::nearestTarget(ZVBlockBase *p_block, const QList<AttachTarget> &p_candidates)
+{
+    const int threshold = p_block->m_isReporter ? 15 : 30;
+    int best = 100000;
+    AttachTarget chosen;
+    const QPointF q = p_block->pos();
+    for (const AttachTarget &c : p_candidates) {
+        const float d = float(std::fabs(q.y() - c.point.y()) + std::fabs((q.x() - c.point.x()) * 0.5));
+        if (d < best && d < threshold && argAcceptsReporter(p_block, c.item, c.kind)) {
+            best = int(d);
+            chosen = c;
+        }
+    }
+    return best < threshold ? chosen : AttachTarget();
+}
+
+bool EventHandle::argAcceptsReporter(ZVBlockBase *p_dragged, QGraphicsItem *p_target, int) const
+{
+    if (!p_dragged->m_isReporter)
+        return true;
+    QString kind;
+    QString menu;
+    ZVBlockBase *holder = nullptr;
+    if (auto *reporter = dynamic_cast<ZVBlockBase *>(p_target)) {
+        if (reporter->isInProcDef() || reporter->isDeclarationParam())
+            return false;
+        holder = dynamic_cast<ZVBlockBase *>(reporter->parentItem());
+        const QString token = holder ? holder->partKindOf(reporter) : QString();
+        kind = token.mid(1, 1);
+        menu = token.mid(3);
+    } else if (auto *slot = dynamic_cast<BlockArgBase *>(p_target)) {
+        if (!slot->acceptsBlock(p_dragged))
+            return false;
+        holder = slot->block();
+        kind = slot->m_kind;
+        menu = slot->m_menuName;
+    } else {
+        return false;
+    }
+    if (kind == QLatin1String("l"))
+        return false;
+    if (kind == QLatin1String("m"))
+        return !(holder && holder->m_type == QLatin1String("h")) && reporterMenus().contains(menu);
+    if (kind == QLatin1String("b"))
+        return p_dragged->m_type == QLatin1String("b");
+    return true;
+}
+
+QGraphicsItem *EventHandle::pickItem(const MouseEvent &p_event)
+{
+    const QPointF press = p_event.event ? m_view->mapToScene(p_event.event->pos()) : m_pressScenePos;
+    for (QGraphicsItem *listed : p_event.items) {
+        for (QGraphicsItem *item = listed; item; item = item->parentItem()) {
+            if (auto *block = dynamic_cast<ZVBlockBase *>(item)) {
+                ZVBlockShapeBase *outline = block->m_outline;
+                if (outline && cShapeKinds().contains(outline->m_kind)
+                    && !outline->containsPoint(outline->mapFromScene(press)))
+                    break;
+                return block;
+            }
+            if (dynamic_cast<TesseraComment *>(item))
+                return item;
+            if (auto *code = dynamic_cast<RawCode *>(item))
+                if (code->isResizeCursor())
+                    return code;
+        }
+    }
+    return nullptr;
+}
+
+void EventHandle::clickArgument(BlockArgBase *p_arg)
+{
+    const QString &kind = p_arg->m_kind;
+    // Colour and LED slots outside a block (in a palette) ignore clicks.
+    if ((kind == QLatin1String("c") || kind == QLatin1String("l")) && !p_arg->block())
+        return;
+    if (SlotClickTable::actionFor(kind, p_arg->m_menuName) != SlotClickTable::LedColorDropdown) {
+        SlotClickTable::open(p_arg);
+        return;
+    }
+    const QString &menu = p_arg->m_menuName;
+    Dropdown *dropdown = Dropdown::cached(menu);
+    if (!dropdown) {
+        dropdown = ColorDropdown::create(p_arg, menu, kLedColorDropdown, 4, m_view->scriptRoot());
+        dropdown->loadMenu(menu);
+        Dropdown::cache(menu, dropdown);
+    }
+    dropdown->showForArg(p_arg);
+    m_dropdown = dropdown;
+}
+
+} // namespace eventhandle

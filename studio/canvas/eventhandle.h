@@ -1,0 +1,26 @@
+#pragma once
+
+#include "eventhandlebase.h"
+
+namespace eventhandle {
+
+// The drop targets, the drop indicator, grabbing and argument clicks of stacked blocks.
+class EventHandle : public EventHandleBase
+{
+    Q_OBJECT
+public:
+    explicit EventHandle(ScriptsPane *p_canvas);
+
+    void createIndicator() override;
+    void placeIndicator(ZVBlockBase *p_block) override;
+    void collectTargets(ZVBlockBase *p_block) override;
+    AttachTarget nearestTarget(ZVBlockBase *p_block, const QList<AttachTarget> &p_candidates) override;
+    QGraphicsItem *pickItem(const MouseEvent &p_event) override;
+    void clickArgument(BlockArgBase *p_arg) override;
+
+    bool argAcceptsReporter(ZVBlockBase *p_dragged, QGraphicsItem *p_target, int p_kind) const;
+    void collectAttachPoints(ZVBlockBase *p_block);
+    void collectStackPoints(ZVBlockBase *p_block, bool p_freeOnly);
+};
+
+} // namespace eventhandle

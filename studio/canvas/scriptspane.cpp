@@ -1,0 +1,494 @@
+#include "scriptspane.h"
+
+#include "blockcatalog.h"
+#include "blockjson.h"
+#include "blockmenus.h"
+#include "canvascommandfactory.h"
+#include "canvasservices.h"
+#include "commentcreatecommand.h"
+#include "commonhelper.h"
+#include "config.h"
+#include "eventcontext.h"
+#include "eventhandle.h"
+#include "focusmanager.h"
+#include "itemservices.h"
+#include "liveviewregistry.h"
+#include "minimap.h"
+#include "projectio.h"
+#include "scriptspanehooks.h"
+#include "tesseracomment.h"
+#include "zoombuttons.h"
+#include "zvblockbase.h"
+
+#include <QApplication>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTimer>
+#include <QTouchEvent>
+#include <QtDebug>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+QPointer<ScriptsPane> s_current;
+
+const QColor kStartHatColor(0, 215, 207);
+const QColor kProcedureColor(49, 112, 240);
+constexpr int kMinSceneSide = 10000;
+
+// The canvas's own services for the block items, filled once.
+void installItemServices()
+{
+    ItemServices &services = ItemServices::instance();
+    if (!services.showBlockMenu)
+        services.showBlockMenu = BlockMenus::showMenu;
+    if (!services.focusNext)
+        services.focusNext = [](BlockArgBase *p_arg) { FocusManager::instance()->nextFocusN(p_arg); };
+    if (!services.focusPrevious)
+        services.focusPrevious = [](BlockArgBase *p_arg) { FocusManager::instance()->prevFocusN(p_arg); };
+    if (!services.variableNames)
+        services.variableNames = [] {
+            const auto &names = CanvasServices::instance().variableNames;
+            return names ? names() : QStringList();
+        };
+    if (!EditCommandFactory::instance())
+        CanvasCommandFactory::install();
+}
+
+} // namespace
+
+ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
+{
+    s_current = this;
+    setAcceptDrops(false);
+    m_hooks = std::make_unique<ScriptsPaneHooks>(this);
+    ScriptCanvasHooks::setCurrent(this, m_hooks.get());
+    LiveViewRegistry::setScriptsPane(this);
+    installItemServices();
+
+    m_scene = new QGraphicsScene();
+    m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    setScene(m_scene);
+    m_scene->setSceneRect(0, 0, kMinSceneSide, kMinSceneSide);
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &ScriptsPane::onHorizontalScrollValueChanged);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ScriptsPane::onVerticalScrollValueChanged);
+
+    setObjectName(QStringLiteral("ScriptsPane"));
+    viewport()->setObjectName(QStringLiteral("ScriptsPane_viewport"));
+    viewport()->setStyleSheet(
+        QStringLiteral("QWidget#ScriptsPane_viewport{border:none; background-image: url(%1); "
+                       "background-repeat:no-repeat;  background-position: center center;}")
+            .arg(QStringLiteral(":/bg_logo_std.png")));
+    scale(m_zoom + 0.25, m_zoom + 0.25);
+
+    if (CommonHelper::instance()->m_blockStyle != 1)
+        qWarning() << "ScriptsPane: the icon-block gesture engine is not part of this build";
+    m_gesture = std::make_unique<eventhandle::EventHandle>(this);
+    m_controllerType = CommonHelper::instance()->m_controllerType;
+    buildScriptRoot();
+    setDragMode(QGraphicsView::ScrollHandDrag);
+
+    m_toolTipTimer = new QTimer(this);
+    m_toolTipTimer->setSingleShot(true);
+    connect(m_toolTipTimer, &QTimer::timeout, this, &ScriptsPane::onToolTipTimeout);
+    m_scrollTimer = new QTimer(this);
+    m_scrollTimer->setInterval(100);
+    connect(m_scrollTimer, &QTimer::timeout, this, &ScriptsPane::onScrollTimeout);
+
+    grabGesture(Qt::PinchGesture);
+    grabGesture(Qt::TapAndHoldGesture);
+    viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    viewport()->installEventFilter(this);
+
+    m_zoomButtons = new ZoomButtons(this);
+    connect(m_zoomButtons, &ZoomButtons::zoomButtonClicked, this, &ScriptsPane::onZoomButtonClicked);
+
+    bool ok = false;
+    const double stored = Config::getString(QLatin1String(CONFIG_ID_SCRIPTSPANE_ZOOM)).toDouble(&ok);
+    if (ok && stored > 0)
+        setZoom(stored);
+    if (m_startHat)
+        m_startHat->setPos(mapToScene(QPoint(300, 30)));
+
+    m_miniMap = new MiniMap(this);
+    m_miniMap->hide();
+    m_miniMapHideTimer = new QTimer(this);
+    m_miniMapHideTimer->setInterval(200);
+    connect(m_miniMapHideTimer, &QTimer::timeout, this, &ScriptsPane::onMiniMapHideTimeout);
+    m_miniMapClock.start();
+}
+
+ScriptsPane::~ScriptsPane()
+{
+    ScriptCanvasHooks::setCurrent(nullptr, nullptr);
+    m_gesture.reset();
+    delete m_scene;
+}
+
+ScriptsPane *ScriptsPane::current()
+{
+    return s_current.data();
+}
+
+void ScriptsPane::buildScriptRoot()
+{
+    m_scriptRoot = new QGraphicsRectItem(0, 0, kMinSceneSide, kMinSceneSide);
+    m_scriptRoot->setPen(Qt::NoPen);
+    m_scene->addItem(m_scriptRoot);
+
+    const BlockSpec spec = BlockCatalog::specOf(QStringLiteral("main"));
+    const QString type = spec.value(1).isEmpty() ? QStringLiteral("h") : spec.value(1);
+    m_startHat = createBlockItem(spec.value(0), type, kStartHatColor, QStringLiteral("main"), {}, nullptr);
+    m_startHat->setPos(mapToScene(QPoint(300, 30)));
+    m_startHat->setParentItem(m_scriptRoot);
+
+    setProgramName(QStringLiteral("RunA"));
+    m_gesture->setupCanvas();
+}
+
+void ScriptsPane::attachItem(QGraphicsItem *p_item)
+{
+    if (!p_item || !m_scriptRoot)
+        return;
+    if (p_item->scene() && p_item->scene() != m_scene)
+        p_item->scene()->removeItem(p_item);
+    p_item->setParentItem(m_scriptRoot);
+}
+
+QList<ZVBlockBase *> ScriptsPane::scripts()
+{
+    refreshItemLists();
+    return m_scriptList;
+}
+
+void ScriptsPane::refreshItemLists()
+{
+    m_scriptList.clear();
+    if (m_scriptRoot) {
+        for (QGraphicsItem *child : m_scriptRoot->childItems()) {
+            auto *block = dynamic_cast<ZVBlockBase *>(child);
+            if (!block || block == m_gesture->indicator())
+                continue;
+            ZVBlockBase *top = block->topBlock();
+            if (!m_scriptList.contains(top))
+                m_scriptList << top;
+        }
+    }
+    m_comments.clear();
+    for (QGraphicsItem *item : items())
+        if (auto *comment = dynamic_cast<TesseraComment *>(item))
+            m_comments << comment;
+    for (TesseraComment *comment : qAsConst(m_comments))
+        comment->updateAttachment();
+}
+
+void ScriptsPane::clear()
+{
+    if (const auto &stop = CanvasServices::instance().stopRun)
+        stop();
+    m_scene->clear();
+    m_scriptList.clear();
+    m_comments.clear();
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+    m_scriptRoot = nullptr;
+    m_startHat = nullptr;
+    m_gesture->resetForClear();
+    m_undoStack.clear();
+    buildScriptRoot();
+}
+
+void ScriptsPane::resetView()
+{
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+    if (m_startHat)
+        m_startHat->setPos(mapToScene(QPoint(300, 30)));
+}
+
+void ScriptsPane::notifyScriptsChanged()
+{
+    if (ScriptsPane *canvas = current()) {
+        emit canvas->generateCode(1);
+        canvas->genMiniMap();
+    }
+}
+
+void ScriptsPane::addComment(ZVBlockBase *p_block, qreal p_x, qreal p_y)
+{
+    auto *comment = new TesseraComment(QString(), true, 200, -1);
+    comment->m_block = p_block;
+    m_undoStack.push(new CommentCreateCommand(comment, int(p_x), int(p_y)));
+}
+
+void ScriptsPane::updateComments()
+{
+    for (QGraphicsItem *item : items())
+        if (auto *comment = dynamic_cast<TesseraComment *>(item))
+            comment->updateAttachment();
+}
+
+QList<TesseraComment *> ScriptsPane::stackComments(ZVBlockBase *p_block) const
+{
+    QList<TesseraComment *> found;
+    ZVBlockBase::collectBlocks(p_block, [&found](ZVBlockBase *p_each) { found << p_each->attachedComments(); });
+    return found;
+}
+
+QList<QGraphicsItem *> ScriptsPane::commentsOf(ZVBlockBase *p_block)
+{
+    refreshItemLists();
+    const QList<ZVBlockBase *> blocks = ZVBlockBase::collectAllBlocks({p_block});
+    QList<QGraphicsItem *> found;
+    for (TesseraComment *comment : qAsConst(m_comments))
+        if (comment->m_block && blocks.contains(comment->m_block))
+            found << comment;
+    return found;
+}
+
+void ScriptsPane::rememberCommentOrigins(ZVBlockBase *p_block)
+{
+    for (TesseraComment *comment : stackComments(p_block))
+        comment->rememberOrigin();
+}
+
+QList<ZVBlockBase *> ScriptsPane::procedureDefinitions()
+{
+    QList<ZVBlockBase *> found;
+    for (ZVBlockBase *top : scripts())
+        if (top->m_opcode == QLatin1String("procDef"))
+            found << top;
+    return found;
+}
+
+ZVBlockBase *ScriptsPane::procedureDefinitionBySpec(const QString &p_spec)
+{
+    for (ZVBlockBase *definition : procedureDefinitions())
+        if (definition->m_spec == p_spec)
+            return definition;
+    return nullptr;
+}
+
+QStringList ScriptsPane::procedureNames()
+{
+    QStringList names;
+    for (ZVBlockBase *definition : procedureDefinitions()) {
+        if (definition->m_spec.isEmpty())
+            continue;
+        const int blank = definition->m_spec.indexOf(QLatin1Char(' '));
+        names << (blank < 0 ? definition->m_spec : definition->m_spec.left(blank));
+    }
+    return names;
+}
+
+QList<ZVBlockBase *> ScriptsPane::callBlocksOf(const QString &p_spec, bool p_includeDefinition)
+{
+    QList<ZVBlockBase *> found;
+    for (ZVBlockBase *top : scripts()) {
+        if (!p_includeDefinition && top->m_opcode == QLatin1String("procDef") && top->m_spec == p_spec)
+            continue;
+        ZVBlockBase::collectBlocks(top, [&](ZVBlockBase *p_block) {
+            if (p_block->m_opcode == QLatin1String("call") && p_block->m_spec == p_spec)
+                found << p_block;
+        });
+    }
+    return found;
+}
+
+ZVBlockBase *ScriptsPane::addProcedureDefinition(const QString &p_spec, const QStringList &p_names,
+                                                 const QStringList &p_defaults, bool p_flag)
+{
+    if (p_spec.isEmpty())
+        return nullptr;
+    ZVBlockBase *definition =
+        createBlockItem(p_spec, QStringLiteral("p"), kProcedureColor, QStringLiteral("procDef"), {}, nullptr);
+    definition->m_paramNames = p_names;
+    definition->m_defaultArgs = p_defaults;
+    definition->m_procedureFlag = p_flag;
+    definition->setSpec(p_spec, p_defaults);
+    definition->setPos(10 + std::rand() % 200, 10 + std::rand() % 200);
+    attachItem(definition);
+    notifyScriptsChanged();
+    return definition;
+}
+
+void ScriptsPane::openLedMatrixEditor(ZVBlockBase *, BlockArgBase *p_arg)
+{
+    if (const auto &open = ItemServices::instance().openLedMatrixEditor)
+        open(p_arg);
+}
+
+void ScriptsPane::palettePress(eventhandle::MouseEvent &p_event)
+{
+    m_gesture->press(p_event);
+}
+
+void ScriptsPane::paletteDragMove(eventhandle::MouseEvent &p_event)
+{
+    m_gesture->move(p_event);
+    if (m_miniMap->isVisible() && p_event.event && (p_event.event->modifiers() & Qt::ShiftModifier))
+        navigateMiniMap();
+}
+
+void ScriptsPane::paletteRelease(eventhandle::MouseEvent &p_event)
+{
+    m_scrollTimer->stop();
+    m_gesture->release(p_event);
+}
+
+bool ScriptsPane::loadProject(const QByteArray &p_bytes)
+{
+    ProjectIO loader(this);
+    if (!loader.readProjectJson(p_bytes)) {
+        const QString title = tr("错误");
+        if (const auto &show = CanvasServices::instance().showCritical) {
+            show(title, loader.errorText());
+        } else {
+            const auto &parent = CanvasServices::instance().dialogParent;
+            QMessageBox::critical(parent ? parent() : nullptr, title, loader.errorText(), QMessageBox::Ok);
+        }
+        return false;
+    }
+    refreshItemLists();
+    refreshMonitorPanels();
+    m_undoStack.clear();
+    return true;
+}
+
+bool ScriptsPane::saveProject(QByteArray &p_out)
+{
+    ProjectIO writer(this);
+    return writer.writeProjectJson(p_out);
+}
+
+bool ScriptsPane::saveProjectFile(const QString &p_path, const QByteArray &p_actions)
+{
+    QByteArray program;
+    if (!saveProject(program) || !ProjectIO::zipProject(p_path, program, p_actions))
+        return false;
+    m_undoStack.clear();
+    return true;
+}
+
+QString ScriptsPane::generateCCode(int p_codeId)
+{
+    if (p_codeId != 1)
+        return QString();
+    const auto &generate = CanvasServices::instance().generateCCode;
+    return generate ? generate(scripts()) : QString();
+}
+
+QString ScriptsPane::programName()
+{
+    const auto &name = CanvasServices::instance().programName;
+    return name ? name() : QString();
+}
+
+void ScriptsPane::setProgramName(const QString &p_name)
+{
+    if (const auto &set = CanvasServices::instance().setProgramName)
+        set(p_name);
+}
+
+void ScriptsPane::setupDebugListener(ZVBlockBase *p_block)
+{
+    if (const auto &setup = CanvasServices::instance().setupDebugListener)
+        setup(p_block);
+}
+
+void ScriptsPane::refreshMonitorPanels()
+{
+    if (!CanvasServices::instance().setupDebugListener)
+        return;
+    for (ZVBlockBase *block : ZVBlockBase::collectAllBlocks(scripts()))
+        setupDebugListener(block);
+}
+
+bool ScriptsPane::containsBlock(const ZVBlockBase *p_block) const
+{
+    return p_block && p_block->scene() == m_scene;
+}
+
+void ScriptsPane::onSymbolPickerItemClicked()
+{
+    if (EventContext *context = EventContext::current())
+        context->consumed = true;
+    notifyScriptsChanged();
+    if (const auto &close = CanvasServices::instance().closeSymbolPickers)
+        close();
+}
+
+void ScriptsPane::onEmotionPickerItemClicked()
+{
+    if (EventContext *context = EventContext::current())
+        context->consumed = true;
+    notifyScriptsChanged();
+    if (const auto &close = CanvasServices::instance().closeEmotionPickers)
+        close();
+}
+
+void ScriptsPane::mousePressEvent(QMouseEvent *p_event)
+{
+    EventContext::begin(this);
+    QGraphicsView::mousePressEvent(p_event);
+    m_mouseDown = true;
+    m_released = false;
+    m_movedSincePress = false;
+    m_pressedOnItem = false;
+    if (const auto &show = CanvasServices::instance().showBlockPalette)
+        show(false);
+
+    eventhandle::MouseEvent record;
+    record.event = p_event;
+    const QPointF scenePoint = mapToScene(p_event->pos());
+    QList<QGraphicsItem *> under =
+        m_scene->items(scenePoint, Qt::IntersectsItemShape, Qt::DescendingOrder, transform());
+    under.removeAll(m_scriptRoot);
+    if (!under.isEmpty()) {
+        record.items = under;
+        m_pressedOnItem = true;
+    }
+    m_gesture->press(record);
+    m_pressScreenPos = p_event->globalPos();
+    m_pressScenePos = scenePoint;
+}
+
+void ScriptsPane::mouseMoveEvent(QMouseEvent *p_event)
+{
+    if (!m_movedSincePress) {
+        if (p_event->globalPos() == m_pressScreenPos)
+            return;
+        m_movedSincePress = true;
+    }
+    eventhandle::MouseEvent record;
+    record.event = p_event;
+    if (p_event->buttons() & Qt::LeftButton) {
+        m_gesture->move(record);
+        if (m_miniMap->isVisible() && (p_event->modifiers() & Qt::ShiftModifier))
+            navigateMiniMap();
+    }
+    if (m_gesture->state() != eventhandle::EventHandleBase::Dragging)
+        QGraphicsView::mouseMoveEvent(p_event);
+}
+
+void ScriptsPane::mouseReleaseEvent(QMouseEvent *p_event)
+{
+    QGraphicsView::mouseReleaseEvent(p_event);
+    m_mouseDown = false;
+    m_released = true;
+    eventhandle::MouseEvent record;
+    record.event = p_event;
+    m_scrollTimer->stop();
+    m_gesture->release(record);
+}

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "blockcanvasview.h"
+#include "mouseevent.h"
+
+#include <QElapsedTimer>
+#include <QGraphicsView>
+#include <QList>
+#include <QPoint>
+#include <QPointF>
+#include <QStringList>
+#include <QUndoStack>
+
+#include <memory>
+
+class BlockArgBase;
+class MiniMap;
+class QGraphicsRectItem;
+class QLabel;
+class QTimer;
+class ScriptsPaneHooks;
+class TesseraComment;
+class ZoomButtons;
+class ZVBlockBase;
+
+namespace eventhandle {
+class EventHandleBase;
+}
+
+// The script canvas: the scene of every stack and comment of the program, its
+// undo stack, the gesture engine and the view controls.
+class ScriptsPane : public QGraphicsView, public BlockCanvasView
+{
+    Q_OBJECT
+public:
+    explicit ScriptsPane(QWidget *p_parent = nullptr);
+    ~ScriptsPane() override;
+
+    static ScriptsPane *current();
+
+    void attachItem(QGraphicsItem *p_item);
+    QList<ZVBlockBase *> scripts();
+    void refreshItemLists();
+    void clear();
+    void resetView();
+    static void notifyScriptsChanged();
+    void addComment(ZVBlockBase *p_block, qreal p_x, qreal p_y);
+    void updateComments();
+    QList<TesseraComment *> stackComments(ZVBlockBase *p_block) const;
+    QList<QGraphicsItem *> commentsOf(ZVBlockBase *p_block);
+    void rememberCommentOrigins(ZVBlockBase *p_block);
+    QList<ZVBlockBase *> procedureDefinitions();
+    ZVBlockBase *procedureDefinitionBySpec(const QString &p_spec);
+    QStringList procedureNames();
+    QList<ZVBlockBase *> callBlocksOf(const QString &p_spec, bool p_includeDefinition);
+    ZVBlockBase *addProcedureDefinition(const QString &p_spec, const QStringList &p_names,
+                                        const QStringList &p_defaults, bool p_flag);
+    static void openLedMatrixEditor(ZVBlockBase *p_block, BlockArgBase *p_arg);
+    void palettePress(eventhandle::MouseEvent &p_event);
+    void paletteDragMove(eventhandle::MouseEvent &p_event);
+    void paletteRelease(eventhandle::MouseEvent &p_event);
+
+    // Checks the document before anything changes; only then clears and builds.
+    bool loadProject(const QByteArray &p_bytes);
+    // Appends the block-program document; leaves the undo history alone.
+    bool saveProject(QByteArray &p_out);
+    // The whole save: document, archive, commit; the undo history goes only after a commit.
+    bool saveProjectFile(const QString &p_path, const QByteArray &p_actions);
+    QString generateCCode(int p_codeId);
+    static QString programName();
+    void setProgramName(const QString &p_name);
+    void setupDebugListener(ZVBlockBase *p_block);
+    void refreshMonitorPanels();
+
+    void showToolTip(const QPoint &p_viewPos, const QString &p_text);
+    void updateAutoScroll();
+    void setSceneSize(qreal p_x, qreal p_y);
+    void setZoom(double p_zoom);
+
+    bool containsBlock(const ZVBlockBase *p_block) const override;
+
+    QList<TesseraComment *> comments() const { return m_comments; }
+    QGraphicsRectItem *scriptRoot() const { return m_scriptRoot; }
+    ZVBlockBase *startHat() const { return m_startHat; }
+    void setStartHat(ZVBlockBase *p_hat) { m_startHat = p_hat; }
+    QUndoStack *undoStack() { return &m_undoStack; }
+    eventhandle::EventHandleBase *gesture() const { return m_gesture.get(); }
+    double zoom() const { return m_zoom; }
+    ZoomButtons *zoomButtons() const { return m_zoomButtons; }
+    MiniMap *miniMap() const { return m_miniMap; }
+    QLabel *toolTipLabel() const { return m_toolTipLabel; }
+    QPointF pressScenePos() const { return m_pressScenePos; }
+
+    int m_controllerType = 1;
+
+signals:
+    void generateCode(int p_codeId);
+    void runStatusChanged(bool p_isRunning);
+
+public slots:
+    void zoomView(int p_scale);
+    void onToolTipTimeout();
+    void onScrollTimeout();
+    void onZoomButtonClicked(int p_zoomType);
+    void goToNextBlock(bool p_param = false);
+    void onSymbolPickerItemClicked();
+    void onEmotionPickerItemClicked();
+    void redo();
+    void undo();
+    void genMiniMap();
+    void onHorizontalScrollValueChanged(int p_value);
+    void onVerticalScrollValueChanged(int p_value);
+
+private slots:
+    void onMiniMapHideTimeout();
+
+protected:
+    bool eventFilter(QObject *p_watched, QEvent *p_event) override;
+    void mousePressEvent(QMouseEvent *p_event) override;
+    void mouseReleaseEvent(QMouseEvent *p_event) override;
+    void mouseMoveEvent(QMouseEvent *p_event) override;
+    void wheelEvent(QWheelEvent *p_event) override;
+    void keyPressEvent(QKeyEvent *p_event) override;
+    void resizeEvent(QResizeEvent *p_event) override;
+
+private:
+    void buildScriptRoot();
+    void navigateMiniMap();
+    void applyZoomStep(int p_steps);
+
+    QList<TesseraComment *> m_comments;
+    bool m_pressedOnItem = false;
+    QList<ZVBlockBase *> m_scriptList;
+    QGraphicsRectItem *m_scriptRoot = nullptr;
+    ZVBlockBase *m_startHat = nullptr;
+    QLabel *m_toolTipLabel = nullptr;
+    QTimer *m_toolTipTimer = nullptr;
+    int m_scrollDirections = 0;
+    QTimer *m_scrollTimer = nullptr;
+    ZoomButtons *m_zoomButtons = nullptr;
+    QUndoStack m_undoStack;
+    MiniMap *m_miniMap = nullptr;
+    QTimer *m_miniMapHideTimer = nullptr;
+    QElapsedTimer m_miniMapClock;
+    QGraphicsScene *m_scene = nullptr;
+    double m_zoom = 1.0;
+    QPoint m_pressScreenPos;
+    QPointF m_pressScenePos;
+    bool m_mouseDown = false;
+    bool m_released = false;
+    bool m_movedSincePress = false;
+    int m_nextScriptIndex = -1;
+    // Wheel deltas below one notch, kept until they add up to a zoom step.
+    int m_wheelZoomRemainder = 0;
+    std::unique_ptr<eventhandle::EventHandleBase> m_gesture;
+    std::unique_ptr<ScriptsPaneHooks> m_hooks;
+};

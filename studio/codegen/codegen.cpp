@@ -1,0 +1,306 @@
+#include "codegen.h"
+
+#include "blockcatalog.h"
+#include "blockids.h"
+#include "modulecodeaipatrol.h"
+#include "modulecodej4.h"
+#include "modulecoder3.h"
+#include "modulecoder9.h"
+#include "ruletable.h"
+#include "trtext.h"
+
+#include <QDebug>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+// An optional sign and ASCII digits only.
+bool isIntegerText(const QString &p_text)
+{
+    int i = 0;
+    if (i < p_text.size() && (p_text.at(i) == QLatin1Char('+') || p_text.at(i) == QLatin1Char('-')))
+        ++i;
+    if (i == p_text.size())
+        return false;
+    for (; i < p_text.size(); ++i) {
+        const ushort c = p_text.at(i).unicode();
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
+// Only signs and dots, no digit.
+bool isSignsOnly(const QString &p_text)
+{
+    for (const QChar c : p_text) {
+        if (c != QLatin1Char('-') && c != QLatin1Char('+') && c != QLatin1Char('.'))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+CodeGen::CodeGen(QObject *p_parent)
+    : QObject(p_parent)
+{
+    m_modules.append(new code_gen::ModuleCodeR3(this));
+    m_modules.append(new code_gen::ModuleCodeR9(this));
+    m_modules.append(new code_gen::ModuleCodeJ4(this));
+    m_modules.append(new code_gen::ModuleCodeAiPatrol(this));
+}
+
+CodeGen::~CodeGen() = default;
+
+QString CodeGen::genProgram(const ProgramInput &)
+{
+    return QString();
+}
+
+QString CodeGen::genCall(const QString &, const QJsonArray &, bool)
+{
+    return QString();
+}
+
+QString CodeGen::genBlock(const QJsonArray &)
+{
+    return QString();
+}
+
+QString CodeGen::genArg(const QJsonValue &)
+{
+    return QString();
+}
+
+QString CodeGen::variableCName(const QString &p_name) const
+{
+    for (const GlobalVariable &variable : m_variables) {
+        if (variable.name == p_name)
+            return variable.cName;
+    }
+    return QString();
+}
+
+bool CodeGen::moduleGenerate(int p_id, const QJsonArray &p_args, QString &p_output)
+{
+    for (code_gen::ModuleCodeBase *module : qAsConst(m_modules)) {
+        if (module->generate(this, p_id, p_args, p_output))
+            return true;
+    }
+    return false;
+}
+
+QString CodeGen::renderArg(const QJsonValue &p_value)
+{
+    if (p_value.isArray())
+        return genBlock(p_value.toArray());
+    QString text = p_value.isString() ? p_value.toString() : QStringLiteral("0");
+    text = text.trimmed();
+    if (text.isEmpty())
+        return QStringLiteral("0");
+    // A number slot may hold "-", "." or "-." while being typed; none of them is a value.
+    if (isSignsOnly(text))
+        return QStringLiteral("0");
+    if (isIntegerText(text)) {
+        bool ok = false;
+        const qlonglong value = text.toLongLong(&ok);
+        if (ok && value >= INT_MIN && value <= INT_MAX)
+            return QString::number(value);
+    }
+    return text;
+}
+
+QString CodeGen::genSequence(const QJsonValue &p_stack)
+{
+    QString text;
+    const QJsonArray stack = p_stack.toArray();
+    for (const QJsonValue &element : stack)
+        text += genArg(element);
+    return text;
+}
+
+void CodeGen::reindent(QString &p_text, QChar p_open, QChar p_close)
+{
+    const QStringList lines = p_text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QString result;
+    result.reserve(p_text.size() + p_text.size() / 2);
+    int depth = 0;
+    for (const QString &line : lines) {
+        const bool opens = line.contains(p_open);
+        const bool closes = line.contains(p_close);
+        const bool balanced = opens && closes;
+        if (!balanced && closes)
+            --depth;
+        if (depth > 0)
+            result += QString(depth * 4, QLatin1Char(' '));
+        result += line;
+        result += QLatin1Char('\n');
+        if (!balanced && opens)
+            ++depth;
+    }
+    p_text = result;
+}
+
+void CodeGen::sortScripts(QVector<ScriptInput> &p_scripts)
+{
+    std::stable_sort(p_scripts.begin(), p_scripts.end(),
+                     [](const ScriptInput &p_a, const ScriptInput &p_b) {
+        const int ay = qRound(p_a.position.y());
+        const int by = qRound(p_b.position.y());
+        if (ay != by)
+            return ay < by;
+        return qRound(p_a.position.x()) < qRound(p_b.position.x());
+    });
+}
+
+QVector<ScriptInput> CodeGen::subtaskScripts(const QVector<ScriptInput> &p_scripts)
+{
+    QMap<int, ScriptInput> byNumber;
+    for (const ScriptInput &script : p_scripts) {
+        const QString name = taskFunctionName(script.topOpcode());
+        if (!name.isEmpty())
+            byNumber.insert(name.mid(9).toInt(), script);
+    }
+    return byNumber.values().toVector();
+}
+
+QString CodeGen::taskFunctionName(const QString &p_opcode)
+{
+    static const QRegularExpression pattern(QStringLiteral("^sub_task_([1-9][0-9]?)$"));
+    const QRegularExpressionMatch match = pattern.match(p_opcode);
+    if (!match.hasMatch())
+        return QString();
+    const int number = match.captured(1).toInt();
+    if (number > 15)
+        return QString();
+    return QStringLiteral("user_task%1").arg(number);
+}
+
+int CodeGen::menuIndex(const QString &p_menu, const QString &p_item)
+{
+    if (!BlockCatalog::hasMenu(p_menu)) {
+        qWarning().noquote() << Q_FUNC_INFO << "not found menu " + p_menu;
+        return -1;
+    }
+    const int index = BlockCatalog::menuIndex(p_menu, p_item);
+    if (index < 0)
+        qWarning().noquote() << Q_FUNC_INFO << "not found menu item " + p_menu + " item:" + p_item;
+    return index;
+}
+
+int CodeGen::menuPosition(const QString &p_menu, const QString &p_item)
+{
+    return BlockCatalog::menuIndex(p_menu, p_item);
+}
+
+QString CodeGen::statementEnd() const
+{
+    return m_language == CLanguage ? QStringLiteral(";\n") : QStringLiteral("\n");
+}
+
+QString CodeGen::placeholderOpening() const
+{
+    const QString notice = TRText::instance()->text(QStringLiteral("k_block_not_supported"));
+    if (m_language == CLanguage)
+        return QStringLiteral("if(false)\n{ \n//%1\n").arg(notice);
+    return QStringLiteral("if False:\n") + openLine() + QStringLiteral("#%1\n").arg(notice);
+}
+
+QString CodeGen::escapeText(const QString &p_text)
+{
+    QString text;
+    text.reserve(p_text.size() + 8);
+    for (const QChar c : p_text) {
+        const ushort u = c.unicode();
+        switch (u) {
+        case '\\': text += QLatin1String("\\\\"); break;
+        case '"': text += QLatin1String("\\\""); break;
+        case '\n': text += QLatin1String("\\n"); break;
+        case '\r': text += QLatin1String("\\r"); break;
+        case '\t': text += QLatin1String("\\t"); break;
+        default:
+            // Three octal digits: an escape that ends where it should in C and Python.
+            if (u < 0x20 || u == 0x7F)
+                text += QStringLiteral("\\%1").arg(u, 3, 8, QLatin1Char('0'));
+            else
+                text += c;
+        }
+    }
+    return text;
+}
+
+QString CodeGen::escapeFormatText(const QString &p_text)
+{
+    QString text = escapeText(p_text);
+    return text.replace(QLatin1Char('%'), QLatin1String("%%"));
+}
+
+QString CodeGen::quoteText(const QString &p_text)
+{
+    return QLatin1Char('"') + escapeText(p_text) + QLatin1Char('"');
+}
+
+QString CodeGen::quotePath(const QString &p_path)
+{
+    QString path = p_path;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return quoteText(path);
+}
+
+QString CodeGen::argText(const QJsonArray &p_args, int p_index)
+{
+    return p_args.at(p_index).toString();
+}
+
+int CodeGen::blockIdOf(const QString &p_opcode)
+{
+    const auto it = m_idCache.constFind(p_opcode);
+    if (it != m_idCache.constEnd())
+        return it.value();
+    const int id = blockId(p_opcode);
+    m_idCache.insert(p_opcode, id);
+    return id;
+}
+
+bool CodeGen::isEventHat(const QString &p_opcode) const
+{
+    return BlockCatalog::categoryIdOf(p_opcode) == 21;
+}
+
+bool CodeGen::specialOpcode(const QString &, const QJsonArray &, QString &)
+{
+    return false;
+}
+
+QString CodeGen::renderBlock(const QJsonArray &p_block)
+{
+    const QString opcode = p_block.at(0).toString();
+    QJsonArray args;
+    for (int i = 2; i < p_block.size(); ++i)
+        args.append(p_block.at(i));
+    if (opcode == QLatin1String("procDef"))
+        return procedureHeader(args);
+    QString text;
+    if (specialOpcode(opcode, args, text))
+        return text;
+    if (opcode == QLatin1String("call"))
+        return genProcedureCall(args);
+    if (opcode == QLatin1String("getParam"))
+        return QLatin1Char('_') + argText(args, 0);
+    const int id = blockIdOf(opcode);
+    if (moduleGenerate(id, args, text))
+        return text;
+    const RuleTable &own = languageRules();
+    auto rule = own.constFind(id);
+    if (rule == own.constEnd()) {
+        const RuleTable &shared = code_gen::sharedRules();
+        rule = shared.constFind(id);
+        if (rule == shared.constEnd())
+            return QString();
+    }
+    return rule.value()(*this, args);
+}

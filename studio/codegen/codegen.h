@@ -1,0 +1,184 @@
+#pragma once
+
+#include "programinput.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonValue>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace code_gen {
+class ModuleCodeBase;
+}
+
+// Common base of the C and the Python generator: argument rendering, sequences,
+// re-indentation, script order, menu positions, the value helpers that map menu
+// items to robot API constants, and the statement helpers both languages share.
+// Pure text production: no canvas, no files, no device.
+class CodeGen : public QObject
+{
+    Q_OBJECT
+public:
+    enum LanguageId { CLanguage = 1, PythonLanguage = 2 };
+
+    // One block rule: the block's arguments in, its text out.
+    using BlockRule = std::function<QString(CodeGen &, const QJsonArray &)>;
+    using RuleTable = QHash<int, BlockRule>;
+
+    explicit CodeGen(QObject *p_parent = nullptr);
+    ~CodeGen() override;
+
+    virtual QString genProgram(const ProgramInput &p_program);
+    virtual QString genCall(const QString &p_name, const QJsonArray &p_args, bool p_statement);
+    virtual QString genBlock(const QJsonArray &p_block);
+    virtual QString genArg(const QJsonValue &p_value);
+
+    int language() const { return m_language; }
+    const QList<code_gen::ModuleCodeBase *> &modules() const { return m_modules; }
+
+    // The variables that variable blocks resolve against (set by genProgram).
+    void setVariables(const QVector<GlobalVariable> &p_variables) { m_variables = p_variables; }
+    QString variableCName(const QString &p_name) const;
+
+    bool moduleGenerate(int p_id, const QJsonArray &p_args, QString &p_output);
+    QString genSequence(const QJsonValue &p_stack);
+    static void reindent(QString &p_text, QChar p_open = QLatin1Char('{'),
+                         QChar p_close = QLatin1Char('}'));
+    static void sortScripts(QVector<ScriptInput> &p_scripts);
+    // Parallel-task scripts ordered by task number; of two with one number the later wins.
+    static QVector<ScriptInput> subtaskScripts(const QVector<ScriptInput> &p_scripts);
+    static QString taskFunctionName(const QString &p_opcode);
+    static int menuIndex(const QString &p_menu, const QString &p_item);
+    // Position without the warnings: -1 when absent, a missing menu reads as empty.
+    static int menuPosition(const QString &p_menu, const QString &p_item);
+
+    // Block-opening and closing marks of this language's text (see reindent).
+    QChar openMark() const { return m_openMark; }
+    QChar closeMark() const { return m_closeMark; }
+    QString openLine() const { return QString(m_openMark) + QLatin1Char('\n'); }
+    QString closeLine() const { return QString(m_closeMark) + QLatin1Char('\n'); }
+    // ";\n" in C, "\n" in Python.
+    QString statementEnd() const;
+    // Opening of the start-event placeholder, also used for event hats without a rule.
+    QString placeholderOpening() const;
+
+    // A user text as a string literal of either language: backslash, double quote,
+    // line breaks and control characters escaped, in double quotes.
+    static QString quoteText(const QString &p_text);
+    static QString escapeText(const QString &p_text);
+    // A literal text used as the format of a printf-like robot API call: escaped, and
+    // every "%" doubled so that the text prints as typed.
+    static QString escapeFormatText(const QString &p_text);
+    // A path: backslashes become slashes, then quoted.
+    static QString quotePath(const QString &p_path);
+    // The string of argument i; a block, a sub-stack or a missing slot reads as empty.
+    static QString argText(const QJsonArray &p_args, int p_index);
+
+    // Text value helpers (tables in valuetables.cpp).
+    static QString portName(const QString &p_key);
+    static QString servoName(const QString &p_key);
+    static QString colorName(const QString &p_key);
+    static QString colorNameD4(const QString &p_key);
+    static QString emoticonName(const QString &p_key);
+    static QString symbolName(const QString &p_key);
+    static QString intersectionName(const QString &p_key);
+    static QString keyName(const QString &p_key);
+    static QString lineColorName(const QString &p_key);
+    static QString rotationName(const QString &p_key);
+    static QString directionName(const QString &p_key);
+    static QString omniTurnName(const QString &p_key);
+    static QString compareName(const QString &p_key);
+    static QString emotionName(const QString &p_key);
+    static QString gestureName(const QString &p_key);
+    static QString colorIndex(const QString &p_key);
+    static QString aiImageName(const QString &p_key);
+    static QString aiVoiceName(const QString &p_key);
+    static QString switchName(const QString &p_key);
+    static QString turnName(const QString &p_key);
+
+    // Numeric value helpers.
+    static int imageCode(const QString &p_item);
+    static int buzzerSound(const QString &p_kind, const QString &p_item);
+    static int soundNumber(const QString &p_menu, const QString &p_item);
+    static int soundNumberPiano7(const QString &p_menu, const QString &p_item);
+    static int soundNumberPro(const QString &p_menu, const QString &p_item);
+    static QString soundName(const QString &p_menu, const QString &p_item);
+    static QString soundNamePiano7(const QString &p_menu, const QString &p_item);
+    static QString soundNamePro(const QString &p_menu, const QString &p_item);
+
+    // Python-to-C keyword pairs of the line-based translator, in key order.
+    static const QMap<QString, QString> &pythonToCKeywords();
+    static QString applyPythonToCKeywords(const QString &p_source);
+
+    // Statement helpers shared by both languages (each checks its argument count).
+    QString genBeepPlay(const QJsonArray &p_args);
+    QString genBeepTone(const QJsonArray &p_args);
+    QString genSetRgb(const QJsonArray &p_args);
+    QString genSetRgbColor(const QJsonArray &p_args);
+    QString genOffEmotion(const QJsonArray &p_args);
+    QString genDisplayEmotion(const QJsonArray &p_args);
+    QString genDisplaySymbol(const QJsonArray &p_args);
+    QString genSetLight(const QJsonArray &p_args);
+    QString genSetMagnet(const QJsonArray &p_args);
+    QString genSetDigitalOutput(const QJsonArray &p_args);
+    QString genMove(const QJsonArray &p_args);
+    QString genMoveTime(const QJsonArray &p_args);
+    QString genMoveD4(const QJsonArray &p_args);
+    QString genMoveAngleD4(const QJsonArray &p_args);
+    QString genMoveTimeD4(const QJsonArray &p_args);
+    QString genMecanumWheelTurn(const QJsonArray &p_args);
+    QString genOmniWheelTurn(const QJsonArray &p_args);
+    QString genSetDualMotorD4(const QJsonArray &p_args);
+    QString genSetDualMotorAngle(const QJsonArray &p_args);
+    QString genSetDualMotorTime(const QJsonArray &p_args);
+    QString genPlaySound(const QJsonArray &p_args);
+    QString genPlaySoundPro(const QJsonArray &p_args);
+    QString genPlaySoundD4(const QJsonArray &p_args);
+    QString genWait(const QJsonArray &p_args);
+    QString genPatrolIntegratedInit(const QJsonArray &p_args);
+    QString genPatrolOmniIntegratedInit(const QJsonArray &p_args);
+    QString genPatrolOmniSingleInit(const QJsonArray &p_args);
+    QString genPatrolSingleInit(const QJsonArray &p_args);
+    QString genStartMotorSensor(const QJsonArray &p_args);
+    QString genFaceRecognitionStart(const QJsonArray &p_args);
+    QString genSingleGrayscaleDetected(const QJsonArray &p_args);
+    QString genProcedureCall(const QJsonArray &p_args);
+    QString genAiImageIs(const QJsonArray &p_args);
+    QString genAiImageIs3(const QJsonArray &p_args);
+    QString genAiVoiceIs(const QJsonArray &p_args);
+    QString genEmotionIs(const QJsonArray &p_args);
+    QString genGestureIs(const QJsonArray &p_args);
+
+protected:
+    // The block walk both languages share: procedure specials, modules, then rules.
+    QString renderBlock(const QJsonArray &p_block);
+    // The argument rule both languages share.
+    QString renderArg(const QJsonValue &p_value);
+    // Hooks of the block walk.
+    virtual QString procedureHeader(const QJsonArray &p_args) = 0;
+    virtual bool specialOpcode(const QString &p_opcode, const QJsonArray &p_args, QString &p_text);
+    virtual const RuleTable &languageRules() const = 0;
+
+    int blockIdOf(const QString &p_opcode);
+    bool isEventHat(const QString &p_opcode) const;
+
+    int m_language = 0;
+    QChar m_openMark = QLatin1Char('{');
+    QChar m_closeMark = QLatin1Char('}');
+
+private:
+    QString callFromList(const char *p_name, const QJsonArray &p_args, int p_count,
+                         const std::function<QJsonArray(const QJsonArray &)> &p_build);
+    QString comparison(const QJsonValue &p_value, const QString &p_constant);
+
+    QList<code_gen::ModuleCodeBase *> m_modules;
+    QVector<GlobalVariable> m_variables;
+    // Opcode to block id, remembered per generator: the id table is searched linearly.
+    QHash<QString, int> m_idCache;
+};

@@ -1,0 +1,26 @@
+#include "modulecodebase.h"
+
+namespace code_gen {
+
+QString ModuleCodeBase::customMatrixCall(CodeGen *p_gen, const QJsonArray &p_args)
+{
+    if (p_args.size() != 2)
+        return QString();
+    const QString rows = CodeGen::argText(p_args, 0);
+    const QString port = CodeGen::argText(p_args, 1);
+    if (p_gen->language() == CodeGen::CLanguage)
+        return QStringLiteral("display_custom(%1,(LedMaritx){{%2}});\n").arg(port, rows);
+    return QStringLiteral("display_custom(%1,(%2))\n").arg(port, rows);
+}
+
+bool ModuleCodeBase::generateFrom(const CodeGen::RuleTable &p_rules, int p_first, int p_last,
+                                  CodeGen *p_gen, int p_id, const QJsonArray &p_args, QString &p_output)
+{
+    if (p_id < p_first || p_id > p_last)
+        return false;
+    const auto rule = p_rules.constFind(p_id);
+    p_output = rule == p_rules.constEnd() ? QString() : rule.value()(*p_gen, p_args);
+    return true;
+}
+
+} // namespace code_gen

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "modulecodebase.h"
+
+namespace code_gen {
+
+class ModuleCodeR9 : public ModuleCodeBase
+{
+    Q_OBJECT
+public:
+    using ModuleCodeBase::ModuleCodeBase;
+
+    bool generate(CodeGen *p_gen, int p_id, const QJsonArray &p_args, QString &p_output) override;
+
+private:
+    static const CodeGen::RuleTable &rules();
+};
+
+} // namespace code_gen

@@ -1,0 +1,367 @@
+#include "pythoncode.h"
+
+#include "blockcatalog.h"
+#include "blockids.h"
+#include "ruletable.h"
+
+#include <QRegularExpression>
+
+const QStringList PythonCode::headers = {QStringLiteral("from zelvorine import *")};
+
+namespace {
+
+const QMap<QString, QString> &operatorWords()
+{
+    static const QMap<QString, QString> words = {
+        {"&&", "and"}, {"||", "or"}, {"!", "not "},
+    };
+    return words;
+}
+
+const QStringList &mathFunctions()
+{
+    static const QStringList names = {
+        "math_abs", "math_floor", "math_ceiling", "math_sqrt", "math_sin", "math_cos", "math_tan",
+        "math_asin", "math_acos", "math_atan", "math_ln", "math_log", "math_exp", "math_pow10",
+    };
+    return names;
+}
+
+// The block marks are control characters; user texts lose any copy of them so that
+// only the generator's own marks reach the final pass.
+QJsonValue withoutMarks(const QJsonValue &p_value, QChar p_open, QChar p_close)
+{
+    if (p_value.isString()) {
+        QString text = p_value.toString();
+        if (text.contains(p_open) || text.contains(p_close))
+            return text.remove(p_open).remove(p_close);
+        return p_value;
+    }
+    if (!p_value.isArray())
+        return p_value;
+    QJsonArray array = p_value.toArray();
+    for (int i = 0; i < array.size(); ++i)
+        array[i] = withoutMarks(array.at(i), p_open, p_close);
+    return array;
+}
+
+bool isSignsOnly(const QString &p_text)
+{
+    static const QRegularExpression signsOnly(QStringLiteral("^\\s*[-+.]+\\s*$"));
+    return signsOnly.match(p_text).hasMatch();
+}
+
+} // namespace
+
+PythonCode::PythonCode(QObject *p_parent)
+    : CodeGen(p_parent)
+    , m_headers(headers)
+{
+    m_language = PythonLanguage;
+    m_openMark = QChar(0x0001);
+    m_closeMark = QChar(0x0002);
+}
+
+PythonCode::~PythonCode() = default;
+
+QString PythonCode::genProgram(const ProgramInput &p_program)
+{
+    ProgramInput program = p_program;
+    for (ScriptInput &script : program.scripts)
+        script.blocks = withoutMarks(script.blocks, m_openMark, m_closeMark).toArray();
+    setVariables(program.variables);
+    QString variables;
+    for (const GlobalVariable &variable : program.variables)
+        variables += QStringLiteral("%1 = 0.0\n").arg(variable.cName);
+
+    QVector<ScriptInput> events;
+    QVector<ScriptInput> plain;
+    for (const ScriptInput &script : program.scripts)
+        (isEventHat(script.topOpcode()) ? events : plain).append(script);
+    sortScripts(events);
+    sortScripts(plain);
+
+    QString mainText;
+    QString procedures;
+    for (const ScriptInput &script : qAsConst(plain)) {
+        const QString opcode = script.topOpcode();
+        if (opcode == QLatin1String("main"))
+            mainText = scriptFunction(script);
+        else if (opcode == QLatin1String("procDef"))
+            procedures += scriptFunction(script);
+    }
+    QString tasks;
+    for (const ScriptInput &script : subtaskScripts(program.scripts))
+        tasks += scriptFunction(script);
+    const QString eventText = events.isEmpty() ? QString() : eventTask(events);
+
+    QString text;
+    for (const QString &header : qAsConst(m_headers))
+        text += header + QLatin1Char('\n');
+    text += variables + procedures + tasks + eventText + mainText;
+    return finalPass(text);
+}
+
+QString PythonCode::finalPass(const QString &p_text) const
+{
+    QString text = p_text;
+    text.replace(m_openMark, QLatin1Char('\n'));
+    text.replace(m_closeMark, QLatin1Char('\n'));
+    QString result;
+    result.reserve(text.size());
+    const QStringList pieces = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &piece : pieces) {
+        if (piece.simplified().isEmpty())
+            continue;
+        result += piece;
+        result += QLatin1Char('\n');
+    }
+    return result;
+}
+
+QString PythonCode::scriptFunction(const ScriptInput &p_script)
+{
+    const QJsonArray &blocks = p_script.blocks;
+    const bool isMain = !blocks.isEmpty() && blocks.at(0).isArray()
+            && blocks.at(0).toArray().at(0).toString() == blockOpcode(0);
+    QString head;
+    QString rest;
+    for (int i = 0; i < blocks.size(); ++i) {
+        if (blocks.at(i).isArray())
+            (i == 0 ? head : rest) += genBlock(blocks.at(i).toArray());
+    }
+    QString text = head + rest;
+    if (!isMain) {
+        // A body that renders nothing still needs a statement.
+        if (rest.isEmpty())
+            text += QStringLiteral("pass\n");
+        text += closeLine();
+    }
+    reindent(text, m_openMark, m_closeMark);
+    return text;
+}
+
+QString PythonCode::eventTask(const QVector<ScriptInput> &p_scripts)
+{
+    QString branches;
+    for (const ScriptInput &script : p_scripts) {
+        const QJsonArray &blocks = script.blocks;
+        QString hat = genBlock(blocks.at(0).toArray());
+        // A hat without Python form still opens its block, so the marks stay matched.
+        if (hat.isEmpty())
+            hat = placeholderOpening();
+        branches += hat;
+        QString rest;
+        for (int i = 1; i < blocks.size(); ++i) {
+            if (blocks.at(i).isArray())
+                rest += genBlock(blocks.at(i).toArray());
+        }
+        branches += rest.isEmpty() ? QStringLiteral("pass\n") : rest;
+        branches += closeLine();
+    }
+    QString text = QStringLiteral("def user_task1():\n") + openLine() + QStringLiteral("while True:\n")
+            + openLine() + branches + closeLine() + closeLine();
+    reindent(text, m_openMark, m_closeMark);
+    return text;
+}
+
+QString PythonCode::genCall(const QString &p_name, const QJsonArray &p_args, bool p_statement)
+{
+    QString text = p_name + QLatin1Char('(');
+    for (const QJsonValue &value : p_args) {
+        text += genArg(value);
+        text += QLatin1Char(',');
+    }
+    if (!p_args.isEmpty() && text.endsWith(QLatin1Char(',')))
+        text.chop(1);
+    text += QLatin1Char(')');
+    if (p_statement)
+        text += QLatin1Char('\n');
+    return text;
+}
+
+QString PythonCode::genBlock(const QJsonArray &p_block)
+{
+    return renderBlock(p_block);
+}
+
+QString PythonCode::genArg(const QJsonValue &p_value)
+{
+    return renderArg(p_value);
+}
+
+QString PythonCode::procedureHeader(const QJsonArray &p_args)
+{
+    const QStringList words = argText(p_args, 0).split(QLatin1Char(' '));
+    const QJsonArray names = p_args.at(1).toArray();
+    QString text = QStringLiteral("def _") + words.value(0) + QLatin1Char('(');
+    int counter = 0;
+    for (int i = 1; i < words.size(); ++i) {
+        const QString &word = words.at(i);
+        if (word.size() < 2 || word.at(0) != QLatin1Char('%') || counter >= names.size())
+            continue;
+        const QChar kind = word.at(1);
+        if (kind == QLatin1Char('n') || kind == QLatin1Char('b'))
+            text += QStringLiteral(" _%1,").arg(names.at(counter++).toString());
+    }
+    if (text.endsWith(QLatin1Char(',')))
+        text.chop(1);
+    return text + QStringLiteral("):\n") + openLine();
+}
+
+QString PythonCode::condition(const QJsonValue &p_value, const QString &p_otherwise)
+{
+    if (p_value.isArray())
+        return genBlock(p_value.toArray());
+    if (p_value.isString())
+        return isSignsOnly(p_value.toString()) ? QStringLiteral("0") : p_value.toString();
+    return p_otherwise;
+}
+
+QString PythonCode::body(const QJsonValue &p_stack)
+{
+    const QString text = genSequence(p_stack);
+    return text.isEmpty() ? QStringLiteral("pass\n") : text;
+}
+
+QString PythonCode::genIfElse(const QJsonArray &p_args)
+{
+    QString text = QStringLiteral("if ") + condition(p_args.at(0), QStringLiteral("False"))
+            + QStringLiteral(":\n") + openLine() + body(p_args.at(1));
+    const QJsonValue otherwise = p_args.at(2);
+    if (otherwise.isArray() && !otherwise.toArray().isEmpty())
+        text += closeLine() + QStringLiteral("else:\n") + openLine() + body(otherwise);
+    return text + closeLine();
+}
+
+QString PythonCode::genRepeat(const QJsonArray &p_args)
+{
+    return QStringLiteral("for i in range(") + condition(p_args.at(0), QStringLiteral("0"))
+            + QStringLiteral("):\n") + openLine() + body(p_args.at(1)) + closeLine();
+}
+
+QString PythonCode::genRepeatWhile(const QJsonArray &p_args)
+{
+    return QStringLiteral("while %1:\n").arg(condition(p_args.at(0), QStringLiteral("False")))
+            + openLine() + body(p_args.at(1)) + closeLine();
+}
+
+QString PythonCode::genForever(const QJsonArray &p_args)
+{
+    return QStringLiteral("while True:\n") + openLine() + body(p_args.at(0)) + closeLine();
+}
+
+QString PythonCode::genWaitUntil(const QJsonArray &p_args)
+{
+    const QJsonValue value = p_args.at(0);
+    const QString test = value.isArray() ? genBlock(value.toArray()) : QStringLiteral("0");
+    return QStringLiteral("while not (%1):\n").arg(test) + openLine() + QStringLiteral("pass\n")
+            + closeLine();
+}
+
+QString PythonCode::genRepeatUntil(const QJsonArray &p_args)
+{
+    const QJsonValue value = p_args.at(0);
+    const QString test = value.isArray() ? genBlock(value.toArray()) : QStringLiteral("False");
+    return QStringLiteral("while not (%1):\n").arg(test) + openLine() + body(p_args.at(1))
+            + closeLine();
+}
+
+QString PythonCode::genOperator(const QJsonArray &p_block)
+{
+    const QString opcode = p_block.at(0).toString();
+    const QString op = operatorWords().value(opcode, opcode);
+    if (p_block.size() < 4)
+        return QLatin1Char('(') + op + genArg(p_block.at(2)) + QLatin1Char(')');
+    return QLatin1Char('(') + genArg(p_block.at(2)) + QLatin1Char(' ') + op + QLatin1Char(' ')
+            + genArg(p_block.at(3)) + QLatin1Char(')');
+}
+
+QString PythonCode::genMathFunction(const QJsonArray &p_args)
+{
+    if (p_args.size() != 2)
+        return QString();
+    const int index = menuPosition(QStringLiteral("mathOp"), argText(p_args, 0));
+    if (index < 0 || index >= mathFunctions().size())
+        return QString();
+    return genCall(mathFunctions().at(index), QJsonArray{p_args.at(1)}, false);
+}
+
+QString PythonCode::genShowText(const QJsonArray &p_args)
+{
+    if (p_args.size() != 2)
+        return QString();
+    const int line = menuPosition(QStringLiteral("lines"), argText(p_args, 0)) + 1;
+    QString text = QStringLiteral("show(%1,\"").arg(line);
+    const QJsonValue value = p_args.at(1);
+    if (value.isArray())
+        return text + QStringLiteral("%.2f\",(float)(") + genBlock(value.toArray()) + QStringLiteral("))\n");
+    return text + escapeFormatText(value.toString()) + QStringLiteral("\")\n");
+}
+
+QString PythonCode::genDisplayCustom(const QJsonArray &p_args)
+{
+    if (p_args.size() != 2)
+        return QString();
+    return QStringLiteral("display_custom(%1,(%2))\n").arg(portName(argText(p_args, 1)), argText(p_args, 0));
+}
+
+QString PythonCode::genTouchEvent(const QJsonArray &p_args)
+{
+    QJsonArray args = p_args;
+    if (!args.isEmpty())
+        args[0] = portName(argText(p_args, 0));
+    return QStringLiteral("if ") + genCall(QStringLiteral("touch_event"), args, false)
+            + QStringLiteral(":\n") + openLine();
+}
+
+const CodeGen::RuleTable &PythonCode::languageRules() const
+{
+    using namespace code_gen;
+    static const RuleTable table = [] {
+        RuleTable t;
+        const auto own = [](QString (PythonCode::*p_helper)(const QJsonArray &), int p_count) {
+            return [p_helper, p_count](CodeGen &p_gen, const QJsonArray &p_args) {
+                if (p_count != kAnyCount && p_args.size() != p_count)
+                    return QString();
+                return (static_cast<PythonCode &>(p_gen).*p_helper)(p_args);
+            };
+        };
+        // The main script's statements stand at module level.
+        add(t, {0}, [](CodeGen &, const QJsonArray &) { return QString(); });
+        for (int id = 401; id <= 415; ++id) {
+            const QString name = QStringLiteral("user_task%1").arg(id - 400);
+            t.insert(id, [name](CodeGen &p_gen, const QJsonArray &) {
+                return QStringLiteral("def %1():\n").arg(name) + p_gen.openLine();
+            });
+        }
+        add(t, {300}, own(&PythonCode::genIfElse, 2));
+        add(t, {306}, own(&PythonCode::genIfElse, 3));
+        add(t, {301}, own(&PythonCode::genRepeat, 2));
+        add(t, {302}, own(&PythonCode::genRepeatWhile, 2));
+        add(t, {303}, own(&PythonCode::genForever, 1));
+        add(t, {307}, own(&PythonCode::genWaitUntil, 1));
+        add(t, {308}, own(&PythonCode::genRepeatUntil, 2));
+        for (int id = 504; id <= 514; ++id) {
+            const QString op = blockOpcode(id);
+            t.insert(id, [op, id](CodeGen &p_gen, const QJsonArray &p_args) {
+                QJsonArray block{op, id};
+                for (const QJsonValue &value : p_args)
+                    block.append(value);
+                return static_cast<PythonCode &>(p_gen).genOperator(block);
+            });
+        }
+        add(t, {519}, own(&PythonCode::genMathFunction, kAnyCount));
+        add(t, {1300}, [](CodeGen &p_gen, const QJsonArray &) { return p_gen.placeholderOpening(); });
+        add(t, {1316, 1317, 1318}, own(&PythonCode::genTouchEvent, kAnyCount));
+        add(t, {105}, own(&PythonCode::genShowText, kAnyCount));
+        add(t, {115, 912, 930}, own(&PythonCode::genDisplayCustom, kAnyCount));
+        add(t, {219, 1021}, call("color_value", 1, {arg(0)}, Form::Expression));
+        add(t, {220, 1022}, call("color_detected", 2, {arg(0), mapped(&CodeGen::colorIndex, 1)},
+                                 Form::Expression));
+        // Block 139 has a C form only: no row here, and none in the shared table.
+        addMachineLearningRules(t);
+        return t;
+    }();
+    return table;
+}

@@ -1,0 +1,462 @@
+#include "blecommthread.h"
+
+#include "commchannelinstance.h"
+#include "commonhelper.h"
+#include "notificationcenter.h"
+#include "onlinemath.h"
+#include "primitivetable.h"
+#include "protocol.h"
+#include "scriptprogram.h"
+#include "transporter.h"
+
+#include <QDebug>
+#include <QTime>
+#include <QUuid>
+
+#include <mutex>
+
+QMap<QString, float> bleCommThread::s_variables;
+QMutex bleCommThread::s_variablesMutex;
+
+namespace {
+
+enum BuiltinId {
+    IdIf = 300,
+    IdRepeat = 301,
+    IdWhile = 302,
+    IdForever = 303,
+    IdBreak = 304,
+    IdWait = 305,
+    IdIfElse = 306,
+    IdWaitUntil = 307,
+    IdRepeatUntil = 308,
+    IdReadVariable = 800,
+    IdSetVariable = 801,
+    IdChangeVariable = 802,
+    IdTimer = 1003,
+    IdResetTimer = 1004,
+    IdLineDetection = 1319,
+    IdDeviceLean = 1320,
+};
+
+QElapsedTimer &processClock()
+{
+    static QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return clock;
+}
+
+std::atomic<qint64> g_timerStart{0};
+
+// The latest device tilt of the lean notifications, for the lean reporter.
+std::atomic<float> g_leanX{0.0f};
+std::atomic<float> g_leanY{0.0f};
+
+void followDeviceLean()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        notification::NotificationCenter::instance()->addObserver(
+            notification::sDeviceLeanEventId, [](const notification::Event &p_event) {
+                g_leanX.store(p_event.m_params.value(QStringLiteral("x")).toFloat());
+                g_leanY.store(p_event.m_params.value(QStringLiteral("y")).toFloat());
+            });
+    });
+}
+
+QByteArray handFrame(unsigned char p_command, unsigned char p_byte3, unsigned char p_byte4)
+{
+    QByteArray frame(protocol::kFrameSize, '\0');
+    frame[0] = protocol::kMagic0;
+    frame[1] = protocol::kMagic1;
+    frame[2] = char(p_command);
+    frame[3] = char(p_byte3);
+    frame[4] = char(p_byte4);
+    frame[19] = char(bleCommThread::checksum(reinterpret_cast<const unsigned char *>(frame.constData()),
+                                             frame.size()));
+    return frame;
+}
+
+}  // namespace
+
+bleCommThread::bleCommThread()
+{
+    setObjectName(QStringLiteral("bleCommThread"));
+    // Deep procedure recursion needs more stack than some platforms give a thread.
+    setStackSize(16 * 1024 * 1024);
+    m_clock.start();
+    processClock();
+}
+
+bleCommThread::~bleCommThread() = default;
+
+void bleCommThread::startScript(std::shared_ptr<const ScriptProgram> p_program, const ScriptBlock *p_hat)
+{
+    if (!p_hat || !p_program)
+        return;
+    m_program = std::move(p_program);
+    m_startBlock = p_hat;
+    m_procedures = m_program->procedures();
+    followDeviceLean();
+    start(QThread::InheritPriority);
+    setPriority(QThread::HighPriority);
+}
+
+void bleCommThread::startStopAll(unsigned int p_delayMs)
+{
+    m_stopAllOnly = true;
+    m_stopAllDelayMs = p_delayMs;
+    start(QThread::InheritPriority);
+}
+
+void bleCommThread::run()
+{
+    if (m_stopAllOnly) {
+        sleepMs(m_stopAllDelayMs);
+        stopAll();
+        return;
+    }
+    qsrand(uint(QTime(0, 0).secsTo(QTime::currentTime())));
+    // The stop flag is not cleared here: a stop requested before the thread got
+    // going must still end it.
+    if (!m_startBlock)
+        return;
+    if (!CommChannelInstance::instance()->isConnected())
+        return;
+    m_loopFlag = true;
+    execute(m_startBlock);
+}
+
+void bleCommThread::resetGlobals()
+{
+    {
+        QMutexLocker locker(&s_variablesMutex);
+        s_variables.clear();
+    }
+    resetTimer();
+}
+
+float bleCommThread::variable(const QString &p_name)
+{
+    QMutexLocker locker(&s_variablesMutex);
+    return s_variables.value(p_name, 0.0f);
+}
+
+void bleCommThread::stopAll()
+{
+    if (CommonHelper::instance()->m_controllerType == 16) {
+        Transporter::instance()->sendRequest(protocol::makeVarFrame(2, 100, QByteArray(1, '\0'), 0),
+                                             [this] { return stopRequested(); });
+        getResponse(0);
+        return;
+    }
+    const QByteArray frame = handFrame(protocol::CmdStopAll, 0, 0);
+    qInfo() << "stopAll" << frame.toHex();
+    sendBytes(frame.constData(), frame.size());
+    getResponse(0);
+}
+
+double bleCommThread::execute(const ScriptBlock *p_block)
+{
+    if (!p_block || stopRequested())
+        return 0.0;
+    double result = 0.0;
+    if (performBuiltin(p_block, result))
+        return result;
+    return primitives::dispatch(p_block, this);
+}
+
+bool bleCommThread::performBuiltin(const ScriptBlock *p_block, double &p_result)
+{
+    switch (p_block->id) {
+    case IdIf:
+        if (conditionValue(p_block) > 0.5f)
+            runBranch(p_block->subStack1);
+        return true;
+    case IdIfElse:
+        runBranch(conditionValue(p_block) > 0.5f ? p_block->subStack1 : p_block->subStack2);
+        return true;
+    case IdRepeat: {
+        float count = 0.0f;
+        for (int index = 0; index < p_block->args.size(); ++index)
+            count = argValue(p_block, index);
+        const int rounds = online::truncToInt(count);
+        for (int round = 0; round < rounds && !stopRequested(); ++round) {
+            if (!runLoopBody(p_block->subStack1))
+                break;
+        }
+        return true;
+    }
+    case IdWhile:
+        while (!stopRequested() && conditionValue(p_block) > 0.5f) {
+            if (!runLoopBody(p_block->subStack1))
+                break;
+        }
+        return true;
+    case IdRepeatUntil:
+        while (!stopRequested() && !(conditionValue(p_block) >= 0.5f)) {
+            if (!runLoopBody(p_block->subStack1))
+                break;
+        }
+        return true;
+    case IdForever:
+        while (!stopRequested()) {
+            if (!m_loopFlag) {
+                m_loopFlag = true;
+                break;
+            }
+            if (!runLoopBody(p_block->subStack1))
+                break;
+        }
+        return true;
+    case IdBreak:
+        m_loopFlag = false;
+        return true;
+    case IdWait:
+        if (!p_block->args.isEmpty())
+            waitSeconds(argValue(p_block, 0));
+        return true;
+    case IdWaitUntil:
+        waitUntil(p_block);
+        return true;
+    case IdSetVariable:
+        storeVariable(p_block, false);
+        return true;
+    case IdChangeVariable:
+        storeVariable(p_block, true);
+        return true;
+    case IdTimer:
+        p_result = timerValue();
+        return true;
+    case IdResetTimer:
+        p_result = resetTimer();
+        return true;
+    case IdLineDetection:
+        p_result = detectLine(p_block);
+        return true;
+    case IdDeviceLean:
+        p_result = deviceLean(p_block);
+        return true;
+    default:
+        return false;
+    }
+}
+
+float bleCommThread::conditionValue(const ScriptBlock *p_block)
+{
+    return p_block->args.isEmpty() ? 0.0f : evalItem(p_block->args.first());
+}
+
+void bleCommThread::runBlocks(const ScriptBlock *p_first)
+{
+    for (const ScriptBlock *block = p_first; block && m_loopFlag && !stopRequested(); block = block->next)
+        execute(block);
+}
+
+void bleCommThread::runBranch(const ScriptBlock *p_body)
+{
+    runBlocks(p_body);
+}
+
+bool bleCommThread::runLoopBody(const ScriptBlock *p_body)
+{
+    for (const ScriptBlock *block = p_body; block && !stopRequested(); block = block->next) {
+        execute(block);
+        if (!m_loopFlag) {
+            m_loopFlag = true;
+            return false;
+        }
+    }
+    return true;
+}
+
+void bleCommThread::waitSeconds(float p_seconds)
+{
+    const double ms = double(p_seconds) * 1000.0;
+    // A negative or undefined duration does not wait.
+    if (!(ms >= 1.0))
+        return;
+    sleepMs(ms >= double(UINT_MAX) ? UINT_MAX : unsigned(ms));
+}
+
+void bleCommThread::waitUntil(const ScriptBlock *p_block)
+{
+    while (!stopRequested()) {
+        if (conditionValue(p_block) >= 0.5f)
+            return;
+        sleepMs(10);
+    }
+}
+
+void bleCommThread::storeVariable(const ScriptBlock *p_block, bool p_add)
+{
+    if (p_block->args.isEmpty() || !p_block->args.first().isSlot)
+        return;
+    const QString name = p_block->args.first().value.toString();
+    const float value = p_block->args.size() > 1 ? evalItem(p_block->args.at(1)) : 0.0f;
+    QMutexLocker locker(&s_variablesMutex);
+    if (p_add)
+        s_variables[name] = s_variables.value(name, 0.0f) + value;
+    else
+        s_variables[name] = value;
+}
+
+double bleCommThread::detectLine(const ScriptBlock *p_block)
+{
+    const QByteArray frame = handFrame(protocol::CmdQuery, 3, 5);
+    sendBytes(frame.constData(), frame.size());
+    const QByteArray reply = getResponse(600);
+    // Without a reply to this query there is nothing to judge: no line.
+    if (reply.size() < 4 || quint8(reply[3]) != 3)
+        return 0.0;
+    const int probe = menuIndex(p_block, 0);
+    const int value = bytesToUInt16(m_lastResponse, probe == 0 ? 7 : 11);
+    const int option = menuIndex(p_block, p_block->args.size() - 1);
+    return ((option == 0 && value < 800) || (option != 0 && value > 1500)) ? 1.0 : 0.0;
+}
+
+double bleCommThread::deviceLean(const ScriptBlock *p_block)
+{
+    qDebug() << "__detection_device_lean ";
+    const int option = menuIndex(p_block, 0);
+    qDebug() << "__detection_device_lean: " << option;
+    const float y = g_leanY.load();
+    if (option == 0)
+        return y <= -3.0f ? 1.0 : 0.0;
+    if (option == 1)
+        return y >= 3.0f ? 1.0 : 0.0;
+    return 0.0;
+}
+
+float bleCommThread::evalItem(const ScriptArg &p_arg)
+{
+    if (const ScriptBlock *block = p_arg.block) {
+        if (block->id >= 500 && block->id <= 519)
+            return evalOperator(block);
+        if (block->id == IdReadVariable) {
+            QMutexLocker locker(&s_variablesMutex);
+            return s_variables.value(block->spec, 0.0f);
+        }
+        return float(execute(block));
+    }
+    return p_arg.isSlot ? p_arg.literal : 0.0f;
+}
+
+float bleCommThread::argValue(const ScriptBlock *p_block, int p_index)
+{
+    if (!p_block || p_index < 0 || p_index >= p_block->args.size())
+        return 0.0f;
+    return evalItem(p_block->args.at(p_index));
+}
+
+bool bleCommThread::argBool(const ScriptBlock *p_block, int p_index)
+{
+    return argValue(p_block, p_index) > 0.9f;
+}
+
+QString bleCommThread::argText(const ScriptBlock *p_block, int p_index)
+{
+    if (!p_block || p_index < 0 || p_index >= p_block->args.size())
+        return QString();
+    const ScriptArg &arg = p_block->args.at(p_index);
+    if (arg.block)
+        return QString::asprintf("%.2f", double(evalItem(arg)));
+    return arg.isSlot ? arg.value.toString() : QString();
+}
+
+int bleCommThread::menuIndex(const ScriptBlock *p_block, int p_index) const
+{
+    if (!p_block || p_index < 0 || p_index >= p_block->args.size())
+        return -1;
+    const ScriptArg &arg = p_block->args.at(p_index);
+    return arg.isSlot ? arg.menuIndex : -1;
+}
+
+void bleCommThread::sleepMs(unsigned int p_ms)
+{
+    const qint64 start = m_clock.elapsed();
+    while (!stopRequested() && m_clock.elapsed() - start < qint64(p_ms))
+        QThread::msleep(1);
+}
+
+void bleCommThread::sendRequest(const QByteArray &p_frame)
+{
+    Transporter::instance()->sendRequest(p_frame, [this] { return stopRequested(); });
+}
+
+void bleCommThread::sendBytes(const char *p_bytes, int p_length)
+{
+    sendRequest(QByteArray(p_bytes, p_length));
+}
+
+QByteArray bleCommThread::getResponse(unsigned int p_timeoutMs)
+{
+    const QByteArray reply = Transporter::instance()->getResponse(p_timeoutMs, [this] { return stopRequested(); });
+    if (!reply.isEmpty()) {
+        m_lastResponse.resize(protocol::kFrameSize);
+        const int count = qMin(reply.size(), protocol::kFrameSize);
+        memcpy(m_lastResponse.data(), reply.constData(), size_t(count));
+    }
+    return reply;
+}
+
+QByteArray bleCommThread::getMotorResponse(unsigned int p_timeoutMs)
+{
+    return Transporter::instance()->getMotorResponse(p_timeoutMs, [this] { return stopRequested(); });
+}
+
+quint8 bleCommThread::checksum(const unsigned char *p_bytes, int p_length)
+{
+    quint8 sum = 0;
+    for (int index = 2; index <= p_length - 2; ++index)
+        sum = quint8(sum + p_bytes[index]);
+    return quint8(~sum);
+}
+
+void bleCommThread::pushFrame(const QString &p_name)
+{
+    auto frame = std::make_unique<Frame>();
+    frame->m_name = p_name.isEmpty() ? QUuid::createUuid().toString() : p_name;
+    m_frames.push_back(std::move(frame));
+}
+
+void bleCommThread::popFrame()
+{
+    if (!m_frames.empty())
+        m_frames.pop_back();
+}
+
+QVariant bleCommThread::localValue(const QString &p_name)
+{
+    // A parameter reporter outside any call reads nothing.
+    if (m_frames.empty())
+        return QVariant();
+    return m_frames.back()->m_locals.value(p_name);
+}
+
+void bleCommThread::setLocal(const QString &p_name, const QVariant &p_value)
+{
+    if (!m_frames.empty())
+        m_frames.back()->m_locals.insert(p_name, p_value);
+}
+
+void bleCommThread::abortScript(const QString &p_message)
+{
+    qWarning() << "bleCommThread::abortScript" << p_message;
+    requestStop();
+    emit scriptAborted(p_message);
+}
+
+float bleCommThread::timerValue()
+{
+    return float(double(processClock().elapsed() - g_timerStart.load()) / 1000.0);
+}
+
+int bleCommThread::resetTimer()
+{
+    g_timerStart.store(processClock().elapsed());
+    return 0;
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "scriptblock.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QThread>
+#include <QVariant>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+class ScriptProgram;
+
+// The interpreter thread of one online script: walks the snapshot blocks,
+// performs control, variable and timer blocks itself and hands every other
+// block to the primitive table. Requests go through the process-wide Transporter.
+class bleCommThread : public QThread
+{
+    Q_OBJECT
+public:
+    // One procedure call: parameter values by parameter name.
+    struct Frame
+    {
+        QString m_name;
+        QMap<QString, QVariant> m_locals;
+    };
+
+    // Deeper procedure calls stop the script instead of exhausting the stack.
+    static constexpr int kMaxCallDepth = 400;
+
+    bleCommThread();
+    ~bleCommThread() override;
+
+    // Runs the hat of the program on this thread; the program stays alive as long as the thread.
+    void startScript(std::shared_ptr<const ScriptProgram> p_program, const ScriptBlock *p_hat);
+    // Sends the stop-all request on this thread after the pause, without a script.
+    void startStopAll(unsigned int p_delayMs);
+
+    static void resetGlobals();
+    // The shared script variable, 0 when it has never been set.
+    static float variable(const QString &p_name);
+
+    void stopAll();
+    double execute(const ScriptBlock *p_block);
+    void runBlocks(const ScriptBlock *p_first);
+    float evalItem(const ScriptArg &p_arg);
+    float argValue(const ScriptBlock *p_block, int p_index);
+    bool argBool(const ScriptBlock *p_block, int p_index);
+    QString argText(const ScriptBlock *p_block, int p_index);
+    int menuIndex(const ScriptBlock *p_block, int p_index) const;
+    float evalOperator(const ScriptBlock *p_block);
+    static float mathFunction(int p_funId, double p_x);
+
+    void sleepMs(unsigned int p_ms);
+    void sendRequest(const QByteArray &p_frame);
+    void sendBytes(const char *p_bytes, int p_length);
+    QByteArray getResponse(unsigned int p_timeoutMs);
+    QByteArray getMotorResponse(unsigned int p_timeoutMs);
+    static quint8 checksum(const unsigned char *p_bytes, int p_length);
+    QByteArray lastResponse() const { return m_lastResponse; }
+
+    void pushFrame(const QString &p_name);
+    void popFrame();
+    int callDepth() const { return int(m_frames.size()); }
+    QVariant localValue(const QString &p_name);
+    void setLocal(const QString &p_name, const QVariant &p_value);
+    // Stops this script and tells the user why.
+    void abortScript(const QString &p_message);
+
+    static float timerValue();
+    static int resetTimer();
+
+    const QList<const ScriptBlock *> &procedures() const { return m_procedures; }
+    // A mirror of the canvas's stop request; any thread.
+    void requestStop() { m_stopFlag.store(1, std::memory_order_release); }
+    bool stopRequested() const { return m_stopFlag.load(std::memory_order_acquire) == 1; }
+    // Where show-value and chart events go; set before the thread starts.
+    void setEventTarget(QObject *p_target) { m_eventTarget = p_target; }
+    QObject *eventTarget() const { return m_eventTarget; }
+
+signals:
+    // Emitted on the script thread; reaches GUI-thread receivers queued.
+    void scriptAborted(const QString &p_message);
+
+protected:
+    void run() override;
+
+private:
+    bool runLoopBody(const ScriptBlock *p_body);
+    void runBranch(const ScriptBlock *p_body);
+    bool performBuiltin(const ScriptBlock *p_block, double &p_result);
+    void waitSeconds(float p_seconds);
+    void waitUntil(const ScriptBlock *p_block);
+    void storeVariable(const ScriptBlock *p_block, bool p_add);
+    double detectLine(const ScriptBlock *p_block);
+    double deviceLean(const ScriptBlock *p_block);
+    float conditionValue(const ScriptBlock *p_block);
+
+    const ScriptBlock *m_startBlock = nullptr;
+    std::shared_ptr<const ScriptProgram> m_program;
+    bool m_loopFlag = true;
+    QByteArray m_lastResponse;
+    std::vector<std::unique_ptr<Frame>> m_frames;
+    QList<const ScriptBlock *> m_procedures;
+    std::atomic<int> m_stopFlag{0};
+    QElapsedTimer m_clock;
+    QObject *m_eventTarget = nullptr;
+    bool m_stopAllOnly = false;
+    unsigned int m_stopAllDelayMs = 0;
+
+    static QMap<QString, float> s_variables;
+    static QMutex s_variablesMutex;
+};

@@ -1,0 +1,156 @@
+#include "framefunctions.h"
+
+#include "blecommthread.h"
+#include "protocol.h"
+
+namespace primitives {
+
+namespace {
+
+constexpr int kUltrasonicNoEcho = qint16(0xFF00);
+constexpr int kLedPatternFirst = 6;
+constexpr int kLedPatternLast = 17;
+
+qint16 int16At(const QByteArray &p_bytes, int p_index)
+{
+    if (p_index < 0 || p_index + 1 >= p_bytes.size())
+        return 0;
+    return qint16(quint16(quint8(p_bytes[p_index])) | quint16(quint8(p_bytes[p_index + 1])) << 8);
+}
+
+int ultrasonicDistance(int p_raw)
+{
+    return p_raw == kUltrasonicNoEcho ? 0 : p_raw;
+}
+
+}  // namespace
+
+QByteArray commandFrame(unsigned char p_command, std::initializer_list<int> p_params)
+{
+    QByteArray frame = protocol::makeFrame(p_command);
+    int index = 3;
+    for (int param : p_params) {
+        if (index > 17)
+            break;
+        frame[index++] = char(param & 0xFF);
+    }
+    return frame;
+}
+
+void sendCommand(bleCommThread *p_thread, QByteArray p_frame, unsigned int p_timeoutMs)
+{
+    p_thread->sendRequest(protocol::finishFrame(std::move(p_frame), true));
+    p_thread->getResponse(p_timeoutMs);
+}
+
+void setTwoMotors(bleCommThread *p_thread, int p_portA, int p_powerA, int p_portB, int p_powerB)
+{
+    sendCommand(p_thread, commandFrame(11, {p_portA, p_powerA, p_portB, p_powerB}));
+}
+
+void setMotor(bleCommThread *p_thread, int p_port, int p_power)
+{
+    sendCommand(p_thread, commandFrame(13, {p_port, p_power}));
+}
+
+void setLedEmotion(bleCommThread *p_thread, int p_byte3, int p_byte4, int p_byte5)
+{
+    sendCommand(p_thread, commandFrame(14, {p_byte3, p_byte4, p_byte5}));
+}
+
+void stopMotors(bleCommThread *p_thread, unsigned int p_timeoutMs)
+{
+    sendCommand(p_thread, commandFrame(18, {}), p_timeoutMs);
+}
+
+void setRgbLight(bleCommThread *p_thread, int p_port, int p_red, int p_green, int p_blue)
+{
+    sendCommand(p_thread, commandFrame(protocol::CmdQuery, {14, p_port, p_red, p_green, p_blue}));
+}
+
+void setLedPattern(int p_port, const QStringList &p_rows, bleCommThread *p_thread)
+{
+    QByteArray frame = commandFrame(protocol::CmdQuery, {17, p_port, 0});
+    // Rows past the frame's last parameter byte are left out.
+    for (int row = 0; row < p_rows.size() && kLedPatternFirst + row <= kLedPatternLast; ++row) {
+        bool ok = false;
+        const int value = p_rows.at(row).trimmed().toInt(&ok, 16);
+        frame[kLedPatternFirst + row] = char(ok ? value : 0);
+    }
+    sendCommand(p_thread, frame);
+}
+
+void playNote(bleCommThread *p_thread, int p_note, int p_beat)
+{
+    p_thread->sendRequest(protocol::makeNoteFrame(p_note, p_beat));
+    p_thread->getResponse(0);
+    p_thread->sleepMs(unsigned(beatDuration(p_beat)));
+}
+
+int beatDuration(int p_beat)
+{
+    switch (p_beat) {
+    case 1: return 125;
+    case 2: return 250;
+    case 3: return 500;
+    default: return 1000;
+    }
+}
+
+int queryRaw(bleCommThread *p_thread, int p_subCommand, int p_port, int p_byte5, bool *p_matched,
+             QByteArray *p_reply)
+{
+    p_thread->sendRequest(protocol::finishFrame(commandFrame(protocol::CmdQuery, {p_subCommand, p_port, p_byte5}),
+                                                true));
+    const QByteArray reply = p_thread->getResponse(kQueryTimeoutMs);
+    const bool matched = reply.size() >= 7 && quint8(reply[3]) == quint8(p_subCommand);
+    if (p_matched)
+        *p_matched = matched;
+    if (p_reply)
+        *p_reply = matched ? reply : QByteArray();
+    return matched ? int16At(reply, 5) : 0;
+}
+
+double isInfraredObstacle(bleCommThread *p_thread, int p_port)
+{
+    return queryRaw(p_thread, 1, p_port) < 500 ? 1.0 : 0.0;
+}
+
+double readInfrared(bleCommThread *p_thread, int p_port)
+{
+    return queryRaw(p_thread, 1, p_port);
+}
+
+double readIntegratedGray(int p_port, int p_probe, bleCommThread *p_thread)
+{
+    QByteArray reply;
+    queryRaw(p_thread, 3, p_port, 0, nullptr, &reply);
+    return int16At(reply, 5 + 2 * p_probe);
+}
+
+double isTouchPressed(bleCommThread *p_thread, int p_port)
+{
+    return queryRaw(p_thread, 4, p_port) > 1000 ? 1.0 : 0.0;
+}
+
+double isUltrasonicObstacle(bleCommThread *p_thread, int p_port)
+{
+    bool matched = false;
+    const int raw = queryRaw(p_thread, 15, p_port, 0, &matched);
+    // No answer counts as an obstacle.
+    if (!matched)
+        return 1.0;
+    return ultrasonicDistance(raw) < 30 ? 1.0 : 0.0;
+}
+
+double readUltrasonic(bleCommThread *p_thread, int p_port)
+{
+    return ultrasonicDistance(queryRaw(p_thread, 15, p_port));
+}
+
+double readGray(int p_port, bleCommThread *p_thread)
+{
+    return queryRaw(p_thread, 20, p_port);
+}
+
+}  // namespace primitives

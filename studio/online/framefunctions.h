@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+class bleCommThread;
+
+// Frames the primitive families share: each builds one 20-byte command frame,
+// sends it on the script thread and takes exactly one response.
+namespace primitives {
+
+constexpr unsigned int kQueryTimeoutMs = 600;
+constexpr unsigned int kMotionTimeoutMs = 30000;
+
+// A zero frame with magic, command and parameter bytes from byte 3 on; not finished.
+QByteArray commandFrame(unsigned char p_command, std::initializer_list<int> p_params);
+// Finishes the frame with a new sequence number, sends it and takes the acknowledgement.
+void sendCommand(bleCommThread *p_thread, QByteArray p_frame, unsigned int p_timeoutMs = 0);
+
+void setTwoMotors(bleCommThread *p_thread, int p_portA, int p_powerA, int p_portB, int p_powerB);
+void setMotor(bleCommThread *p_thread, int p_port, int p_power);
+void setLedEmotion(bleCommThread *p_thread, int p_byte3, int p_byte4, int p_byte5);
+void stopMotors(bleCommThread *p_thread, unsigned int p_timeoutMs);
+void setRgbLight(bleCommThread *p_thread, int p_port, int p_red, int p_green, int p_blue);
+void setLedPattern(int p_port, const QStringList &p_rows, bleCommThread *p_thread);
+void playNote(bleCommThread *p_thread, int p_note, int p_beat);
+int beatDuration(int p_beat);
+
+// One sensor query: byte 3 the sub-command, byte 4 the port, byte 5 the extra
+// parameter. matched tells whether a reply echoing the sub-command came; the
+// result is its signed 16-bit value at bytes 5 and 6, else 0.
+int queryRaw(bleCommThread *p_thread, int p_subCommand, int p_port, int p_byte5 = 0, bool *p_matched = nullptr,
+             QByteArray *p_reply = nullptr);
+
+double isInfraredObstacle(bleCommThread *p_thread, int p_port);
+double readInfrared(bleCommThread *p_thread, int p_port);
+double readIntegratedGray(int p_port, int p_probe, bleCommThread *p_thread);
+double isTouchPressed(bleCommThread *p_thread, int p_port);
+double isUltrasonicObstacle(bleCommThread *p_thread, int p_port);
+double readUltrasonic(bleCommThread *p_thread, int p_port);
+double readGray(int p_port, bleCommThread *p_thread);
+
+}  // namespace primitives

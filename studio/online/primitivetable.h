@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QVector>
+
+#include <functional>
+
+class bleCommThread;
+struct ScriptBlock;
+
+namespace primitives {
+class Primitives;
+}
+
+// A block's behaviour online: (block, thread) -> the block's value, 0 for commands.
+using PrimitiveFn = std::function<double(const ScriptBlock *, bleCommThread *)>;
+
+// Filled once on the GUI thread before any script runs, read without lock afterwards.
+extern QMap<int, PrimitiveFn> PrimitiveTable;
+extern QList<primitives::Primitives *> PrimitiveFamilies;
+
+namespace primitives {
+
+using FamilyFactory = std::function<Primitives *()>;
+
+// The families in construction and registration order (familytable.cpp).
+const QVector<FamilyFactory> &familyFactories();
+
+void initPrimitives();
+void releasePrimitives();
+double dispatch(const ScriptBlock *p_block, bleCommThread *p_thread);
+double showValue(const ScriptBlock *p_block, bleCommThread *p_thread);
+double chartValue(const ScriptBlock *p_block, bleCommThread *p_thread);
+
+}  // namespace primitives

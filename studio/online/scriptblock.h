@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+class ZVBlockBase;
+struct ScriptBlock;
+
+// One argument of a snapshot block: a nested reporter or a literal slot.
+struct ScriptArg
+{
+    const ScriptBlock *block = nullptr;  // the nested reporter, or null
+    bool isSlot = false;                 // a literal slot (kind, value, menu)
+    QString kind;                        // "n", "m", "s", "b", "l", ...
+    QVariant value;
+    QString menuName;
+    QString token;                       // the part kind, e.g. "%n", "%b", "%m.ports"
+    float literal = 0.0f;                // the slot's value as the interpreter reads it
+    int menuIndex = -1;                  // 0-based option position; 0 for a slot without menu
+};
+
+// One block of a script as it stood when the run started. The interpreter
+// threads read only these; the canvas item is kept as an opaque key for the
+// values posted back to the GUI thread and is never dereferenced off it.
+struct ScriptBlock
+{
+    int id = -1;
+    QString opcode;
+    QString spec;
+    QVector<ScriptArg> args;
+    QStringList paramNames;
+    const ScriptBlock *next = nullptr;
+    const ScriptBlock *subStack1 = nullptr;
+    const ScriptBlock *subStack2 = nullptr;
+    ZVBlockBase *source = nullptr;
+};

@@ -1,0 +1,96 @@
+#include "scriptprogram.h"
+
+#include "blockcatalog.h"
+
+ScriptProgram::ScriptProgram(MenuLookup p_menus) : m_menus(std::move(p_menus))
+{
+    if (!m_menus)
+        m_menus = [](const QString &p_name) { return BlockCatalog::menuEntries(p_name); };
+}
+
+ScriptBlock *ScriptProgram::newBlock(const QString &p_opcode, int p_id, const QString &p_spec)
+{
+    m_blocks.emplace_back();
+    ScriptBlock *block = &m_blocks.back();
+    block->opcode = p_opcode;
+    block->id = p_id == kIdFromOpcode ? blockId(p_opcode) : p_id;
+    block->spec = p_spec;
+    return block;
+}
+
+void ScriptProgram::addLiteral(ScriptBlock *p_block, const QString &p_kind, const QVariant &p_value,
+                               const QString &p_menuName, const QString &p_token)
+{
+    ScriptArg arg;
+    arg.isSlot = true;
+    arg.kind = p_kind;
+    arg.value = p_value;
+    arg.menuName = p_menuName;
+    arg.token = p_token.isEmpty() ? QStringLiteral("%") + p_kind : p_token;
+    const QStringList options = menuOptions(p_menuName);
+    arg.literal = literalValue(p_kind, p_value, options);
+    arg.menuIndex = menuPosition(p_menuName, p_value, options);
+    p_block->args.append(arg);
+}
+
+void ScriptProgram::addReporter(ScriptBlock *p_block, const ScriptBlock *p_reporter, const QString &p_token)
+{
+    ScriptArg arg;
+    arg.block = p_reporter;
+    arg.token = p_token;
+    p_block->args.append(arg);
+}
+
+void ScriptProgram::addEmptyArg(ScriptBlock *p_block)
+{
+    p_block->args.append(ScriptArg());
+}
+
+void ScriptProgram::addTop(const ScriptBlock *p_top)
+{
+    if (p_top)
+        m_tops.append(p_top);
+}
+
+QList<const ScriptBlock *> ScriptProgram::procedures() const
+{
+    QList<const ScriptBlock *> result;
+    for (const ScriptBlock *top : m_tops) {
+        if (top->opcode == QLatin1String("procDef"))
+            result.append(top);
+    }
+    return result;
+}
+
+QStringList ScriptProgram::menuOptions(const QString &p_menuName) const
+{
+    if (p_menuName.isEmpty() || p_menuName == QLatin1String(BlockCatalog::kNullMenu))
+        return QStringList();
+    return m_menus(p_menuName);
+}
+
+float ScriptProgram::literalValue(const QString &p_kind, const QVariant &p_value, const QStringList &p_options)
+{
+    if (p_kind == QLatin1String("m"))
+        return float(p_options.indexOf(p_value.toString()) + 1);
+    if (p_kind == QLatin1String("n")) {
+        bool ok = false;
+        const float value = p_value.toString().toFloat(&ok);
+        return ok ? value : 0.0f;
+    }
+    if (p_kind == QLatin1String("b"))
+        return p_value.toBool() ? 1.0f : 0.0f;
+    if (p_kind == QLatin1String("l")) {
+        bool ok = false;
+        const int value = p_value.toString().toInt(&ok, 10);
+        return ok ? float(value) : 0.0f;
+    }
+    return 0.0f;
+}
+
+int ScriptProgram::menuPosition(const QString &p_menuName, const QVariant &p_value, const QStringList &p_options)
+{
+    if (p_menuName == QLatin1String(BlockCatalog::kNullMenu))
+        return 0;
+    return p_options.indexOf(p_value.toString());
+}

@@ -1,0 +1,306 @@
+#include "itemtestsupport.h"
+
+#include "blockarg.h"
+#include "qgraphicslabel.h"
+#include "rawcode.h"
+#include "zvblock.h"
+#include "zvblockshape.h"
+
+#include <QGraphicsRectItem>
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+const QColor kBlue(0x40, 0x80, 0xD0);
+
+// "label:w:h" and "icon:w:h" are plain rectangles of that size; "%..." tokens are slots.
+QGraphicsItem *makePart(const QString &p_desc, QString *p_kind)
+{
+    const QStringList bits = p_desc.split(QLatin1Char(':'));
+    if (bits.size() == 3) {
+        auto *rect = new QGraphicsRectItem(0, 0, bits[1].toDouble(), bits[2].toDouble());
+        rect->setPen(Qt::NoPen);
+        *p_kind = bits[0];
+        return rect;
+    }
+    *p_kind = p_desc;
+    const QString kind(p_desc.at(1));
+    return new BlockArg(kind, kBlue, false, p_desc.mid(3));
+}
+
+ZVBlock *blockWithParts(const QString &p_type, const QStringList &p_parts)
+{
+    ZVBlock *block = ZVBlock::create(QString(), p_type, kBlue, QStringLiteral("test_block"), {}, nullptr);
+    for (const QString &desc : p_parts) {
+        QString kind;
+        QGraphicsItem *part = makePart(desc, &kind);
+        part->setParentItem(block);
+        block->m_parts << part;
+        block->m_partKinds << kind;
+    }
+    block->fixArgLayout();
+    return block;
+}
+
+ZVBlock *commandBlock()
+{
+    return blockWithParts(QStringLiteral(" "), {QStringLiteral("label:50:16")});
+}
+
+} // namespace
+
+class TestLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyDefinitionBuildsAndPaints();
+    void rowOfParts_data();
+    void rowOfParts();
+    void mouthHeights_data();
+    void mouthHeights();
+    void ifElseBars();
+    void stackPlacesNextBlock();
+    void specialOpcodes();
+    void copyHoldsCopiedReporterAndStack();
+    void prototypeOfProcedure();
+    void registryKeepsLiveBlockWithSameId();
+    void flashPulsesAndStops();
+};
+
+void TestLayout::initTestCase()
+{
+    initItemsForTest();
+}
+
+void TestLayout::everyDefinitionBuildsAndPaints()
+{
+    WarningGuard::install();
+    QGraphicsScene scene;
+    QImage image(600, 200, QImage::Format_ARGB32_Premultiplied);
+    int built = 0;
+    for (const BlockSpec &def : BlockCatalog::specs()) {
+        if (def.size() <= 3)
+            continue;
+        ZVBlock *block = ZVBlock::createByOpcode(def[3]);
+        QVERIFY2(block, qPrintable(def[3]));
+        ZVBlock *direct = ZVBlock::create(def[0], def[1], BlockCatalog::categoryColor(def[2]), def[3], def.mid(4),
+                                          nullptr);
+        scene.addItem(direct);
+        QVERIFY2(!direct->boundingRect().isEmpty(), qPrintable(def[3]));
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(), direct->sceneBoundingRect());
+        painter.end();
+        delete direct;
+        delete block;
+        ++built;
+    }
+    qInstallMessageHandler(nullptr);
+    QVERIFY2(WarningGuard::messages().isEmpty(), qPrintable(WarningGuard::messages().join(QLatin1Char('\n'))));
+    // Every record but the six palette separators is a block.
+    QCOMPARE(BlockCatalog::specs().size(), 658);
+    QCOMPARE(built, 652);
+}
+
+void TestLayout::rowOfParts_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QStringList>("parts");
+    QTest::addColumn<QList<QPointF>>("positions");
+    QTest::addColumn<QSize>("outline");
+
+    const QStringList label50 = {QStringLiteral("label:50:16")};
+    QTest::newRow("command label") << " " << label50 << QList<QPointF>{{8, 6}} << QSize(70, 28);
+    QTest::newRow("hat h raised to 80") << "h" << label50 << QList<QPointF>{{8, 14}} << QSize(84, 36);
+    QTest::newRow("hat H no minimum") << "H" << label50 << QList<QPointF>{{8, 14}} << QSize(70, 36);
+    QTest::newRow("boolean insets") << "b" << QStringList{"%b", "label:30:16", "%b"}
+                                    << QList<QPointF>{{5, 4}, {47, 6}, {85, 4}} << QSize(130, 28);
+    QTest::newRow("icon then slot") << " " << QStringList{"icon:20:20", "%c.fullcolor"}
+                                    << QList<QPointF>{{8, 4}, {41, 5}} << QSize(83, 28);
+    QTest::newRow("short label then slot") << " " << QStringList{"label:10:16", "%c.fullcolor"}
+                                           << QList<QPointF>{{8, 6}, {30, 5}} << QSize(72, 28);
+    QTest::newRow("tall part raises row") << " " << QStringList{"label:20:30"} << QList<QPointF>{{8, 4}}
+                                          << QSize(40, 38);
+    QTest::newRow("reporter") << "r" << QStringList{"label:40:16"} << QList<QPointF>{{8, 6}} << QSize(60, 28);
+    QTest::newRow("C block minimum") << "c" << QStringList{"label:20:16"} << QList<QPointF>{{8, 6}}
+                                     << QSize(84, 28);
+    QTest::newRow("LED slot") << " " << QStringList{"label:20:16", "%l.symbol"}
+                              << QList<QPointF>{{8, 9.5}, {36, 4}} << QSize(75, 35);
+}
+
+void TestLayout::rowOfParts()
+{
+    QFETCH(QString, type);
+    QFETCH(QStringList, parts);
+    QFETCH(QList<QPointF>, positions);
+    QFETCH(QSize, outline);
+
+    QScopedPointer<ZVBlock> block(blockWithParts(type, parts));
+    for (int i = 0; i < positions.size(); ++i)
+        QCOMPARE(block->m_parts[i]->pos(), positions[i]);
+    QCOMPARE(QSize(block->m_outline->width(), block->m_outline->height()), outline);
+}
+
+void TestLayout::mouthHeights_data()
+{
+    QTest::addColumn<QStringList>("inner");
+    QTest::addColumn<int>("mouth");
+
+    QTest::newRow("empty") << QStringList() << 24;
+    QTest::newRow("one command") << QStringList{" "} << 33;
+    QTest::newRow("one cap") << QStringList{"f"} << 33;
+    QTest::newRow("two commands") << QStringList{" ", " "} << 61;
+}
+
+void TestLayout::mouthHeights()
+{
+    QFETCH(QStringList, inner);
+    QFETCH(int, mouth);
+
+    QScopedPointer<ZVBlock> loop(blockWithParts(QStringLiteral("c"), {QStringLiteral("label:50:16")}));
+    ZVBlockBase *previous = nullptr;
+    for (const QString &type : inner) {
+        ZVBlock *b = blockWithParts(type, {QStringLiteral("label:50:16")});
+        if (previous)
+            previous->setNextBlock(b);
+        else
+            loop->setSubStack1(b);
+        previous = b;
+    }
+    QCOMPARE(loop->m_outline->m_mouth1Height, mouth);
+    if (loop->m_subStack1)
+        QCOMPARE(loop->m_subStack1->pos(), QPointF(15, 28));
+    // The bottom arm ends 16 below the mouth, the tab hangs 5 further.
+    QCOMPARE(loop->m_outline->nextBlockY(), 28 + mouth - 5 + 16);
+}
+
+void TestLayout::ifElseBars()
+{
+    QScopedPointer<ZVBlock> ifElse(blockWithParts(QStringLiteral("e"), {QStringLiteral("label:50:16")}));
+    QVERIFY(ifElse->m_elseLabel);
+    QCOMPARE(ifElse->m_outline->elseMouthTop(), 65);
+    const int h = ifElse->m_elseLabel->boundingRect().toRect().height();
+    QCOMPARE(ifElse->m_elseLabel->pos(), QPointF(4, 65 - h / 2 - 9));
+    ZVBlock *inner = commandBlock();
+    ifElse->setSubStack2(inner);
+    QCOMPARE(inner->pos(), QPointF(15, 65));
+    QCOMPARE(ifElse->m_outline->m_mouth2Height, 33);
+    QCOMPARE(ifElse->m_outline->m_mouth1Height, 24);
+}
+
+void TestLayout::stackPlacesNextBlock()
+{
+    QScopedPointer<ZVBlock> top(commandBlock());
+    ZVBlock *next = commandBlock();
+    top->setNextBlock(next);
+    QCOMPARE(next->pos(), QPointF(0, 28));
+    QCOMPARE(next->parentItem(), top.data());
+    const QRectF stack = top->stackSceneRect();
+    QVERIFY(stack.contains(next->sceneBoundingRect()));
+    QCOMPARE(top->bottomBlock(), next);
+    QCOMPARE(next->topBlock(), top.data());
+}
+
+void TestLayout::specialOpcodes()
+{
+    QVERIFY(!ZVBlock::createByOpcode(QStringLiteral("no_such_opcode")));
+
+    QScopedPointer<ZVBlock> code(ZVBlock::createRawCodeBlock());
+    QCOMPARE(code->m_parts.size(), 1);
+    auto *raw = dynamic_cast<RawCode *>(code->m_parts.first());
+    QVERIFY(raw);
+    QCOMPARE(raw->size(), QSizeF(200, 73));
+    QCOMPARE(raw->headerText(), QStringLiteral("void _fn(int _number1) {"));
+    QCOMPARE(raw->footerText(), QStringLiteral("}"));
+
+    QScopedPointer<ZVBlock> def(ZVBlock::create(QStringLiteral("move %n"), QStringLiteral("p"),
+                                                QColor::fromRgba(BlockCatalog::kProcedureRgb),
+                                                QStringLiteral("procDef"), {}, nullptr));
+    QCOMPARE(def->m_parts.size(), 2);
+    QCOMPARE(def->m_partKinds, QStringList({"label", "label"}));
+    auto *proto = dynamic_cast<ZVBlockBase *>(def->m_parts[1]);
+    QVERIFY(proto);
+    QCOMPARE(proto->m_opcode, QStringLiteral("proc_declaration"));
+    QCOMPARE(def->m_parts[1]->pos().x(), qreal(int(def->m_parts[0]->boundingRect().width() + 8 + 5)));
+}
+
+void TestLayout::copyHoldsCopiedReporterAndStack()
+{
+    QScopedPointer<ZVBlock> sum(ZVBlock::create(QStringLiteral("%n + %n"), QStringLiteral(" "), kBlue,
+                                                QStringLiteral("test_sum"), {QStringLiteral("1"), QStringLiteral("2")},
+                                                nullptr));
+    ZVBlock *reporter = ZVBlock::create(QStringLiteral("x"), QStringLiteral("r"), kBlue, QStringLiteral("test_r"), {},
+                                        nullptr);
+    sum->insertReporter(1, reporter);
+    sum->setNextBlock(commandBlock());
+
+    QScopedPointer<ZVBlockBase> copy(sum->duplicate(false, false));
+    QCOMPARE(copy->m_argItems.size(), 2);
+    auto *copiedReporter = dynamic_cast<ZVBlockBase *>(copy->m_argItems[1]);
+    QVERIFY(copiedReporter);
+    QVERIFY(copiedReporter != reporter);
+    QVERIFY(copiedReporter->m_id != reporter->m_id);
+    QCOMPARE(ZVBlockBase::blockById(copiedReporter->m_id), copiedReporter);
+    QCOMPARE(copy->argAt(0)->m_value.toString(), QStringLiteral("1"));
+    QVERIFY(copy->m_nextBlock);
+    QVERIFY(copy->m_nextBlock != sum->m_nextBlock);
+    QCOMPARE(copy->m_nextBlock->parentItem(), copy.data());
+}
+
+void TestLayout::prototypeOfProcedure()
+{
+    QScopedPointer<ZVBlock> def(ZVBlock::create(QStringLiteral("go %n %b"), QStringLiteral("p"),
+                                                QColor::fromRgba(BlockCatalog::kProcedureRgb),
+                                                QStringLiteral("procDef"), {}, nullptr));
+    def->m_paramNames = QStringList{"a", "b"};
+    QScopedPointer<ZVBlock> proto(def->createPrototype());
+    QCOMPARE(proto->m_argItems.size(), 2);
+    auto *a = dynamic_cast<ZVBlockBase *>(proto->m_argItems[0]);
+    auto *b = dynamic_cast<ZVBlockBase *>(proto->m_argItems[1]);
+    QVERIFY(a && b);
+    QCOMPARE(a->m_type, QStringLiteral("r"));
+    QCOMPARE(a->m_paramIndex, 0);
+    QCOMPARE(b->m_type, QStringLiteral("b"));
+    QCOMPARE(b->m_paramIndex, 1);
+    QVERIFY(a->isDeclarationParam());
+    ZVBlockBase *fresh = a->blockToDrag();
+    QVERIFY(fresh != a);
+    QVERIFY(fresh->m_isFreshCopy);
+    delete fresh;
+    QCOMPARE(proto->blockToDrag(), proto.data());
+}
+
+void TestLayout::registryKeepsLiveBlockWithSameId()
+{
+    ZVBlock *first = commandBlock();
+    ZVBlock *second = commandBlock();
+    const QString id = first->m_id;
+    QCOMPARE(id.size(), 32);
+    QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(id).hasMatch());
+    first->setBlockId(id);
+    QCOMPARE(ZVBlockBase::blockById(id), first);
+
+    second->setBlockId(id);
+    QCOMPARE(ZVBlockBase::blockById(id), second);
+    // Destroying the block the entry no longer maps to leaves the live one registered.
+    delete first;
+    QCOMPARE(ZVBlockBase::blockById(id), second);
+    delete second;
+    QCOMPARE(ZVBlockBase::blockById(id), nullptr);
+}
+
+void TestLayout::flashPulsesAndStops()
+{
+    QScopedPointer<ZVBlock> block(commandBlock());
+    block->startAnimation();
+    QTRY_VERIFY_WITH_TIMEOUT(block->scale() > 1.3, 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(block->scale() < 1.1, 1000);
+    block->stopAnimation();
+    QCOMPARE(block->scale(), 1.0);
+}
+
+QTEST_MAIN(TestLayout)
+#include "tst_layout.moc"

@@ -1,0 +1,218 @@
+#include "itemtestsupport.h"
+
+#include "ledmatrixdrawer.h"
+#include "scenehelpers.h"
+#include "zvblock.h"
+#include "zvblockshape.h"
+#include "zvledshape.h"
+
+class CountingShape : public ZVBlockShape
+{
+public:
+    using ZVBlockShape::ZVBlockShape;
+    int repaints = 0;
+    void shapeChanged() override
+    {
+        ++repaints;
+        ZVBlockShape::shapeChanged();
+    }
+};
+
+class TestOutline : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void bodyGeometry_data();
+    void bodyGeometry();
+    void cFrameGeometry();
+    void ifElseGeometry();
+    void mouthNeverBelowLeast();
+    void booleanSidePoints();
+    void dropBarFromBlock();
+    void mouthIsNotInside();
+    void ledShapeTwoEyes();
+    void ledRowTextRoundTrip_data();
+    void ledRowTextRoundTrip();
+    void scaleLightness_data();
+    void scaleLightness();
+};
+
+void TestOutline::initTestCase()
+{
+    initItemsForTest();
+}
+
+void TestOutline::bodyGeometry_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("integerHeight");
+    QTest::addColumn<int>("nextBlockY");
+
+    QTest::newRow("command with tab") << 4 << QSize(70, 28) << 33 << 28;
+    QTest::newRow("cap without tab") << 5 << QSize(70, 28) << 28 << 23;
+    QTest::newRow("prototype") << 6 << QSize(70, 28) << 33 << 28;
+    QTest::newRow("hat") << 7 << QSize(84, 36) << 41 << 36;
+    QTest::newRow("procedure hat") << 8 << QSize(90, 45) << 50 << 45;
+    QTest::newRow("reporter") << 3 << QSize(60, 28) << 28 << 23;
+}
+
+void TestOutline::bodyGeometry()
+{
+    QFETCH(int, kind);
+    QFETCH(QSize, size);
+    QFETCH(int, integerHeight);
+    QFETCH(int, nextBlockY);
+
+    ZVBlockShape shape(kind, Qt::red);
+    shape.setSize(size.width(), size.height());
+    const QRectF bounds = shape.boundingRect();
+    QCOMPARE(bounds.toRect().height(), integerHeight);
+    QCOMPARE(shape.nextBlockY(), nextBlockY);
+    QCOMPARE(shape.width(), size.width());
+    QCOMPARE(shape.height(), size.height());
+    // Dent and tab curves stay within a tenth of a pixel of the edges.
+    QVERIFY(bounds.top() > -0.1);
+    QVERIFY(qAbs(bounds.width() - size.width()) < 0.1);
+}
+
+void TestOutline::cFrameGeometry()
+{
+    ZVBlockShape shape(ZVBlockShapeBase::CBlock, Qt::red);
+    shape.setSize(120, 28);
+    shape.setMouth1Height(33);
+    QCOMPARE(shape.mouthTop(), 28);
+    QCOMPARE(shape.boundingRect().toRect().height(), 77);
+    QCOMPARE(shape.nextBlockY(), 72);
+    // The bottom arm spans 56 to 72, 80 wide.
+    QVERIFY(shape.containsPoint(QPointF(40, 64)));
+    QVERIFY(!shape.containsPoint(QPointF(90, 64)));
+    QVERIFY(!shape.containsPoint(QPointF(40, 52)));
+
+    ZVBlockShape capFrame(ZVBlockShapeBase::CCap, Qt::red);
+    capFrame.setSize(120, 28);
+    capFrame.setMouth1Height(33);
+    QCOMPARE(capFrame.boundingRect().toRect().height(), 72);
+}
+
+void TestOutline::ifElseGeometry()
+{
+    ZVBlockShape shape(ZVBlockShapeBase::IfElse, Qt::red);
+    shape.setSize(120, 28);
+    QCOMPARE(shape.elseMouthTop(), 65);
+    // Middle bar 47..65, second mouth 65..84, bottom arm 84..100, tab below.
+    QVERIFY(shape.containsPoint(QPointF(40, 56)));
+    QVERIFY(!shape.containsPoint(QPointF(40, 75)));
+    QVERIFY(shape.containsPoint(QPointF(40, 92)));
+    QCOMPARE(shape.nextBlockY(), 100);
+}
+
+void TestOutline::mouthNeverBelowLeast()
+{
+    CountingShape shape(ZVBlockShapeBase::CBlock, Qt::red);
+    shape.setSize(100, 28);
+    shape.setMouth1Height(10);
+    QCOMPARE(shape.m_mouth1Height, 24);
+    const int before = shape.repaints;
+    shape.setMouth1Height(24);
+    shape.setMouth2Height(3);
+    QCOMPARE(shape.repaints, before);
+    shape.setMouth1Height(30);
+    QCOMPARE(shape.repaints, before + 1);
+}
+
+void TestOutline::booleanSidePoints()
+{
+    ZVBlockShape shape(ZVBlockShapeBase::Boolean, Qt::red);
+    shape.setSize(40, 21);
+    const QPainterPath &path = shape.path();
+    QCOMPARE(path.elementAt(0).y, 10.0);
+    QCOMPARE(path.elementAt(3).x, 40.0);
+    QCOMPARE(path.elementAt(3).y, 10.0);
+}
+
+void TestOutline::dropBarFromBlock()
+{
+    QScopedPointer<ZVBlock> block(ZVBlock::create(QStringLiteral("x"), QStringLiteral(" "), Qt::darkGreen,
+                                                  QStringLiteral("t"), {}, nullptr));
+    ZVBlockShape preview(ZVBlockShapeBase::RoundedRect, Qt::black);
+    preview.copyShapeFrom(block.data(), false, true, QSize());
+    QCOMPARE(preview.m_kind, int(ZVBlockShapeBase::Command));
+    QCOMPARE(preview.height(), 6);
+    QCOMPARE(preview.width(), block->m_outline->width());
+    QCOMPARE(preview.m_fillColor, QColor(100, 200, 255));
+
+    preview.copyShapeFrom(block.data(), false, false, QSize(0, 50));
+    QCOMPARE(preview.height(), block->boundingRect().toRect().height());
+    QCOMPARE(preview.m_mouth1Height, 45);
+}
+
+void TestOutline::mouthIsNotInside()
+{
+    ZVBlockShape shape(ZVBlockShapeBase::CBlock, Qt::red);
+    shape.setSize(100, 28);
+    QVERIFY(!shape.containsPoint(QPointF(50, 35)));
+    QVERIFY(shape.containsPoint(QPointF(7, 35)));
+    QVERIFY(shape.containsPoint(QPointF(50, 14)));
+}
+
+void TestOutline::ledShapeTwoEyes()
+{
+    ZVLedShape shape(ZVBlockShapeBase::Led, Qt::red, 2);
+    QCOMPARE(shape.boundingRect(), QRectF(0, 0, 54, 27));
+    ZVLedShape single(ZVBlockShapeBase::Led, Qt::red, 0);
+    QCOMPARE(single.m_drawers.size(), 1);
+    shape.setMatrices({QStringLiteral("0x80,0,0,0,0,0,0,0x1"), QStringLiteral("0xff,0,0,0,0,0,0,0")});
+    QVERIFY(shape.m_drawers[0]->isLit(0, 0));
+    QVERIFY(shape.m_drawers[0]->isLit(7, 7));
+    QVERIFY(shape.m_drawers[1]->isLit(3, 0));
+}
+
+void TestOutline::ledRowTextRoundTrip_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("table form") << "0x0,0x18,0x3C,0x3C,0x24,0x18,0x0,0x0" << "0x0,0x18,0x3c,0x3c,0x24,0x18,0x0,0x0";
+    QTest::newRow("seven items dark") << "0x1,0x1,0x1,0x1,0x1,0x1,0x1" << "0x0,0x0,0x0,0x0,0x0,0x0,0x0,0x0";
+    QTest::newRow("bad item reads 0") << "0xZZ,0x1,0x1,0x1,0x1,0x1,0x1,0x1" << "0x0,0x1,0x1,0x1,0x1,0x1,0x1,0x1";
+    QTest::newRow("low byte only") << "0x1ff,0,0,0,0,0,0,0" << "0xff,0x0,0x0,0x0,0x0,0x0,0x0,0x0";
+}
+
+void TestOutline::ledRowTextRoundTrip()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, written);
+    LedMatrixDrawer drawer;
+    drawer.fromText(text);
+    QCOMPARE(drawer.toText(), written);
+}
+
+void TestOutline::scaleLightness_data()
+{
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QColor>("expected");
+
+    QTest::newRow("white stays white") << QColor(Qt::white) << 1.25 << QColor(Qt::white);
+    QTest::newRow("black stays black") << QColor(Qt::black) << 2.0 << QColor(Qt::black);
+    QTest::newRow("translucent becomes opaque") << QColor(255, 0, 0, 100) << 1.0 << QColor(255, 0, 0);
+}
+
+void TestOutline::scaleLightness()
+{
+    QFETCH(QColor, color);
+    QFETCH(double, factor);
+    QFETCH(QColor, expected);
+    const QColor result = ::scaleLightness(color, factor);
+    QCOMPARE(result.rgba(), expected.rgba());
+
+    const QColor dark = ::scaleLightness(QColor(0x40, 0x80, 0xD0), 0.3);
+    QCOMPARE(dark.hslHue(), QColor(0x40, 0x80, 0xD0).hslHue());
+    QVERIFY(dark.lightness() < 60);
+}
+
+QTEST_MAIN(TestOutline)
+#include "tst_outline.moc"

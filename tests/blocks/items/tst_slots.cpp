@@ -1,0 +1,685 @@
+#include "itemtestsupport.h"
+
+#include "blockarg.h"
+#include "blockids.h"
+#include "itemservices.h"
+#include "qgraphicstextfield.h"
+#include "denyblockvalidator.h"
+#include "regexpvalidator.h"
+#include "scenehelpers.h"
+#include "slotclicktable.h"
+#include "zvblock.h"
+#include "ledmatrixdrawer.h"
+#include "zvblockshape.h"
+#include "zvledshape.h"
+#include "zvtooltipbox.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTextDocument>
+#include <QKeyEvent>
+#include <QSignalSpy>
+
+namespace {
+const QColor kGreen(0x30, 0xA0, 0x60);
+
+ZVBlock *makeBlock(const QString &p_spec, const QString &p_type = QStringLiteral(" "),
+                   const QStringList &p_defaults = {})
+{
+    return ZVBlock::create(p_spec, p_type, kGreen, QStringLiteral("test_block"), p_defaults, nullptr);
+}
+
+void typeInto(BlockArgBase *p_slot, const QString &p_text)
+{
+    p_slot->m_textField->setPlainText(p_text);
+}
+} // namespace
+
+class TestSlots : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void slotKinds_data();
+    void slotKinds();
+    void typedNumberKind_data();
+    void typedNumberKind();
+    void refusedTextIsRestored();
+    void typedChangeBecomesCommand();
+    void setValueIsQuietAndIdempotent();
+    void nullMenuIsGrey();
+    void haloGrowsAndHides();
+    void fieldKeys_data();
+    void fieldKeys();
+    void toolTipBoxGeometry();
+    void fieldLooksTheSameBeforeItsDocument_data();
+    void fieldLooksTheSameBeforeItsDocument();
+    void clickDispatch_data();
+    void clickDispatch();
+
+    void specTokens();
+    void reporterInAndOutRestoresSlot();
+    void freshSlotForCopiedReporter();
+    void detachAndReattach();
+    void nextBlockIntoCMouth();
+    void nextBlockBelowStack();
+    void putAboveAndWrapIn();
+    void updateSpecDropsReporterBeside();
+    void renameVariable();
+    void applyValues();
+    void dragOrigins();
+    void crosswalkLinkage();
+    void ledValues();
+    void focusEventFocusesField();
+    void refusedBlockShowsError();
+};
+
+void TestSlots::initTestCase()
+{
+    initItemsForTest();
+}
+
+void TestSlots::slotKinds_data()
+{
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<int>("outlineKind");
+    QTest::addColumn<bool>("hasField");
+    QTest::addColumn<bool>("editable");
+    QTest::addColumn<bool>("arrow");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<int>("numberKind");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("boolean") << "%b" << 2 << false << false << false << "" << 0 << QVariant(false);
+    QTest::newRow("colour") << "%c.fullcolor" << 1 << false << false << false << "fullcolor" << 0 << QVariant();
+    QTest::newRow("numeric menu") << "%d.ports" << 3 << true << true << true << "ports" << 2
+                                  << QVariant(QStringLiteral("10"));
+    QTest::newRow("menu") << "%m.motor" << 1 << true << false << true << "motor" << 0 << QVariant(QString());
+    QTest::newRow("number") << "%n" << 3 << true << true << false << "" << 2 << QVariant(QStringLiteral("10"));
+    QTest::newRow("text") << "%s" << 1 << true << true << false << "" << 0 << QVariant(QString());
+    QTest::newRow("led") << "%l.symbol" << 12 << false << false << false << "symbol" << 0 << QVariant();
+}
+
+void TestSlots::slotKinds()
+{
+    QFETCH(QString, token);
+    QFETCH(int, outlineKind);
+    QFETCH(bool, hasField);
+    QFETCH(bool, editable);
+    QFETCH(bool, arrow);
+    QFETCH(QString, menu);
+    QFETCH(int, numberKind);
+    QFETCH(QVariant, value);
+
+    QScopedPointer<ZVBlock> block(makeBlock(token));
+    BlockArgBase *slot = block->argAt(0);
+    QVERIFY(slot);
+    QCOMPARE(block->m_partKinds, QStringList{token});
+    QCOMPARE(slot->m_outline->m_kind, outlineKind);
+    QCOMPARE(slot->m_textField != nullptr, hasField);
+    QCOMPARE(slot->m_editable, editable);
+    QCOMPARE(slot->m_menuArrow != nullptr, arrow);
+    QCOMPARE(slot->m_menuName, menu);
+    QCOMPARE(slot->m_numberKind, numberKind);
+    QCOMPARE(slot->m_value, value);
+    if (hasField)
+        QVERIFY(slot->boundingRect().width() >= 34);
+    if (editable)
+        QCOMPARE(slot->m_outline->m_fillColor, QColor(Qt::white));
+    else if (outlineKind != 12)
+        QCOMPARE(slot->m_outline->m_fillColor.rgb(), scaleLightness(kGreen, 1.26).rgb());
+}
+
+void TestSlots::typedNumberKind_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("numberKind");
+    QTest::newRow("decimal") << "3.5" << 1;
+    QTest::newRow("integer") << "12" << 2;
+    QTest::newRow("empty") << "" << 1;
+    QTest::newRow("minus") << "-" << 1;
+    QTest::newRow("letters") << "abc" << 1;
+    QTest::newRow("negative") << "-7" << 2;
+}
+
+void TestSlots::typedNumberKind()
+{
+    QFETCH(QString, text);
+    QFETCH(int, numberKind);
+    QScopedPointer<ZVBlock> block(makeBlock(QStringLiteral("%n")));
+    BlockArgBase *slot = block->argAt(0);
+    typeInto(slot, text);
+    QCOMPARE(slot->m_numberKind, numberKind);
+    QCOMPARE(slot->m_value.toString(), text);
+}
+
+void TestSlots::refusedTextIsRestored()
+{
+    FakeCanvas canvas;
+    ArgValidator::registerRule(QStringLiteral("test_digits"), 0,
+                               new RegExpValidator(QStringLiteral("^[0-9]*$"), QStringLiteral("digits only")));
+    QScopedPointer<ZVBlock> block(makeBlock(QStringLiteral("%n")));
+    canvas.scene.addItem(block.data());
+    BlockArgBase *slot = block->argAt(0);
+    slot->m_validator = ArgValidator::get(QStringLiteral("test_digits"), 0);
+    QVERIFY(slot->m_validator);
+    QSignalSpy changed(slot, &BlockArgBase::valueChanged);
+
+    typeInto(slot, QStringLiteral("1a"));
+    QCOMPARE(slot->m_value.toString(), QStringLiteral("10"));
+    QCOMPARE(canvas.toolTips, QStringList{QStringLiteral("digits only")});
+    QCOMPARE(changed.count(), 0);
+    QTRY_COMPARE(slot->fieldText(), QStringLiteral("10"));
+    QCOMPARE(changed.count(), 0);
+    canvas.scene.removeItem(block.data());
+}
+
+void TestSlots::typedChangeBecomesCommand()
+{
+    FakeCanvas canvas;
+    QScopedPointer<ZVBlock> block(makeBlock(QStringLiteral("%n + %n")));
+    typeInto(block->argAt(1), QStringLiteral("12"));
+    QCOMPARE(canvas.commands.log, QStringList{QStringLiteral("text 1 10->12")});
+    QCOMPARE(canvas.stack.count(), 1);
+}
+
+void TestSlots::setValueIsQuietAndIdempotent()
+{
+    FakeCanvas canvas;
+    QScopedPointer<ZVBlock> block(makeBlock(QStringLiteral("%m.motor")));
+    BlockArgBase *slot = block->argAt(0);
+    QSignalSpy changed(slot, &BlockArgBase::valueChanged);
+    QSignalSpy text(slot, &BlockArgBase::textFiledChanged);
+
+    slot->setValue(QStringLiteral("k_all"), QStringLiteral("All"));
+    QCOMPARE(slot->m_value, QVariant(QStringLiteral("k_all")));
+    QCOMPARE(slot->fieldText(), QStringLiteral("All"));
+    QCOMPARE(changed.count(), 0);
+    const int texts = text.count();
+    QVERIFY(texts > 0);
+    slot->setValue(QStringLiteral("k_all"), QStringLiteral("Other"));
+    QCOMPARE(text.count(), texts);
+    QCOMPARE(slot->fieldText(), QStringLiteral("All"));
+    QVERIFY(canvas.commands.log.isEmpty());
+}
+
+void TestSlots::nullMenuIsGrey()
+{
+    QScopedPointer<ZVBlock> block(makeBlock(QStringLiteral("%m.null")));
+    BlockArgBase *slot = block->argAt(0);
+    QCOMPARE(slot->m_textField->defaultTextColor(), QColor(150, 150, 150, 220));
+    QCOMPARE(slot->m_textField->textInteractionFlags() & Qt::TextEditable, Qt::TextInteractionFlags());
+    slot->startEditing(-1);
+    QVERIFY(!slot->m_editOutline);
+}
+
+void TestSlots::haloGrowsAndHides()
+{
+    FakeCanvas canvas;
+    QScopedPointer<ZVBlock> block(makeBlock(QStringLiteral("%n")));
+    canvas.scene.addItem(block.data());
+    BlockArgBase *slot = block->argAt(0);
+    slot->startEditing(-1);
+    QVERIFY(slot->m_editOutline && slot->m_editOutline->isVisible());
+    QVERIFY(hasSelection(slot->m_textField));
+    const QSizeF base = slot->m_editOutlineBaseSize;
+    QTRY_COMPARE(slot->m_animationTicks, 3);
+    QTest::qWait(60);
+    QCOMPARE(slot->m_animationTicks, 3);
+    QCOMPARE(slot->m_editOutline->pos(), QPointF(-3, -3));
+    QCOMPARE(QSizeF(slot->m_editOutline->width(), slot->m_editOutline->height()), base + QSizeF(6, 6));
+    slot->onTextFieldFocusout(slot->m_textField, false);
+    QVERIFY(!slot->m_editOutline->isVisible());
+    canvas.scene.removeItem(block.data());
+}
+
+void TestSlots::fieldKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("signal");
+
+    QTest::newRow("return") << int(Qt::Key_Return) << 0 << "tab false";
+    QTest::newRow("enter") << int(Qt::Key_Enter) << 0 << "tab false";
+    QTest::newRow("ctrl z") << int(Qt::Key_Z) << int(Qt::ControlModifier) << "undo";
+    QTest::newRow("ctrl shift z") << int(Qt::Key_Z) << int(Qt::ControlModifier | Qt::ShiftModifier) << "undo";
+    QTest::newRow("ctrl y") << int(Qt::Key_Y) << int(Qt::ControlModifier) << "redo";
+}
+
+void TestSlots::fieldKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, signal);
+
+    QGraphicsScene scene;
+    auto *field = new QGraphicsTextField();
+    scene.addItem(field);
+    field->setPlainText(QStringLiteral("12"));
+    setTextEditable(field, true);
+    QStringList seen;
+    connect(field, &QGraphicsTextField::tabKeyPress, [&](bool p_shift) {
+        seen << (p_shift ? QStringLiteral("tab true") : QStringLiteral("tab false"));
+    });
+    connect(field, &QGraphicsTextField::undo, [&]() { seen << QStringLiteral("undo"); });
+    connect(field, &QGraphicsTextField::redo, [&]() { seen << QStringLiteral("redo"); });
+    scene.setFocusItem(field);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
+    QCoreApplication::sendEvent(&scene, &press);
+    QCOMPARE(seen, QStringList{signal});
+    QCOMPARE(field->toPlainText(), QStringLiteral("12"));
+}
+
+void TestSlots::fieldLooksTheSameBeforeItsDocument_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("number") << "10";
+    QTest::newRow("words") << "left motor";
+    QTest::newRow("wide glyphs") << "超声波传感器";
+}
+
+void TestSlots::fieldLooksTheSameBeforeItsDocument()
+{
+    QFETCH(QString, text);
+    auto render = [](QGraphicsTextField &p_field) {
+        QGraphicsScene scene;
+        scene.addItem(&p_field);
+        QImage image(200, 40, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(0, 0, 200, 40), QRectF(0, 0, 200, 40));
+        painter.end();
+        scene.removeItem(&p_field);
+        return image;
+    };
+    QGraphicsTextField light;
+    light.setDefaultTextColor(Qt::darkRed);
+    light.setPlainText(text);
+    QGraphicsTextField full;
+    full.setDefaultTextColor(Qt::darkRed);
+    full.ensureDocument();
+    full.setPlainText(text);
+    QVERIFY(!light.hasDocument());
+    QCOMPARE(light.boundingRect(), full.boundingRect());
+    QCOMPARE(render(light), render(full));
+
+    // Making the document keeps the text and the signal.
+    QSignalSpy changed(&light, &QGraphicsTextField::textChanged);
+    QCOMPARE(cursorPosition(&light), 0);
+    light.ensureDocument();
+    QCOMPARE(light.toPlainText(), text);
+    QCOMPARE(light.defaultTextColor(), QColor(Qt::darkRed));
+    QCOMPARE(light.document()->isUndoRedoEnabled(), false);
+    light.setPlainText(QStringLiteral("x"));
+    QCOMPARE(changed.count(), 1);
+}
+
+void TestSlots::toolTipBoxGeometry()
+{
+    zvToolTipBox box;
+    const QString text = QStringLiteral("range 0-100");
+    box.showText(QPoint(100, 50), text);
+    const QSize textSize = QFontMetrics(box.font()).size(Qt::TextSingleLine, text);
+    const QSize size = textSize + QSize(10, 10);
+    QCOMPARE(box.size(), size);
+    QCOMPARE(box.pos(), QPoint(100 + int(-size.width() / 2.0), 50 - size.height()));
+    QVERIFY(box.m_hideTimer->isActive());
+    box.m_autoHide = false;
+    box.m_hideTimer->stop();
+    box.showText(QPoint(10, 10), text);
+    QVERIFY(!box.m_hideTimer->isActive());
+}
+
+void TestSlots::clickDispatch_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<int>("action");
+
+    QTest::newRow("menu") << "m" << "motor" << int(SlotClickTable::OpenMenu);
+    QTest::newRow("numeric menu") << "d" << "ports" << int(SlotClickTable::OpenMenu);
+    QTest::newRow("9 colours") << "c" << "9color" << int(SlotClickTable::Led9ColorPicker);
+    QTest::newRow("full colour") << "c" << "fullcolor" << int(SlotClickTable::FullColorPicker);
+    QTest::newRow("d4 colour") << "c" << "d4color" << int(SlotClickTable::D4ColorPicker);
+    QTest::newRow("led colour") << "c" << "led_color" << int(SlotClickTable::LedColorDropdown);
+    QTest::newRow("other colour") << "c" << "x" << int(SlotClickTable::Nothing);
+    QTest::newRow("custom led") << "l" << "custom" << int(SlotClickTable::LedMatrixEditor);
+    QTest::newRow("emoticon") << "l" << "emoticon" << int(SlotClickTable::EmotionPicker);
+    QTest::newRow("symbol") << "l" << "symbol" << int(SlotClickTable::SymbolPicker);
+    QTest::newRow("number") << "n" << "" << int(SlotClickTable::StartEditing);
+}
+
+void TestSlots::clickDispatch()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, menu);
+    QFETCH(int, action);
+    QCOMPARE(int(SlotClickTable::actionFor(kind, menu)), action);
+}
+
+void TestSlots::specTokens()
+{
+    QScopedPointer<ZVBlock> sum(makeBlock(QStringLiteral("%n + %n")));
+    QCOMPARE(sum->m_partKinds, QStringList({"%n", "label", "%n"}));
+    QCOMPARE(sum->m_argItems.size(), 2);
+    QScopedPointer<ZVBlock> menus(makeBlock(QStringLiteral("%m.mathOp %n")));
+    QCOMPARE(menus->argAt(0)->m_menuName, QStringLiteral("mathOp"));
+    QCOMPARE(menus->argAt(1)->m_kind, QStringLiteral("n"));
+    QScopedPointer<ZVBlock> labels(makeBlock(QStringLiteral("% @ %x %q.y")));
+    QCOMPARE(labels->m_partKinds, QStringList({"label", "label", "label", "label"}));
+    QVERIFY(labels->m_argItems.isEmpty());
+    QCOMPARE(labels->argValueText(0), QString());
+    QCOMPARE(sum->argValueText(1), QStringLiteral("%n"));
+    QCOMPARE(sum->argValueText(-1), QString());
+    QCOMPARE(sum->argAt(5), nullptr);
+
+    QScopedPointer<ZVBlock> reporter(makeBlock(QStringLiteral("x"), QStringLiteral("R")));
+    QCOMPARE(reporter->m_type, QStringLiteral("r"));
+    QVERIFY(reporter->m_isReporter);
+    QScopedPointer<ZVBlock> hat(makeBlock(QStringLiteral("x"), QStringLiteral("H")));
+    QCOMPARE(hat->m_type, QStringLiteral("H"));
+    QVERIFY(hat->m_isHat);
+}
+
+void TestSlots::reporterInAndOutRestoresSlot()
+{
+    QScopedPointer<ZVBlock> sum(makeBlock(QStringLiteral("%n + %n"), QStringLiteral(" "),
+                                          {QStringLiteral("1"), QStringLiteral("7")}));
+    BlockArgBase *slot = sum->argAt(1);
+    ZVBlock *reporter = makeBlock(QStringLiteral("x"), QStringLiteral("r"));
+    sum->insertReporter(1, reporter);
+    QCOMPARE(sum->m_argItems[1], reporter);
+    QCOMPARE(sum->m_parts[2], reporter);
+    QCOMPARE(sum->m_hiddenSlots.value(1), slot);
+    QVERIFY(!slot->isVisible());
+    sum->fixLayoutUpward();
+
+    sum->removeBlock(reporter);
+    QCOMPARE(sum->argAt(1), slot);
+    QVERIFY(slot->isVisible());
+    QCOMPARE(slot->m_value.toString(), QStringLiteral("7"));
+    QVERIFY(sum->m_hiddenSlots.isEmpty());
+    QVERIFY(!reporter->parentItem());
+    delete reporter;
+}
+
+void TestSlots::freshSlotForCopiedReporter()
+{
+    QScopedPointer<ZVBlock> sum(makeBlock(QStringLiteral("%n + %n")));
+    ZVBlock *reporter = makeBlock(QStringLiteral("x"), QStringLiteral("r"));
+    sum->insertReporter(0, reporter);
+    delete sum->m_hiddenSlots.take(0);
+    sum->removeBlock(reporter);
+    BlockArgBase *fresh = sum->argAt(0);
+    QVERIFY(fresh);
+    QCOMPARE(fresh->m_kind, QStringLiteral("n"));
+    QCOMPARE(fresh->m_value.toString(), QStringLiteral("10"));
+    delete reporter;
+}
+
+void TestSlots::detachAndReattach()
+{
+    FakeCanvas canvas;
+    ZVBlock *sum = makeBlock(QStringLiteral("%n + %n"), QStringLiteral(" "), {QStringLiteral("1"), QStringLiteral("2")});
+    canvas.scene.addItem(sum);
+    sum->setPos(100, 100);
+    BlockArgBase *slot = sum->argAt(1);
+    ZVBlock *reporter = makeBlock(QStringLiteral("x"), QStringLiteral("r"));
+    sum->detachReporter(slot, reporter, &canvas.view);
+    QCOMPARE(sum->m_argItems[1], reporter);
+    QCOMPARE(sum->m_hiddenSlots.value(1), slot);
+
+    sum->detachReporter(reporter, slot, &canvas.view);
+    QCOMPARE(sum->argAt(1), slot);
+    QCOMPARE(slot->m_value.toString(), QStringLiteral("2"));
+    QVERIFY(sum->m_hiddenSlots.isEmpty());
+    QCOMPARE(canvas.attached, QList<QGraphicsItem *>{reporter});
+    const QRectF besideRect = sum->sceneBoundingRect();
+    QCOMPARE(reporter->scenePos().x(), besideRect.left() + sum->boundingRect().width() + 5);
+    delete sum;
+    delete reporter;
+}
+
+void TestSlots::nextBlockIntoCMouth()
+{
+    QScopedPointer<ZVBlock> top(makeBlock(QStringLiteral("a")));
+    ZVBlock *old = makeBlock(QStringLiteral("b"));
+    top->setNextBlock(old);
+    ZVBlock *loop = makeBlock(QStringLiteral("loop"), QStringLiteral("c"));
+    top->setNextBlock(loop);
+    QCOMPARE(top->m_nextBlock, loop);
+    QCOMPARE(loop->m_subStack1, old);
+    QCOMPARE(old->parentItem(), loop);
+    QCOMPARE(old->pos(), QPointF(15, loop->m_outline->mouthTop()));
+}
+
+void TestSlots::nextBlockBelowStack()
+{
+    QScopedPointer<ZVBlock> top(makeBlock(QStringLiteral("a")));
+    ZVBlock *old = makeBlock(QStringLiteral("b"));
+    top->setNextBlock(old);
+    ZVBlock *first = makeBlock(QStringLiteral("c"));
+    ZVBlock *second = makeBlock(QStringLiteral("d"));
+    first->setNextBlock(second);
+    top->setNextBlock(first);
+    QCOMPARE(second->m_nextBlock, old);
+    QCOMPARE(top->bottomBlock(), old);
+    QCOMPARE(old->topBlock(), top.data());
+}
+
+void TestSlots::putAboveAndWrapIn()
+{
+    QGraphicsRectItem root;
+    ZVBlock *lower = makeBlock(QStringLiteral("lower"));
+    lower->setParentItem(&root);
+    lower->setPos(100, 200);
+    ZVBlock *upper = makeBlock(QStringLiteral("upper"));
+    const qreal h = upper->boundingRect().height();
+    QVERIFY(qAbs(h - 33.1) < 0.2);
+    lower->putAbove(upper);
+    QCOMPARE(upper->parentItem(), &root);
+    QCOMPARE(upper->pos(), QPointF(100, 200 - h + 5));
+    QCOMPARE(upper->m_nextBlock, lower);
+    QVERIFY(qAbs(lower->scenePos().y() - 200) < 0.2);
+    QCOMPARE(lower->scenePos().x(), 100.0);
+
+    ZVBlock *single = makeBlock(QStringLiteral("inner"));
+    single->setParentItem(&root);
+    single->setPos(100, 300);
+    ZVBlock *loop = makeBlock(QStringLiteral("loop"), QStringLiteral("c"));
+    QCOMPARE(loop->m_outline->mouthTop(), 28);
+    single->wrapIn(loop);
+    QCOMPARE(loop->pos(), QPointF(85, 272));
+    QCOMPARE(loop->parentItem(), &root);
+    QCOMPARE(loop->m_subStack1, single);
+    QCOMPARE(single->scenePos(), QPointF(100, 300));
+}
+
+void TestSlots::updateSpecDropsReporterBeside()
+{
+    FakeCanvas canvas;
+    ZVBlock *call = makeBlock(QStringLiteral("go %n %n"), QStringLiteral(" "), {QStringLiteral("5"), QStringLiteral("6")});
+    canvas.scene.addItem(call);
+    call->setPos(50, 50);
+    ZVBlock *reporter = makeBlock(QStringLiteral("x"), QStringLiteral("r"));
+    call->insertReporter(1, reporter);
+    call->fixArgLayout();
+
+    call->updateSpec(QStringLiteral("go %n"), {});
+    QCOMPARE(call->m_argItems.size(), 1);
+    QCOMPARE(call->argAt(0)->m_value.toString(), QStringLiteral("5"));
+    QCOMPARE(canvas.attached, QList<QGraphicsItem *>{reporter});
+    QCOMPARE(reporter->scenePos().x(), 50 + call->boundingRect().width() + 5);
+    QCOMPARE(reporter->scenePos().y(),
+             50 + (call->boundingRect().height() - reporter->boundingRect().height()) / 2);
+    delete call;
+    delete reporter;
+}
+
+void TestSlots::renameVariable()
+{
+    QScopedPointer<ZVBlock> read(ZVBlock::create(QStringLiteral("old"), QStringLiteral("r"),
+                                                 QColor::fromRgba(BlockCatalog::kVariableRgb),
+                                                 QStringLiteral("readVariable"), {}, nullptr));
+    read->renameVariable(QStringLiteral("speed"));
+    QCOMPARE(read->m_spec, QStringLiteral("speed"));
+    QCOMPARE(static_cast<QGraphicsSimpleTextItem *>(read->m_parts[0])->text(), QStringLiteral("speed"));
+
+    QScopedPointer<ZVBlock> other(makeBlock(QStringLiteral("old %n")));
+    other->renameVariable(QStringLiteral("speed"));
+    QCOMPARE(other->m_spec, QStringLiteral("old %n"));
+    QCOMPARE(other->argAt(0)->m_value.toString(), QStringLiteral("10"));
+}
+
+void TestSlots::applyValues()
+{
+    QScopedPointer<ZVBlock> sound(makeBlock(QStringLiteral("%m.soundType %m.k_hello")));
+    sound->setArgValue(0, QStringLiteral("k_animal"));
+    QCOMPARE(sound->argAt(1)->m_menuName, QStringLiteral("k_animal"));
+    QCOMPARE(sound->argAt(1)->m_value.toString(), BlockCatalog::menuEntries(QStringLiteral("k_animal")).first());
+
+    ItemServices::instance().variableNames = []() { return QStringList{"a", "b"}; };
+    QScopedPointer<ZVBlock> variable(makeBlock(QStringLiteral("%m.var")));
+    variable->setArgValue(0, QString());
+    QCOMPARE(variable->argAt(0)->m_value.toString(), QStringLiteral("a"));
+    ItemServices::instance().variableNames = nullptr;
+
+    QScopedPointer<ZVBlock> colour(makeBlock(QStringLiteral("%c.fullcolor %c.led_color")));
+    colour->setArgValue(0, QStringLiteral("#FF0000"));
+    QCOMPARE(colour->argAt(0)->m_outline->m_fillColor, QColor(255, 0, 0));
+    QCOMPARE(colour->argAt(0)->m_value.toString(), QStringLiteral("#FF0000"));
+    colour->setArgValue(1, QStringLiteral("color_green"));
+    QCOMPARE(colour->argAt(1)->m_outline->m_fillColor, BlockCatalog::ledColor(QStringLiteral("color_green")));
+
+    colour->setArgValue(7, QStringLiteral("ignored"));
+    colour->setArgMenu(QStringLiteral("motor"), 9);
+}
+
+void TestSlots::dragOrigins()
+{
+    QGraphicsRectItem root;
+    ZVBlock *top = makeBlock(QStringLiteral("top"), QStringLiteral("e"));
+    top->setParentItem(&root);
+    ZVBlock *next = makeBlock(QStringLiteral("n"));
+    ZVBlock *first = makeBlock(QStringLiteral("f"));
+    ZVBlock *second = makeBlock(QStringLiteral("s"));
+    top->setNextBlock(next);
+    top->setSubStack1(first);
+    top->setSubStack2(second);
+    ZVBlock *cond = makeBlock(QStringLiteral("%b"), QStringLiteral(" "));
+    ZVBlock *reporter = makeBlock(QStringLiteral("r"), QStringLiteral("b"));
+    cond->insertReporter(0, reporter);
+
+    QScopedPointer<ZVBlock> loose(makeBlock(QStringLiteral("l")));
+    loose->saveDragOrigin();
+    QCOMPARE(loose->m_originKind, 0);
+    top->saveDragOrigin();
+    QCOMPARE(top->m_originKind, 1);
+    reporter->saveDragOrigin();
+    QCOMPARE(reporter->m_originKind, 2);
+    QCOMPARE(reporter->m_originArgIndex, 0);
+    next->saveDragOrigin();
+    QCOMPARE(next->m_originKind, 3);
+    first->saveDragOrigin();
+    QCOMPARE(first->m_originKind, 4);
+    second->saveDragOrigin();
+    QCOMPARE(second->m_originKind, 5);
+    QCOMPARE(second->m_originScenePos, second->scenePos());
+    QCOMPARE(ZVBlockBase::collectAllBlocks({top, cond}),
+             (QList<ZVBlockBase *>{top, first, second, next, cond, reporter}));
+    delete cond;
+}
+
+void TestSlots::crosswalkLinkage()
+{
+    const QString opcode = blockOpcode(2503);
+    QScopedPointer<ZVBlock> block(ZVBlock::createByOpcode(opcode));
+    QVERIFY(block);
+    BlockArgBase *number = block->argAt(2);
+    QVERIFY(number && number->m_kind == QLatin1String("n"));
+    block->setArgValue(2, QStringLiteral("7"));
+
+    block->setArgValue(0, QStringLiteral("k_crosswalk_1"));
+    BlockArgBase *placeholder = block->argAt(2);
+    QVERIFY(placeholder != number);
+    QCOMPARE(placeholder->m_menuName, QStringLiteral("null"));
+    QVERIFY(placeholder->isVisible());
+    QCOMPARE(block->m_hiddenSlots.value(2), number);
+
+    block->setArgValue(0, QStringLiteral("k_crosswalk_1"));
+    QCOMPARE(block->argAt(2), placeholder);
+
+    block->setArgValue(0, QStringLiteral("k_crosswalk_2"));
+    QCOMPARE(block->argAt(2), number);
+    QCOMPARE(number->m_value.toString(), QStringLiteral("7"));
+    QCOMPARE(block->m_hiddenSlots.value(2), placeholder);
+
+    QScopedPointer<ZVBlock> plain(makeBlock(QStringLiteral("%m.motor %n")));
+    QVERIFY(!plain->argAt(0)->m_linkage);
+    QVERIFY(!ArgLinkage::create(QStringLiteral("test_block"), 0));
+    QVERIFY(ArgLinkage::create(blockOpcode(2333), 0));
+    QVERIFY(!ArgLinkage::create(blockOpcode(2333), 1));
+}
+
+void TestSlots::ledValues()
+{
+    const QString eye = QStringLiteral("0x80,0x0,0x0,0x0,0x0,0x0,0x0,0x1");
+    ItemServices::instance().ledEmoticonEyes = [eye](const QString &p_key) {
+        return p_key == QLatin1String("k_emoticon_eye") ? QStringList{eye, eye} : QStringList();
+    };
+    ItemServices::instance().ledSymbolRows = [](const QString &p_id) {
+        return p_id == QLatin1String("3") ? QStringLiteral("0xff,0,0,0,0,0,0,0") : QString();
+    };
+    QScopedPointer<ZVBlock> block(makeBlock(QStringLiteral("%l.emoticon %l.symbol %l.custom")));
+    block->setArgValues({QStringLiteral("k_emoticon_eye"), QStringLiteral("3"),
+                         QStringLiteral("0x0,0x0,0x0,0x18,0x0,0x0,0x0,0x0")});
+    auto *eyes = static_cast<ZVLedShape *>(block->argAt(0)->m_outline);
+    QCOMPARE(eyes->m_drawers.size(), 2);
+    QCOMPARE(eyes->m_drawers[1]->toText(), eye);
+    auto *symbol = static_cast<ZVLedShape *>(block->argAt(1)->m_outline);
+    QCOMPARE(symbol->m_drawers[0]->toText(), QStringLiteral("0xff,0x0,0x0,0x0,0x0,0x0,0x0,0x0"));
+    QCOMPARE(block->argAt(1)->m_value.toString(), QStringLiteral("3"));
+    auto *custom = static_cast<ZVLedShape *>(block->argAt(2)->m_outline);
+    QVERIFY(custom->m_drawers[0]->isLit(3, 3));
+    ItemServices::instance().ledEmoticonEyes = nullptr;
+    ItemServices::instance().ledSymbolRows = nullptr;
+}
+
+void TestSlots::focusEventFocusesField()
+{
+    FakeCanvas canvas;
+    ZVBlock *block = makeBlock(QStringLiteral("%n %b"));
+    canvas.scene.addItem(block);
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&canvas.scene, &activate);
+    BlockArgBase *slot = block->argAt(0);
+    slot->startEditing(-1);
+    canvas.scene.clearFocus();
+    slot->postFocusEvent();
+    QTRY_COMPARE(canvas.scene.focusItem(), static_cast<QGraphicsItem *>(slot->m_textField));
+    block->argAt(1)->postFocusEvent();
+    QTRY_COMPARE(canvas.scene.focusItem(), nullptr);
+    delete block;
+}
+
+void TestSlots::refusedBlockShowsError()
+{
+    FakeCanvas canvas;
+    ArgValidator::registerRule(QStringLiteral("test_noblocks"), 0,
+                               new DenyBlockValidator());
+    ZVBlock *block = makeBlock(QStringLiteral("%n"));
+    canvas.scene.addItem(block);
+    BlockArgBase *slot = block->argAt(0);
+    QScopedPointer<ZVBlock> reporter(makeBlock(QStringLiteral("r"), QStringLiteral("r")));
+    QVERIFY(slot->acceptsBlock(reporter.data()));
+    slot->m_validator = ArgValidator::get(QStringLiteral("test_noblocks"), 0);
+    QVERIFY(!slot->acceptsBlock(reporter.data()));
+    QCOMPARE(canvas.toolTips.size(), 1);
+    QCOMPARE(canvas.toolTips.first(), slot->m_validator->error());
+    delete block;
+}
+
+QTEST_MAIN(TestSlots)
+#include "tst_slots.moc"

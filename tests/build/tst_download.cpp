@@ -1,0 +1,329 @@
+#include "buildfixture.h"
+#include "buildjob.h"
+#include "hidpacket.h"
+#include "programslottable.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+using namespace build_test;
+
+namespace {
+
+// Stands in for make: writes the image named by TARGET_NAME from $FAKE_MAKE_IMAGE,
+// fails with a compiler line, or crashes after leaving an image behind.
+const char kFakeMake[] = R"(#!/bin/sh
+dir="$2"; target=""
+for a in "$@"; do case "$a" in TARGET_NAME=*) target="${a#TARGET_NAME=}";; esac; done
+echo "$@" >> "$FAKE_MAKE_LOG"
+mkdir -p "$dir/objects"
+case "$FAKE_MAKE_MODE" in
+  fail) echo "$dir/../../user_main.c:3:5: error: 'x' undeclared" >&2; echo "make: *** [all] Error 1" >&2; exit 2;;
+  crash) cp "$FAKE_MAKE_IMAGE" "$dir/objects/$target.bin"; kill -SEGV $$;;
+esac
+cp "$FAKE_MAKE_IMAGE" "$dir/objects/$target.bin"
+)";
+
+const QStringList kModels = {"Brontel_Module4", "Brontel_Module7", "Brontel_Module_Mini", "Brontel_Module0",
+                             "Brontel_Module5", "JX_4404", "Lumio_D7"};
+
+QByteArray firmwareFile(const QByteArray &p_projectId, int p_major, int p_minor, int p_patch)
+{
+    QByteArray file = patterned(2048, 3);
+    const QByteArray version = QByteArray().append(char(p_patch)).append(char(p_minor)).append(char(p_major)).append('V');
+    file.replace(512, 4, version);
+    QByteArray id = p_projectId;
+    id.append(QByteArray(20 - id.size(), '\0'));
+    file.replace(516, 20, id);
+    return file;
+}
+
+int startFrames(SimHidDevice *p_device, int p_fileType)
+{
+    int count = 0;
+    for (const QByteArray &frame : p_device->frames()) {
+        if (quint8(frame[0]) == HidPacket::FrameStart && quint8(frame[4]) == p_fileType)
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+class TestDownload : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    QTemporaryDir m_bin;
+    QTemporaryDir m_tree;
+    QTemporaryDir m_app;
+    QByteArray m_image = patterned(5000);
+    std::unique_ptr<SimController> m_sim;
+
+    QString projectFolder(const QString &p_model) const { return m_tree.path() + "/" + p_model + "/example"; }
+    QString makeLog() const { return m_bin.filePath("make.log"); }
+
+private slots:
+    void initTestCase()
+    {
+        useTemporaryHome(m_home);
+        Config::init();
+        QVERIFY(writeFile(m_bin.filePath("make"), kFakeMake));
+        QFile(m_bin.filePath("make")).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", m_bin.path().toLocal8Bit() + ":" + qgetenv("PATH"));
+        qputenv("FAKE_MAKE_LOG", makeLog().toLocal8Bit());
+        qputenv("FAKE_MAKE_IMAGE", m_bin.filePath("image.bin").toLocal8Bit());
+        for (const QString &model : kModels)
+            QVERIFY(writeFile(projectFolder(model) + "/build/gcc/Makefile", "all:\n"));
+        BuildPaths::setBuildTreeRoot(m_tree.path());
+        BuildPaths::setApplicationFolder(m_app.path());
+        buildDialog::setDefaultTimings(fastTimings());
+    }
+    void cleanupTestCase()
+    {
+        BuildPaths::setBuildTreeRoot(QString());
+        BuildPaths::setApplicationFolder(QString());
+    }
+    void init()
+    {
+        m_sim.reset(new SimController);
+        QVERIFY(writeFile(m_bin.filePath("image.bin"), m_image));
+        QFile::remove(makeLog());
+        QDir(m_app.path()).removeRecursively();
+        QDir().mkpath(m_app.path());
+        qputenv("FAKE_MAKE_MODE", "ok");
+    }
+    void cleanup() { m_sim.reset(); }
+
+    // The program road from build to the controller's answer, by controller type.
+    void road_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("mode");
+        QTest::addColumn<QString>("reportedCode");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<bool>("typeAnswer");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<bool>("makeRan");
+        const QString done = QString::fromUtf8("下载成功！\n点击控制器按键，运行程序");
+        QTest::newRow("type 2 slot P2") << 2 << "P2" << QByteArray("ok") << "RK4407" << true << true << done << 2 << true;
+        QTest::newRow("type 5 free name") << 5 << "abc" << QByteArray("ok") << "RK4400" << true << true << done << 0 << true;
+        QTest::newRow("type 3 shares type 1's code") << 3 << "abc" << QByteArray("ok") << "RK4404" << true << true << done << 0 << true;
+        QTest::newRow("type 6 takes a type-1 controller") << 6 << "abc" << QByteArray("ok") << "RK4404" << true << true << done << 0 << true;
+        QTest::newRow("make fails") << 2 << "P1" << QByteArray("fail") << "RK4407" << true << true << QString::fromUtf8("编译失败！") << -1 << true;
+        QTest::newRow("make crashes") << 2 << "P1" << QByteArray("crash") << "RK4407" << true << true << QString::fromUtf8("编译失败！") << -1 << true;
+        QTest::newRow("unplugged") << 2 << "P1" << QByteArray("ok") << "RK4407" << false << true << QString::fromUtf8("控制器连接失败！") << -1 << true;
+        QTest::newRow("type 1 unplugged before the build") << 1 << "abc" << QByteArray("ok") << "RK4404" << false << true
+            << QString::fromUtf8("未检测到控制器.请确保控制器已通过USB线连接至电脑,并且控制器灯处于白色常亮状态.") << -1 << false;
+        QTest::newRow("another type") << 2 << "P1" << QByteArray("ok") << "RK4400" << true << true
+            << QString::fromUtf8("控制器类型不一致,请切换控制器至：RK 400") << -1 << true;
+        QTest::newRow("type 1 controller under type 3") << 3 << "abc" << QByteArray("ok") << "RK4405" << true << true
+            << QString::fromUtf8("控制器类型不一致,请切换控制器至：RK 404") << -1 << true;
+        QTest::newRow("type 9") << 2 << "P1" << QByteArray("ok") << "DX4405" << true << true
+            << QString::fromUtf8("DX 405 控制器,不支持程序下载和固件升级功能.") << -1 << true;
+        QTest::newRow("no type answer") << 2 << "P1" << QByteArray("ok") << "RK4407" << true << false
+            << QString::fromUtf8("未检测到控制器类型,请升级控制器！\n或者停止用户程序") << -1 << true;
+        QTest::newRow("answer without code") << 5 << "P1" << QByteArray("ok") << "" << true << true
+            << QString::fromUtf8("控制器类型错误,请选择正确的控制器\n或者停止用户程序") << -1 << true;
+        QTest::newRow("type 1 answer without code") << 1 << "P1" << QByteArray("ok") << "" << true << true
+            << QString::fromUtf8("请升级固件") << -1 << false;
+    }
+    void road()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, mode);
+        QFETCH(QString, reportedCode);
+        QFETCH(bool, present);
+        QFETCH(bool, typeAnswer);
+        QFETCH(QString, message);
+        QFETCH(int, slot);
+        QFETCH(bool, makeRan);
+        CommonHelper::instance()->m_controllerType = type;
+        fillProgramSlotTable(type);
+        qputenv("FAKE_MAKE_MODE", mode);
+        m_sim->device()->setModelCode(reportedCode);
+        m_sim->device()->setTypeAnswerWithoutCode(reportedCode.isEmpty());
+        m_sim->device()->setAnswers(typeAnswer, true, true);
+        m_sim->device()->inner()->setPresent(present);
+
+        buildDialog dialog;
+        dialog.startBuild(name, "void user_main(void) {}\n", 1);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.outcome() != buildDialog::Outcome::Pending, 10000);
+        QCOMPARE(dialog.messageText(), message);
+        QCOMPARE(QFile::exists(makeLog()), makeRan);
+        if (slot < 0) {
+            QCOMPARE(dialog.outcome(), buildDialog::Outcome::Failed);
+            QCOMPARE(dialog.iconPath(), QString(":/error-icon-30x30.png"));
+            QCOMPARE(m_sim->storedFiles(), QStringList());
+            QCOMPARE(startFrames(m_sim->device()->inner(), 2), 0);
+            return;
+        }
+        QCOMPARE(dialog.outcome(), buildDialog::Outcome::Succeeded);
+        QCOMPARE(m_sim->slotFile(slot), m_image);
+        QCOMPARE(m_sim->storedFiles(), QStringList{QString("slot%1.bin").arg(slot)});
+        QVERIFY(dialog.compileErrors().isEmpty());
+        if (type == 6)
+            QCOMPARE(CommonHelper::instance()->m_controllerType, 1);
+    }
+
+    void compileErrorsListed()
+    {
+        CommonHelper::instance()->m_controllerType = 5;
+        qputenv("FAKE_MAKE_MODE", "fail");
+        buildDialog dialog;
+        dialog.startBuild("abc", "int main(", 0);
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.outcome(), buildDialog::Outcome::Failed, 10000);
+        QCOMPARE(dialog.compileErrors(), QStringList{"3:5: error: 'x' undeclared"});
+    }
+
+    void unwritableProgramIsNotBuilt()
+    {
+        CommonHelper::instance()->m_controllerType = 5;
+        // A folder in the place of user_main.c cannot be replaced by the program.
+        const QString userMain = projectFolder("Brontel_Module0") + "/user_main.c";
+        QFile::remove(userMain);
+        QVERIFY(QDir().mkpath(userMain));
+        buildDialog dialog;
+        dialog.startBuild("abc", "void user_main(void) {}\n", 0);
+        QCOMPARE(dialog.outcome(), buildDialog::Outcome::Failed);
+        QCOMPARE(dialog.messageText(), QString::fromUtf8("编译失败！"));
+        QTest::qWait(200);
+        QVERIFY(!QFile::exists(makeLog()));
+        QCOMPARE(m_sim->storedFiles(), QStringList());
+        QVERIFY(QDir(userMain).removeRecursively());
+    }
+
+    void motionImage_data()
+    {
+        QTest::addColumn<int>("imageSize");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("program below the motion image") << 40000 << true;
+        QTest::newRow("program reaching past 0x20000") << 0x20001 << false;
+    }
+    void motionImage()
+    {
+        QFETCH(int, imageSize);
+        QFETCH(bool, ok);
+        CommonHelper::instance()->m_controllerType = 20;
+        m_sim->device()->setModelCode("JX4404");
+        const QByteArray program = patterned(imageSize, 11);
+        QVERIFY(writeFile(m_bin.filePath("image.bin"), program));
+        buildDialog dialog;
+        dialog.motionImage = patterned(57536, 5);
+        dialog.startBuild("abc", "void user_main(void) {}\n", 0);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.outcome() != buildDialog::Outcome::Pending, 20000);
+        if (!ok) {
+            QCOMPARE(dialog.messageText(), QString::fromUtf8("编译失败！"));
+            QCOMPARE(m_sim->storedFiles(), QStringList());
+            return;
+        }
+        QCOMPARE(dialog.outcome(), buildDialog::Outcome::Succeeded);
+        QCOMPARE(m_sim->slotFile(0), program + QByteArray(0x20000 - imageSize, '\0') + dialog.motionImage);
+    }
+
+    // The firmware check before a program download, with a local firmware file.
+    void firmwareBeforeDownload_data()
+    {
+        QTest::addColumn<int>("fileMinor");
+        QTest::addColumn<bool>("versionAnswer");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("controller up to date") << 0 << true << QString::fromUtf8("下载成功！\n点击控制器按键，运行程序") << true;
+        QTest::newRow("file newer: upgrade prompt")
+            << 3 << true << QString::fromUtf8("有新固件需要更新\n当前版本：V1.0.0\n新版本：V1.3.0") << false;
+        QTest::newRow("no version answer") << 3 << false << QString::fromUtf8("控制器连接失败！") << false;
+    }
+    void firmwareBeforeDownload()
+    {
+        QFETCH(int, fileMinor);
+        QFETCH(bool, versionAnswer);
+        QFETCH(QString, message);
+        QFETCH(bool, sent);
+        CommonHelper::instance()->m_controllerType = 5;
+        Config::setList("fw.ignore_version.Brontel_Module0", {});
+        m_sim->device()->setModelCode("RK4400");
+        m_sim->device()->setVersion(1, 0, 0);
+        m_sim->device()->setAnswers(true, versionAnswer, true);
+        QVERIFY(writeFile(BuildPaths::firmwarePath(5), firmwareFile("RK4400", 1, fileMinor, 0)));
+
+        buildDialog dialog;
+        dialog.startBuild("abc", "void user_main(void) {}\n", 0);
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.messageText(), message, 10000);
+        QTest::qWait(300);
+        QCOMPARE(m_sim->storedFiles().size(), sent ? 1 : 0);
+        QCOMPARE(m_sim->device()->queries(0x04), 1);
+        if (fileMinor == 0) {
+            QCOMPARE(Config::getList("fw.ignore_version.Brontel_Module0"), QStringList{"V1.0.0"});
+            return;
+        }
+        if (!versionAnswer)
+            return;
+        QVERIFY(!dialog.startButton()->isHidden());
+        QVERIFY(dialog.checkBox()->isChecked());
+        // Closing with the box ticked keeps the prompt away for this file version.
+        dialog.on_pushButton_clicked();
+        QCOMPARE(Config::getList("fw.ignore_version.Brontel_Module0"), QStringList{"V1.3.0"});
+        buildDialog again;
+        again.startBuild("abc", "void user_main(void) {}\n", 0);
+        QTRY_COMPARE_WITH_TIMEOUT(again.outcome(), buildDialog::Outcome::Succeeded, 10000);
+        QCOMPARE(m_sim->device()->queries(0x04), 1);
+    }
+
+    void upgradeRefusesOtherModel()
+    {
+        CommonHelper::instance()->m_controllerType = 5;
+        QVERIFY(writeFile(BuildPaths::firmwarePath(5), firmwareFile("RK4407", 9, 0, 0)));
+        buildDialog dialog;
+        QVERIFY(dialog.prepareFirmwareUpgrade());
+        QCOMPARE(dialog.messageText(), QString::fromUtf8("固件格式错误或已损坏"));
+        QVERIFY(!dialog.startButton()->isEnabled());
+        dialog.on_startButton_released();
+        QTest::qWait(300);
+        QCOMPARE(startFrames(m_sim->device()->inner(), 1), 0);
+    }
+
+    // A HID upgrade: two firmware passes, then the sound ROM when it is newer.
+    void upgrade_data()
+    {
+        QTest::addColumn<QByteArray>("soundFile");
+        QTest::addColumn<int>("controllerSound");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("soundSent");
+        QTest::newRow("sound newer") << QByteArray("\x05\0\0\0rom", 7) << 3 << QString::fromUtf8("更新声音完成！") << 1;
+        QTest::newRow("sound up to date") << QByteArray("\x05\0\0\0rom", 7) << 5 << QString::fromUtf8("升级完成！") << 0;
+        QTest::newRow("sound file short") << QByteArray("\x05\0", 2) << 3 << QString::fromUtf8("固件升级成功！") << 0;
+        QTest::newRow("sound file missing") << QByteArray() << 3 << QString::fromUtf8("固件升级成功！") << 0;
+    }
+    void upgrade()
+    {
+        QFETCH(QByteArray, soundFile);
+        QFETCH(int, controllerSound);
+        QFETCH(QString, message);
+        QFETCH(int, soundSent);
+        CommonHelper::instance()->m_controllerType = 5;
+        m_sim->device()->setModelCode("RK4400");
+        m_sim->device()->setVersion(1, 0, 0);
+        m_sim->device()->setSoundVersion(controllerSound);
+        QVERIFY(writeFile(BuildPaths::firmwarePath(5), firmwareFile("RK4400", 1, 2, 0)));
+        if (!soundFile.isEmpty())
+            QVERIFY(writeFile(BuildPaths::soundRomPath(), soundFile));
+
+        buildDialog dialog;
+        QVERIFY(dialog.prepareFirmwareUpgrade());
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.messageText(), QString::fromUtf8("\n当前版本：V1.0.0\n新版本：V1.2.0"), 10000);
+        QVERIFY(dialog.startButton()->isEnabled());
+        dialog.on_startButton_released();
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.messageText(), message, 15000);
+        QCOMPARE(dialog.outcome(), buildDialog::Outcome::Succeeded);
+        QCOMPARE(startFrames(m_sim->device()->inner(), 1), 2);
+        QCOMPARE(startFrames(m_sim->device()->inner(), 4), soundSent);
+        QCOMPARE(m_sim->device()->inner()->lastStoredPath().endsWith(soundSent ? "SOUND_ROM.bin" : "UPDATE.bin"), true);
+    }
+};
+
+QTEST_MAIN(TestDownload)
+#include "tst_download.moc"

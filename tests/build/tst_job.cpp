@@ -1,0 +1,253 @@
+#include "buildjob.h"
+#include "buildpaths.h"
+#include "commonhelper.h"
+#include "deviceinfo.h"
+#include "programslottable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+bool writeFile(const QString &p_path, const QByteArray &p_data)
+{
+    QDir().mkpath(QFileInfo(p_path).path());
+    QFile file(p_path);
+    return file.open(QIODevice::WriteOnly) && file.write(p_data) == p_data.size();
+}
+
+QByteArray readFile(const QString &p_path)
+{
+    QFile file(p_path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestJob : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_tree;
+
+private slots:
+    void initTestCase()
+    {
+        // A build tree with the default model, so the lookup settles on it.
+        for (const QString &model : {"Brontel_Module4", "Brontel_Module7", "Brontel_Module_Mini", "Zippa7",
+                                     "Brontel_Module3", "Brontel_Module0", "Brontel_Module1407", "JX_4404"})
+            QVERIFY(writeFile(m_tree.filePath(model + "/example/build/gcc/Makefile"), "all:\n"));
+        BuildPaths::setBuildTreeRoot(m_tree.path());
+    }
+    void cleanupTestCase()
+    {
+        BuildPaths::setBuildTreeRoot(QString());
+        BuildPaths::setWritableCheck(nullptr);
+    }
+
+    void plan_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("tasks");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QString>("project");
+        QTest::newRow("P2 on type 2 takes slot 2") << 2 << "P2" << 3 << "APP_2" << 2 << "APP_2.bin" << "Brontel_Module7";
+        QTest::newRow("P2 on type 3 stays a name") << 3 << "P2" << 0 << "P2" << 0 << "P2.bin" << "Brontel_Module_Mini";
+        QTest::newRow("type 19 free name") << 19 << "demo" << 1 << "demo" << 0 << "demo.bin" << "Zippa7";
+        QTest::newRow("type 19 P6") << 19 << "P6" << 1 << "APP_6" << 6 << "APP_6.bin" << "Zippa7";
+        QTest::newRow("type 16 P3 is not a slot") << 16 << "P3" << 0 << "P3" << 0 << "P3.bin" << "Brontel_Module3";
+        QTest::newRow("empty name") << 5 << "" << 0 << "" << 0 << ".bin" << "Brontel_Module0";
+        QTest::newRow("type 14 image zw1") << 14 << "abc" << 0 << "abc" << 0 << "abc.zw1" << "Brontel_Module1407";
+        QTest::newRow("type 1 default project") << 1 << "abc" << 8 << "abc" << 0 << "abc.bin" << "Brontel_Module4";
+        QTest::newRow("type 20") << 20 << "abc" << 0 << "abc" << 0 << "abc.bin" << "JX_4404";
+    }
+    void plan()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, name);
+        QFETCH(int, tasks);
+        QFETCH(QString, target);
+        QFETCH(int, slot);
+        QFETCH(QString, image);
+        QFETCH(QString, project);
+        CommonHelper::instance()->m_controllerType = type;
+        fillProgramSlotTable(type);
+        const BuildPlan plan = BuildJob::plan(name, tasks);
+        const QString folder = m_tree.path() + "/" + project + "/example";
+        QCOMPARE(plan.targetName, target);
+        QCOMPARE(plan.programSlot, slot);
+        QCOMPARE(plan.folder, folder);
+        QCOMPARE(plan.imagePath, folder + "/build/gcc/objects/" + image);
+        QCOMPARE(plan.arguments, QStringList({"-C", folder + "/build/gcc", "TARGET_NAME=" + target,
+                                              "USER_TASK_NUMBER=" + QString::number(tasks)}));
+        QCOMPARE(plan.workingDirectory, m_tree.path());
+        QVERIFY(plan.program.endsWith("/make"));
+    }
+
+    void readOnlyInstallBuildsInUserCopy()
+    {
+        QTemporaryDir data;
+        CommonHelper::instance()->m_controllerType = 2;
+        QVERIFY(writeFile(m_tree.filePath("Brontel_Module7/example/build/gcc/Makefile"), "model makefile\n"));
+        QVERIFY(writeFile(m_tree.filePath("Brontel_Module7/example/build/gcc/objects/old.bin"), "stale"));
+        BuildPaths::setUserDataFolder(data.path());
+        BuildPaths::setWritableCheck([this](const QString &p_folder) { return !p_folder.startsWith(m_tree.path()); });
+        const BuildPlan plan = BuildJob::plan("P1", 0);
+        BuildPaths::setWritableCheck(nullptr);
+        BuildPaths::setUserDataFolder(QString());
+
+        const QString copy = data.path() + "/buildtree/Brontel_Module7/example";
+        QCOMPARE(plan.folder, copy);
+        QCOMPARE(readFile(copy + "/build/gcc/Makefile"), QByteArray("model makefile\n"));
+        QVERIFY(!QFile::exists(copy + "/build/gcc/objects/old.bin"));
+        QCOMPARE(plan.arguments.mid(4), QStringList({"BUILDTREE=" + m_tree.path(), "PROJECT=" + copy}));
+        QVERIFY(BuildJob::writeCode(plan.folder, "int x;\n"));
+        QCOMPARE(readFile(copy + "/user_main.c"), QByteArray("int x;\n"));
+    }
+
+    void lookupOrder()
+    {
+        QTemporaryDir app;
+        BuildPaths::setApplicationFolder(app.path());
+        BuildPaths::setBuildTreeRoot(app.path() + "/missing");
+        // An override without the model projects is passed over for the next candidate.
+        QVERIFY(writeFile(app.filePath("buildtree/Brontel_Module4/example/user_main.c"), ""));
+        QCOMPARE(BuildPaths::buildTreeRoot(), app.path() + "/buildtree");
+        QVERIFY(writeFile(app.filePath("Brontel_Module_GCC/Brontel_Module4/example/user_main.c"), ""));
+        QCOMPARE(BuildPaths::buildTreeRoot(), app.path() + "/Brontel_Module_GCC");
+        BuildPaths::setBuildTreeRoot(m_tree.path());
+        QCOMPARE(BuildPaths::buildTreeRoot(), m_tree.path());
+        BuildPaths::setApplicationFolder(QString());
+    }
+
+    void writeCodeFails()
+    {
+        QString error;
+        QVERIFY(!BuildJob::writeCode(m_tree.path() + "/no/such/folder", "x", &error));
+        QVERIFY(!error.isEmpty());
+    }
+
+    void compileErrors_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QStringList>("errors");
+        QTest::newRow("drive path") << "C:/x/user_main.c:12:5: error: y" << QStringList{"/x/user_main.c:12:5: error: y"};
+        QTest::newRow("relative with CR") << "../user_main.c:3:1: error: z\r\nmake: *** Error 1"
+                                         << QStringList{"3:1: error: z\r"};
+        QTest::newRow("other files only") << "main.c:1:1: warning: w\nld: error" << QStringList{};
+        QTest::newRow("success text") << QString::fromUtf8("编译成功！") << QStringList{};
+        QTest::newRow("two lines") << "/p/user_main.c:1:2: error: a\nfoo\n/p/user_main.c:4:1: note: b"
+                                   << QStringList{"1:2: error: a", "4:1: note: b"};
+    }
+    void compileErrors()
+    {
+        QFETCH(QString, output);
+        QFETCH(QStringList, errors);
+        QCOMPARE(BuildJob::compileErrors(output), errors);
+    }
+
+    void motionImage_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("imageSize");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("offset");
+        QTest::newRow("type 20 at 0x20000") << 20 << 40000 << true << 0x20000;
+        QTest::newRow("type 20 exactly up to the offset") << 20 << 0x20000 << true << 0x20000;
+        QTest::newRow("type 20 program too long") << 20 << 0x20001 << false << -1;
+        QTest::newRow("other types append") << 5 << 1000 << true << 1000;
+    }
+    void motionImage()
+    {
+        QFETCH(int, type);
+        QFETCH(int, imageSize);
+        QFETCH(bool, ok);
+        QFETCH(int, offset);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("APP.bin");
+        const QByteArray program(imageSize, '\x5A');
+        const QByteArray motion(57536, '\x33');
+        QVERIFY(writeFile(path, program));
+        QString error;
+        QCOMPARE(BuildJob::writeMotionImage(path, motion, type, &error), ok);
+        const QByteArray image = readFile(path);
+        if (!ok) {
+            QCOMPARE(image, program);
+            QVERIFY(!error.isEmpty());
+            return;
+        }
+        QCOMPARE(image.size(), offset + motion.size());
+        QCOMPARE(image.left(imageSize), program);
+        QCOMPARE(image.mid(imageSize, offset - imageSize), QByteArray(offset - imageSize, '\0'));
+        QCOMPARE(image.mid(offset), motion);
+    }
+    void motionImageNothingToDo()
+    {
+        QTemporaryDir dir;
+        QVERIFY(BuildJob::writeMotionImage(dir.filePath("missing.bin"), "abc", 20));
+        QVERIFY(!QFile::exists(dir.filePath("missing.bin")));
+        QVERIFY(writeFile(dir.filePath("a.bin"), "xyz"));
+        QVERIFY(BuildJob::writeMotionImage(dir.filePath("a.bin"), QByteArray(), 20));
+        QCOMPARE(readFile(dir.filePath("a.bin")), QByteArray("xyz"));
+    }
+
+    void slotTable_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("2") << 2 << QStringList{"P1", "P2", "P3"};
+        QTest::newRow("5 like 2") << 5 << QStringList{"P1", "P2", "P3"};
+        QTest::newRow("16") << 16 << QStringList{"P1", "P2"};
+        QTest::newRow("19") << 19 << QStringList{"P1", "P2", "P3", "P4", "P5", "P6"};
+    }
+    void slotTable()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, keys);
+        fillProgramSlotTable(type);
+        QCOMPARE(programSlotTable.keys(), keys);
+        QCOMPARE(programSlotTable.last().targetName, QString("APP_%1").arg(keys.size()));
+        QCOMPARE(programSlotTable.last().slot, keys.size());
+    }
+
+    void removableDrives()
+    {
+        // A fake sysfs: sdb (a known robot disk) and sdc (another stick) removable, sda fixed.
+        QTemporaryDir sys;
+        auto disk = [&](const QString &name, int minor, bool removable, const QString &vendor, const QString &model) {
+            const QString folder = sys.path() + "/devices/" + name;
+            writeFile(folder + "/removable", removable ? "1\n" : "0\n");
+            writeFile(folder + "/dev", QString("8:%1\n").arg(minor).toLatin1());
+            writeFile(folder + "/device/vendor", vendor.toLatin1() + "  \n");
+            writeFile(folder + "/device/model", model.toLatin1() + "    \n");
+            writeFile(folder + "/" + name + "1/partition", "1\n");
+            QDir().mkpath(sys.path() + "/block");
+            QDir().mkpath(sys.path() + "/class/block");
+            QFile::link(folder, sys.path() + "/block/" + name);
+            QFile::link(folder, sys.path() + "/class/block/" + name);
+            QFile::link(folder + "/" + name + "1", sys.path() + "/class/block/" + name + "1");
+        };
+        disk("sda", 0, false, "ATA", "Disk");
+        disk("sdc", 32, true, "Generic", "Stick");
+        disk("sdb", 16, true, "Zelvor", "RK107 RobotDev");
+        DeviceInfo::setSysfsRoot(sys.path());
+        DeviceInfo info;
+        const QList<DriveRecord> drives = info.removableDrivesOf(
+            {{"/", "/dev/sda1"}, {"/media/stick", "/dev/sdc1"}, {"/media/robot", "/dev/sdb1"}, {"/run", "tmpfs"}});
+        DeviceInfo::setSysfsRoot("/sys");
+        QCOMPARE(drives.size(), 2);
+        QCOMPARE(drives[0].driveLetter, QString("/media/robot"));
+        QCOMPARE(drives[0].friendlyName, QString("Zelvor RK107 RobotDev"));
+        QCOMPARE(drives[1].friendlyName, QString("Generic Stick"));
+        QVERIFY(drives[0].deviceNumber != 0 && drives[0].deviceNumber != drives[1].deviceNumber);
+        QCOMPARE(info.removableDrivesOf({}).size(), 0);
+    }
+};
+
+QTEST_MAIN(TestJob)
+#include "tst_job.moc"

@@ -1,0 +1,211 @@
+#include "blockcode.h"
+#include "codegentest.h"
+#include "commandlist.h"
+#include "trtext.h"
+
+#include <QtTest>
+
+using namespace codegen_test;
+
+// The C generator: block texts per family, and whole programs.
+class TestCBlocks : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void control_data() { addColumns(); addControlRows(); }
+    void control() { check(); }
+    void data_data() { addColumns(); addDataRows(); }
+    void data() { check(); }
+    void motion_data() { addColumns(); addMotionRows(); }
+    void motion() { check(); }
+    void patrol_data() { addColumns(); addPatrolRows(); }
+    void patrol() { check(); }
+    void sensors_data() { addColumns(); addSensorRows(); }
+    void sensors() { check(); }
+    void display_data() { addColumns(); addDisplayRows(); }
+    void display() { check(); }
+    void recognition_data() { addColumns(); addRecognitionRows(); }
+    void recognition() { check(); }
+    void machineLearning_data() { addColumns(); addMachineLearningRows(); }
+    void machineLearning() { check(); }
+    void moduleR3_data() { addColumns(); addModuleR3Rows(); }
+    void moduleR3() { check(); }
+    void moduleR9_data() { addColumns(); addModuleR9Rows(); }
+    void moduleR9() { check(); }
+    void moduleJ4_data() { addColumns(); addModuleJ4Rows(); }
+    void moduleJ4() { check(); }
+    void moduleAiPatrol_data() { addColumns(); addModuleAiPatrolRows(); }
+    void moduleAiPatrol() { check(); }
+    void mendedFaults_data() { addColumns(); addFaultRows(); }
+    void mendedFaults() { check(); }
+
+    void workedExample();
+    void emptyCanvas();
+    void mainOnly();
+    void lastMainWins();
+    void eventScriptsInCanvasOrder();
+    void eventHatWithoutRuleKeepsBracesMatched();
+    void prototypesResetBetweenRuns();
+    void indentation();
+
+private:
+    void check();
+    static ProgramInput withVariables(const QVector<ScriptInput> &p_scripts);
+
+    blockCode *m_gen = nullptr;
+};
+
+void TestCBlocks::initTestCase()
+{
+    BlockCatalog::init();
+    CommandList::instance()->setType(1);
+    m_gen = new blockCode(this);
+    m_gen->setVariables({{"speed", variableCName("speed")}, {"my_var", variableCName("my_var")}});
+}
+
+void TestCBlocks::cleanupTestCase()
+{
+    delete m_gen;
+}
+
+void TestCBlocks::check()
+{
+    QFETCH(QString, block);
+    QFETCH(QString, c);
+    const QJsonArray array = QJsonDocument::fromJson(block.toUtf8()).array();
+    QVERIFY2(!array.isEmpty(), qPrintable(block));
+    QCOMPARE(m_gen->genBlock(array), c);
+}
+
+ProgramInput TestCBlocks::withVariables(const QVector<ScriptInput> &p_scripts)
+{
+    ProgramInput input;
+    input.scripts = p_scripts;
+    for (const QString &name : {QStringLiteral("speed"), QStringLiteral("速度")})
+        input.variables.append({name, variableCName(name)});
+    return input;
+}
+
+void TestCBlocks::workedExample()
+{
+    ProgramInput input = withVariables({
+        script(R"([["sub_task_2",402],["controlForever",303,[["controlWait",305,"0.5"]]]])", 300, 400),
+        script(R"([["event_sensor_touch",1316,"1"],["controlWait",305,"1"]])", 300, 100),
+        script(R"([["main",0],["controlFor",301,"3",[["call",1,"turn %n","90"]]]])", 10, 200),
+        script(R"([["procDef",0,"turn %n",["angle"],["0"],false],["controlWait",305,["getParam",2,"angle"]]])", 10, 10),
+    });
+    const QString expected = QStringList{
+        "#include \"zelvorine.h\"",
+        "float var_speed = 0.0;",
+        "float var_e9809fe5baa6 = 0.0;",
+        "void _turn(float _angle);",
+        "",
+        "void _turn(float _angle)",
+        "{",
+        "    wait(_angle);",
+        "}",
+        "void user_main()",
+        "{",
+        "    for(int i=0;i<3;++i)",
+        "    {",
+        "        _turn(90);",
+        "    }",
+        "}",
+        "void user_task1()",
+        "{",
+        "    while(1)",
+        "    {",
+        "        if(touch_event(P1))",
+        "        {",
+        "            wait(1);",
+        "        }",
+        "    }",
+        "}",
+        "void user_task2()",
+        "{",
+        "    while(1)",
+        "    {",
+        "        wait(0.5);",
+        "    }",
+        "}",
+    }.join('\n') + '\n';
+    QCOMPARE(m_gen->genProgram(input), expected);
+}
+
+void TestCBlocks::emptyCanvas()
+{
+    QCOMPARE(m_gen->genProgram(ProgramInput()), QStringLiteral("#include \"zelvorine.h\"\n\n"));
+}
+
+void TestCBlocks::mainOnly()
+{
+    ProgramInput input = withVariables({script(R"([["main",0],["actionMotor",100,"A","50"]])")});
+    QCOMPARE(m_gen->genProgram(input),
+             QStringLiteral("#include \"zelvorine.h\"\nfloat var_speed = 0.0;\nfloat var_e9809fe5baa6 = 0.0;\n\n"
+                            "void user_main()\n{\n    set_motor(A,50);\n}\n"));
+}
+
+void TestCBlocks::lastMainWins()
+{
+    ProgramInput input;
+    input.scripts = {script(R"([["main",0],["controlWait",0,"3"]])", 50, 20.4),
+                     script(R"([["main",0],["controlWait",0,"2"]])", 10, 20),
+                     script(R"([["main",0],["controlWait",0,"1"]])", 10, 5)};
+    const QString text = m_gen->genProgram(input);
+    QVERIFY2(text.contains("wait(3);") && !text.contains("wait(2);") && !text.contains("wait(1);"),
+             qPrintable(text));
+}
+
+void TestCBlocks::eventScriptsInCanvasOrder()
+{
+    ProgramInput input;
+    input.scripts = {script(R"([["event_sensor_touch",0,"2"],["controlWait",0,"2"]])", 0, 50),
+                     script(R"([["event_sensor_touch",0,"1"]])", 0, 10)};
+    QCOMPARE(m_gen->genProgram(input),
+             QStringLiteral("#include \"zelvorine.h\"\n\nvoid user_task1()\n{\n    while(1)\n    {\n"
+                            "        if(touch_event(P1))\n        {\n        }\n"
+                            "        if(touch_event(P2))\n        {\n            wait(2);\n        }\n"
+                            "    }\n}\n"));
+}
+
+// "sub_task" sits in the events category of the palette but has no C form: it opens
+// the same placeholder branch as the start hat.
+void TestCBlocks::eventHatWithoutRuleKeepsBracesMatched()
+{
+    const QString notice = TRText::instance()->text(QStringLiteral("k_block_not_supported"));
+    ProgramInput input;
+    input.scripts = {script(R"([["sub_task",400],["controlWait",0,"1"]])"),
+                     script(R"([["event_sensor_touch",1316,"2"],["controlWait",0,"2"]])", 0, 10)};
+    const QString expected = QStringLiteral(
+            "#include \"zelvorine.h\"\n\nvoid user_task1()\n{\n    while(1)\n    {\n"
+            "        if(false)\n        { \n            //%1\n            wait(1);\n        }\n"
+            "        if(touch_event(P2))\n        {\n            wait(2);\n        }\n"
+            "    }\n}\n").arg(notice);
+    QCOMPARE(m_gen->genProgram(input), expected);
+}
+
+void TestCBlocks::prototypesResetBetweenRuns()
+{
+    ProgramInput input;
+    input.scripts = {script(R"([["procDef",0,"jump",[],[],false]])")};
+    m_gen->genProgram(input);
+    const QString text = m_gen->genProgram(input);
+    QCOMPARE(text.count("void _jump();"), 1);
+    QCOMPARE(blockCode::prototypes, QStringList{"void _jump();\n"});
+}
+
+void TestCBlocks::indentation()
+{
+    QString text = "a {\nb\n\n  c\n}\nx{}\n";
+    CodeGen::reindent(text);
+    QCOMPARE(text, QStringLiteral("a {\n    b\n      c\n}\nx{}\n"));
+    QString unbalanced = "}\n}\nq\n{\nr\n";
+    CodeGen::reindent(unbalanced);
+    QCOMPARE(unbalanced, QStringLiteral("}\n}\nq\n{\nr\n"));
+}
+
+QTEST_MAIN(TestCBlocks)
+#include "tst_cblocks.moc"

@@ -1,0 +1,271 @@
+#include "blockcatalog.h"
+#include "blockcode.h"
+#include "commandlist.h"
+#include "commonhelper.h"
+#include "pythoncode.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+
+// Block ids that no rule of either language renders (the generators give them empty text).
+bool renderedByNoRule(int p_id)
+{
+    static const QVector<QPair<int, int>> ranges = {
+        {1, 2}, {127, 131}, {134, 134}, {138, 138}, {141, 141}, {144, 175}, {400, 400},
+        {606, 606}, {719, 722}, {935, 973}, {1026, 1026}, {1036, 1083}, {1301, 1315},
+        {1319, 1320}, {1400, 1406}, {1500, 1500}, {1600, 1610}, {2000, 2001}, {2300, 2357},
+        {2475, 2477},
+    };
+    return std::any_of(ranges.cbegin(), ranges.cend(),
+                       [p_id](const QPair<int, int> &p_range) { return p_id >= p_range.first && p_id <= p_range.second; });
+}
+
+// One block array from the catalogue record: every slot takes its default value, a
+// boolean slot the "true" block, a variable slot the corpus variable, C-shaped blocks
+// empty mouths.
+QJsonArray blockFromSpec(const QString &p_opcode)
+{
+    const BlockSpec spec = BlockCatalog::specOf(p_opcode);
+    QJsonArray block{p_opcode, blockId(p_opcode)};
+    static const QRegularExpression token(QStringLiteral("%[nsb]|%[mcld]\\.\\S+"));
+    auto it = token.globalMatch(spec.value(spec_field::Label));
+    int slot = 0;
+    while (it.hasNext()) {
+        const QString kind = it.next().captured();
+        const QString value = spec.value(spec_field::FirstDefault + slot++);
+        if (kind == QLatin1String("%b"))
+            block.append(QJsonArray{QStringLiteral("true"), 515});
+        else if (kind == QLatin1String("%m.var"))
+            block.append(QStringLiteral("v"));
+        else
+            block.append(value);
+    }
+    const QString type = spec.value(spec_field::Type);
+    if (type == QLatin1String("c") || type == QLatin1String("e"))
+        block.append(QJsonArray());
+    if (type == QLatin1String("e"))
+        block.append(QJsonArray());
+    return block;
+}
+
+QString firmwareHeaderFolder()
+{
+    QDirIterator it(qEnvironmentVariable("TF_SOURCE_DIR") + QStringLiteral("/firmware/runtime"),
+                    {QStringLiteral("zelvorine.h")}, QDir::Files, QDirIterator::Subdirectories);
+    return it.hasNext() ? QFileInfo(it.next()).absolutePath() : QString();
+}
+
+struct Corpus
+{
+    ProgramInput program;
+    QStringList opcodes;
+};
+
+// One program per controller type holding every block of its palette.
+Corpus corpusOf(int p_type)
+{
+    CommandList::instance()->setType(p_type);
+    Corpus corpus;
+    corpus.program.variables = {{QStringLiteral("v"), QStringLiteral("var_v")}};
+    QJsonArray main{QJsonArray{QStringLiteral("main"), 0}};
+    double y = 100;
+    for (const CommandList::Category &category : CommandList::instance()->categories()) {
+        for (const QString &opcode : category.blocks) {
+            if (CommonHelper::isSeparatorToken(opcode) || corpus.opcodes.contains(opcode))
+                continue;
+            corpus.opcodes.append(opcode);
+            const QJsonArray block = blockFromSpec(opcode);
+            const QString type = BlockCatalog::specOf(opcode).value(spec_field::Type);
+            if (type == QLatin1String("h")) {
+                const QJsonArray body{QStringLiteral("controlWait"), 305, QStringLiteral("1")};
+                corpus.program.scripts.append({QJsonArray{block, body}, QPointF(0, y += 10)});
+            } else if (type == QLatin1String("r")) {
+                main.append(QJsonArray{QStringLiteral("setVar:to:"), 801, QStringLiteral("v"), block});
+            } else if (type == QLatin1String("b")) {
+                main.append(QJsonArray{QStringLiteral("controlIf"), 300, block, QJsonArray()});
+            } else if (opcode == QLatin1String("controlBreak")) {
+                // The canvas refuses a loop break outside a loop.
+                main.append(QJsonArray{QStringLiteral("controlForever"), 303, QJsonArray{block}});
+            } else {
+                main.append(block);
+            }
+        }
+    }
+    corpus.program.scripts.append({main, QPointF(0, 0)});
+    return corpus;
+}
+
+} // namespace
+
+// Every block of every accepted controller's palette, generated as one program per
+// controller: the C compiles against the firmware's robot API header and the Python
+// parses with the real interpreter.
+class TestCorpus : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyBlockRenders_data();
+    void everyBlockRenders();
+    void compilesAgainstHeader_data();
+    void compilesAgainstHeader();
+    void pythonParses_data();
+    void pythonParses();
+    void userTextsCompile();
+
+private:
+    QString compileErrors(const QString &p_name, const QString &p_text);
+    void typeRows();
+    QTemporaryDir m_dir;
+};
+
+void TestCorpus::initTestCase()
+{
+    BlockCatalog::init();
+    QVERIFY(m_dir.isValid());
+}
+
+void TestCorpus::cleanupTestCase()
+{
+    CommonHelper::destroyInstance();
+}
+
+void TestCorpus::typeRows()
+{
+    QTest::addColumn<int>("type");
+    QList<int> types = acceptedControllerTypes.values();
+    std::sort(types.begin(), types.end());
+    for (int type : types)
+        QTest::addRow("type %d", type) << type;
+}
+
+void TestCorpus::everyBlockRenders_data()
+{
+    typeRows();
+}
+
+void TestCorpus::everyBlockRenders()
+{
+    QFETCH(int, type);
+    const Corpus corpus = corpusOf(type);
+    blockCode c;
+    PythonCode python;
+    c.setVariables(corpus.program.variables);
+    python.setVariables(corpus.program.variables);
+    QStringList silent;
+    for (const QString &opcode : corpus.opcodes) {
+        const QJsonArray block = blockFromSpec(opcode);
+        if (c.genBlock(block).isEmpty() && python.genBlock(block).isEmpty()
+                && !renderedByNoRule(blockId(opcode)) && opcode != QLatin1String("main"))
+            silent.append(opcode);
+    }
+    QVERIFY2(silent.isEmpty(), qPrintable(silent.join(' ')));
+}
+
+void TestCorpus::compilesAgainstHeader_data()
+{
+    typeRows();
+}
+
+void TestCorpus::compilesAgainstHeader()
+{
+    QFETCH(int, type);
+    const QString gcc = QStandardPaths::findExecutable(QStringLiteral("arm-none-eabi-gcc"));
+    if (gcc.isEmpty())
+        QSKIP("arm-none-eabi-gcc is not installed; the generated C is not compiled");
+    const QString include = firmwareHeaderFolder();
+    if (include.isEmpty())
+        QSKIP("the firmware's zelvorine.h is not in the tree yet");
+
+    blockCode generator;
+    const QString errors = compileErrors(QStringLiteral("user_main_%1.c").arg(type),
+                                         generator.genProgram(corpusOf(type).program));
+    static const QRegularExpression implicit(QStringLiteral("implicit declaration of function '([^']+)'"));
+    QStringList missing;
+    auto it = implicit.globalMatch(errors);
+    while (it.hasNext()) {
+        const QString name = it.next().captured(1);
+        if (!missing.contains(name))
+            missing.append(name);
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable("missing from zelvorine.h: " + missing.join(' ')));
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+}
+
+// Runs the compiler on the text; its error output, empty when the text compiles.
+QString TestCorpus::compileErrors(const QString &p_name, const QString &p_text)
+{
+    const QString path = m_dir.filePath(p_name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("cannot write ") + path;
+    file.write(p_text.toUtf8());
+    file.close();
+    QProcess compiler;
+    compiler.start(QStandardPaths::findExecutable(QStringLiteral("arm-none-eabi-gcc")),
+                   {QStringLiteral("-fsyntax-only"), QStringLiteral("-mcpu=cortex-m3"), QStringLiteral("-mthumb"),
+                    QStringLiteral("-Werror=implicit-function-declaration"), QStringLiteral("-Werror=int-conversion"),
+                    QStringLiteral("-I"), firmwareHeaderFolder(), path});
+    if (!compiler.waitForFinished(120000))
+        return QStringLiteral("the compiler did not finish");
+    const QString errors = QString::fromUtf8(compiler.readAllStandardError());
+    return compiler.exitCode() == 0 ? QString() : errors + QStringLiteral("\n") + p_text;
+}
+
+void TestCorpus::pythonParses_data()
+{
+    typeRows();
+}
+
+void TestCorpus::pythonParses()
+{
+    QFETCH(int, type);
+    PythonCode generator;
+    const QString text = generator.genProgram(corpusOf(type).program);
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), QStringLiteral("import ast,sys; ast.parse(sys.stdin.read())")});
+    if (!python.waitForStarted())
+        QSKIP("/usr/bin/python3 is not available");
+    python.write(text.toUtf8());
+    python.closeWriteChannel();
+    QVERIFY(python.waitForFinished(60000));
+    QVERIFY2(python.exitCode() == 0, qPrintable(QString::fromUtf8(python.readAllStandardError())));
+}
+
+// Texts the user types reach the program as literals that compile and say what was typed.
+void TestCorpus::userTextsCompile()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("arm-none-eabi-gcc")).isEmpty())
+        QSKIP("arm-none-eabi-gcc is not installed; the generated C is not compiled");
+    if (firmwareHeaderFolder().isEmpty())
+        QSKIP("the firmware's zelvorine.h is not in the tree yet");
+    CommandList::instance()->setType(1);
+    const QString tricky = QStringLiteral("a\"b\\c\n{d}\t%s\r") + QChar(0x01) + QChar(0x7f) + QStringLiteral("速度");
+    QJsonArray main{QJsonArray{QStringLiteral("main"), 0}};
+    main.append(QJsonArray{QStringLiteral("actionDisplay"), 105, QStringLiteral("k_line1"), tricky});
+    main.append(QJsonArray{QStringLiteral("pi_face_reg_strat"), 2200, QStringLiteral("1"), tricky, QStringLiteral("3")});
+    main.append(QJsonArray{QStringLiteral("action_dispaly_text_r9"), 2439, tricky});
+    main.append(QJsonArray{QStringLiteral("action_display_line_r9"), 2440, QStringLiteral("k_line1"), tricky});
+    main.append(QJsonArray{QStringLiteral("controlWait"), 305, QStringLiteral("-.")});
+    main.append(QJsonArray{QStringLiteral("controlFor"), 301, QStringLiteral("-"), QJsonArray()});
+    ProgramInput program;
+    program.scripts = {{main, QPointF()},
+                       {QJsonArray{QJsonArray{QStringLiteral("sub_task"), 400}}, QPointF(0, 50)}};
+    blockCode generator;
+    const QString errors = compileErrors(QStringLiteral("texts.c"), generator.genProgram(program));
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+}
+
+QTEST_MAIN(TestCorpus)
+#include "tst_corpus.moc"

@@ -1,0 +1,498 @@
+#include "ptypair.h"
+#include "serialport.h"
+#include "simrunner.h"
+#include "ymodem.h"
+#include "ymodemblock.h"
+#include "ymodemfiletransmit.h"
+#include "ymodemreceiver.h"
+#include "ymodemsender.h"
+#include "protocol.h"
+
+#include <QtTest>
+
+namespace {
+
+// The engine against the simulator's receiver, in memory, with a step clock.
+class MemorySender : public Ymodem
+{
+public:
+    MemorySender(const QByteArray& file, const QString& name) : Ymodem(499, 5, 999), m_file(file), m_name(name) {}
+
+    QByteArray inbox;
+    QList<QByteArray> packets;
+    QList<int> statuses;
+
+protected:
+    Code callback(Status status, unsigned char* data, unsigned* length) override
+    {
+        statuses << status;
+        if (status == StatusEstablish) {
+            QByteArray header = m_name.toLocal8Bit() + '\0' + QByteArray::number(m_file.size());
+            header.append(QByteArray(128 - header.size(), '\0'));
+            memcpy(data, header.constData(), 128);
+            *length = 128;
+            return CodeAck;
+        }
+        if (status == StatusTransfer) {
+            if (m_sent >= m_file.size())
+                return CodeEot;
+            const int block = m_file.size() - m_sent > 128 ? 1024 : 128;
+            const QByteArray piece = m_file.mid(m_sent, block);
+            memcpy(data, piece.constData(), size_t(piece.size()));
+            *length = unsigned(block);
+            m_sent += piece.size();
+            return CodeAck;
+        }
+        return status == StatusFinish ? CodeAck : CodeCan;
+    }
+    unsigned read(unsigned char* buffer, unsigned count) override
+    {
+        const int n = qMin<int>(int(count), inbox.size());
+        memcpy(buffer, inbox.constData(), size_t(n));
+        inbox.remove(0, n);
+        return unsigned(n);
+    }
+    unsigned write(const unsigned char* buffer, unsigned count) override
+    {
+        packets << QByteArray(reinterpret_cast<const char*>(buffer), int(count));
+        return count;
+    }
+
+private:
+    QByteArray m_file;
+    QString m_name;
+    int m_sent = 0;
+};
+
+// Runs sender and receiver against each other until both are done; 10 ms per step.
+void converse(MemorySender& sender, YmodemReceiver& receiver, int maxSteps = 200000)
+{
+    qint64 now = 0;
+    sender.inbox += receiver.start(now);
+    int delivered = 0;
+    for (int step = 0; step < maxSteps; ++step, now += 10) {
+        sender.transmit();
+        for (; delivered < sender.packets.size(); ++delivered)
+            sender.inbox += receiver.feed(sender.packets[delivered], now);
+        sender.inbox += receiver.poll(now);
+        const bool senderDone = sender.statuses.contains(Ymodem::StatusFinish)
+                                || sender.statuses.contains(Ymodem::StatusFailure)
+                                || sender.statuses.contains(Ymodem::StatusAbort)
+                                || sender.statuses.contains(Ymodem::StatusTimeout);
+        if (senderDone && receiver.finished())
+            return;
+    }
+}
+
+QByteArray block(unsigned char type, unsigned char number, const QByteArray& data)
+{
+    QByteArray packet;
+    packet.append(char(type)).append(char(number)).append(char(~number));
+    packet.append(data);
+    const quint16 crc = Ymodem::crc16(reinterpret_cast<const unsigned char*>(data.constData()), unsigned(data.size()));
+    packet.append(char(crc >> 8)).append(char(crc & 0xFF));
+    return packet;
+}
+
+QByteArray patterned(int size)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char((i * 131 + i / 7) & 0xFF);
+    return bytes;
+}
+
+QString writeFile(const QString& dir, const QString& name, const QByteArray& data)
+{
+    const QString path = QDir(dir).filePath(name);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(data);
+    return path;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+}  // namespace
+
+class TestYmodem : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void crcMatchesXmodem()
+    {
+        QCOMPARE(Ymodem::crc16(reinterpret_cast<const unsigned char*>("123456789"), 9), quint16(0x31C3));
+    }
+
+    void blockLayout_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QList<int>>("dataPackets");
+        QTest::newRow("1000 bytes") << 1000 << QList<int>{1029};
+        QTest::newRow("1153 bytes") << 1153 << QList<int>{1029, 1029};
+        QTest::newRow("1100 bytes") << 1100 << QList<int>{1029, 133};
+        QTest::newRow("128 bytes") << 128 << QList<int>{133};
+        QTest::newRow("empty") << 0 << QList<int>{};
+    }
+    void blockLayout()
+    {
+        QFETCH(int, size);
+        QFETCH(QList<int>, dataPackets);
+        const QByteArray file = patterned(size);
+        MemorySender sender(file, "image.bin");
+        YmodemReceiver receiver;
+        converse(sender, receiver);
+        QCOMPARE(sender.statuses.last(), int(Ymodem::StatusFinish));
+        QCOMPARE(receiver.state(), YmodemReceiver::Done);
+        QCOMPARE(receiver.files().size(), 1);
+        QCOMPARE(receiver.files().first().name, QString("image.bin"));
+        QCOMPARE(receiver.files().first().data, file);
+
+        QCOMPARE(sender.packets.first().size(), 133);
+        QCOMPARE(quint8(sender.packets.first()[1]), quint8(0));
+        QList<int> data;
+        for (const QByteArray& packet : sender.packets.mid(1))
+            if (packet.size() > 1 && quint8(packet[1]) != 0)
+                data << packet.size();
+        QCOMPARE(data, dataPackets);
+        // Padding is 0x00, and the closing block 0 is empty.
+        if (size == 1000) {
+            const QByteArray first = sender.packets[1];
+            QCOMPARE(first.mid(3, 1000), file);
+            QCOMPARE(first.mid(1003, 24), QByteArray(24, '\0'));
+        }
+        if (size == 0) {
+            // One EOT, sent when the receiver asks for data after block 0.
+            QCOMPARE(sender.packets[1], QByteArray(1, char(Ymodem::CodeEot)));
+            QCOMPARE(sender.packets.count(QByteArray(1, char(Ymodem::CodeEot))), 2);
+        }
+        QCOMPARE(sender.packets.last(), block(Ymodem::CodeSoh, 0, QByteArray(128, '\0')));
+    }
+
+    void blockNumbersWrapAfter255()
+    {
+        const QByteArray file = patterned(300 * 1024);
+        MemorySender sender(file, "big.bin");
+        YmodemReceiver receiver;
+        converse(sender, receiver);
+        QCOMPARE(receiver.state(), YmodemReceiver::Done);
+        QCOMPARE(receiver.files().first().data, file);
+        QCOMPARE(quint8(sender.packets[255][1]), quint8(255));
+        QCOMPARE(quint8(sender.packets[256][1]), quint8(0));
+    }
+
+    void cBeforeAckResendsBlockZero()
+    {
+        MemorySender sender(patterned(10), "a");
+        sender.transmit();  // idle -> waiting for the receiver
+        sender.inbox = "C";
+        sender.transmit();
+        QCOMPARE(sender.packets.size(), 1);
+        sender.inbox = "C";
+        sender.transmit();
+        QCOMPARE(sender.packets.size(), 2);
+        QCOMPARE(sender.packets[1], sender.packets[0]);
+    }
+
+    void receiverCancelIsAbort_data()
+    {
+        QTest::addColumn<QByteArray>("code");
+        QTest::newRow("CAN") << QByteArray(1, char(Ymodem::CodeCan));
+        QTest::newRow("A") << QByteArray("A");
+        QTest::newRow("a") << QByteArray("a");
+    }
+    void receiverCancelIsAbort()
+    {
+        QFETCH(QByteArray, code);
+        MemorySender sender(patterned(10), "a");
+        sender.transmit();
+        sender.inbox = "C";
+        sender.transmit();
+        sender.inbox = code;
+        sender.transmit();
+        QCOMPARE(sender.statuses.last(), int(Ymodem::StatusAbort));
+        // The receiver cancelled: no CAN goes back.
+        QCOMPARE(sender.packets.size(), 1);
+    }
+
+    void silentReceiverTimesOut()
+    {
+        MemorySender sender(patterned(10), "a");
+        for (int i = 0; i < 4000 && sender.statuses.isEmpty(); ++i)
+            sender.transmit();
+        QCOMPARE(sender.statuses, QList<int>{Ymodem::StatusTimeout});
+        QCOMPARE(sender.packets.last(), QByteArray(5, char(Ymodem::CodeCan)));
+    }
+
+    // The receiver's packet check refuses every damaged, short or misplaced packet.
+    void blockParser_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<int>("result");
+        const QByteArray good = block(Ymodem::CodeSoh, 5, patterned(128));
+        const QByteArray large = block(Ymodem::CodeStx, 5, patterned(1024));
+        auto flip = [](QByteArray bytes, int at) {
+            bytes[at] = char(bytes[at] ^ 0x01);
+            return bytes;
+        };
+        QTest::newRow("good 128") << good << 5 << int(YmodemBlock::Ok);
+        QTest::newRow("good 1024") << large << 5 << int(YmodemBlock::Ok);
+        QTest::newRow("empty") << QByteArray() << 5 << int(YmodemBlock::Incomplete);
+        QTest::newRow("short 128") << good.left(132) << 5 << int(YmodemBlock::Incomplete);
+        QTest::newRow("short 1024") << large.left(1028) << 5 << int(YmodemBlock::Incomplete);
+        QTest::newRow("1024 announced, 128 sent") << flip(good, 0).replace(0, 1, "\x02") << 5 << int(YmodemBlock::Incomplete);
+        QTest::newRow("bad type") << QByteArray("\x03") + good.mid(1) << 5 << int(YmodemBlock::BadType);
+        QTest::newRow("bad complement") << flip(good, 2) << 5 << int(YmodemBlock::BadComplement);
+        // The CRC does not cover the header: a consistent wrong number reads as the previous block, which is not stored.
+        QTest::newRow("number and complement both flipped") << flip(flip(good, 1), 2) << 5 << int(YmodemBlock::Duplicate);
+        QTest::newRow("data flipped") << flip(good, 60) << 5 << int(YmodemBlock::BadCrc);
+        QTest::newRow("crc high flipped") << flip(good, 131) << 5 << int(YmodemBlock::BadCrc);
+        QTest::newRow("crc low flipped") << flip(good, 132) << 5 << int(YmodemBlock::BadCrc);
+        QTest::newRow("1024 data flipped") << flip(large, 700) << 5 << int(YmodemBlock::BadCrc);
+        QTest::newRow("repeat of previous") << good << 6 << int(YmodemBlock::Duplicate);
+        QTest::newRow("ahead of sequence") << good << 4 << int(YmodemBlock::OutOfSequence);
+        QTest::newRow("far out of sequence") << good << 100 << int(YmodemBlock::OutOfSequence);
+    }
+    void blockParser()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, expected);
+        QFETCH(int, result);
+        const YmodemBlock parsed = YmodemBlock::parse(bytes, static_cast<unsigned char>(expected));
+        QCOMPARE(int(parsed.result), result);
+        if (parsed.result != YmodemBlock::Ok)
+            QVERIFY(parsed.data.isEmpty());
+    }
+
+    // A damaged packet is answered with NAK and stored nowhere; a packet out of
+    // sequence ends the transfer; a data packet before any header is refused.
+    void receiverRefuses_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("packets");
+        QTest::addColumn<QByteArray>("lastAnswer");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("stored");
+        QByteArray header = QByteArray("f.bin\0" "256", 9);
+        header.append(QByteArray(128 - header.size(), '\0'));
+        const QByteArray h = block(Ymodem::CodeSoh, 0, header);
+        const QByteArray d1 = block(Ymodem::CodeSoh, 1, patterned(128));
+        const QByteArray d2 = block(Ymodem::CodeSoh, 2, patterned(128));
+        QByteArray broken = d2;
+        broken[50] = char(broken[50] ^ 0xFF);
+        const QByteArray nak(1, char(Ymodem::CodeNak));
+        const QByteArray ack(1, char(Ymodem::CodeAck));
+        QTest::newRow("corrupt data") << QList<QByteArray>{h, d1, broken} << nak << int(YmodemReceiver::WaitData) << 128;
+        QTest::newRow("repeat acknowledged, not stored") << QList<QByteArray>{h, d1, d1} << ack << int(YmodemReceiver::WaitData) << 128;
+        QTest::newRow("skipped block") << QList<QByteArray>{h, d2} << QByteArray(2, char(Ymodem::CodeCan))
+                                       << int(YmodemReceiver::Failed) << 0;
+        QTest::newRow("data before header") << QList<QByteArray>{d1} << nak << int(YmodemReceiver::WaitHeader) << 0;
+        QTest::newRow("corrupt header") << QList<QByteArray>{QByteArray(h).replace(10, 1, "X")} << nak
+                                        << int(YmodemReceiver::WaitHeader) << 0;
+    }
+    void receiverRefuses()
+    {
+        QFETCH(QList<QByteArray>, packets);
+        QFETCH(QByteArray, lastAnswer);
+        QFETCH(int, state);
+        QFETCH(int, stored);
+        YmodemReceiver receiver;
+        receiver.start(0);
+        QByteArray answer;
+        for (const QByteArray& packet : packets)
+            answer = receiver.feed(packet, 0);
+        QCOMPARE(answer.left(lastAnswer.size()), lastAnswer);
+        QCOMPARE(int(receiver.state()), state);
+        // Feed two EOTs to see what was kept.
+        if (receiver.state() == YmodemReceiver::WaitData) {
+            receiver.feed(QByteArray(1, char(Ymodem::CodeEot)), 0);
+            receiver.feed(QByteArray(1, char(Ymodem::CodeEot)), 0);
+            QCOMPARE(receiver.files().first().data.size(), qMin(stored, 256));
+        } else {
+            QVERIFY(receiver.files().isEmpty());
+        }
+    }
+
+    // Our sender to lrzsz's receiver through a socat pseudo-terminal pair.
+    void sendToRb_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("3000 bytes") << 3000;
+        QTest::newRow("empty") << 0;
+        QTest::newRow("100 KB") << 100 * 1024;
+    }
+    void sendToRb()
+    {
+        QFETCH(int, size);
+        PtyPair pty;
+        QVERIFY(pty.ok());
+        QTemporaryDir out;
+        const QByteArray data = patterned(size);
+        const QString path = writeFile(pty.dir(), QString("image%1.bin").arg(size), data);
+
+        QProcess rb;
+        rb.setWorkingDirectory(out.path());
+        rb.setStandardInputFile(pty.b());
+        rb.setStandardOutputFile(pty.b());
+        rb.setStandardErrorFile(QDir(pty.dir()).filePath("rb.log"));
+        rb.start("rb", {"--ymodem", "-b", "-vv"});
+        QVERIFY(rb.waitForStarted(5000));
+
+        YmodemFileTransmit sender;
+        QSignalSpy status(&sender, &YmodemFileTransmit::transmitStatus);
+        sender.setPortName(pty.a(), 380400);
+        sender.setFileName(path);
+        QVERIFY(sender.startTransmit());
+        QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty() && status.last().first().value<YmodemFileTransmit::Status>()
+                                                          != YmodemFileTransmit::StatusEstablish
+                                     && status.last().first().value<YmodemFileTransmit::Status>()
+                                            != YmodemFileTransmit::StatusTransfer,
+                                 40000);
+        QCOMPARE(status.last().first().value<YmodemFileTransmit::Status>(), YmodemFileTransmit::StatusFinish);
+        if (rb.state() != QProcess::NotRunning && !rb.waitForFinished(10000))
+            qWarning() << readFile(QDir(pty.dir()).filePath("rb.log"));
+        QCOMPARE(rb.state(), QProcess::NotRunning);
+        QCOMPARE(rb.exitCode(), 0);
+        QCOMPARE(readFile(QDir(out.path()).filePath(QFileInfo(path).fileName())), data);
+    }
+
+    // lrzsz's sender to the simulator's receiver.
+    void receiveFromSb_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("3000 bytes") << 3000;
+        QTest::newRow("empty") << 0;
+    }
+    void receiveFromSb()
+    {
+        QFETCH(int, size);
+        QTemporaryDir dir;
+        QTemporaryDir slotDir;
+        SimRunner sim;
+        sim.controller().setSlotFolder(slotDir.path());
+        const QString port = sim.startSerial();
+        QVERIFY(!port.isEmpty());
+        const QByteArray data = patterned(size);
+        const QString path = writeFile(dir.path(), QString("sent%1.bin").arg(size), data);
+
+        QProcess sb;
+        sb.setStandardInputFile(port);
+        sb.setStandardOutputFile(port);
+        sb.start("sb", {"--ymodem", "-q", path});
+        QVERIFY(sb.waitForStarted(5000));
+        sim.startSerialYmodem();
+        QVERIFY(sb.waitForFinished(30000));
+        QCOMPARE(sb.exitCode(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!sim.serialInYmodem(), 10000);
+        QCOMPARE(readFile(QDir(slotDir.path()).filePath(QFileInfo(path).fileName())), data);
+    }
+
+    // The whole download: start frame, hand-over, transfer, slot file on the controller.
+    void senderDownloadsToSimulator()
+    {
+        QTemporaryDir dir;
+        SimRunner sim;
+        sim.controller().setSlotFolder(dir.path());
+        const QString port = sim.startSerial();
+        QVERIFY(SerialPort::instance()->openPort(port, 380400, 3000));
+        const QByteArray data = patterned(3000);
+        const QString path = writeFile(dir.path(), "user.bin", data);
+
+        auto* sender = new YModemSender;
+        sender->setTimings(1000, 3000, 200);
+        QSignalSpy completed(sender, &BaseFileSender::completed);
+        QSignalSpy progress(sender, &BaseFileSender::progress);
+        sender->start(path, 2, 3);
+        QVERIFY(completed.wait(30000));
+        QCOMPARE(completed.first().at(0).toBool(), false);
+        QCOMPARE(progress.last().first().toInt(), 100);
+        QCOMPARE(readFile(QDir(dir.path()).filePath("slot3.bin")), data);
+        const ControllerSim::YmodemRequest request = sim.controller().lastYmodemRequest();
+        QCOMPARE(request.size, quint32(3000));
+        QCOMPARE(request.slot, 3);
+        unsigned char sum = 0;
+        for (char byte : data)
+            sum = static_cast<unsigned char>(sum + quint8(byte));
+        QCOMPARE(request.sum, sum);
+        delete sender;
+        // The studio's own serial link comes back after the hand-over.
+        QTRY_VERIFY_WITH_TIMEOUT(SerialPort::instance()->isOpen(), 5000);
+        SerialPort::instance()->closePort();
+    }
+
+    // The controller answers the second start frame and then falls silent: the
+    // stall is reported as the device's silence, not as the user's cancel.
+    void stallIsNoResponse()
+    {
+        PtyPair pty;
+        QVERIFY(pty.ok());
+        QVERIFY(pty.openB());
+        QVERIFY(SerialPort::instance()->openPort(pty.a(), 380400, 3000));
+        QTemporaryDir dir;
+        const QString path = writeFile(dir.path(), "user.bin", patterned(3000));
+
+        YModemSender sender;
+        sender.setTimings(300, 500, 100);
+        QSignalSpy completed(&sender, &BaseFileSender::completed);
+        sender.start(path, 2, 1);
+        QByteArray seen;
+        QTRY_VERIFY_WITH_TIMEOUT((seen += pty.readB()).size() >= 40, 5000);
+        QCOMPARE(seen.size(), 40);
+        QCOMPARE(seen.left(20).toHex(), protocol::makeYmodemStartFrame(2, 3000, seen[8], 1).toHex());
+        QByteArray answer = protocol::makeFrame(protocol::CmdYmodemStart);
+        pty.writeB(protocol::finishFrame(answer, false));
+        QVERIFY(completed.wait(10000));
+        QCOMPARE(completed.first().at(0).toBool(), true);
+        QCOMPARE(completed.first().at(1).toString(), QString("设备无反馈"));
+        QTest::qWait(300);
+        QCOMPARE(completed.size(), 1);
+    }
+
+    void noAnswerAfterFourStartFrames()
+    {
+        PtyPair pty;
+        QVERIFY(pty.ok());
+        QVERIFY(pty.openB());
+        QVERIFY(SerialPort::instance()->openPort(pty.a(), 380400, 3000));
+        QTemporaryDir dir;
+        const QString path = writeFile(dir.path(), "user.bin", patterned(100));
+        YModemSender sender;
+        sender.setTimings(100, 500, 100);
+        QSignalSpy completed(&sender, &BaseFileSender::completed);
+        sender.start(path, 2, 1);
+        QVERIFY(completed.wait(5000));
+        QCOMPARE(completed.first().at(1).toString(), QString("设备无反馈"));
+        QTest::qWait(50);
+        QCOMPARE(pty.readB().size(), 4 * 20);
+        SerialPort::instance()->closePort();
+    }
+
+    // A name block 0 cannot hold is refused before anything is sent.
+    void nameTooLongSendsNothing()
+    {
+        PtyPair pty;
+        QVERIFY(pty.ok());
+        QVERIFY(pty.openB());
+        QVERIFY(SerialPort::instance()->openPort(pty.a(), 380400, 3000));
+        QTemporaryDir dir;
+        const QString path = writeFile(dir.path(), QString(124, 'n') + ".bin", patterned(100));
+        QVERIFY(YmodemFileTransmit::headerData(path, 100).isEmpty());
+        QVERIFY(!YmodemFileTransmit::headerData(QString(120, 'n'), 100).isEmpty());
+        YModemSender sender;
+        QSignalSpy completed(&sender, &BaseFileSender::completed);
+        sender.start(path, 2, 1);
+        QCOMPARE(completed.size(), 1);
+        QCOMPARE(completed.first().at(0).toBool(), true);
+        QTest::qWait(200);
+        QVERIFY(pty.readB().isEmpty());
+        SerialPort::instance()->closePort();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestYmodem)
+#include "tst_ymodem.moc"
