@@ -1,5 +1,7 @@
 // Sends a 100 KB image by YModem to lrzsz's rb through a socat pseudo-terminal
 // pair, once with our sender and once with lrzsz's sb, so the two can be compared.
+// Both are timed until rb exits with the whole file: rb flushes its terminal as it
+// exits, which can drop its last ACK, and either sender then waits for it in vain.
 #include "ymodemfiletransmit.h"
 
 #include <benchmark/benchmark.h>
@@ -56,7 +58,7 @@ bool startReceiver(QProcess& rb, const Link& link, const QString& outDir)
     rb.setWorkingDirectory(outDir);
     rb.setStandardInputFile(link.b);
     rb.setStandardOutputFile(link.b);
-    rb.start("rb", {"--ymodem", "-b", "-q", "-E"});
+    rb.start("rb", {"--ymodem", "-b", "-q"});
     return rb.waitForStarted(5000);
 }
 
@@ -77,13 +79,7 @@ void BM_OurSenderToRb(benchmark::State& state)
         }
         YmodemFileTransmit sender;
         QEventLoop loop;
-        YmodemFileTransmit::Status result = YmodemFileTransmit::StatusEstablish;
-        QObject::connect(&sender, &YmodemFileTransmit::transmitStatus, &loop, [&](YmodemFileTransmit::Status status) {
-            if (status != YmodemFileTransmit::StatusEstablish && status != YmodemFileTransmit::StatusTransfer) {
-                result = status;
-                loop.quit();
-            }
-        });
+        QObject::connect(&rb, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop, &QEventLoop::quit);
         QTimer::singleShot(60000, &loop, &QEventLoop::quit);
         sender.setPortName(link.a, 380400);
         sender.setFileName(link.image);
@@ -94,10 +90,9 @@ void BM_OurSenderToRb(benchmark::State& state)
             return;
         }
         loop.exec();
-        rb.waitForFinished(10000);
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
-        if (result != YmodemFileTransmit::StatusFinish || QFileInfo(QDir(out.path()).filePath("image.bin")).size() != kImageSize) {
-            qWarning() << "status" << result << "received" << QFileInfo(QDir(out.path()).filePath("image.bin")).size();
+        sender.stopTransmit();
+        if (rb.exitCode() != 0 || QFileInfo(QDir(out.path()).filePath("image.bin")).size() != kImageSize) {
             state.SkipWithError("transfer failed");
             return;
         }
@@ -126,10 +121,11 @@ void BM_LrzszSbToRb(benchmark::State& state)
         QElapsedTimer clock;
         clock.start();
         sb.start("sb", {"--ymodem", "-q", link.image});
-        sb.waitForFinished(60000);
+        rb.waitForFinished(60000);
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
-        rb.waitForFinished(10000);
-        if (sb.exitCode() != 0 || QFileInfo(QDir(out.path()).filePath("image.bin")).size() != kImageSize) {
+        sb.kill();
+        sb.waitForFinished(3000);
+        if (rb.exitCode() != 0 || QFileInfo(QDir(out.path()).filePath("image.bin")).size() != kImageSize) {
             state.SkipWithError("transfer failed");
             return;
         }

@@ -61,6 +61,9 @@ QByteArray ControllerSim::handleFrame(const QByteArray& frame)
         return {};
     QMutexLocker locker(&m_lock);
     ++m_framesHandled;
+    m_received.append(frame);
+    if (m_frameObserver)
+        m_frameObserver(frame);
     if (m_muted)
         return {};
     const int command = quint8(frame[2]);
@@ -158,6 +161,18 @@ QString ControllerSim::storeFile(const QString& name, int slot, const QByteArray
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
         return {};
     return path;
+}
+
+QList<QByteArray> ControllerSim::receivedFrames() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_received;
+}
+
+void ControllerSim::setFrameObserver(std::function<void(const QByteArray&)> observer)
+{
+    QMutexLocker locker(&m_lock);
+    m_frameObserver = std::move(observer);
 }
 
 ControllerSim::YmodemRequest ControllerSim::lastYmodemRequest() const

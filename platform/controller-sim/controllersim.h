@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QHash>
+#include <QList>
 #include <QMutex>
 #include <QString>
 
@@ -40,6 +41,11 @@ public:
     // name, stripped of folders. Returns the path written, empty on failure.
     QString storeFile(const QString& name, int slot, const QByteArray& data);
 
+    // Every well-formed command frame received, in order (muted or not).
+    QList<QByteArray> receivedFrames() const;
+    // Called with each well-formed frame as it arrives, on the link's thread.
+    void setFrameObserver(std::function<void(const QByteArray&)> observer);
+
     // The last YModem start frame received.
     YmodemRequest lastYmodemRequest() const;
     int framesHandled() const;
@@ -58,4 +64,6 @@ private:
     QString m_slotFolder;
     YmodemRequest m_ymodem;
     int m_framesHandled = 0;
+    QList<QByteArray> m_received;
+    std::function<void(const QByteArray&)> m_frameObserver;
 };

@@ -24,12 +24,35 @@ int main(int argc, char* argv[])
                                           QStringLiteral("Receive a YModem batch on the serial port at once."));
     const QCommandLineOption slotsOption(QStringLiteral("slots"), QStringLiteral("Folder for received images."),
                                          QStringLiteral("folder"), QStringLiteral("."));
-    parser.addOptions({tcpOption, hostOption, serialOption, ymodemOption, slotsOption});
+    const QCommandLineOption logOption(QStringLiteral("log-frames"),
+                                       QStringLiteral("Print every command frame received as \"frame <hex>\"."));
+    const QCommandLineOption sensorOption(QStringLiteral("sensor"),
+                                          QStringLiteral("Answer queries of a sub-command with a value (repeatable)."),
+                                          QStringLiteral("sub=value"));
+    parser.addOptions({tcpOption, hostOption, serialOption, ymodemOption, slotsOption, logOption, sensorOption});
     parser.process(app);
 
     QTextStream out(stdout);
     ControllerSim controller;
     controller.setSlotFolder(parser.value(slotsOption));
+    for (const QString& pair : parser.values(sensorOption)) {
+        const QStringList parts = pair.split(QLatin1Char('='));
+        bool subOk = false;
+        bool valueOk = false;
+        const int sub = parts.value(0).toInt(&subOk);
+        const int value = parts.value(1).toInt(&valueOk);
+        if (parts.size() != 2 || !subOk || !valueOk) {
+            out << "controller-sim: --sensor wants sub=value, not " << pair << "\n";
+            return 2;
+        }
+        controller.setSensorValue(sub, value);
+    }
+    if (parser.isSet(logOption)) {
+        controller.setFrameObserver([&out](const QByteArray& frame) {
+            out << "frame " << frame.toHex() << "\n";
+            out.flush();
+        });
+    }
 
     if (!parser.isSet(tcpOption) && !parser.isSet(serialOption)) {
         out << "controller-sim: give --tcp PORT and/or --serial\n";

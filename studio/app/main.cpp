@@ -1,26 +1,9 @@
-#include "commonhelper.h"
-#include "config.h"
-#include "language.h"
+#include "application.h"
 #include "mainwindow.h"
-#include "setting.h"
-#include "trtext.h"
+#include "startup.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QProcess>
-#include <QSysInfo>
+#include <QMessageBox>
 #include <QTime>
-#include <QtDebug>
-
-static void logEnvironment()
-{
-    qInfo() << "application" << QCoreApplication::applicationName()
-            << QCoreApplication::applicationVersion();
-    qInfo() << "Qt version" << qVersion();
-    qInfo() << "system" << QSysInfo::prettyProductName() << QSysInfo::currentCpuArchitecture();
-    qInfo() << "application folder" << QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
-    qInfo() << "log file" << QDir::toNativeSeparators(CommonHelper::logFilePath());
-}
 
 int main(int argc, char *argv[])
 {
@@ -29,44 +12,24 @@ int main(int argc, char *argv[])
     qsrand(uint(QTime(0, 0).secsTo(QTime::currentTime())));
     QT_WARNING_POP
 
-    auto *app = new QApplication(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zelvorine tessera"));
-    QApplication::setApplicationVersion(QStringLiteral(TF_APP_VERSION));
+    auto *app = new Application(argc, argv);
+    startup::setApplicationIdentity();
+    startup::initServices();
 
-    Setting *setting = Setting::instance();
-    setting->parseCommandLine(QCoreApplication::arguments());
-    Config::init();
-    setting->loadConfig();
-    setting->logSettings();
+    MainWindow *window = startup::createMainWindow();
+    const QStringList arguments = QCoreApplication::arguments();
+    startup::postCommandLineFile(arguments);
 
-    CommonHelper *profile = CommonHelper::instance();
-    profile->initProjectPath();
-    CommonHelper::initLogger(setting->loglevel);
-    logEnvironment();
-    profile->initControllerType();
-
-    Language::instance()->init();
-    TRText::instance()->init();
-
-    CommonHelper::loadStyleSheet(QStringLiteral(":/style-outside-school.qss"));
-    QFont font = CommonHelper::appFont();
-    font.setPixelSize(12);
-    QApplication::setFont(font);
-    QGuiApplication::setApplicationDisplayName(
-        TRText::instance()->text(QStringLiteral("k_zelvorine_tessera")));
-
-    auto *window = new MainWindow();
-    window->showMaximized();
-
-    int result = app->exec();
-    if (result == 100) {
-        QProcess::startDetached(QCoreApplication::applicationFilePath(),
-                                QCoreApplication::arguments().mid(1));
-        result = 0;
-    }
-
-    CommonHelper::destroyInstance();
+    const int loopResult = app->exec();
+    const int result = startup::finishRun(loopResult, QCoreApplication::applicationFilePath(), arguments,
+                                          [](const QString &p_text) {
+                                              QMessageBox::warning(nullptr, QCoreApplication::applicationName(),
+                                                                   p_text);
+                                          });
+    // The window goes before the services: its destructor closes the serial port,
+    // which lives on the profile's worker thread.
     delete window;
+    startup::releaseServices();
     delete app;
     return result;
 }

@@ -1,45 +1,453 @@
 #include "mainwindow.h"
 
+#include "application.h"
+#include "appresources.h"
+#include "blockcode.h"
+#include "bluetoothbase.h"
+#include "bluetoothlink.h"
+#include "hidcommuncation.h"
+#include "projectio.h"
+#include "blockpalette.h"
+#include "blockstatuschecker.h"
+#include "builddialog.h"
+#include "canvasservices.h"
+#include "commchannelinstance.h"
+#include "commchanneltcp.h"
 #include "commonhelper.h"
+#include "dragwidget.h"
+#include "paletteservices.h"
+#include "zvblockwidget.h"
+#include "config.h"
+#include "notificationcenter.h"
+#include "notificationwidget.h"
+#include "portopendailog.h"
+#include "programinputbuilder.h"
+#include "protocol.h"
+#include "pythoncode.h"
+#include "scriptspane.h"
+#include "serialport.h"
+#include "setting.h"
+#include "subtaskmgr.h"
+#include "toolsdialog.h"
+#include "transporter.h"
+#include "trtext.h"
+#include "usblistener.h"
+#include "variables.h"
+#include "zvbutton.h"
+#include "zwtoolbar.h"
 
+#include <Qsci/qsciapis.h>
+#include <Qsci/qscilexercpp.h>
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHostAddress>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QThread>
+#include <QTimer>
+#include <QUndoStack>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QtDebug>
+
+const QSet<int> MainWindow::serialTypes = {16, 19};
+const QSet<int> MainWindow::humanoidTypes = {4, 14, 20};
+const QSet<int> MainWindow::playButtonTypes = {19};
+const QStringList MainWindow::dropSuffixes = {QStringLiteral("zvj"), QStringLiteral("zqc"), QStringLiteral("zqpy")};
+
+namespace {
+
+MainWindow *s_mainWindow = nullptr;
+bool s_modified = false;
+constexpr int kFirmwareCheckEvent = 1107;
+
+// Device-type code of an upgrading controller to its model code.
+const QMap<QString, QString> &otaModelCodes()
+{
+    static const QMap<QString, QString> codes = {{QStringLiteral("01"), QStringLiteral("VD4404")},
+                                                 {QStringLiteral("02"), QStringLiteral("VD4407")},
+                                                 {QStringLiteral("03"), QStringLiteral("VD4405")},
+                                                 {QStringLiteral("04"), QStringLiteral("TN4404")}};
+    return codes;
+}
+
+QString k(const char *p_key)
+{
+    return TRText::instance()->text(QLatin1String(p_key));
+}
+
+QString untitled()
+{
+    return QStringLiteral("untitled");
+}
+
+} // namespace
+
+MainWindow::Prompts &MainWindow::prompts()
+{
+    static Prompts current;
+    return current;
+}
+
+MainWindow *MainWindow::instance()
+{
+    return s_mainWindow;
+}
+
+bool MainWindow::isProjectModified()
+{
+    return s_modified;
+}
 
 MainWindow::MainWindow(QWidget *p_parent)
     : QMainWindow(p_parent)
 {
-    setObjectName("MainWindow");
-    resize(1280, 800);
-    CommonHelper::setMainWindow(this);
+    initAppResources();
+    qRegisterMetaType<modulesId>("modulesId");
+    setAcceptDrops(true);
+
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("MainWindow"));
+    resize(1001, 655);
+    setWindowTitle(QStringLiteral("MainWindow"));
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralWidget"));
+    setCentralWidget(central);
+    auto *status = new QStatusBar(this);
+    status->setObjectName(QStringLiteral("statusBar"));
+    setStatusBar(status);
+
+    m_backdrop = new QWidget(this);
+    m_backdrop->setStyleSheet(QStringLiteral("background-color:rgb(0,0,0);"));
+
+    const int type = CommonHelper::instance()->m_controllerType;
+    USBListenerBase *listener = USBListener::install(this);
+    if (listener && serialTypes.contains(type) && Setting::instance()->autoLinkSerial) {
+        connect(listener, &USBListenerBase::added, this, &MainWindow::onPortAdded);
+        connect(listener, &USBListenerBase::removed, this, &MainWindow::onPortRemoved);
+    }
+
+    initUI();
+
+    // The Bluetooth backend that reports an upgrading controller, when one is built in.
+    if (auto *bluetooth = BluetoothLink::current()) {
+        if (bluetooth->metaObject()->indexOfSignal("serviceOTAStateChanged(QString)") >= 0)
+            connect(bluetooth, SIGNAL(serviceOTAStateChanged(QString)), this,
+                    SLOT(onServiceOTAStateChanged(QString)), Qt::QueuedConnection);
+    }
+
+    m_playStateObserver = notification::NotificationCenter::instance()->addObserver(
+        notification::sPlayButtonStateEventId, [this](const notification::Event &p_event) {
+            if (m_playButton)
+                m_playButton->setChecked(p_event.m_params.value(QStringLiteral("checked")).toBool());
+        });
+
+    m_scriptChangeTimer = new QTimer(this);
+    m_scriptChangeTimer->setSingleShot(true);
+    connect(m_scriptChangeTimer, &QTimer::timeout, this, &MainWindow::onAfterScriptChange);
+
+    Application::setFileOpenHandler([](const QString &p_path) {
+        if (s_mainWindow)
+            s_mainWindow->openFile(p_path);
+    });
 }
 
 MainWindow::~MainWindow()
 {
+    if (m_playStateObserver)
+        m_playStateObserver->remove();
     if (CommonHelper::mainWindow() == this)
         CommonHelper::setMainWindow(nullptr);
+    if (s_mainWindow == this) {
+        s_mainWindow = nullptr;
+        Application::setFileOpenHandler(nullptr);
+        CanvasServices::instance() = CanvasServices();
+    }
+    delete m_cEditor.data();
+    delete m_pythonEditor.data();
+    if (SerialPort::instance()->isOpen())
+        SerialPort::instance()->closePort();
+}
+
+void MainWindow::initUI()
+{
+    s_mainWindow = this;
+    CommonHelper::setMainWindow(this);
+    statusBar()->hide();
+    setObjectName(QStringLiteral("MainWindow"));
+    CommonHelper *profile = CommonHelper::instance();
+    const int type = profile->m_controllerType;
+    ShellFeatures &features = ShellFeatures::instance();
+
+    m_mainWidget = new QWidget(this);
+    m_mainWidget->setObjectName(QStringLiteral("mainWidget"));
+    m_mainWidget->setStyleSheet(QStringLiteral("QWidget#mainWidget{background-color:rgb(255,255,255);}"));
+    auto *vertical = new QVBoxLayout(m_mainWidget);
+    vertical->setSpacing(0);
+    vertical->setContentsMargins(0, 0, 0, 0);
+
+    m_toolBar = new ZWToolBar(m_mainWidget);
+    m_toolBar->setMinimumHeight(40);
+    m_toolBar->setMaximumHeight(40);
+    vertical->addWidget(m_toolBar);
+
+    auto *horizontal = new QHBoxLayout();
+    horizontal->setSpacing(0);
+    horizontal->setContentsMargins(0, 0, 0, 0);
+    if (profile->m_blockStyle == 1) {
+        m_categoryColumn = new ZVBlockWidget(this);
+        horizontal->addWidget(m_categoryColumn);
+        connect(m_categoryColumn, &ZVBlockWidget::categoryChanged, this, &MainWindow::onCategroyChanged);
+    }
+
+    m_splitter = new QSplitter(m_mainWidget);
+    horizontal->addWidget(m_splitter);
+    connect(m_splitter, &QSplitter::splitterMoved, this, &MainWindow::onSplitterMoved);
+
+    m_scriptsPane = new ScriptsPane(this);
+    m_scriptsPane->m_controllerType = type;
+    m_splitter->addWidget(m_scriptsPane);
+    connect(m_scriptsPane, &ScriptsPane::generateCode, this, &MainWindow::onGenerateCode);
+    connect(m_scriptsPane, &ScriptsPane::runStatusChanged, this, &MainWindow::onRunStatusChanged);
+    connect(m_toolBar, &ZWToolBar::undoSignal, m_scriptsPane, &ScriptsPane::undo);
+    connect(m_toolBar, &ZWToolBar::redoSignal, m_scriptsPane, &ScriptsPane::redo);
+    enableUndoRedo();
+    installCanvasServices();
+
+    createCodePreview();
+    m_codePreview->setMinimumSize(400, 600);
+    m_splitter->addWidget(m_codePreview);
+    m_splitter->setCollapsible(0, false);
+    m_splitter->setCollapsible(1, true);
+    collapseCodeView(true);
+
+    vertical->addLayout(horizontal);
+    m_mainWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setCentralWidget(m_mainWidget);
+
+    if (profile->m_blockStyle == 1) {
+        m_blockPalette = new BlockPalette(m_mainWidget);
+        m_blockPalette->setMinimumWidth(400);
+        m_blockPalette->hide();
+        m_blockPalette->setCanvas(m_scriptsPane);
+        if (m_categoryColumn)
+            connect(m_blockPalette, &BlockPalette::catagoryChanged, m_categoryColumn,
+                    &ZVBlockWidget::onCatagoryChanged);
+    }
+
+    const bool humanoid = humanoidTypes.contains(type);
+    if (features.createActionEditor)
+        m_actionEditor = features.createActionEditor(this, humanoid);
+    if (!m_actionEditor.widget) {
+        // No motion editor built in: an empty page with no data of its own.
+        m_actionEditor.widget = new QWidget(this);
+        m_actionEditor.widget->setObjectName(QStringLiteral("actionEditorPlaceholder"));
+    }
+    if (m_actionEditor.widget->metaObject()->indexOfSignal("dataChanged()") >= 0)
+        connect(m_actionEditor.widget, SIGNAL(dataChanged()), this, SLOT(onActionDataChanged()));
+    m_actionEditor.widget->hide();
+
+    connectToolBar();
+
+    auto *build = new buildDialog(this);
+    build->hide();
+    m_buildDialog = build;
+    if (hidCommuncation::instance())
+        build->autoCheckVersion();
+
+    auto *toolAction = new QAction(this);
+    toolAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+Shift+Z, Ctrl+Alt+Shift+V, Ctrl+Alt+Shift+T")));
+    connect(toolAction, &QAction::triggered, this, &MainWindow::onToolAction);
+    addAction(toolAction);
+    auto *nextBlock = new QAction(this);
+    nextBlock->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
+    connect(nextBlock, &QAction::triggered, m_scriptsPane, &ScriptsPane::goToNextBlock);
+    addAction(nextBlock);
+
+    setTitle(untitled(), false);
+    createPlayButton();
+
+    m_dragWidget = new DragWidget(m_mainWidget);
+    m_dragWidget->hide();
+    // The palette's drag picture, trash and variables serve the canvas from here on.
+    installPaletteServices();
+
+    connect(profile, &CommonHelper::controllerTypeChanged, this, &MainWindow::onControllerTypeChanged);
+
+    QTimer::singleShot(100, Qt::VeryCoarseTimer, this, [this] {
+        if (ShellFeatures::instance().createUpgradeDialog) {
+            ShellFeatures::instance().createUpgradeDialog(this);
+            m_upgradeDialogCreated = true;
+        }
+    });
+}
+
+void MainWindow::installCanvasServices()
+{
+    CanvasServices &services = CanvasServices::instance();
+    services.showBlockPalette = [](bool p_visible) {
+        if (s_mainWindow)
+            s_mainWindow->showBlockPalette(p_visible);
+    };
+    services.dialogParent = []() -> QWidget * { return s_mainWindow; };
+    services.programName = [] { return ZWToolBar::instance() ? ZWToolBar::instance()->programName() : QString(); };
+    services.setProgramName = [](const QString &p_name) {
+        if (ZWToolBar::instance())
+            ZWToolBar::instance()->setProgramName(p_name);
+    };
+    services.showToast = [](const QString &p_text) { NotificationWidget::showMessage(QString(), p_text, 1); };
+    services.generateCCode = [](const QList<ZVBlockBase *> &p_scripts) {
+        blockCode generator;
+        return generator.genProgram(programInputOf(p_scripts));
+    };
+    if (ShellFeatures::instance().stopRun)
+        services.stopRun = ShellFeatures::instance().stopRun;
+}
+
+void MainWindow::connectToolBar()
+{
+    connect(m_toolBar, &ZWToolBar::zoomSceneSignal, m_scriptsPane, &ScriptsPane::zoomView);
+    connect(m_toolBar, &ZWToolBar::saveSignal, this, &MainWindow::saveScriptView);
+    connect(m_toolBar, &ZWToolBar::saveAsSignal, this, &MainWindow::onSaveAsScriptView);
+    connect(m_toolBar, &ZWToolBar::openFileSignal, this, &MainWindow::openScriptFile);
+    connect(m_toolBar, &ZWToolBar::showCodeSignal, this, &MainWindow::showCodeView);
+    connect(m_toolBar, &ZWToolBar::chgToCodeSignal, this, &MainWindow::onCEditCode);
+    connect(m_toolBar, &ZWToolBar::chgToPyhtonSignal, this, &MainWindow::onPythonCodeEditor);
+    connect(m_toolBar, &ZWToolBar::downloadSignal, this, &MainWindow::OnDownload);
+    connect(m_toolBar, &ZWToolBar::newFileSignal, this, &MainWindow::newFile);
+    connect(m_toolBar, &ZWToolBar::switchSubProgram, this, &MainWindow::onSwitchSubProgram);
+    connect(m_toolBar, &ZWToolBar::activatedSignal, this, &MainWindow::onToolBarActivated);
+    connect(m_toolBar, &ZWToolBar::appUpgradeSignal, this, &MainWindow::onAppUpgrade);
+    connect(m_toolBar, &ZWToolBar::serialPortButtonClicked, this, &MainWindow::onSerialPort);
+
+    QWidget *editor = m_actionEditor.widget;
+    const QMetaObject *meta = editor->metaObject();
+    if (meta->indexOfSignal("fileNew()") >= 0)
+        connect(editor, SIGNAL(fileNew()), this, SLOT(newFile()));
+    if (meta->indexOfSignal("fileOpen()") >= 0)
+        connect(editor, SIGNAL(fileOpen()), this, SLOT(openScriptFile()));
+    if (meta->indexOfSignal("fileSave()") >= 0)
+        connect(editor, SIGNAL(fileSave()), this, SLOT(saveScriptView()));
+    if (meta->indexOfSignal("fileSaveAs()") >= 0)
+        connect(editor, SIGNAL(fileSaveAs()), this, SLOT(onSaveAsScriptView()));
+    if (meta->indexOfSignal("download()") >= 0)
+        connect(editor, SIGNAL(download()), this, SLOT(onActionEditorDownload()));
+}
+
+void MainWindow::createCodePreview()
+{
+    m_codePreview = new QsciScintilla(this);
+    auto *lexer = new QsciLexerCPP(m_codePreview);
+    QFont operatorFont = lexer->font(QsciLexerCPP::Operator);
+    operatorFont.setWeight(50);
+    lexer->setFont(operatorFont, QsciLexerCPP::Operator);
+    lexer->setColor(QColor(QStringLiteral("#5ba6ff")), QsciLexerCPP::Keyword);
+    lexer->setColor(QColor(QStringLiteral("#ff9668")), QsciLexerCPP::Number);
+    m_codePreview->setLexer(lexer);
+    m_codePreview->setMarginType(0, QsciScintilla::NumberMargin);
+    m_codePreview->setMarginLineNumbers(0, true);
+    m_codePreview->setMarginWidth(0, 50);
+    m_codePreview->setMarginSensitivity(0, true);
+    m_codePreview->setTabIndents(true);
+    m_codePreview->setAutoIndent(true);
+    m_codePreview->setTabWidth(4);
+    m_codePreview->setIndentationGuides(true);
+    m_codePreview->setFolding(QsciScintilla::NoFoldStyle);
+    m_codePreview->setReadOnly(true);
+    m_codePreview->setAutoCompletionSource(QsciScintilla::AcsAll);
+    m_codePreview->setAutoCompletionThreshold(1);
+    m_codePreview->setAutoCompletionCaseSensitivity(true);
+    auto *apis = new QsciAPIs(lexer);
+    if (apis->load(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("keywords1"))))
+        apis->prepare();
+    m_codePreview->setUtf8(true);
+
+    // The zoom level is kept under "fontsize.code_preview".
+    const QString key = QLatin1String(CONFIG_ID_FONTSIZE_CODE_PREVIEW);
+    bool ok = false;
+    const int zoom = Config::getString(key).toInt(&ok);
+    if (ok)
+        m_codePreview->zoomTo(zoom);
+    connect(m_codePreview, &QsciScintilla::SCN_ZOOM, this, [this, key] {
+        Config::setString(key, QString::number(m_codePreview->SendScintilla(QsciScintilla::SCI_GETZOOM)));
+        Config::save();
+    });
+}
+
+void MainWindow::createPlayButton()
+{
+    if (!playButtonTypes.contains(CommonHelper::instance()->m_controllerType))
+        return;
+    m_playButton = new zvButton(m_mainWidget);
+    m_playButton->setCheckable(true);
+    m_playButton->setObjectName(QStringLiteral("MainWindow_playbutton"));
+    const QSize picture = QPixmap(QStringLiteral(":/mobile_play_nol.png")).size();
+    const qreal ratio = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1;
+    const QSize size(int(picture.width() / ratio), int(picture.height() / ratio));
+    m_playButton->resize(size);
+    m_playButton->move(width() - size.width() - 10, height() - size.height() - 10);
+    connect(m_playButton, &QPushButton::clicked, this, &MainWindow::OnPlay);
+}
+
+// ---- panels ----
+
+void MainWindow::onCategroyChanged(int cat)
+{
+    if (!m_blockPalette)
+        return;
+    const QPoint corner = m_scriptsPane->mapTo(m_mainWidget, QPoint(0, 0));
+    m_blockPalette->setGeometry(corner.x(), corner.y(), 400, m_scriptsPane->height());
+    m_blockPalette->show();
+    m_blockPalette->raise();
+    m_blockPalette->setCategory(cat);
+}
+
+void MainWindow::onToolBarActivated()
+{
+    showBlockPalette(false);
+}
+
+void MainWindow::showBlockPalette(bool p_visible)
+{
+    if (m_blockPalette)
+        m_blockPalette->setVisible(p_visible);
+    if (!p_visible && m_categoryColumn)
+        m_categoryColumn->uncheckAll();
 }
 
 void MainWindow::updateBlockPalette()
 {
+    if (m_blockPalette)
+        m_blockPalette->refresh();
 }
 
-void MainWindow::requestRestart()
+void MainWindow::switchCentralWidget(int p_type)
 {
-    m_exitCode = 100;
-    QApplication::closeAllWindows();
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (window->isVisible()) {
-            // A window refused to close: no restart.
-            m_exitCode = 0;
-            return;
-        }
+    takeCentralWidget();
+    if (p_type == 2) {
+        setCentralWidget(m_actionEditor.widget);
+        m_actionEditor.widget->show();
+        m_mainWidget->hide();
+    } else {
+        setCentralWidget(m_mainWidget);
+        m_mainWidget->show();
+        m_actionEditor.widget->hide();
     }
-    QCoreApplication::exit(m_exitCode);
-}
-
-void MainWindow::switchCentralWidget(int p_page)
-{
-    Q_UNUSED(p_page);
 }
 
 QWidget *MainWindow::dialogParent()
@@ -50,4 +458,714 @@ QWidget *MainWindow::dialogParent()
 int MainWindow::exitCode() const
 {
     return m_exitCode;
+}
+
+void MainWindow::resizeEvent(QResizeEvent *p_event)
+{
+    QMainWindow::resizeEvent(p_event);
+    showBlockPalette(false);
+    if (m_playButton) {
+        m_playButton->resize(100, 100);
+        m_playButton->move(m_mainWidget->width() - 100 - 20, m_mainWidget->height() - 100 - 20);
+        m_playButton->raise();
+    }
+    m_backdrop->resize(size());
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *p_event)
+{
+    QMainWindow::keyPressEvent(p_event);
+    showToolsEntryFor(p_event);
+}
+
+void MainWindow::showToolsEntryFor(const QKeyEvent *p_event)
+{
+    const Qt::KeyboardModifiers all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    if (p_event->key() == Qt::Key_Z && (p_event->modifiers() & all) == all && m_toolBar->toolsAction())
+        m_toolBar->toolsAction()->setVisible(true);
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent *p_event)
+{
+    QMainWindow::keyReleaseEvent(p_event);
+    if (m_toolBar->toolsAction() && m_toolBar->toolsAction()->isVisible())
+        m_toolBar->toolsAction()->setVisible(false);
+}
+
+void MainWindow::mousePressEvent(QMouseEvent *p_event)
+{
+    qDebug() << "MainWindow::mousePressEvent";
+    QMainWindow::mousePressEvent(p_event);
+}
+
+void MainWindow::onToolAction(bool b)
+{
+    Q_UNUSED(b);
+    if (!m_toolsDialog)
+        m_toolsDialog = new ToolsDialog(this);
+    m_toolsDialog->show();
+}
+
+void MainWindow::onSwitchSubProgram(modulesId p_id)
+{
+    if (p_id == MainModule)
+        m_scriptsPane->resetView();
+}
+
+void MainWindow::OnTest(QString name)
+{
+    Q_UNUSED(name);
+}
+
+void MainWindow::OnConnectBle(int n)
+{
+    Q_UNUSED(n);
+}
+
+void MainWindow::onDebugWidgetShow()
+{
+}
+
+// ---- restart and close ----
+
+void MainWindow::requestRestart()
+{
+    m_exitCode = 100;
+    m_restarting = true;
+    // While a code editor is in front the window is hidden, and closing all
+    // windows would pass it by without the save question.
+    if (!isVisible() && !close()) {
+        m_restarting = false;
+        m_exitCode = 0;
+        return;
+    }
+    QApplication::closeAllWindows();
+    m_restarting = false;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->isVisible()) {
+            // A window refused to close (the save question was cancelled): no restart.
+            m_exitCode = 0;
+            return;
+        }
+    }
+    QCoreApplication::exit(m_exitCode);
+}
+
+void MainWindow::closeEvent(QCloseEvent *p_event)
+{
+    if (maybeSave() == 1) {
+        m_exitCode = 0;
+        p_event->ignore();
+        return;
+    }
+    // During a restart the loop ends once every window has closed.
+    if (!m_restarting)
+        QCoreApplication::exit(m_exitCode);
+    p_event->accept();
+}
+
+// ---- project files ----
+
+void MainWindow::showCritical(const QString &p_title, const QString &p_text)
+{
+    if (prompts().critical)
+        prompts().critical(p_title, p_text);
+    else
+        QMessageBox::critical(this, p_title, p_text);
+}
+
+void MainWindow::showWarning(const QString &p_title, const QString &p_text)
+{
+    if (prompts().warning)
+        prompts().warning(p_title, p_text);
+    else
+        QMessageBox::warning(this, p_title, p_text, QMessageBox::Ok);
+}
+
+int MainWindow::askSaveQuestion()
+{
+    if (prompts().saveQuestion)
+        return prompts().saveQuestion();
+    QMessageBox box(QMessageBox::Question, k("k_save"), k("k_ismodify_save"), QMessageBox::NoButton, this);
+    QPushButton *yes = box.addButton(k("k_yes"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(k("k_No"), QMessageBox::NoRole);
+    box.addButton(k("k_cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(static_cast<QAbstractButton *>(nullptr));
+    box.exec();
+    if (box.clickedButton() == yes)
+        return AnswerYes;
+    if (box.clickedButton() == no)
+        return AnswerNo;
+    return AnswerCancel;
+}
+
+QString MainWindow::askSaveFileName(const QString &p_caption)
+{
+    if (prompts().saveFileName)
+        return prompts().saveFileName(p_caption);
+    return CommonHelper::getSaveFileName(this, p_caption, CommonHelper::lastOpenPath(),
+                                         QStringLiteral(" (*.%1)").arg(projectFileSuffix), projectFileSuffix);
+}
+
+int MainWindow::maybeSave()
+{
+    if (!s_modified)
+        return 0;
+    switch (askSaveQuestion()) {
+    case AnswerYes:
+        // A save left without a file name, or one that failed, keeps the work: cancel.
+        return saveScriptView() == Saved ? 0 : 1;
+    case AnswerNo:
+        return 0;
+    default:
+        return 1;
+    }
+}
+
+void MainWindow::setTitle(const QString &p_path, bool p_readOnly)
+{
+    setWindowTitle(CommonHelper::windowTitle(p_path, p_readOnly));
+}
+
+void MainWindow::clearModifiedLater()
+{
+    Application::postToMainThread([] {
+        s_modified = false;
+        if (s_mainWindow)
+            s_mainWindow->setWindowModified(false);
+    });
+}
+
+bool MainWindow::canvasModified() const
+{
+    // Renames and custom-block edits bypass the undo stack, so the canvas keeps its own mark.
+    return m_scriptsPane && (m_scriptsPane->undoStack()->canUndo() || m_scriptsPane->isModified());
+}
+
+void MainWindow::enableUndoRedo()
+{
+    m_toolBar->undoButton()->setEnabled(m_scriptsPane->undoStack()->canUndo());
+    m_toolBar->redoButton()->setEnabled(m_scriptsPane->undoStack()->canRedo());
+}
+
+void MainWindow::updateModifiedLater(bool p_fromCanvas)
+{
+    QTimer::singleShot(0, [p_fromCanvas] {
+        MainWindow *window = s_mainWindow;
+        if (!window)
+            return;
+        if (p_fromCanvas)
+            window->enableUndoRedo();
+        const bool actionModified = window->m_actionEditor.isModified && window->m_actionEditor.isModified();
+        s_modified = window->canvasModified() ? true : actionModified;
+        window->setWindowModified(s_modified);
+    });
+}
+
+void MainWindow::resetToUntitled()
+{
+    s_modified = false;
+    m_currentFilePath.clear();
+    setTitle(untitled(), false);
+    setWindowModified(s_modified);
+}
+
+void MainWindow::newFile()
+{
+    if (maybeSave() == 1)
+        return;
+    if (m_actionEditor.clear)
+        m_actionEditor.clear();
+    m_scriptsPane->clear();
+    m_scriptsPane->m_controllerType = CommonHelper::instance()->m_controllerType;
+    Variables::instance()->clear();
+    resetToUntitled();
+    updateBlockPalette();
+    updateCodeView();
+    clearModifiedLater();
+}
+
+void MainWindow::onControllerTypeChanged(int p_type)
+{
+    if (!m_scriptsPane || p_type == m_scriptsPane->m_controllerType)
+        return;
+    if (ShellFeatures::instance().disconnectBluetooth)
+        ShellFeatures::instance().disconnectBluetooth();
+    QTimer::singleShot(0, this, &MainWindow::newFile);
+}
+
+void MainWindow::openScriptFile()
+{
+    if (maybeSave() == 1)
+        return;
+    const QString path = prompts().openFileName
+                             ? prompts().openFileName()
+                             : QFileDialog::getOpenFileName(this, k("k_openfile"), CommonHelper::lastOpenPath(),
+                                                            QStringLiteral("(*.%1)").arg(projectFileSuffix));
+    if (!path.isEmpty())
+        openScript(path, false);
+}
+
+void MainWindow::openScript(const QString &filepath, bool p_saveModifited)
+{
+    if (p_saveModifited && maybeSave() == 1)
+        return;
+    if (filepath.isEmpty())
+        return;
+    // A failed read leaves the open project, its path and its modified state as they were.
+    if (!readProjectFile(filepath))
+        return;
+    m_currentFilePath = filepath;
+    s_modified = false;
+    const bool readOnly = !QFileInfo(filepath).isWritable();
+    setTitle(filepath, readOnly);
+    setWindowModified(false);
+    CommonHelper::setLastOpenPath(filepath);
+    updateBlockPalette();
+    updateCodeView();
+    clearModifiedLater();
+}
+
+bool MainWindow::readProjectFile(const QString &p_path)
+{
+    QByteArray program;
+    QByteArray actions;
+    QString error;
+    if (!ProjectIO::readProjectFile(p_path, program, actions, &error)) {
+        showCritical(tr("错误"), tr("打开文件失败"));
+        return false;
+    }
+    // The canvas checks the document before it clears anything.
+    if (m_scriptsPane && !m_scriptsPane->loadProject(program))
+        return false;
+    if (m_actionEditor.clear)
+        m_actionEditor.clear();
+    if (!actions.isEmpty() && m_actionEditor.load)
+        m_actionEditor.load(actions);
+    return true;
+}
+
+bool MainWindow::writeProjectFile(const QString &p_path)
+{
+    QByteArray actions;
+    if (m_actionEditor.write)
+        m_actionEditor.write(actions);
+    bool ok;
+    if (m_scriptsPane) {
+        ok = m_scriptsPane->saveProjectFile(p_path, actions);
+    } else {
+        ok = ProjectIO::zipProject(p_path, QByteArray(), actions);
+    }
+    if (ok)
+        enableUndoRedo();
+    else
+        showCritical(tr("错误"), tr("文件保存失败"));
+    return ok;
+}
+
+int MainWindow::saveScriptView()
+{
+    if (!m_scriptsPane)
+        return NoCanvas;
+    if (m_currentFilePath.isEmpty()) {
+        const QString path = askSaveFileName(k("k_save_file"));
+        if (!path.isEmpty())
+            m_currentFilePath = path;
+    }
+    if (m_currentFilePath.isEmpty())
+        return NoFileName;
+    if (!writeProjectFile(m_currentFilePath))
+        return WriteFailed;
+    CommonHelper::setLastOpenPath(m_currentFilePath);
+    s_modified = false;
+    setTitle(m_currentFilePath, false);
+    setWindowModified(false);
+    return Saved;
+}
+
+int MainWindow::onSaveAsScriptView()
+{
+    if (!m_scriptsPane)
+        return NoCanvas;
+    const QString path = askSaveFileName(k("k_save_as_file"));
+    if (path.isEmpty())
+        return NoFileName;
+    if (!writeProjectFile(path))
+        return WriteFailed;
+    m_currentFilePath = path;
+    CommonHelper::setLastOpenPath(path);
+    s_modified = false;
+    setTitle(path, false);
+    setWindowModified(false);
+    return Saved;
+}
+
+void MainWindow::onActionDataChanged()
+{
+    updateModifiedLater(false);
+}
+
+void MainWindow::openEditorWindow(QWidget *p_window)
+{
+    if (!p_window) {
+        ShellFeatures::notAvailable(this);
+        return;
+    }
+    p_window->showMaximized();
+    hide();
+}
+
+void MainWindow::openFile(const QString &p_path)
+{
+    const QFileInfo info(p_path);
+    if (!info.exists())
+        return;
+    const QString suffix = info.suffix();
+    const ShellFeatures &features = ShellFeatures::instance();
+    if (suffix == dropSuffixes.at(0)) {
+        openScript(p_path, true);
+    } else if (suffix == dropSuffixes.at(1)) {
+        delete m_cEditor.data();
+        m_cEditor = features.openCFile ? features.openCFile(p_path) : nullptr;
+        openEditorWindow(m_cEditor);
+    } else if (suffix == dropSuffixes.at(2)) {
+        delete m_pythonEditor.data();
+        m_pythonEditor = features.openPythonFile ? features.openPythonFile(p_path) : nullptr;
+        openEditorWindow(m_pythonEditor);
+    }
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *p_event)
+{
+    const QMimeData *data = p_event->mimeData();
+    if (data->hasUrls() && !data->urls().isEmpty()) {
+        const QString suffix = QFileInfo(data->urls().first().fileName()).suffix();
+        if (dropSuffixes.contains(suffix, Qt::CaseSensitive)) {
+            p_event->acceptProposedAction();
+            return;
+        }
+    }
+    p_event->ignore();
+}
+
+void MainWindow::dropEvent(QDropEvent *p_event)
+{
+    const QList<QUrl> urls = p_event->mimeData()->urls();
+    if (!urls.isEmpty())
+        openFile(urls.first().toLocalFile());
+}
+
+// ---- program commands ----
+
+void MainWindow::stopScripts()
+{
+    if (ShellFeatures::instance().stopRun)
+        ShellFeatures::instance().stopRun();
+}
+
+void MainWindow::OnPlay(bool checked)
+{
+    const ShellFeatures &features = ShellFeatures::instance();
+    if (!checked) {
+        stopScripts();
+        return;
+    }
+    notification::NotificationCenter::instance()->post(notification::Event(notification::sServeInfoViewHideEventId));
+    if (serialTypes.contains(CommonHelper::instance()->m_controllerType)) {
+        serialPortPlay(checked);
+        return;
+    }
+    if (!features.bluetoothOn || !features.runScripts) {
+        if (m_playButton)
+            m_playButton->setChecked(false);
+        ShellFeatures::notAvailable(this);
+        return;
+    }
+    if (!features.bluetoothOn()) {
+        if (m_playButton)
+            m_playButton->setChecked(false);
+        NotificationWidget::showMessage(tr("提示"), tr("请打开蓝牙"), 1, this);
+        return;
+    }
+    if (features.bluetoothConnected && features.bluetoothConnected()) {
+        features.runScripts();
+        return;
+    }
+    if (m_playButton)
+        m_playButton->setChecked(false);
+    if (features.showBluetoothDialog)
+        features.showBluetoothDialog();
+}
+
+void MainWindow::serialPortPlay(bool p_checked)
+{
+    Q_UNUSED(p_checked);
+    qDebug() << Q_FUNC_INFO << QThread::currentThread() << QThread::currentThread()->objectName();
+    if (Setting::instance()->commTcp) {
+        if (!CommChannelInstance::instance()->isConnected() && !connectTcp())
+            return;
+    } else if (SerialPort::instance()->isOpen()) {
+        const QString name = SerialPort::portName();
+        if (SerialPort::portNames().contains(name)) {
+            SerialPort::instance()->closePort();
+            if (!SerialPort::instance()->openPort(name, SerialPort::baudRate(), 500))
+                return;
+        } else {
+            SerialPort::instance()->closePort();
+            if (!connectSerialPort())
+                return;
+        }
+    } else if (!connectSerialPort()) {
+        return;
+    }
+
+    const QByteArray request = CommonHelper::instance()->m_controllerType == 16
+                                   ? protocol::makeVarFrame(1, 101, QByteArray(), 0)
+                                   : protocol::makeFirmwareInfoRequest();
+    const auto never = [] { return false; };
+    Transporter::instance()->sendRequest(request, never);
+    const QByteArray reply = Transporter::instance()->getResponse(600, never);
+    if (!reply.isEmpty()) {
+        if (ShellFeatures::instance().runScripts)
+            ShellFeatures::instance().runScripts();
+        else
+            ShellFeatures::notAvailable(this);
+        return;
+    }
+    NotificationWidget::showMessage(tr("提示"),
+                                    tr("控制器正在运行用户程序,请先复位控制器") + QStringLiteral(",") + tr("或关机状态"), 1);
+    if (m_playButton)
+        m_playButton->setChecked(false);
+}
+
+void MainWindow::onRunStatusChanged(bool p_isRunning)
+{
+    if (p_isRunning && m_playButton)
+        m_playButton->setChecked(true);
+}
+
+bool MainWindow::connectSerialPort()
+{
+    if (PortOpenDailog::openSerialPort(true))
+        return true;
+    if (m_playButton)
+        m_playButton->setChecked(false);
+    m_toolBar->setSerialPortConnected(false, QString());
+    return false;
+}
+
+bool MainWindow::connectTcp()
+{
+    static QString address;
+    if (address.isEmpty())
+        address = CommChannelTCP::localAddress().toString();
+    bool ok = false;
+    const QString text = QInputDialog::getText(nullptr, QString(), QString(), QLineEdit::Normal, address, &ok);
+    if (!ok)
+        return false;
+    address = text;
+    CommChannelTCP::setHostAddress(QHostAddress(address));
+    CommChannelInstance::instance()->link();
+    return true;
+}
+
+void MainWindow::onSerialPort(bool p_checked)
+{
+    Q_UNUSED(p_checked);
+    if (Setting::instance()->commTcp) {
+        if (CommChannelInstance::instance()->isConnected())
+            CommChannelInstance::instance()->unlink();
+        else
+            connectTcp();
+        return;
+    }
+    if (SerialPort::instance()->isOpen())
+        SerialPort::instance()->closePort();
+    else
+        connectSerialPort();
+}
+
+void MainWindow::onPortAdded(QString name)
+{
+    qDebug() << "MainWindow::onPortAdded" << name;
+    if (!SerialPort::instance()->isOpen())
+        PortOpenDailog::openListedPort(name);
+}
+
+void MainWindow::onPortRemoved(QString name)
+{
+    if (SerialPort::instance()->isOpen() && SerialPort::portName() == name)
+        SerialPort::instance()->closePort();
+}
+
+void MainWindow::onActionEditorDownload()
+{
+    OnDownload(m_toolBar->programName());
+}
+
+void MainWindow::OnDownload(QString name)
+{
+    const QList<ZVBlockBase *> scripts = m_scriptsPane->scripts();
+    BlockStatusChecker checker;
+    if (!checker.checkParamReporters(scripts)) {
+        showWarning(tr("提示"), tr("参数引用异常,请重新编辑或删除异常模块"));
+        return;
+    }
+    if (!checker.checkLoopBreaks(scripts)) {
+        showWarning(tr("提示"), tr("循环中断模块 引用异常,请重新编辑或删除异常模块"));
+        return;
+    }
+    const ShellFeatures &features = ShellFeatures::instance();
+    if (features.isRunning && features.isRunning()) {
+        stopScripts();
+        notification::Event event(notification::sPlayButtonStateEventId);
+        event.m_params.insert(QStringLiteral("checked"), false);
+        notification::NotificationCenter::instance()->post(event);
+    }
+    notification::NotificationCenter::instance()->post(notification::Event(notification::sServeInfoViewHideEventId));
+
+    buildDialog dialog;
+    if (CommonHelper::instance()->m_controllerType == 20 && m_actionEditor.motionImage)
+        dialog.motionImage = m_actionEditor.motionImage();
+    const QString code = generateProgram(1);
+    dialog.build(name, code, SubtaskMgr::instance()->taskCount());
+}
+
+QString MainWindow::generateProgram(int p_kind) const
+{
+    const ProgramInput input = programInputOf(m_scriptsPane->scripts());
+    if (p_kind == 1) {
+        blockCode generator;
+        return generator.genProgram(input);
+    }
+    PythonCode generator;
+    return generator.genProgram(input);
+}
+
+void MainWindow::showCodeView(int code)
+{
+    if (code == m_codeViewKind && !isCodeViewCollapsed())
+        collapseCodeView(true);
+    else
+        collapseCodeView(false);
+    m_codeViewKind = code;
+    if (code == 1)
+        m_codeGen = std::make_unique<blockCode>();
+    else
+        m_codeGen = std::make_unique<PythonCode>();
+    updateCodeView();
+}
+
+void MainWindow::updateCodeView()
+{
+    const QString text = m_codeGen ? m_codeGen->genProgram(programInputOf(m_scriptsPane->scripts())) : QString();
+    m_codePreview->setText(text);
+}
+
+QString MainWindow::codePreviewText() const
+{
+    return m_codePreview->text();
+}
+
+void MainWindow::collapseCodeView(bool p_collapse)
+{
+    QList<int> sizes = m_splitter->sizes();
+    if (sizes.size() < 2)
+        return;
+    if (p_collapse) {
+        sizes[0] += sizes[1];
+        sizes[1] = 0;
+    } else {
+        const int width = m_codePreview->minimumSizeHint().width();
+        sizes[1] = width;
+        sizes[0] -= width;
+    }
+    m_splitter->setSizes(sizes);
+    m_codeViewCollapsed = isCodeViewCollapsed();
+}
+
+bool MainWindow::isCodeViewCollapsed() const
+{
+    const QList<int> sizes = m_splitter->sizes();
+    return sizes.size() < 2 || sizes.at(1) < 10;
+}
+
+void MainWindow::onSplitterMoved(int pos, int index)
+{
+    Q_UNUSED(pos);
+    if (index != 1)
+        return;
+    const bool collapsed = isCodeViewCollapsed();
+    if (collapsed == m_codeViewCollapsed)
+        return;
+    if (!collapsed) {
+        if (!m_codeGen) {
+            m_codeGen = std::make_unique<blockCode>();
+            m_codeViewKind = 1;
+        }
+        updateCodeView();
+    }
+    m_codeViewCollapsed = collapsed;
+}
+
+void MainWindow::onGenerateCode(int p_codeId)
+{
+    Q_UNUSED(p_codeId);
+    m_scriptChangeTimer->start(100);
+    updateModifiedLater(true);
+}
+
+void MainWindow::onAfterScriptChange()
+{
+    updateCodeView();
+    BlockStatusChecker().check(m_scriptsPane->scripts());
+}
+
+void MainWindow::onCEditCode()
+{
+    delete m_cEditor.data();
+    const ShellFeatures &features = ShellFeatures::instance();
+    m_cEditor = features.openCEditor ? features.openCEditor(generateProgram(1)) : nullptr;
+    openEditorWindow(m_cEditor);
+}
+
+void MainWindow::onPythonCodeEditor()
+{
+    delete m_pythonEditor.data();
+    const ShellFeatures &features = ShellFeatures::instance();
+    m_pythonEditor = features.openPythonEditor ? features.openPythonEditor(generateProgram(2)) : nullptr;
+    openEditorWindow(m_pythonEditor);
+}
+
+void MainWindow::onServiceOTAStateChanged(QString p_deviceType)
+{
+    if (!otaModelCodes().contains(p_deviceType))
+        return;
+    if (ShellFeatures::instance().startBluetoothFirmwareUpgrade)
+        ShellFeatures::instance().startBluetoothFirmwareUpgrade(this, otaModelCodes().value(p_deviceType));
+    NotificationWidget::showMessage(QString(), tr("控制器处于升级状态,需要进行固件升级"), 1);
+}
+
+bool MainWindow::event(QEvent *p_event)
+{
+    // Ctrl+Alt+Shift+Z also starts the tools shortcut, whose first stroke the
+    // shortcut map takes before any key press arrives: look at the override.
+    if (p_event->type() == QEvent::ShortcutOverride)
+        showToolsEntryFor(static_cast<QKeyEvent *>(p_event));
+    if (p_event->type() == kFirmwareCheckEvent) {
+        if (m_upgradeDialogCreated && ShellFeatures::instance().checkFirmwareUpdates)
+            ShellFeatures::instance().checkFirmwareUpdates();
+        return true;
+    }
+    return QMainWindow::event(p_event);
+}
+
+void MainWindow::onAppUpgrade()
+{
+    if (m_upgradeDialogCreated && ShellFeatures::instance().startAppUpgradeCheck)
+        ShellFeatures::instance().startAppUpgradeCheck();
+    else
+        ShellFeatures::notAvailable(this);
 }

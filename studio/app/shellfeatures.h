@@ -24,14 +24,6 @@ struct ShellFeatures
     std::function<void()> releasePrimitives;
     std::function<void()> initLedTables;
 
-    // Palette and category column (block style 1). The column has the signal
-    // categoryChanged(int) and the slots onCatagoryChanged(int) and uncheckAll();
-    // the palette the signal catagoryChanged(int) and the slots setCategory(int)
-    // and refresh().
-    std::function<QWidget *(QWidget *p_parent)> createCategoryColumn;
-    std::function<QWidget *(QWidget *p_parent, ScriptsPane *p_canvas)> createBlockPalette;
-    std::function<QWidget *(QWidget *p_parent)> createDragWidget;
-
     // Motion editor page: a widget with the signals dataChanged(), fileNew(),
     // fileOpen(), fileSave(), fileSaveAs() and download(); its data through the four calls.
     struct ActionEditor
@@ -51,17 +43,19 @@ struct ShellFeatures
     std::function<QWidget *(const QString &p_path)> openCFile;
     std::function<QWidget *(const QString &p_path)> openPythonFile;
 
-    // Program checks before a download (false after marking the offending blocks).
-    std::function<bool()> checkParamReporters;
-    std::function<bool()> checkLoopBreaks;
-    std::function<int()> taskCount;
-    std::function<void()> clearVariables;
+    // Online run: the canvas scripts in interpreter threads.
+    std::function<void()> runScripts;
+    std::function<void()> stopRun;
+    std::function<bool()> isRunning;
 
     // Online run over Bluetooth LE.
     std::function<bool()> bluetoothOn;
     std::function<bool()> bluetoothConnected;
     std::function<void()> showBluetoothDialog;
     std::function<void()> disconnectBluetooth;
+
+    // Controller firmware upgrade over Bluetooth LE (mode 2) for an upgrading controller's model code.
+    std::function<void(QWidget *p_window, const QString &p_modelCode)> startBluetoothFirmwareUpgrade;
 
     // Dialogs of other subsystems run modally with the given parent.
     std::function<void(QWidget *)> openSimulator;

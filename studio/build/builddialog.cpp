@@ -240,8 +240,6 @@ void buildDialog::succeed(const QString &p_text)
     m_outcome = Outcome::Succeeded;
 }
 
-// ---- build ----------------------------------------------------------------
-
 int buildDialog::build(const QString &p_name, const QString &p_code, int p_taskCount)
 {
     startBuild(p_name, p_code, p_taskCount);
@@ -296,6 +294,13 @@ void buildDialog::compile(const QString &p_name, const QString &p_code, int p_ta
 
     // An unwritten program or a stale image must never reach the controller.
     QString error;
+    if (!BuildJob::isSafeTargetName(plan.targetName)) {
+        m_progress->hide();
+        m_buildOutput = QStringLiteral("invalid program name ") + plan.targetName;
+        fail(tr_("k_compile_fail"));
+        qCritical() << "compile error " << m_buildOutput;
+        return;
+    }
     if (!BuildJob::writeCode(plan.folder, p_code, &error)) {
         m_progress->hide();
         m_buildOutput = error;
@@ -333,7 +338,8 @@ void buildDialog::OnBuildEnd(int p_exitCode, QProcess::ExitStatus p_exitStatus)
     const int type = currentType();
     // A make that crashed or was killed has not built the image, whatever its exit code says.
     if (p_exitCode != 0 || p_exitStatus != QProcess::NormalExit) {
-        m_buildOutput = QString::fromUtf8(m_process.readAllStandardError());
+        // A crash has already been reported by onBuildError, which read the output.
+        m_buildOutput += QString::fromUtf8(m_process.readAllStandardError());
         fail(tr_("k_compile_fail"));
         qCritical() << "compile error " << m_buildOutput;
         return;
@@ -362,7 +368,7 @@ void buildDialog::onBuildError(QProcess::ProcessError p_error)
     // A crash is also reported through finished; both end as a failed build.
     m_progress->hide();
     fail(tr_("k_compile_fail"));
-    m_buildOutput = QString::fromUtf8(m_process.readAllStandardError());
+    m_buildOutput += QString::fromUtf8(m_process.readAllStandardError());
     qCritical() << "compile error " << QMetaEnum::fromType<QProcess::ProcessError>().valueToKey(p_error)
                 << m_buildOutput;
 }
@@ -383,8 +389,6 @@ void buildDialog::closeEvent(QCloseEvent *p_event)
     }
     QDialog::closeEvent(p_event);
 }
-
-// ---- serial probe ---------------------------------------------------------
 
 int buildDialog::checkSerialPort(bool p_interactive)
 {
@@ -477,8 +481,6 @@ void buildDialog::onBuildTimeout()
     compile(m_name, m_code, m_taskCount);
 }
 
-// ---- controller checks ----------------------------------------------------
-
 void buildDialog::startCheckPoll(int p_purpose)
 {
     m_checkPurpose = p_purpose;
@@ -507,7 +509,8 @@ void buildDialog::onCheckControllerTypeCompleted(int p_error)
         return;
     }
     unsigned char report[ControllerReply::kReportSize] = {};
-    hidCommuncation::instance()->lastReport(report);
+    if (hidCommuncation *hid = hidCommuncation::instance())
+        hid->lastReport(report);
     int current = currentType();
     QString code;
     if (!ControllerReply::modelCode(report, &code)) {
@@ -638,8 +641,6 @@ void buildDialog::onVersionRequestConnectCompleted(bool p_success)
     disconnectVersionLinks();
 }
 
-// ---- program transfer -----------------------------------------------------
-
 void buildDialog::onConnectCompleted(bool p_success)
 {
     if (p_success) {
@@ -693,8 +694,6 @@ void buildDialog::on_pushButton_clicked()
         ignoreFirmwareVersion(fileVersionText());
     close();
 }
-
-// ---- firmware upgrade -----------------------------------------------------
 
 int buildDialog::compareVersionText(const QString &p_a, const QString &p_b)
 {
@@ -974,7 +973,8 @@ void buildDialog::onUpdateSoundCommandCompleted(int p_error)
         return;
     }
     unsigned char report[ControllerReply::kReportSize] = {};
-    hidCommuncation::instance()->lastReport(report);
+    if (hidCommuncation *hid = hidCommuncation::instance())
+        hid->lastReport(report);
     qint32 controllerSound = 0;
     if (!ControllerReply::soundVersion(report, &controllerSound)) {
         succeed(tr("固件升级成功！"));

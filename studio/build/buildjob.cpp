@@ -30,6 +30,12 @@ BuildPlan BuildJob::plan(const QString &p_name, int p_taskCount)
     return plan;
 }
 
+bool BuildJob::isSafeTargetName(const QString &p_name)
+{
+    return !p_name.contains(QLatin1Char('/')) && !p_name.contains(QLatin1Char('\\')) && p_name != QLatin1String(".")
+           && p_name != QLatin1String("..");
+}
+
 bool BuildJob::writeCode(const QString &p_folder, const QString &p_code, QString *p_error)
 {
     const QString path = p_folder + QStringLiteral("/user_main.c");

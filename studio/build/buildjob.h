@@ -26,6 +26,8 @@ public:
     static constexpr qint64 kMotionImageOffset = 0x20000;
 
     static BuildPlan plan(const QString &p_name, int p_taskCount);
+    // The target name becomes a file name in the objects folder: no folders in it.
+    static bool isSafeTargetName(const QString &p_name);
     // Writes the whole program or nothing; false with a message on failure.
     static bool writeCode(const QString &p_folder, const QString &p_code, QString *p_error = nullptr);
     // The lines of make's error output about user_main.c, without their path prefix.

@@ -23,6 +23,10 @@ void BlockAttachCommand::redo()
         if (ZVBlockBase *holder = findBlock(m_reporterTargetId))
             putReporterInSlot(block, holder, m_argIndex);
     } else if (ZVBlockBase *target = findBlock(m_targetId)) {
+        if (m_insertKind == 1 || m_insertKind == 4) {
+            m_targetScenePos = target->scenePos();
+            m_hasTargetScenePos = true;
+        }
         attachByInsertKind(block, target, m_insertKind);
     }
 }
@@ -34,7 +38,7 @@ bool BlockAttachCommand::freeTarget() const
     ZVBlockBase *target = findBlock(m_targetId);
     if (!target)
         return false;
-    const QPointF scenePos = target->scenePos();
+    const QPointF scenePos = m_hasTargetScenePos ? m_targetScenePos : target->scenePos();
     detachBlock(target);
     target->setPos(scenePos);
     attachToCanvas(target);

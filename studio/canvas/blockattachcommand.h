@@ -2,6 +2,8 @@
 
 #include "baseundocommand.h"
 
+#include <QPointF>
+
 // What joining and inserting share: attach a block to a target (or a reporter
 // into a slot) and take it off again, giving displaced blocks back their place.
 class BlockAttachCommand : public BaseUndoCommand
@@ -26,4 +28,8 @@ protected:
     QString m_displacedNextId;
     QString m_displacedReporterId;
     int m_insertKind;
+    // Where a joined or wrapped target stood before the attach: the layout of the
+    // joined stack may shift it, and undo puts it back exactly there.
+    QPointF m_targetScenePos;
+    bool m_hasTargetScenePos = false;
 };

@@ -108,6 +108,32 @@ const QHash<QString, SpecialReader> &specialReaders()
     return table;
 }
 
+// The first definition record of each opcode, as the in-order search finds it;
+// rebuilt when the catalogue's list changes size.
+BlockSpec firstSpecOf(const QString &p_opcode)
+{
+    static QHash<QString, int> firstIndex;
+    static int indexedSize = -1;
+    const QList<BlockSpec> &specs = BlockCatalog::specs();
+    if (indexedSize != specs.size()) {
+        firstIndex.clear();
+        for (int i = 0; i < specs.size(); ++i)
+            if (specs[i].size() >= 4 && !firstIndex.contains(specs[i].at(3)))
+                firstIndex.insert(specs[i].at(3), i);
+        indexedSize = specs.size();
+    }
+    const int index = firstIndex.value(p_opcode, -1);
+    return index >= 0 ? specs.at(index) : BlockSpec();
+}
+
+// setNextBlock for a fresh block under the bottom of a stack being read, without
+// laying the stack out again each time.
+void linkBelow(ZVBlockBase *p_bottom, ZVBlockBase *p_block)
+{
+    p_bottom->m_nextBlock = p_block;
+    p_block->setParentItem(p_bottom);
+}
+
 } // namespace
 
 QVariant BlockJsonReader::slotValue(const QJsonValue &p_value)
@@ -151,12 +177,17 @@ ZVBlockBase *BlockJsonReader::readStack(const QJsonArray &p_stack) const
         if (!block)
             block = createBlockItem(QStringLiteral("undefined"), QStringLiteral(" "), kPlaceholderColor, QString(), {},
                                     nullptr);
-        if (previous)
-            previous->setNextBlock(block);
-        else
+        if (!previous)
             top = block;
+        else if (previous->m_opcode == QLatin1String("proc_code") || block->m_opcode == QLatin1String("proc_code"))
+            previous->setNextBlock(block); // also renews the free-code block's function head
+        else
+            linkBelow(previous, block);
         previous = block;
     }
+    // One layout for the whole stack instead of one per attached block.
+    if (top)
+        top->fixStackLayout();
     return top;
 }
 
@@ -237,9 +268,9 @@ QStringList BlockJsonReader::specFor(const QString &p_opcode, const QJsonArray &
                                      const QString &p_unknownType) const
 {
     const QString opcode = p_opcode == QLatin1String("\\\\") ? QStringLiteral("%") : p_opcode;
-    for (const BlockSpec &record : BlockCatalog::specs())
-        if (record.size() >= 4 && record.at(3) == opcode)
-            return record;
+    const BlockSpec record = firstSpecOf(opcode);
+    if (!record.isEmpty())
+        return record;
     QString label = QStringLiteral("undefined");
     for (int i = firstIndex(); i < p_array.size(); ++i)
         label += QStringLiteral(" %n");

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QGraphicsItem;
+class QUndoCommand;
 class QGraphicsView;
 class QWidget;
 class ZVBlockBase;
@@ -47,6 +48,10 @@ struct CanvasServices
     std::function<void(const QString &)> removeVariable;
     std::function<QStringList()> variableNames;
     std::function<void(const QString &)> renameVariableDialog;
+    // Adds to a variable-delete group the commands that remove the variable's blocks.
+    std::function<void(const QString &, QUndoCommand *)> addVariableBlockRemovals;
+    // Adds to a paste group the variables the pasted blocks use and the program lacks.
+    std::function<void(const QList<ZVBlockBase *> &, QUndoCommand *)> addMissingVariables;
 
     // Parallel tasks and custom blocks.
     std::function<bool(const ZVBlockBase *)> isSubtaskHat;

@@ -65,6 +65,8 @@ bool ProjectIO::writeProjectJson(QByteArray &p_out)
     parts.controller = m_canvas->m_controllerType;
     parts.programName = ScriptsPane::programName();
     parts.sceneSize = m_canvas->sceneRect().size().toSize();
+    if (const auto &variables = CanvasServices::instance().variablesToJson)
+        parts.variables = variables();
     p_out.append(QJsonDocument(buildProjectObject(parts)).toJson(QJsonDocument::Indented));
     return true;
 }

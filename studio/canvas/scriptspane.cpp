@@ -1,5 +1,6 @@
 #include "scriptspane.h"
 
+#include "blockargbase.h"
 #include "blockcatalog.h"
 #include "blockjson.h"
 #include "blockmenus.h"
@@ -17,6 +18,7 @@
 #include "projectio.h"
 #include "scriptspanehooks.h"
 #include "tesseracomment.h"
+#include "toolbox.h"
 #include "zoombuttons.h"
 #include "zvblockbase.h"
 
@@ -28,6 +30,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QProcess>
 #include <QScrollBar>
 #include <QTimer>
 #include <QTouchEvent>
@@ -113,6 +116,12 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
 
     m_zoomButtons = new ZoomButtons(this);
     connect(m_zoomButtons, &ZoomButtons::zoomButtonClicked, this, &ScriptsPane::onZoomButtonClicked);
+    // The debug, chart and servo panels are added by their owners through toolBox().
+    m_toolBox = new ToolBox(this);
+    m_toolBox->setAnchorWidget(m_zoomButtons);
+    m_toolBox->hide();
+    if (CommonHelper::instance()->m_blockStyle == 1 && (m_controllerType == 16 || m_controllerType == 19))
+        m_toolBox->show();
 
     bool ok = false;
     const double stored = Config::getString(QLatin1String(CONFIG_ID_SCRIPTSPANE_ZOOM)).toDouble(&ok);
@@ -207,6 +216,7 @@ void ScriptsPane::clear()
     m_gesture->resetForClear();
     m_undoStack.clear();
     buildScriptRoot();
+    m_modified = false;
 }
 
 void ScriptsPane::resetView()
@@ -220,6 +230,7 @@ void ScriptsPane::resetView()
 void ScriptsPane::notifyScriptsChanged()
 {
     if (ScriptsPane *canvas = current()) {
+        canvas->m_modified = true;
         emit canvas->generateCode(1);
         canvas->genMiniMap();
     }
@@ -363,6 +374,7 @@ bool ScriptsPane::loadProject(const QByteArray &p_bytes)
     refreshItemLists();
     refreshMonitorPanels();
     m_undoStack.clear();
+    m_modified = false;
     return true;
 }
 
@@ -378,6 +390,7 @@ bool ScriptsPane::saveProjectFile(const QString &p_path, const QByteArray &p_act
     if (!saveProject(program) || !ProjectIO::zipProject(p_path, program, p_actions))
         return false;
     m_undoStack.clear();
+    m_modified = false;
     return true;
 }
 
@@ -436,6 +449,28 @@ void ScriptsPane::onEmotionPickerItemClicked()
     notifyScriptsChanged();
     if (const auto &close = CanvasServices::instance().closeEmotionPickers)
         close();
+}
+
+void ScriptsPane::onFinished(int p_exitCode)
+{
+    qInfo() << "ScriptsPane::onFinished" << p_exitCode;
+}
+
+void ScriptsPane::onPythonReadyReadStandardOutput()
+{
+    if (m_outputProcess)
+        qInfo() << "zelvorine output >" << QString::fromLocal8Bit(m_outputProcess->readAllStandardOutput());
+}
+
+void ScriptsPane::onPythonReadyReadStandardError()
+{
+    if (m_outputProcess)
+        qInfo() << "zelvorine error >" << QString::fromLocal8Bit(m_outputProcess->readAllStandardError());
+}
+
+void ScriptsPane::onNotificationWidgetHideFinished()
+{
+    m_notificationShown = false;
 }
 
 void ScriptsPane::mousePressEvent(QMouseEvent *p_event)

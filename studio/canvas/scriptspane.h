@@ -17,7 +17,9 @@ class BlockArgBase;
 class MiniMap;
 class QGraphicsRectItem;
 class QLabel;
+class QProcess;
 class QTimer;
+class ToolBox;
 class ScriptsPaneHooks;
 class TesseraComment;
 class ZoomButtons;
@@ -79,6 +81,10 @@ public:
 
     bool containsBlock(const ZVBlockBase *p_block) const override;
 
+    // Changed since the last load, save or clear; some edits bypass the undo stack.
+    bool isModified() const { return m_modified; }
+    void setModified(bool p_modified) { m_modified = p_modified; }
+
     QList<TesseraComment *> comments() const { return m_comments; }
     QGraphicsRectItem *scriptRoot() const { return m_scriptRoot; }
     ZVBlockBase *startHat() const { return m_startHat; }
@@ -87,6 +93,8 @@ public:
     eventhandle::EventHandleBase *gesture() const { return m_gesture.get(); }
     double zoom() const { return m_zoom; }
     ZoomButtons *zoomButtons() const { return m_zoomButtons; }
+    // The monitor panels add their buttons here.
+    ToolBox *toolBox() const { return m_toolBox; }
     MiniMap *miniMap() const { return m_miniMap; }
     QLabel *toolTipLabel() const { return m_toolTipLabel; }
     QPointF pressScenePos() const { return m_pressScenePos; }
@@ -105,6 +113,10 @@ public slots:
     void goToNextBlock(bool p_param = false);
     void onSymbolPickerItemClicked();
     void onEmotionPickerItemClicked();
+    void onFinished(int p_exitCode);
+    void onPythonReadyReadStandardOutput();
+    void onPythonReadyReadStandardError();
+    void onNotificationWidgetHideFinished();
     void redo();
     void undo();
     void genMiniMap();
@@ -138,6 +150,7 @@ private:
     int m_scrollDirections = 0;
     QTimer *m_scrollTimer = nullptr;
     ZoomButtons *m_zoomButtons = nullptr;
+    ToolBox *m_toolBox = nullptr;
     QUndoStack m_undoStack;
     MiniMap *m_miniMap = nullptr;
     QTimer *m_miniMapHideTimer = nullptr;
@@ -152,6 +165,10 @@ private:
     int m_nextScriptIndex = -1;
     // Wheel deltas below one notch, kept until they add up to a zoom step.
     int m_wheelZoomRemainder = 0;
+    bool m_modified = false;
+    bool m_notificationShown = false;
+    // A child process whose output the logging slots print; none by default.
+    QProcess *m_outputProcess = nullptr;
     std::unique_ptr<eventhandle::EventHandleBase> m_gesture;
     std::unique_ptr<ScriptsPaneHooks> m_hooks;
 };

@@ -5,6 +5,7 @@
 #include "commonhelper.h"
 #include "config.h"
 #include "minimap.h"
+#include "toolbox.h"
 #include "zoombuttons.h"
 #include "zvblockbase.h"
 
@@ -185,6 +186,8 @@ void ScriptsPane::resizeEvent(QResizeEvent *p_event)
 {
     QGraphicsView::resizeEvent(p_event);
     m_zoomButtons->setGeometry(width() - 50, 10, 30, 90);
+    if (m_toolBox)
+        m_toolBox->move(width() - 50, 120);
     const int side = std::min(width(), height()) - 20;
     if (m_miniMap && side > 0)
         m_miniMap->setGeometry((width() - side) / 2, (height() - side) / 2, side, side);

@@ -2,7 +2,8 @@
 
 #include "commonhelper.h"
 
-#include <QPushButton>
+#include "zvbutton.h"
+
 #include <QVBoxLayout>
 
 namespace {
@@ -33,7 +34,7 @@ ZoomButtons::ZoomButtons(QWidget *p_parent) : QWidget(p_parent)
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
     for (const ZoomButtonRow &row : kButtons) {
-        auto *button = new QPushButton(this);
+        auto *button = new zvButton(this);
         button->setStyleSheet(
             QStringLiteral("QPushButton {background: rgba(0,0,0,0%); border-image:url(%1);}").arg(row.normal)
             + QStringLiteral("QPushButton:hover {border-image:url(%1);}").arg(row.hover)

@@ -36,10 +36,8 @@ bool HidApiDevice::open(unsigned short vendorId, unsigned short productId)
 
 void HidApiDevice::close()
 {
-    if (m_handle) {
-        hid_close(m_handle);
-        m_handle = nullptr;
-    }
+    if (hid_device* handle = m_handle.exchange(nullptr))
+        hid_close(handle);
 }
 
 bool HidApiDevice::isOpen() const

@@ -2,6 +2,8 @@
 
 #include "hiddevice.h"
 
+#include <atomic>
+
 struct hid_device_;
 
 // HidDevice on top of hidapi.
@@ -21,5 +23,5 @@ public:
     int readTimeout(unsigned char* data, std::size_t length, int milliseconds) override;
 
 private:
-    hid_device_* m_handle = nullptr;
+    std::atomic<hid_device_*> m_handle{nullptr};
 };

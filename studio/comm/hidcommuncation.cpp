@@ -120,15 +120,14 @@ bool hidCommuncation::close()
     return result->wait(kOpenCloseWaitMs, nullptr);
 }
 
+// Not under the I/O lock: a job may hold it through 11 reads, and these are asked from the GUI thread.
 bool hidCommuncation::isDevicePresent()
 {
-    QMutexLocker locker(&m_ioLock);
     return m_device->isPresent(HidPacket::kVendorId, HidPacket::kProductId);
 }
 
 bool hidCommuncation::isConnected()
 {
-    QMutexLocker locker(&m_ioLock);
     return m_device->isPresent(HidPacket::kVendorId, HidPacket::kProductId) && m_device->isOpen();
 }
 

@@ -109,10 +109,9 @@ void SerialPort::openOnThread(const QString& name, int baudrate, const CallResul
     if (!ok) {
         qWarning() << "threadOpenPort failed " << port->errorString();
         // A port that failed to open stays remembered so that writes fail cleanly.
-        if (result->finish(false))
-            m_port.store(port);
-        else
-            port->deleteLater();
+        m_port.store(port);
+        if (!result->finish(false))
+            forget(port);
         return;
     }
     connect(port, &QSerialPort::readyRead, this, &SerialPort::onReadyRead);
@@ -122,13 +121,21 @@ void SerialPort::openOnThread(const QString& name, int baudrate, const CallResul
                       << "\n portName: " << port->portName() << "\n baudRate: " << port->baudRate()
                       << "\n dataBits: " << port->dataBits() << "\n parity: " << port->parity()
                       << "\n stopBits: " << port->stopBits() << "\n flowControl: " << port->flowControl();
-    if (result->finish(true)) {
-        m_port.store(port);
-        m_open = true;
+    // Published before the caller is woken, so that its next write finds the port.
+    m_port.store(port);
+    m_open = true;
+    if (result->finish(true))
         return;
-    }
     // The caller gave up waiting: it was told the open failed, so undo it.
     qWarning() << "SerialPort open finished after its caller gave up; closing " << name;
+    forget(port);
+}
+
+void SerialPort::forget(QSerialPort* port)
+{
+    QSerialPort* expected = port;
+    if (m_port.compare_exchange_strong(expected, nullptr))
+        m_open = false;
     port->close();
     port->deleteLater();
 }

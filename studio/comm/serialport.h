@@ -45,6 +45,7 @@ private:
     void closeOnThread(QSerialPort* port, const CallResult::Ptr& result);
     void writeOnThread(const QByteArray& data, int timeout, const CallResult::Ptr& result);
     bool onOwnThread() const;
+    void forget(QSerialPort* port);
 
     std::atomic<QSerialPort*> m_port{nullptr};
     std::atomic<bool> m_open{false};

@@ -116,13 +116,13 @@ private:
                 if (!sameSequence)
                     qDebug() << (motor ? "Response m_cmdIdx : " : "Transporter::getResponse m_cmdIdx : ")
                              << (reply.size() > 18 ? quint8(reply[18]) : -1) << m_expectedSequence;
-                setWaiting(true);
+                expectAnother(reply);
                 // The time-out keeps counting from the start of the wait.
-                if (now() - start >= qint64(timeoutMs))
+                if (now() - start >= toNs(timeoutMs))
                     break;
             }
             if (result.isEmpty())
-                qWarning() << (motor ? "not Response " : "TransporterZippa not Response ") << now() - start
+                qWarning() << (motor ? "not Response " : "TransporterZippa not Response ") << (now() - start) / 1000000
                            << timeoutMs;
         }
         endExchange();
@@ -132,7 +132,7 @@ private:
     bool sleepUnlessCancelled(int ms, const Cancel& cancel)
     {
         const qint64 start = now();
-        while (now() - start < ms) {
+        while (now() - start < toNs(ms)) {
             if (cancel())
                 return true;
             QThread::msleep(1);
@@ -204,11 +204,12 @@ void Transporter::sendRequest(const QByteArray& frame, const Cancel& cancel)
         return;
     m_lastSend = m_clock.nsecsElapsed();
     {
+        // Reply and flag change together, so a reply landing now cannot leave the flag cleared with no reply.
         QMutexLocker locker(&m_replyLock);
         m_reply.clear();
+        setWaiting(true);
     }
     m_sent = true;
-    setWaiting(true);
     sendMessage(frame);
 }
 
@@ -229,11 +230,16 @@ void Transporter::receive(const QByteArray& data)
 
 void Transporter::storeReply(const QByteArray& data)
 {
-    {
-        QMutexLocker locker(&m_replyLock);
-        m_reply = data;
-    }
+    QMutexLocker locker(&m_replyLock);
+    m_reply = data;
     setWaiting(false);
+}
+
+void Transporter::expectAnother(const QByteArray& seen)
+{
+    QMutexLocker locker(&m_replyLock);
+    if (m_reply == seen)
+        setWaiting(true);
 }
 
 void Transporter::failSend()
@@ -251,7 +257,7 @@ QByteArray Transporter::takeReply() const
 void Transporter::waitForReply(qint64 start, unsigned int timeoutMs, const Cancel& cancel) const
 {
     while (isWaiting()) {
-        if (now() - start >= qint64(timeoutMs) || cancel())
+        if (now() - start >= toNs(timeoutMs) || cancel())
             return;
         QThread::msleep(1);
     }
@@ -264,7 +270,7 @@ QByteArray Transporter::waitSimple(unsigned int timeoutMs, const Cancel& cancel,
         const qint64 start = now();
         waitForReply(start, timeoutMs, cancel);
         if (isWaiting())
-            qDebug() << label << now() - start << timeoutMs;
+            qDebug() << label << (now() - start) / 1000000 << timeoutMs;
         else
             result = takeReply();
     }

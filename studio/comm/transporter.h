@@ -37,13 +37,17 @@ protected:
 
     // Stores a reply and ends the wait; called on the link's thread.
     void storeReply(const QByteArray& data);
+    // Waits again after a reply that did not match, unless a newer one has come meanwhile.
+    void expectAnother(const QByteArray& seen);
     // Ends the wait with no reply (the link could not send).
     void failSend();
     QByteArray takeReply() const;
     bool isWaiting() const { return m_waiting.load(std::memory_order_acquire); }
     void setWaiting(bool waiting) { m_waiting.store(waiting, std::memory_order_release); }
     bool wasSent() const { return m_sent; }
-    qint64 now() const { return m_clock.elapsed(); }
+    // Nanoseconds, so that waits never end a fraction of a millisecond early.
+    qint64 now() const { return m_clock.nsecsElapsed(); }
+    static qint64 toNs(qint64 milliseconds) { return milliseconds * 1000000; }
     // Polls every 1 ms until the reply arrived, the time-out passed or cancel() holds.
     void waitForReply(qint64 start, unsigned int timeoutMs, const Cancel& cancel) const;
     // Releases the exchange lock if this thread holds it.

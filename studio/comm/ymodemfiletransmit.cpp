@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSerialPort>
 
+#include <cstring>
+
 namespace {
 constexpr int kPollMs = 10;
 constexpr int kEndDelayMs = 100;
@@ -130,7 +132,7 @@ Ymodem::Code YmodemFileTransmit::callback(Status status, unsigned char* data, un
         qInfo() << "file open success";
         m_fileSize = m_file.size();
         m_sent = 0;
-        memcpy(data, header.constData(), kHeaderSize);
+        std::memcpy(data, header.constData(), kHeaderSize);
         *length = kHeaderSize;
         m_status = StatusEstablish;
         emit transmitStatus(StatusEstablish);

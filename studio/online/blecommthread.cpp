@@ -97,12 +97,17 @@ void bleCommThread::startScript(std::shared_ptr<const ScriptProgram> p_program, 
 {
     if (!p_hat || !p_program)
         return;
-    m_program = std::move(p_program);
+    useProgram(std::move(p_program));
     m_startBlock = p_hat;
-    m_procedures = m_program->procedures();
+    // Started at high priority at once: a script that ends at once leaves no running thread to raise.
+    start(QThread::HighPriority);
+}
+
+void bleCommThread::useProgram(std::shared_ptr<const ScriptProgram> p_program)
+{
+    m_program = std::move(p_program);
+    m_procedures = m_program ? m_program->procedures() : QList<const ScriptBlock *>();
     followDeviceLean();
-    start(QThread::InheritPriority);
-    setPriority(QThread::HighPriority);
 }
 
 void bleCommThread::startStopAll(unsigned int p_delayMs)
@@ -119,7 +124,11 @@ void bleCommThread::run()
         stopAll();
         return;
     }
+    // The random block draws from this thread's own qrand() sequence.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
     qsrand(uint(QTime(0, 0).secsTo(QTime::currentTime())));
+    QT_WARNING_POP
     // The stop flag is not cleared here: a stop requested before the thread got
     // going must still end it.
     if (!m_startBlock)

@@ -38,6 +38,8 @@ public:
 
     // Runs the hat of the program on this thread; the program stays alive as long as the thread.
     void startScript(std::shared_ptr<const ScriptProgram> p_program, const ScriptBlock *p_hat);
+    // Gives the thread its program's procedures without starting it.
+    void useProgram(std::shared_ptr<const ScriptProgram> p_program);
     // Sends the stop-all request on this thread after the pause, without a script.
     void startStopAll(unsigned int p_delayMs);
 

@@ -13,12 +13,14 @@ ScriptRunner::ScriptRunner(QObject *p_parent) : QObject(p_parent) {}
 
 ScriptRunner::~ScriptRunner()
 {
-    for (bleCommThread *thread : m_threads + m_lingering)
+    const QList<bleCommThread *> all = m_threads + m_lingering;
+    for (bleCommThread *thread : all)
         thread->requestStop();
-    for (bleCommThread *thread : m_threads + m_lingering) {
+    QDeadlineTimer deadline(5000);
+    for (bleCommThread *thread : all) {
         disconnect(thread, nullptr, this, nullptr);
         // A thread that does not end cannot be deleted; it is left behind.
-        if (thread->wait(5000))
+        if (thread->wait(deadline))
             delete thread;
     }
 }

@@ -36,6 +36,7 @@ public:
     void stopRun(int p_waitMs = kStopWaitMs);
 
     bool isRunning() const { return !m_threads.isEmpty(); }
+    QList<bleCommThread *> threads() const { return m_threads; }
     int threadCount() const { return m_threads.size(); }
     // Threads stopped but not yet finished, and the stop-all sender.
     int lingeringCount() const { return m_lingering.size(); }

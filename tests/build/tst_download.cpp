@@ -2,6 +2,8 @@
 #include "buildjob.h"
 #include "hidpacket.h"
 #include "programslottable.h"
+#include "serialport.h"
+#include "simrunner.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -20,12 +22,13 @@ mkdir -p "$dir/objects"
 case "$FAKE_MAKE_MODE" in
   fail) echo "$dir/../../user_main.c:3:5: error: 'x' undeclared" >&2; echo "make: *** [all] Error 1" >&2; exit 2;;
   crash) cp "$FAKE_MAKE_IMAGE" "$dir/objects/$target.bin"; kill -SEGV $$;;
+  slow) exec sleep 30;;
 esac
 cp "$FAKE_MAKE_IMAGE" "$dir/objects/$target.bin"
 )";
 
 const QStringList kModels = {"Brontel_Module4", "Brontel_Module7", "Brontel_Module_Mini", "Brontel_Module0",
-                             "Brontel_Module5", "JX_4404", "Lumio_D7"};
+                             "Brontel_Module5", "JX_4404", "Lumio_D7", "Zippa7"};
 
 QByteArray firmwareFile(const QByteArray &p_projectId, int p_major, int p_minor, int p_patch)
 {
@@ -170,6 +173,61 @@ private slots:
             QCOMPARE(CommonHelper::instance()->m_controllerType, 1);
     }
 
+    void crashedMakeIsNoSuccess()
+    {
+        CommonHelper::instance()->m_controllerType = 5;
+        buildDialog dialog;
+        dialog.OnBuildEnd(0, QProcess::CrashExit);
+        QCOMPARE(dialog.outcome(), buildDialog::Outcome::Failed);
+        QCOMPARE(dialog.messageText(), QString::fromUtf8("编译失败！"));
+        QTest::qWait(200);
+        QCOMPARE(m_sim->device()->queries(0x0B), 0);
+    }
+
+    void nameWithFoldersIsRefused()
+    {
+        CommonHelper::instance()->m_controllerType = 5;
+        const QString outside = projectFolder("Brontel_Module0") + "/build/keep.bin";
+        QVERIFY(writeFile(outside, "keep"));
+        buildDialog dialog;
+        dialog.startBuild("../keep", "void user_main(void) {}\n", 0);
+        QCOMPARE(dialog.outcome(), buildDialog::Outcome::Failed);
+        QCOMPARE(dialog.messageText(), QString::fromUtf8("编译失败！"));
+        QVERIFY(QFile::exists(outside));
+        QTest::qWait(200);
+        QVERIFY(!QFile::exists(makeLog()));
+    }
+
+    void closingKillsMake()
+    {
+        CommonHelper::instance()->m_controllerType = 5;
+        qputenv("FAKE_MAKE_MODE", "slow");
+        buildDialog dialog;
+        dialog.startBuild("abc", "void user_main(void) {}\n", 0);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(makeLog()), 5000);
+        QElapsedTimer clock;
+        clock.start();
+        dialog.close();
+        QVERIFY(clock.elapsed() < 5000);
+        QTest::qWait(200);
+        QCOMPARE(dialog.outcome(), buildDialog::Outcome::Pending);
+        QCOMPARE(m_sim->device()->queries(0x0B), 0);
+    }
+
+    void buildRunsModally()
+    {
+        CommonHelper::instance()->m_controllerType = 1;
+        m_sim->device()->inner()->setPresent(false);
+        buildDialog dialog;
+        QString shown;
+        QTimer::singleShot(200, &dialog, [&] {
+            shown = dialog.messageText();
+            dialog.on_pushButton_clicked();
+        });
+        QCOMPARE(dialog.build("abc", "void user_main(void) {}\n", 0), int(QDialog::Rejected));
+        QCOMPARE(shown, QString::fromUtf8("未检测到控制器.请确保控制器已通过USB线连接至电脑,并且控制器灯处于白色常亮状态."));
+    }
+
     void compileErrorsListed()
     {
         CommonHelper::instance()->m_controllerType = 5;
@@ -273,6 +331,38 @@ private slots:
         QCOMPARE(m_sim->device()->queries(0x04), 1);
     }
 
+    // The start-up check on the main window's hidden dialog turns into a modal prompt.
+    void startupCheck()
+    {
+        CommonHelper::instance()->m_controllerType = 5;
+        Config::setList("fw.ignore_version.Brontel_Module0", {});
+        m_sim->device()->setModelCode("RK4400");
+        m_sim->device()->setVersion(1, 0, 0);
+        buildDialog dialog;
+        QVERIFY(!dialog.autoCheckVersion());
+        QVERIFY(writeFile(BuildPaths::firmwarePath(5), firmwareFile("RK4400", 1, 2, 0)));
+        QString shown;
+        bool checked = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &dialog, [&] {
+            if (!dialog.isVisible())
+                return;
+            poll.stop();
+            shown = dialog.messageText();
+            checked = dialog.checkBox()->isChecked();
+            dialog.on_pushButton_clicked();
+        });
+        poll.start(20);
+        QVERIFY(dialog.autoCheckVersion());
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 10000);
+        QCOMPARE(shown, QString::fromUtf8("有新固件需要更新\n当前版本：V1.0.0\n新版本：V1.2.0"));
+        QVERIFY(checked);
+        QCOMPARE(Config::getList("fw.ignore_version.Brontel_Module0"), QStringList{"V1.2.0"});
+        // Ignored now: the next start-up does not ask.
+        buildDialog next;
+        QVERIFY(!next.autoCheckVersion());
+    }
+
     void upgradeRefusesOtherModel()
     {
         CommonHelper::instance()->m_controllerType = 5;
@@ -284,6 +374,92 @@ private slots:
         dialog.on_startButton_released();
         QTest::qWait(300);
         QCOMPARE(startFrames(m_sim->device()->inner(), 1), 0);
+    }
+
+    // Type 19 waits for its serial port before the build, then sends by YModem.
+    void serialWaitsForPort()
+    {
+        CommonHelper::instance()->m_controllerType = 19;
+        fillProgramSlotTable(19);
+        SimRunner sim;
+        QTemporaryDir slotDir;
+        sim.controller().setSlotFolder(slotDir.path());
+        const QString port = sim.startSerial();
+        QVERIFY(!port.isEmpty());
+        QStringList ports;
+        int listed = 0;
+        buildDialog::setPortLister([&] { ++listed; return ports; });
+
+        buildDialog dialog;
+        dialog.startBuild("P2", "void user_main(void) {}\n", 0);
+        QCOMPARE(dialog.messageText(), QString::fromUtf8("连接控制器...."));
+        QTRY_VERIFY_WITH_TIMEOUT(listed >= 3, 2000);
+        QVERIFY(!QFile::exists(makeLog()));
+        QCOMPARE(dialog.outcome(), buildDialog::Outcome::Pending);
+        ports << port;
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.outcome() != buildDialog::Outcome::Pending, 20000);
+        buildDialog::setPortLister([] { return SerialPort::portNames(); });
+        QCOMPARE(dialog.messageText(), QString::fromUtf8("下载成功！\n点击控制器按键，运行程序"));
+        QTRY_COMPARE_WITH_TIMEOUT(readFile(slotDir.filePath("slot2.bin")), m_image, 5000);
+        SerialPort::instance()->closePort();
+    }
+
+    void serialChooserCancelled()
+    {
+        CommonHelper::instance()->m_controllerType = 19;
+        int asked = 0;
+        buildDialog::setPortLister([] { return QStringList{"/dev/nonexistent-a", "/dev/nonexistent-b"}; });
+        buildDialog::setPortChooser([&](const QStringList &) { ++asked; return QString(); });
+        buildDialog dialog;
+        dialog.startBuild("P1", "void user_main(void) {}\n", 0);
+        QCOMPARE(asked, 1);
+        QCOMPARE(dialog.messageText(), QString::fromUtf8("连接控制器...."));
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.outcome(), buildDialog::Outcome::Failed, 2000);
+        QCOMPARE(asked, 2);
+        QCOMPARE(dialog.messageText(), QString::fromUtf8("控制器连接失败！请检查设备！"));
+        QVERIFY(!QFile::exists(makeLog()));
+        buildDialog::setPortLister([] { return SerialPort::portNames(); });
+    }
+
+    // Type 19 upgrades over the serial link: version by command frame, file by YModem.
+    void serialUpgrade_data()
+    {
+        QTest::addColumn<int>("controllerMinor");
+        QTest::addColumn<QString>("info");
+        QTest::addColumn<bool>("startEnabled");
+        QTest::newRow("controller at the file's version")
+            << 2 << QString::fromUtf8("当前固件 V1.2.0\n已是最新版本无需升级") << false;
+        QTest::newRow("file newer") << 0 << QString::fromUtf8("\n当前版本：V1.0.0\n新版本：V1.2.0") << true;
+    }
+    void serialUpgrade()
+    {
+        QFETCH(int, controllerMinor);
+        QFETCH(QString, info);
+        QFETCH(bool, startEnabled);
+        CommonHelper::instance()->m_controllerType = 19;
+        SimRunner sim;
+        QTemporaryDir slotDir;
+        sim.controller().setSlotFolder(slotDir.path());
+        sim.controller().setFirmware("VD7404", 1, controllerMinor, 0);
+        const QString port = sim.startSerial();
+        QVERIFY(!port.isEmpty());
+        buildDialog::setPortLister([port] { return QStringList{port}; });
+        const QByteArray firmware = firmwareFile("VD7404", 1, 2, 0);
+        QVERIFY(writeFile(BuildPaths::firmwarePath(19), firmware));
+
+        buildDialog dialog;
+        QVERIFY(dialog.prepareFirmwareUpgrade());
+        QCOMPARE(dialog.messageText(), info);
+        QCOMPARE(dialog.startButton()->isEnabled(), startEnabled);
+        if (startEnabled) {
+            dialog.on_startButton_released();
+            QTRY_COMPARE_WITH_TIMEOUT(dialog.outcome(), buildDialog::Outcome::Succeeded, 20000);
+            QCOMPARE(dialog.messageText(), QString::fromUtf8("固件升级成功！"));
+            QCOMPARE(sim.controller().lastYmodemRequest().kind, 0);
+            QTRY_COMPARE_WITH_TIMEOUT(readFile(slotDir.filePath("slot0.bin")), firmware, 5000);
+        }
+        buildDialog::setPortLister([] { return SerialPort::portNames(); });
+        SerialPort::instance()->closePort();
     }
 
     // A HID upgrade: two firmware passes, then the sound ROM when it is newer.

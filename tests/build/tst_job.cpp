@@ -246,6 +246,9 @@ private slots:
         QCOMPARE(drives[1].friendlyName, QString("Generic Stick"));
         QVERIFY(drives[0].deviceNumber != 0 && drives[0].deviceNumber != drives[1].deviceNumber);
         QCOMPARE(info.removableDrivesOf({}).size(), 0);
+        // The machine's own volumes: whatever they are, none of them breaks the listing.
+        for (const DriveRecord &drive : info.removableDrives())
+            QVERIFY(!drive.driveLetter.isEmpty());
     }
 };
 

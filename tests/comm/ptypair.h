@@ -21,7 +21,13 @@ public:
         const QString tag = QUuid::createUuid().toString(QUuid::Id128).left(12);
         m_a = m_dir.filePath("tfa" + tag);
         m_b = m_dir.filePath("tfb" + tag);
-        m_socat.start("socat", {"pty,raw,echo=0,link=" + m_a, "pty,raw,echo=0,link=" + m_b});
+        QStringList arguments{"pty,raw,echo=0,link=" + m_a, "pty,raw,echo=0,link=" + m_b};
+        // For debugging a transfer: TF_SOCAT_LOG=<file> dumps the traffic.
+        if (qEnvironmentVariableIsSet("TF_SOCAT_LOG")) {
+            arguments.prepend("-x");
+            m_socat.setStandardErrorFile(qEnvironmentVariable("TF_SOCAT_LOG"));
+        }
+        m_socat.start("socat", arguments);
         for (int i = 0; i < 500 && !(QFileInfo::exists(m_a) && QFileInfo::exists(m_b)); ++i)
             QThread::msleep(10);
     }

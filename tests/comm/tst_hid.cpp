@@ -112,10 +112,13 @@ private slots:
     {
         QFETCH(bool, unplug);
         QVERIFY(!hid()->request(QByteArray::fromHex("0400"), 2000).isEmpty());
-        if (unplug)
+        if (unplug) {
             m_device->setPresent(false);
-        else
+        } else {
+            // Real read times: the request gives up while its command is still reading.
+            m_device->setReadWaitCap(-1);
             m_device->setAnswering(false);
+        }
         QElapsedTimer clock;
         clock.start();
         QVERIFY(hid()->request(QByteArray::fromHex("0400"), 300).isEmpty());

@@ -76,6 +76,8 @@ private slots:
         transporter->sendRequest(protocol::makeNoteFrame(1, 1), never);
         QVERIFY(clock.elapsed() >= 10);
         transporter->getResponse(2000, never);
+        // Let the late reply to the first request arrive before the next exchange.
+        QTest::qWait(200);
 
         m_sim.controller().setMuted(true);
         clock.restart();

@@ -345,19 +345,30 @@ private slots:
 
         YmodemFileTransmit sender;
         QSignalSpy status(&sender, &YmodemFileTransmit::transmitStatus);
+        auto ended = [&status] {
+            if (status.isEmpty())
+                return false;
+            const auto last = status.last().first().value<YmodemFileTransmit::Status>();
+            return last != YmodemFileTransmit::StatusEstablish && last != YmodemFileTransmit::StatusTransfer;
+        };
         sender.setPortName(pty.a(), 380400);
         sender.setFileName(path);
         QVERIFY(sender.startTransmit());
-        QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty() && status.last().first().value<YmodemFileTransmit::Status>()
-                                                          != YmodemFileTransmit::StatusEstablish
-                                     && status.last().first().value<YmodemFileTransmit::Status>()
-                                            != YmodemFileTransmit::StatusTransfer,
-                                 40000);
-        QCOMPARE(status.last().first().value<YmodemFileTransmit::Status>(), YmodemFileTransmit::StatusFinish);
-        if (rb.state() != QProcess::NotRunning && !rb.waitForFinished(10000))
-            qWarning() << readFile(QDir(pty.dir()).filePath("rb.log"));
-        QCOMPARE(rb.state(), QProcess::NotRunning);
+        // rb flushes its terminal as it exits, which can drop its last ACK before
+        // socat passes it on (lrzsz's own sb loses it the same way). rb's exit
+        // status and the file it wrote are the verdict; the sender must then have
+        // finished, or be waiting for that very ACK after the closing block 0.
+        QTRY_VERIFY_WITH_TIMEOUT(ended() || rb.state() == QProcess::NotRunning, 40000);
+        QTRY_VERIFY_WITH_TIMEOUT(rb.state() == QProcess::NotRunning, 15000);
+        QCOMPARE(rb.exitStatus(), QProcess::NormalExit);
         QCOMPARE(rb.exitCode(), 0);
+        QTest::qWait(200);
+        if (!ended()) {
+            QCOMPARE(sender.stage(), int(Ymodem::StageFinished));
+            sender.stopTransmit();
+        } else {
+            QCOMPARE(status.last().first().value<YmodemFileTransmit::Status>(), YmodemFileTransmit::StatusFinish);
+        }
         QCOMPARE(readFile(QDir(out.path()).filePath(QFileInfo(path).fileName())), data);
     }
 

@@ -118,15 +118,6 @@ static DmaModel *dmaOf(DMA_Channel_TypeDef *ch)
   return NULL;
 }
 
-DMA_Channel_TypeDef *fw_host_dma_channel(int controller, unsigned number)
-{
-  if (controller == 1 && number >= 1 && number <= 7)
-    return dmas[number - 1].ch;
-  if (controller == 2 && number >= 1 && number <= 5)
-    return dmas[6 + number].ch;
-  return NULL;
-}
-
 void fw_host_dma_configured(DMA_Channel_TypeDef *ch, uintptr_t periph, uintptr_t mem)
 {
   DmaModel *d = dmaOf(ch);

@@ -13,7 +13,12 @@
 #define configUSE_MUTEXES 1
 #define configUSE_RECURSIVE_MUTEXES 1
 #define configUSE_COUNTING_SEMAPHORES 1
-#define configUSE_TIMERS 0
+/* The timer service exists (its task and command queue take their share of the heap), but
+   the runtime starts no software timers, so it only waits for commands. */
+#define configUSE_TIMERS 1
+#define configTIMER_TASK_PRIORITY 2U
+#define configTIMER_TASK_STACK_DEPTH 260U
+#define configTIMER_QUEUE_LENGTH 10U
 
 /* Interrupts at or below this priority (numerically at or above) may call the kernel. */
 #define configKERNEL_INTERRUPT_PRIORITY 0xF0U

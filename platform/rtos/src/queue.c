@@ -134,6 +134,17 @@ static void copyOut(QueueHandle_t q, void *item, BaseType_t remove)
   }
 }
 
+/* Who holds a mutex: the running task, or "outside any task" for code that runs before the
+   scheduler starts (and, on the host, the test itself), so such code can take and give too. */
+static char outsideTasks;
+
+static TCB_t *holderToken(void)
+{
+  if (xTaskGetSchedulerState() != taskSCHEDULER_NOT_STARTED && xPortInTaskContext())
+    return pxCurrentTCB;
+  return (TCB_t *)(void *)&outsideTasks;
+}
+
 static int isMutex(QueueHandle_t q)
 {
   return q->kind == KIND_MUTEX || q->kind == KIND_RECURSIVE_MUTEX;
@@ -180,7 +191,7 @@ static BaseType_t waitFor(QueueHandle_t q, TCB_t **waitList, Attempt attempt, vo
 static BaseType_t trySend(QueueHandle_t q, void *item, BaseType_t position, BaseType_t *preempt)
 {
   if (isMutex(q)) {
-    if (q->holder != pxCurrentTCB || q->count > 0)
+    if (q->holder != holderToken() || q->count > 0)
       return pdFALSE;
     if (q->kind == KIND_RECURSIVE_MUTEX && q->recursion > 1) {
       q->recursion--;
@@ -198,7 +209,7 @@ static BaseType_t trySend(QueueHandle_t q, void *item, BaseType_t position, Base
 
 static BaseType_t tryReceive(QueueHandle_t q, void *item, BaseType_t remove, BaseType_t *preempt)
 {
-  if (isMutex(q) && q->kind == KIND_RECURSIVE_MUTEX && q->holder == pxCurrentTCB && q->count == 0 && remove) {
+  if (isMutex(q) && q->kind == KIND_RECURSIVE_MUTEX && q->holder == holderToken() && q->count == 0 && remove) {
     q->recursion++;
     return pdTRUE;
   }
@@ -207,7 +218,7 @@ static BaseType_t tryReceive(QueueHandle_t q, void *item, BaseType_t remove, Bas
   copyOut(q, item, remove);
   if (remove) {
     if (isMutex(q)) {
-      q->holder = pxCurrentTCB;
+      q->holder = holderToken();
       q->recursion = 1;
     }
     *preempt = wakeOne(&q->waitSend);
@@ -329,5 +340,7 @@ BaseType_t xQueueReset(QueueHandle_t q)
 
 TaskHandle_t xQueueGetMutexHolder(QueueHandle_t q)
 {
-  return q != NULL && isMutex(q) ? q->holder : NULL;
+  if (q == NULL || !isMutex(q) || q->holder == (TCB_t *)(void *)&outsideTasks)
+    return NULL;
+  return q->holder;
 }

@@ -196,7 +196,11 @@ BaseType_t xTaskWakeWaiter(TCB_t *t)
   t->waitingOn = NULL;
   t->timedWait = 0;
   readyAppend(t);
-  return pxCurrentTCB != NULL && t->priority > pxCurrentTCB->priority;
+  /* Woken from an interrupt that does not ask for a switch: the next tick makes it. */
+  BaseType_t preempt = pxCurrentTCB != NULL && t->priority > pxCurrentTCB->priority;
+  if (preempt)
+    yieldPending = pdTRUE;
+  return preempt;
 }
 
 void vTaskDelay(TickType_t ticks)
@@ -272,6 +276,8 @@ BaseType_t xTaskResumeFromISR(TaskHandle_t task)
   if (task != NULL && task->state == eSuspended) {
     readyAppend(task);
     preempt = pxCurrentTCB != NULL && task->priority > pxCurrentTCB->priority;
+    if (preempt)
+      yieldPending = pdTRUE;
   }
   portCLEAR_INTERRUPT_MASK_FROM_ISR(mask);
   return preempt;
@@ -312,14 +318,44 @@ eTaskState eTaskGetState(TaskHandle_t task)
   return (eTaskState)task->state;
 }
 
+#if configUSE_TIMERS
+/* A timer command as queued: command, timer, value. */
+typedef struct {
+  BaseType_t command;
+  void *timer;
+  TickType_t value;
+  TickType_t spare;
+} TimerCommand;
+
+static QueueHandle_t timerQueue;
+
+static void timerServiceBody(void *param)
+{
+  (void)param;
+  TimerCommand c;
+  for (;;)
+    (void)xQueueReceive(timerQueue, &c, portMAX_DELAY);
+}
+#endif
+
 void vTaskStartScheduler(void)
 {
   if (xTaskCreate(idleBody, "IDLE", configMINIMAL_STACK_SIZE, NULL, tskIDLE_PRIORITY, &idleTask) != pdPASS)
     return;
+#if configUSE_TIMERS
+  timerQueue = xQueueCreate(configTIMER_QUEUE_LENGTH, sizeof(TimerCommand));
+  if (timerQueue == NULL ||
+      xTaskCreate(timerServiceBody, "Tmr Svc", configTIMER_TASK_STACK_DEPTH, NULL, configTIMER_TASK_PRIORITY, NULL) != pdPASS)
+    return;
+#endif
   portDISABLE_INTERRUPTS();
   schedulerRunning = pdTRUE;
   tickCount = 0;
-  vTaskSwitchContext();
+  /* The first created task of the highest priority runs first. */
+  UBaseType_t p = configMAX_PRIORITIES;
+  while (p > 0 && readyHead[p - 1] == NULL)
+    p--;
+  pxCurrentTCB = readyHead[p - 1];
   (void)xPortStartScheduler();
 }
 
@@ -450,6 +486,9 @@ void vTaskResetKernel(void)
   memset(readyHead, 0, sizeof readyHead);
   memset(readyTail, 0, sizeof readyTail);
   allTasks = terminated = idleTask = NULL;
+#if configUSE_TIMERS
+  timerQueue = NULL;
+#endif
   pxCurrentTCB = NULL;
   tickCount = 0;
   pendedTicks = suspendDepth = 0;

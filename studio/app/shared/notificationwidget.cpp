@@ -127,7 +127,7 @@ int NotificationWidget::slideX() const
 
 void NotificationWidget::startHideTimer(int p_ms)
 {
-    m_timerId = startTimer(p_ms, Qt::VeryCoarseTimer);
+    m_timerId = startTimer(p_ms, Qt::CoarseTimer);
 }
 
 void NotificationWidget::hideAnimation()

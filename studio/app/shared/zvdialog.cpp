@@ -32,6 +32,8 @@ zvDialog::zvDialog(QWidget *p_parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // The hide animation shrinks the panel below its layout's minimum.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     createTitleBar();
     layout->addWidget(m_titleBar);
 

@@ -19,12 +19,6 @@ QMap<QString, QPointer<Dropdown>> &dropdownCache()
     return map;
 }
 
-template <class Kind>
-Kind *makeDropdown(BlockArgBase *p_slot, const QColor &p_color, int p_columns, QGraphicsItem *p_parent)
-{
-    auto *dropdown = new Kind(p_slot, p_color, p_columns, p_parent);
-    return dropdown;
-}
 } // namespace
 
 Dropdown::Dropdown(BlockArgBase *p_slot, const QColor &p_color, int p_columns, QGraphicsItem *p_parent)
@@ -158,7 +152,7 @@ void Dropdown::paint(QPainter *p_painter, const QStyleOptionGraphicsItem *, QWid
 ColorDropdown *ColorDropdown::create(BlockArgBase *p_slot, const QString &, const QColor &p_color, int p_columns,
                                      QGraphicsItem *p_parent)
 {
-    return makeDropdown<ColorDropdown>(p_slot, p_color, p_columns, p_parent);
+    return new ColorDropdown(p_slot, p_color, p_columns, p_parent);
 }
 
 void ColorDropdown::select(DropdownItem *p_cell)
@@ -175,7 +169,7 @@ DropdownItem *ColorDropdown::createItem(const QString &p_entry, Dropdown *p_drop
 ImageDropdown *ImageDropdown::create(BlockArgBase *p_slot, const QString &, const QColor &p_color, int p_columns,
                                      QGraphicsItem *p_parent)
 {
-    return makeDropdown<ImageDropdown>(p_slot, p_color, p_columns, p_parent);
+    return new ImageDropdown(p_slot, p_color, p_columns, p_parent);
 }
 
 void ImageDropdown::select(DropdownItem *p_cell)
@@ -191,7 +185,7 @@ DropdownItem *ImageDropdown::createItem(const QString &p_entry, Dropdown *p_drop
 TextDropdown *TextDropdown::create(BlockArgBase *p_slot, const QString &, const QColor &p_color, int p_columns,
                                    QGraphicsItem *p_parent)
 {
-    return makeDropdown<TextDropdown>(p_slot, p_color, p_columns, p_parent);
+    return new TextDropdown(p_slot, p_color, p_columns, p_parent);
 }
 
 void TextDropdown::select(DropdownItem *p_cell)

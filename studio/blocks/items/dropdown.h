@@ -41,7 +41,7 @@ public:
     QMap<QString, DropdownItem *> m_items;
 
 protected:
-    // The shared part of select(); true when an edit was recorded or nothing was needed.
+    // The shared part of select(): marks the cell and records the edit.
     void selectCell(DropdownItem *p_cell);
     void watch(BlockArgBase *p_slot);
     void takeBlockColor(BlockArgBase *p_slot);

@@ -1,11 +1,108 @@
 #include "qgraphicslabel.h"
 
 #include <QBrush>
+#include <QFont>
+#include <QPen>
+#include <QHash>
+#include <QPainterPath>
+
+namespace {
+
+// The item that measures and paints label texts on behalf of every label.
+QGraphicsSimpleTextItem &sharedItem()
+{
+    static QGraphicsSimpleTextItem *item = new QGraphicsSimpleTextItem();
+    return *item;
+}
+
+QGraphicsSimpleTextItem &sharedItemFor(const QFont &p_font, const QString &p_text)
+{
+    QGraphicsSimpleTextItem &item = sharedItem();
+    if (item.font() != p_font)
+        item.setFont(p_font);
+    if (item.text() != p_text)
+        item.setText(p_text);
+    return item;
+}
+
+QRectF measured(const QFont &p_font, const QString &p_text)
+{
+    static QHash<QString, QRectF> rects;
+    static QFont lastFont;
+    static QString fontKey = lastFont.key();
+    if (p_font != lastFont) {
+        lastFont = p_font;
+        fontKey = p_font.key();
+    }
+    const QString key = fontKey + QLatin1Char('\x1f') + p_text;
+    auto it = rects.constFind(key);
+    if (it != rects.constEnd())
+        return it.value();
+    const QRectF rect = sharedItemFor(p_font, p_text).boundingRect();
+    rects.insert(key, rect);
+    return rect;
+}
+
+} // namespace
 
 QGraphicsLabel::QGraphicsLabel(const QString &p_text)
-    : QGraphicsSimpleTextItem(p_text)
+    : m_text(p_text)
 {
     setBrush(QBrush(Qt::white, Qt::SolidPattern));
 }
 
 QGraphicsLabel::~QGraphicsLabel() = default;
+
+void QGraphicsLabel::setText(const QString &p_text)
+{
+    if (baseHasText()) {
+        QGraphicsSimpleTextItem::setText(p_text);
+        return;
+    }
+    if (p_text == m_text)
+        return;
+    prepareGeometryChange();
+    m_text = p_text;
+    update();
+}
+
+QString QGraphicsLabel::text() const
+{
+    return baseHasText() ? QGraphicsSimpleTextItem::text() : m_text;
+}
+
+QRectF QGraphicsLabel::boundingRect() const
+{
+    if (baseHasText())
+        return QGraphicsSimpleTextItem::boundingRect();
+    return measured(font(), m_text);
+}
+
+QPainterPath QGraphicsLabel::shape() const
+{
+    QPainterPath path;
+    path.addRect(boundingRect());
+    return path;
+}
+
+bool QGraphicsLabel::contains(const QPointF &p_point) const
+{
+    return boundingRect().contains(p_point);
+}
+
+QPainterPath QGraphicsLabel::opaqueArea() const
+{
+    return QPainterPath();
+}
+
+void QGraphicsLabel::paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget)
+{
+    if (baseHasText()) {
+        QGraphicsSimpleTextItem::paint(p_painter, p_option, p_widget);
+        return;
+    }
+    QGraphicsSimpleTextItem &item = sharedItemFor(font(), m_text);
+    item.setBrush(brush());
+    item.setPen(pen());
+    item.paint(p_painter, p_option, p_widget);
+}

@@ -3,9 +3,29 @@
 #include <QGraphicsSimpleTextItem>
 
 // The fixed white text of block labels, menu items and pickers.
+//
+// Programs show thousands of labels with a few hundred distinct texts, so a
+// label measures its text once per text and font and paints through a shared
+// item, instead of laying its text out when it is set. Set and read the text
+// through this class; text set through the base class is honoured as well.
 class QGraphicsLabel : public QGraphicsSimpleTextItem
 {
 public:
     explicit QGraphicsLabel(const QString &p_text = QString());
     ~QGraphicsLabel() override;
+
+    void setText(const QString &p_text);
+    QString text() const;
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    bool contains(const QPointF &p_point) const override;
+    QPainterPath opaqueArea() const override;
+    void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;
+
+private:
+    // True when someone set the text through the base class.
+    bool baseHasText() const { return !QGraphicsSimpleTextItem::text().isEmpty(); }
+
+    QString m_text;
 };

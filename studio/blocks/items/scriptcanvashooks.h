@@ -24,7 +24,8 @@ public:
     // Shows p_text at a point of the view for 3000 ms.
     virtual void showToolTip(const QPoint &p_viewPos, const QString &p_text) = 0;
     virtual void notifyScriptsChanged() = 0;
-    // Puts a loose top-level item under the script root.
+    // Puts a loose item (already in the canvas scene, placed at its scene
+    // position) under the script root, keeping where it shows.
     virtual void attachItem(QGraphicsItem *p_item) = 0;
     virtual void updateComments() = 0;
     // Marks the current mouse gesture as handled by a pop-up.

@@ -37,7 +37,7 @@ public:
     int m_padRight = 4;
 
 private:
-    // While the defaults of a new spec are applied, the slots' upward layouts wait
+    // While setSpec applies the default values, the slots' upward layouts wait
     // for the one layout at the end.
     int m_suspendUpward = 0;
     bool m_upwardPending = false;

@@ -541,8 +541,10 @@ void ZVBlockBase::renameVariable(const QString &p_name)
     const int id = blockId(m_opcode);
     if (id == 800) {
         m_spec = p_name;
-        if (auto *label = dynamic_cast<QGraphicsSimpleTextItem *>(m_parts.value(0)))
+        if (auto *label = dynamic_cast<QGraphicsLabel *>(m_parts.value(0)))
             label->setText(p_name);
+        else if (auto *plain = dynamic_cast<QGraphicsSimpleTextItem *>(m_parts.value(0)))
+            plain->setText(p_name);
     } else if ((id == 801 || id == 802) && m_parts.size() > 1) {
         setArgValue(0, p_name);
     } else {

@@ -3,6 +3,7 @@
 #include "blockarg.h"
 #include "blockids.h"
 #include "itemservices.h"
+#include "qgraphicslabel.h"
 #include "qgraphicstextfield.h"
 #include "denyblockvalidator.h"
 #include "regexpvalidator.h"
@@ -55,8 +56,11 @@ private slots:
     void toolTipBoxGeometry();
     void fieldLooksTheSameBeforeItsDocument_data();
     void fieldLooksTheSameBeforeItsDocument();
+    void labelLooksLikeItsBase_data();
+    void labelLooksLikeItsBase();
     void clickDispatch_data();
     void clickDispatch();
+    void pickersWaitForTheirModules();
 
     void specTokens();
     void reporterInAndOutRestoresSlot();
@@ -316,6 +320,43 @@ void TestSlots::fieldLooksTheSameBeforeItsDocument()
     QCOMPARE(changed.count(), 1);
 }
 
+void TestSlots::labelLooksLikeItsBase_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("word") << "motor";
+    QTest::newRow("wide glyphs") << "超声波传感器";
+    QTest::newRow("two lines") << "one\ntwo";
+}
+
+void TestSlots::labelLooksLikeItsBase()
+{
+    QFETCH(QString, text);
+    auto render = [](QGraphicsItem *p_item) {
+        QGraphicsScene scene;
+        scene.addItem(p_item);
+        QImage image(200, 60, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::darkBlue);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(0, 0, 200, 60), QRectF(0, 0, 200, 60));
+        painter.end();
+        scene.removeItem(p_item);
+        return image;
+    };
+    QGraphicsLabel label(QStringLiteral("first"));
+    label.setText(text);
+    QGraphicsSimpleTextItem plain(text);
+    plain.setBrush(Qt::white);
+    QCOMPARE(label.text(), text);
+    QCOMPARE(label.boundingRect(), plain.boundingRect());
+    QCOMPARE(render(&label), render(&plain));
+
+    // Text set through the base class wins.
+    static_cast<QGraphicsSimpleTextItem &>(label).setText(QStringLiteral("base"));
+    QCOMPARE(label.text(), QStringLiteral("base"));
+    label.setText(QStringLiteral("again"));
+    QCOMPARE(label.QGraphicsSimpleTextItem::text(), QStringLiteral("again"));
+}
+
 void TestSlots::toolTipBoxGeometry()
 {
     zvToolTipBox box;
@@ -357,6 +398,29 @@ void TestSlots::clickDispatch()
     QFETCH(QString, menu);
     QFETCH(int, action);
     QCOMPARE(int(SlotClickTable::actionFor(kind, menu)), action);
+}
+
+void TestSlots::pickersWaitForTheirModules()
+{
+    FakeCanvas canvas;
+    QScopedPointer<ZVBlock> block(makeBlock(QStringLiteral("%c.fullcolor %l.custom %n")));
+    SlotClickTable::open(block->argAt(0));
+    SlotClickTable::open(block->argAt(1));
+    QVERIFY(canvas.commands.log.isEmpty());
+
+    QList<BlockArgBase *> opened;
+    ItemServices::instance().openColorPicker = [&](BlockArgBase *p_slot) { opened << p_slot; };
+    ItemServices::instance().openLedMatrixEditor = [&](BlockArgBase *p_slot) { opened << p_slot; };
+    SlotClickTable::open(block->argAt(0));
+    SlotClickTable::open(block->argAt(1));
+    QCOMPARE(opened, (QList<BlockArgBase *>{block->argAt(0), block->argAt(1)}));
+    ItemServices::instance().openColorPicker = nullptr;
+    ItemServices::instance().openLedMatrixEditor = nullptr;
+
+    canvas.scene.addItem(block.data());
+    SlotClickTable::open(block->argAt(2));
+    QVERIFY(block->argAt(2)->m_editOutline && block->argAt(2)->m_editOutline->isVisible());
+    canvas.scene.removeItem(block.data());
 }
 
 void TestSlots::specTokens()
@@ -525,7 +589,7 @@ void TestSlots::renameVariable()
                                                  QStringLiteral("readVariable"), {}, nullptr));
     read->renameVariable(QStringLiteral("speed"));
     QCOMPARE(read->m_spec, QStringLiteral("speed"));
-    QCOMPARE(static_cast<QGraphicsSimpleTextItem *>(read->m_parts[0])->text(), QStringLiteral("speed"));
+    QCOMPARE(static_cast<QGraphicsLabel *>(read->m_parts[0])->text(), QStringLiteral("speed"));
 
     QScopedPointer<ZVBlock> other(makeBlock(QStringLiteral("old %n")));
     other->renameVariable(QStringLiteral("speed"));

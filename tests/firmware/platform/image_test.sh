@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds controller images the way the studio does (make -C <project>/build/gcc TARGET_NAME=..
-# USER_TASK_NUMBER=..) in a temporary copy of the build tree, and checks where each image
-# is linked and how much of its flash slot it uses.
+# Installs the build tree as the studio ships it, builds controller images the way the studio
+# does (make -C <project>/build/gcc TARGET_NAME=.. USER_TASK_NUMBER=..), and checks where
+# each image is linked and how much of its flash slot it uses.
 set -u
 repo=${1:?repository root}
 for tool in arm-none-eabi-gcc arm-none-eabi-nm make; do
@@ -14,9 +14,10 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 tree="$work/Brontel_Module_GCC"
-cp -r "$repo/buildtree" "$tree"
-rm -rf "$tree"/*/example/build/gcc/objects
-export FW_SOURCE_ROOT="$repo"
+if ! make -s -C "$repo/buildtree" install DESTDIR="$tree"; then
+  echo "FAIL: the build tree did not install"
+  exit 1
+fi
 
 failures=0
 fail() {
@@ -93,8 +94,6 @@ for c in "${cases[@]}"; do
   bytes=$(stat -c %s "$image")
   use=$((bytes * 100 / 0x19000))
   [ "$bytes" -le $((0x19000 * 3 / 4)) ] || fail "$model $target: $bytes bytes leave less than 25% of the slot free"
-  tasks_seen=$(arm-none-eabi-nm "$project/build/gcc/objects/main.o" >/dev/null 2>&1 && echo ok)
-  [ -n "$tasks_seen" ] || fail "$model $target: main object missing"
   read -r text data bss _ <<<"$(arm-none-eabi-size "$elf" | tail -1)"
   echo "$model ${target:-<empty>} $tasks $slot $bytes $use $text $data $bss"
 done

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Boots a slot-2 image under qemu (netduino2: a Cortex-M3 with flash at 0x08000000) through
 # a boot stub that starts the slot like the bootloader, and checks on the semihosting output
-# that user_main runs and that two busy user tasks take turns on the tick.
+# that user_main runs and that two busy user tasks take turns on the tick. qemu counts
+# instructions for its clock, so the run is the same on every machine.
 set -u
 repo=${1:?repository root}
 for tool in arm-none-eabi-gcc make qemu-system-arm timeout; do
@@ -15,7 +16,7 @@ here="$repo/tests/firmware/platform/qemu"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/project"
-cp "$here/user_main.c" "$work/project/user_main.c"
+cp "$here/program/user_main.c" "$work/project/user_main.c"
 cd "$work"
 
 # The build tree's own rules, with a board-free main module in place of the runtime's.
@@ -32,7 +33,7 @@ if ! arm-none-eabi-gcc -mcpu=cortex-m3 -mthumb -nostdlib -DSLOT_BASE=0x08032000 
   exit 1
 fi
 
-timeout 60 qemu-system-arm -M netduino2 -nographic -monitor none -serial null \
+timeout 60 qemu-system-arm -M netduino2 -nographic -monitor none -serial null -icount shift=4,sleep=off \
   -semihosting-config enable=on,target=native -kernel stub.elf -device loader,file=objects/APP_2.elf \
   >run.txt 2>&1
 rc=$?

@@ -140,6 +140,23 @@ private slots:
     QCOMPARE(log.levels, (std::vector<int>{1, 0, 1}));
   }
 
+  void deviceAnswersOnRead()
+  {
+    /* A device on an open-drain line pulls it low whenever the chip samples it after the
+       clock line went high, like an acknowledging I2C module. */
+    pinInit(GPIOB, GPIO_Pin_8 | GPIO_Pin_9, GPIO_Mode_Out_OD);
+    GPIO_SetBits(GPIOB, GPIO_Pin_8 | GPIO_Pin_9);
+    fw_host_gpio_on_read(
+      [](GPIO_TypeDef *port, uint16_t pins, void *) {
+        if (port == GPIOB && (pins & GPIO_Pin_8))
+          fw_host_gpio_set_input(GPIOB, 8, fw_host_gpio_out(GPIOB, 9) ? 0 : 1);
+      },
+      nullptr);
+    QCOMPARE(GPIO_ReadInputDataBit(GPIOB, GPIO_Pin_8), uint8_t(0));
+    GPIO_ResetBits(GPIOB, GPIO_Pin_9);
+    QCOMPARE(GPIO_ReadInputDataBit(GPIOB, GPIO_Pin_8), uint8_t(1));
+  }
+
   void timerInterruptsOnItsPeriod()
   {
     TIM_TimeBaseInitTypeDef tb;

@@ -170,7 +170,7 @@ private slots:
       if (i >= 3)
         QCOMPARE(events[i].who, events[i - 3].who);
     }
-    QVERIFY(events[0].who != events[1].who && events[1].who != events[2].who && events[0].who != events[2].who);
+    QCOMPARE(QByteArray() + events[0].who + events[1].who + events[2].who, QByteArray("abc")); /* creation order */
   }
 
   void higherPriorityPreemptsAtOnce()
@@ -188,6 +188,21 @@ private slots:
     QCOMPARE(events[3].tick, TickType_t(10));
   }
 
+  void interruptWakesABlockedTask()
+  {
+    signal = xSemaphoreCreateBinary();
+    xTaskCreate(waiterTask, "waiter", 256, nullptr, 2, nullptr);
+    vTaskStartScheduler();
+    fw_host_run_ms(5);
+    QVERIFY(events.empty());
+    BaseType_t woken = pdFALSE;
+    QCOMPARE(xSemaphoreGiveFromISR(signal, &woken), pdTRUE); /* the test plays the interrupt */
+    QCOMPARE(woken, pdTRUE);
+    fw_host_run_ms(1);
+    QCOMPARE(int(events.size()), 1);
+    QCOMPARE(events[0].tick, TickType_t(5));
+  }
+
   void mutexExcludesAndTimesOut()
   {
     mutex = xSemaphoreCreateMutex();
@@ -199,7 +214,25 @@ private slots:
     QCOMPARE(maxInside, 1);
     for (size_t i = 1; i < events.size(); i++)
       QVERIFY(events[i].tick >= events[i - 1].tick + 5);
-    QCOMPARE(uxTaskGetNumberOfTasks(), UBaseType_t(1)); /* both deleted themselves; idle remains */
+    QCOMPARE(uxTaskGetNumberOfTasks(), UBaseType_t(2)); /* both deleted themselves; idle and timer service remain */
+    QVERIFY(xTaskGetHandle("Tmr Svc") != nullptr);
+  }
+
+  void mutexHeldOutsideTasks()
+  {
+    mutex = xSemaphoreCreateMutex();
+    QCOMPARE(xSemaphoreTake(mutex, 0), pdTRUE); /* as main does before the scheduler starts */
+    xTaskCreate(mutexTask, "a", 256, const_cast<char *>(&A), 2, nullptr);
+    vTaskStartScheduler();
+    fw_host_run_ms(10);
+    QVERIFY(events.empty());
+    QVERIFY(xSemaphoreGetMutexHolder(mutex) == nullptr);
+    QCOMPARE(xSemaphoreGive(mutex), pdTRUE);
+    fw_host_run_ms(1);
+    QCOMPARE(int(events.size()), 1);
+    QCOMPARE(events[0].tick, TickType_t(10));
+    QVERIFY(xSemaphoreGetMutexHolder(mutex) == xTaskGetHandle("a"));
+    QCOMPARE(xSemaphoreGive(mutex), pdFALSE); /* only the holder gives it back */
   }
 
   void mutexRules()
@@ -238,18 +271,19 @@ private slots:
 
   void heapLimitsTasks()
   {
+    QVERIFY(xPortGetFreeHeapSize() > 20000);
+    vTaskStartScheduler(); /* idle task and timer service take their share */
     const size_t freeAtStart = xPortGetFreeHeapSize();
-    QVERIFY(freeAtStart > 20000 && freeAtStart <= 20480);
+    QVERIFY(freeAtStart < 19000);
     std::vector<TaskHandle_t> made;
     TaskHandle_t h = nullptr;
     while (xTaskCreate(delayTask, "t", 1024, nullptr, 2, &h) == pdPASS)
       made.push_back(h);
-    QCOMPARE(int(made.size()), 4); /* 4 KB stacks in a 20 KB heap */
+    QCOMPARE(int(made.size()), 4); /* 4 KB stacks */
     for (TaskHandle_t t : made)
       vTaskDelete(t);
-    vTaskStartScheduler();
-    fw_host_run_ms(2); /* the terminated tasks are freed */
-    QVERIFY(xPortGetFreeHeapSize() + 1200 > freeAtStart);
+    fw_host_run_ms(2); /* the terminated tasks are freed and their blocks merged again */
+    QCOMPARE(xPortGetFreeHeapSize(), freeAtStart);
     QVERIFY(xTaskCreate(delayTask, "again", 1024, nullptr, 2, nullptr) == pdPASS);
   }
 

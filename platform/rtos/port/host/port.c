@@ -2,9 +2,13 @@
 #include "host_internal.h"
 
 #include <pthread.h>
+#include <stdatomic.h>
 #include <setjmp.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <time.h>
+#include <unistd.h>
 
 /* Each task is a thread, but only one thread runs at a time: the CPU is a baton passed
    under one mutex between the driver (the thread that advances the clock) and the task
@@ -66,13 +70,53 @@ static void giveBack(int reason)
   waitForBaton(self);
 }
 
+/* A task that keeps the CPU this long in real time is in a loop that never lets virtual
+   time pass (it holds the baton, so only a thread of its own can notice); say so instead
+   of hanging the test. */
+#ifndef STUCK_SECONDS
+#define STUCK_SECONDS 30
+#endif
+
+static atomic_int resuming;
+static atomic_long resumedAt;
+static char resumedName[configMAX_TASK_NAME_LEN];
+static pthread_once_t watchdogOnce = PTHREAD_ONCE_INIT;
+
+static void *watchdogMain(void *arg)
+{
+  (void)arg;
+  for (;;) {
+    sleep(1);
+    if (atomic_load(&resuming) && (long)time(NULL) - atomic_load(&resumedAt) >= STUCK_SECONDS) {
+      fprintf(stderr,
+              "fw_host: task \"%s\" has run for %d s without blocking or waiting for an interrupt "
+              "(a busy loop without __WFI()?)\n",
+              resumedName, STUCK_SECONDS);
+      abort();
+    }
+  }
+  return NULL;
+}
+
+static void startWatchdog(void)
+{
+  pthread_t th;
+  if (pthread_create(&th, NULL, watchdogMain, NULL) == 0)
+    pthread_detach(th);
+}
+
 static int resume(HostTask *t)
 {
+  pthread_once(&watchdogOnce, startWatchdog);
+  snprintf(resumedName, sizeof resumedName, "%s", t->tcb != NULL ? t->tcb->name : "?");
+  atomic_store(&resumedAt, (long)time(NULL));
+  atomic_store(&resuming, 1);
   t->go = 1;
   pthread_cond_signal(&t->cv);
   while (!driverGo)
     pthread_cond_wait(&driverCv, &simMutex);
   driverGo = 0;
+  atomic_store(&resuming, 0);
   return backReason;
 }
 

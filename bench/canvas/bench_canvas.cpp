@@ -1,0 +1,134 @@
+#include "arglinkage.h"
+#include "argvalidator.h"
+#include "blockcatalog.h"
+#include "blockjson.h"
+#include "projectio.h"
+#include "scriptspane.h"
+#include "trtext.h"
+#include "zvblockbase.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kStacks = 100;
+constexpr int kBlocksPerStack = 20; // 2,000 blocks, every fourth holding a reporter
+
+QString newId()
+{
+    return QUuid::createUuid().toString(QUuid::Id128);
+}
+
+QByteArray bigProgram()
+{
+    QJsonArray scripts;
+    for (int s = 0; s < kStacks; ++s) {
+        QJsonArray stack;
+        for (int b = 0; b < kBlocksPerStack; b += 4) {
+            stack.append(QJsonArray{"controlWait", newId(), QJsonArray{"+", newId(), "1", "2"}});
+            stack.append(QJsonArray{"controlWait", newId(), "0.5"});
+            stack.append(QJsonArray{"controlFor", newId(), "3", QJsonArray()});
+        }
+        scripts.append(QJsonArray{40 + (s % 10) * 400, 40 + (s / 10) * 900, stack});
+    }
+    const QJsonObject document{{"Version", "3"}, {"Edition", "standard"}, {"Scripts", scripts}};
+    return QJsonDocument(document).toJson();
+}
+
+struct Setup
+{
+    Setup()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        TRText::instance()->init();
+        ArgValidator::registerAll();
+        BlockCatalog::init();
+        ArgLinkage::initRegistry();
+        registerBlockFactory();
+        pane.resize(1200, 800);
+        pane.loadProject(bigProgram());
+        QCoreApplication::processEvents();
+        path = dir.filePath(QStringLiteral("big.zvj"));
+        pane.saveProjectFile(path, QByteArrayLiteral("{}"));
+    }
+    ScriptsPane pane;
+    QTemporaryDir dir;
+    QString path;
+};
+
+Setup *s_setup = nullptr;
+
+Setup &setup()
+{
+    if (!s_setup)
+        s_setup = new Setup();
+    return *s_setup;
+}
+
+void BM_SaveProject(benchmark::State &p_state)
+{
+    Setup &s = setup();
+    for (auto _ : p_state) {
+        const bool ok = s.pane.saveProjectFile(s.path, QByteArrayLiteral("{}"));
+        benchmark::DoNotOptimize(ok);
+    }
+    p_state.counters["blocks"] = double(ZVBlockBase::collectAllBlocks(s.pane.scripts()).size());
+}
+BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
+
+void BM_LoadProject(benchmark::State &p_state)
+{
+    Setup &s = setup();
+    for (auto _ : p_state) {
+        QByteArray program;
+        QByteArray actions;
+        QString message;
+        ProjectIO::readProjectFile(s.path, program, actions, &message);
+        const bool ok = s.pane.loadProject(program);
+        // The items are polished on the next turn of the event loop, as in the studio.
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(ok);
+    }
+    p_state.counters["blocks"] = double(ZVBlockBase::collectAllBlocks(s.pane.scripts()).size());
+}
+BENCHMARK(BM_LoadProject)->Unit(benchmark::kMillisecond);
+
+// Opening into a canvas that holds only its start hat, as after "new project".
+void BM_LoadIntoEmptyCanvas(benchmark::State &p_state)
+{
+    Setup &s = setup();
+    QByteArray program;
+    QByteArray actions;
+    QString message;
+    ProjectIO::readProjectFile(s.path, program, actions, &message);
+    for (auto _ : p_state) {
+        p_state.PauseTiming();
+        s.pane.clear();
+        QCoreApplication::processEvents();
+        p_state.ResumeTiming();
+        const bool ok = s.pane.loadProject(program);
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(ok);
+    }
+}
+BENCHMARK(BM_LoadIntoEmptyCanvas)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    delete s_setup;
+    return 0;
+}

@@ -1,0 +1,12 @@
+#include "appresources.h"
+
+#include <QtGlobal>
+
+void initAppResources()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    Q_INIT_RESOURCE(app);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Fills ShellFeatures with the subsystems built into this studio.
+void installShellFeatures();

@@ -1,0 +1,440 @@
+#include "zwtoolbar.h"
+
+#include "aboutdialog.h"
+#include "appnameedit.h"
+#include "builddialog.h"
+#include "commchannelinstance.h"
+#include "commonhelper.h"
+#include "config.h"
+#include "controllerdialog.h"
+#include "controllerselector.h"
+#include "language.h"
+#include "mainwindowhooks.h"
+#include "serialport.h"
+#include "shellfeatures.h"
+#include "toolsdialog.h"
+#include "trtext.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtDebug>
+
+const QSet<int> ZWToolBar::serialButtonTypes = {16, 19};
+const QSet<int> ZWToolBar::visionUpgradeTypes = {4, 14, 16};
+const QSet<int> ZWToolBar::firmwareNoticeTypes = {4, 14};
+const QSet<int> ZWToolBar::noSettingsTypes = {19};
+const QSet<int> ZWToolBar::actionEditorTypes = {20};
+
+namespace {
+
+ZWToolBar *s_toolBar = nullptr;
+
+// Language ids whose More menu is narrow (simplified and traditional Chinese).
+const QSet<int> kNarrowMenuLanguages = {1, 3};
+
+std::function<bool()> &restartQuestion()
+{
+    static std::function<bool()> question;
+    return question;
+}
+
+std::function<int(int)> &controllerChooser()
+{
+    static std::function<int(int)> chooser;
+    return chooser;
+}
+
+QString k(const char *p_key)
+{
+    return TRText::instance()->text(QLatin1String(p_key));
+}
+
+} // namespace
+
+ZWToolBar::ZWToolBar(QWidget *p_parent)
+    : QWidget(p_parent), m_nameLabel(this)
+{
+    s_toolBar = this;
+    initUi();
+    connect(CommonHelper::instance(), &CommonHelper::controllerTypeChanged, this,
+            &ZWToolBar::onControllerTypeChanged);
+}
+
+ZWToolBar *ZWToolBar::instance()
+{
+    return s_toolBar;
+}
+
+void ZWToolBar::setRestartQuestion(const std::function<bool()> &p_question)
+{
+    restartQuestion() = p_question;
+}
+
+void ZWToolBar::setControllerChooser(const std::function<int(int)> &p_chooser)
+{
+    controllerChooser() = p_chooser;
+}
+
+QPushButton *ZWToolBar::createButton(const char *p_name)
+{
+    auto *button = new QPushButton(this);
+    button->setObjectName(QLatin1String(p_name));
+    button->setMinimumWidth(68);
+    button->setMaximumWidth(68);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    connect(button, &QPushButton::pressed, this, &ZWToolBar::activatedSignal);
+    return button;
+}
+
+void ZWToolBar::initUi()
+{
+    const int type = CommonHelper::instance()->m_controllerType;
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_fileButton = createButton("ZWToolBar_File");
+    m_fileButton->setToolTip(k("k_file"));
+    m_fileMenu.addAction(k("k_new_file"), this, &ZWToolBar::OnNew, QKeySequence(QStringLiteral("Ctrl+N")));
+    m_fileMenu.addAction(k("k_open"), this, &ZWToolBar::OnOpen, QKeySequence(QStringLiteral("Ctrl+O")));
+    m_fileMenu.addAction(k("k_save"), this, &ZWToolBar::OnSave, QKeySequence(QStringLiteral("Ctrl+S")));
+    m_fileMenu.addAction(k("k_save_as_file"), this, &ZWToolBar::OnSaveAs, QKeySequence(QStringLiteral("Ctrl+A")));
+    m_fileMenu.addSeparator();
+    m_fileMenu.addAction(k("k_routine"), this, &ZWToolBar::OnExample, QKeySequence(QStringLiteral("Ctrl+E")));
+    m_fileMenu.addSeparator();
+    m_fileMenu.addAction(k("k_close"), this, &ZWToolBar::OnQuit, QKeySequence(QStringLiteral("Ctrl+Q")));
+    m_fileButton->setMenu(&m_fileMenu);
+    layout->addWidget(m_fileButton, 0);
+
+    m_saveButton = createButton("ZWToolBar_Save");
+    connect(m_saveButton, &QPushButton::clicked, this, &ZWToolBar::OnSave);
+    m_saveButton->setToolTip(k("k_save"));
+    layout->addWidget(m_saveButton, 0);
+
+    m_undoButton = createButton("ZWToolBar_undo");
+    m_undoButton->setShortcut(QKeySequence::Undo);
+    connect(m_undoButton, &QPushButton::clicked, this, &ZWToolBar::undoSignal);
+    m_undoButton->setToolTip(k("k_undo"));
+    layout->addWidget(m_undoButton, 0);
+
+    m_redoButton = createButton("ZWToolBar_redo");
+    m_redoButton->setShortcut(QKeySequence::Redo);
+    connect(m_redoButton, &QPushButton::clicked, this, &ZWToolBar::redoSignal);
+    m_redoButton->setToolTip(k("k_redo"));
+    layout->addWidget(m_redoButton, 0);
+
+    m_codeButton = createButton("ZWToolBar_Code");
+    m_codeButton->setToolTip(k("k_code"));
+    m_codeMenu.addAction(k("k_c_comparison"), this, &ZWToolBar::OnShowCode);
+    m_codeMenu.addAction(k("k_switch_c_edit"), this, &ZWToolBar::OnEditCode);
+    m_codeMenu.addAction(k("k_Python_comparison"), this, &ZWToolBar::OnShowPythonCode);
+    m_codeMenu.addAction(k("k_switch_Python_edit"), this, &ZWToolBar::OnEditPython);
+    m_codeButton->setMenu(&m_codeMenu);
+    layout->addWidget(m_codeButton, 0);
+
+    // The button named for zooming in enlarges, the one named for zooming out reduces.
+    m_zoomInButton = createButton("ZWToolBar_ZoomIn");
+    m_zoomInButton->setShortcut(QKeySequence::ZoomIn);
+    connect(m_zoomInButton, &QPushButton::clicked, this, &ZWToolBar::OnZoomOut);
+    m_zoomInButton->setToolTip(k("k_amplify"));
+    m_zoomInButton->hide();
+    layout->addWidget(m_zoomInButton, 0);
+    m_zoomNormalButton = createButton("ZWToolBar_ZoomNormal");
+    connect(m_zoomNormalButton, &QPushButton::clicked, this, &ZWToolBar::OnZoomNormal);
+    m_zoomNormalButton->setToolTip(k("k_reset_zoom"));
+    m_zoomNormalButton->hide();
+    layout->addWidget(m_zoomNormalButton, 0);
+    m_zoomOutButton = createButton("ZWToolBar_ZoomOut");
+    m_zoomOutButton->setShortcut(QKeySequence::ZoomOut);
+    connect(m_zoomOutButton, &QPushButton::clicked, this, &ZWToolBar::OnZoomIn);
+    m_zoomOutButton->setToolTip(k("k_shrink"));
+    m_zoomOutButton->hide();
+    layout->addWidget(m_zoomOutButton, 0);
+    m_toMainButton = createButton("ZWToolBar_ToMain");
+    connect(m_toMainButton, &QPushButton::clicked, this, &ZWToolBar::OnMain);
+    m_toMainButton->setToolTip(k("k_return_main"));
+    m_toMainButton->hide();
+    layout->addWidget(m_toMainButton, 0);
+
+    m_downloadButton = createButton("ZWToolBar_Download");
+    connect(m_downloadButton, &QPushButton::clicked, this, &ZWToolBar::OnDownload);
+    m_downloadButton->setToolTip(k("k_download"));
+    layout->addWidget(m_downloadButton, 0);
+
+    m_nameLabel.setObjectName(QStringLiteral("ZWToolBar_Run_Label"));
+    QFont labelFont = m_nameLabel.font();
+    labelFont.setPixelSize(14);
+    m_nameLabel.setFont(labelFont);
+    m_nameLabel.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_nameLabel.setText(k("k_program_name") + QLatin1Char(' '));
+    m_nameLabel.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    layout->addWidget(&m_nameLabel, 0);
+
+    m_nameEdit = new AppNameEdit(this);
+    m_nameEdit->setFixedSize(140, 28);
+    m_nameEdit->updateForController();
+    layout->addWidget(m_nameEdit, 0);
+
+    m_actionEditorButton = createButton("ZWToolBar_actionEditor");
+    connect(m_actionEditorButton, &QPushButton::clicked, this, [] { CommonHelper::switchMainPage(2); });
+    m_actionEditorButton->setVisible(actionEditorTypes.contains(type));
+    layout->addWidget(m_actionEditorButton, 0);
+
+    layout->addStretch(100);
+
+    auto *noticeArea = new QWidget(this);
+    m_noticeLayout = new QHBoxLayout(noticeArea);
+    m_noticeLayout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(noticeArea, 0, Qt::AlignRight);
+
+    m_simuButton = createButton("ZWToolBar_Simu");
+    connect(m_simuButton, &QPushButton::clicked, this, &ZWToolBar::OnSimulator);
+    m_simuButton->setToolTip(tr("调试器"));
+    m_simuButton->setVisible(!noSettingsTypes.contains(type));
+    layout->addWidget(m_simuButton, 0, Qt::AlignRight);
+
+    m_serialPortButton = new QPushButton(this);
+    m_serialPortButton->setFixedWidth(40);
+    m_serialPortButton->setCheckable(true);
+    m_serialPortButton->setChecked(false);
+    m_serialPortButton->setStyleSheet(QStringLiteral(
+        "QPushButton {border-image:url(:/ios_navi_port_disconnect.png);}"
+        "QPushButton::hover {background-color:rgba(255,255,255,10%);}"
+        "QPushButton::checked {border-image:url(:/ios_navi_port_connected.png);}"));
+    connect(m_serialPortButton, &QPushButton::clicked, this, &ZWToolBar::serialPortButtonClicked);
+    m_serialPortButton->setToolTip(tr("串口"));
+    layout->addWidget(m_serialPortButton, 0, Qt::AlignRight);
+    connect(CommChannelInstance::instance(), &CommChannel::connectStateChanged, this, &ZWToolBar::OnBleStateChanged);
+    m_serialPortButton->setVisible(serialButtonTypes.contains(type));
+
+    m_moreButton = createButton("ZWToolBar_More");
+    m_moreMenu.setObjectName(QStringLiteral("ZWToolBar_More_Menu"));
+    Language::instance()->createMenu(&m_moreMenu);
+    m_controllerAction = m_moreMenu.addAction(controllerEntryText(type), this, &ZWToolBar::onControllerType);
+    if (!noSettingsTypes.contains(type))
+        m_settingsAction = m_moreMenu.addAction(tr("设置"), this, &ZWToolBar::onSettingDialog);
+    m_toolsAction = m_moreMenu.addAction(QStringLiteral("Tools"), this, &ZWToolBar::onToolsDialog);
+    m_toolsAction->setVisible(false);
+    m_moreMenu.addSeparator();
+    m_moreMenu.addAction(k("k_firmware_update"), this, &ZWToolBar::OnControlUpdate);
+    if (visionUpgradeTypes.contains(type))
+        m_visionAction = m_moreMenu.addAction(tr("AI视觉模组") + tr("升级"), this, &ZWToolBar::onKFlashClicked);
+    m_moreMenu.addAction(k("k_app_upgrade"), this, &ZWToolBar::appUpgradeSignal);
+    m_moreMenu.addSeparator();
+    m_moreMenu.addAction(k("k_about"), this, &ZWToolBar::OnAbout);
+    m_moreMenu.setFixedWidth(kNarrowMenuLanguages.contains(Language::instance()->languageId()) ? 160 : 260);
+    m_moreButton->setMenu(&m_moreMenu);
+    layout->addWidget(m_moreButton, 0, Qt::AlignRight);
+
+    setAutoFillBackground(true);
+    setObjectName(QStringLiteral("ZWToolBar"));
+
+    if (firmwareNoticeTypes.contains(type)) {
+        const QString stored = Config::getString(QLatin1String(CONFIG_ID_FW_UPDATE_TIME));
+        if (firmwareNoticeDue(stored, QDate::currentDate()))
+            showFirmwareNotice(tr("控制器固件有新的版本，请更新"));
+    }
+}
+
+bool ZWToolBar::firmwareNoticeDue(const QString &p_stored, const QDate &p_today)
+{
+    if (p_stored.isEmpty())
+        return false;
+    const QDateTime when = QDateTime::fromString(p_stored, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    qDebug() << "QDateTime" << when;
+    if (!when.isValid())
+        return true;
+    return when.date().daysTo(p_today) == 0;
+}
+
+QString ZWToolBar::controllerEntryText(int p_type)
+{
+    return QStringLiteral("%1(%2)").arg(tr("选择控制器"), controllerDisplayName(p_type));
+}
+
+void ZWToolBar::showFirmwareNotice(const QString &p_text)
+{
+    m_notice = new QWidget(this);
+    m_notice->setObjectName(QStringLiteral("infoBg"));
+    m_notice->setStyleSheet(QStringLiteral(
+        "QWidget#infoBg{border: none; border-radius:5px;background-color: rgba(0, 0, 0, 20%);}"));
+    auto *layout = new QHBoxLayout(m_notice);
+    layout->setContentsMargins(3, 3, 3, 3);
+    auto *label = new QLabel(p_text, m_notice);
+    label->setStyleSheet(QStringLiteral("color:rgb(255,255,255)"));
+    layout->addWidget(label);
+    auto *holder = new QWidget(m_notice);
+    auto *holderLayout = new QHBoxLayout(holder);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
+    auto *button = new QPushButton(QLatin1Char(' ') + tr("更新") + QLatin1Char(' '), holder);
+    button->setObjectName(QStringLiteral("info_button"));
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    button->setStyleSheet(
+        QStringLiteral("QPushButton#info_button {border-radius:3px;color:rgb(255,255,255);border: 1px solid rgba(0, "
+                       "0, 0, 20%); background-color: rgba(100, 100, 100, 20%);}")
+        + QStringLiteral("QPushButton#info_button:hover {border: 1px solid rgba(0, 0, 0, 20%);background-color: "
+                         "rgba(255, 255, 255, 20%);}")
+        + QStringLiteral("QPushButton#info_button:pressed {border: 1px solid rgba(0, 0, 0, 20%);background-color: "
+                         "rgba(0, 0, 0, 20%);}"));
+    connect(button, &QPushButton::released, this, &ZWToolBar::onInfoButtonClicked);
+    holderLayout->addWidget(button);
+    layout->addWidget(holder);
+    m_noticeLayout->addWidget(m_notice);
+}
+
+QString ZWToolBar::programName() const
+{
+    return m_nameEdit->text();
+}
+
+void ZWToolBar::setProgramName(const QString &p_name)
+{
+    m_nameEdit->setText(p_name);
+}
+
+void ZWToolBar::setSerialPortConnected(bool p_connected, const QString &p_portName)
+{
+    qDebug() << Q_FUNC_INFO << p_portName;
+    if (!m_serialPortButton)
+        return;
+    m_serialPortButton->setChecked(p_connected);
+    m_serialPortButton->setToolTip(tr("串口") + QLatin1Char(' ') + p_portName);
+}
+
+void ZWToolBar::OnNew() { emit newFileSignal(); }
+void ZWToolBar::OnOpen() { emit openFileSignal(); }
+void ZWToolBar::OnSave() { emit saveSignal(); }
+void ZWToolBar::OnSaveAs() { emit saveAsSignal(); }
+
+void ZWToolBar::OnExample()
+{
+    // The chosen path is not used yet.
+    QFileDialog::getOpenFileName(this, k("k_openfile"), QString(), QStringLiteral("zq(*.*)"));
+}
+
+void ZWToolBar::OnQuit() { QApplication::closeAllWindows(); }
+void ZWToolBar::OnMain() { emit switchSubProgram(MainModule); }
+void ZWToolBar::OnShowCode() { emit showCodeSignal(1); }
+void ZWToolBar::OnShowPythonCode() { emit showCodeSignal(2); }
+void ZWToolBar::OnEditCode() { emit chgToCodeSignal(); }
+void ZWToolBar::OnEditPython() { emit chgToPyhtonSignal(); }
+void ZWToolBar::OnZoomIn() { emit zoomSceneSignal(-1); }
+void ZWToolBar::OnZoomNormal() { emit zoomSceneSignal(0); }
+void ZWToolBar::OnZoomOut() { emit zoomSceneSignal(1); }
+void ZWToolBar::OnDownload() { emit downloadSignal(programName()); }
+
+void ZWToolBar::OnSimulator()
+{
+    QWidget *window = CommonHelper::mainWindow() ? CommonHelper::mainWindow()->dialogParent() : nullptr;
+    if (ShellFeatures::instance().openSimulator)
+        ShellFeatures::instance().openSimulator(window);
+    else
+        ShellFeatures::notAvailable();
+}
+
+void ZWToolBar::OnAbout()
+{
+    aboutDialog dialog(nullptr);
+    dialog.exec();
+}
+
+void ZWToolBar::OnControlUpdate()
+{
+    buildDialog dialog;
+    dialog.showFirmwareUpgrade();
+}
+
+void ZWToolBar::onInfoButtonClicked()
+{
+    OnControlUpdate();
+}
+
+void ZWToolBar::onSettingDialog()
+{
+    if (ShellFeatures::instance().runSettingsDialog)
+        ShellFeatures::instance().runSettingsDialog(this);
+    else
+        ShellFeatures::notAvailable();
+}
+
+void ZWToolBar::onKFlashClicked()
+{
+    if (ShellFeatures::instance().runKFlashDialog)
+        ShellFeatures::instance().runKFlashDialog(this);
+    else
+        ShellFeatures::notAvailable();
+}
+
+void ZWToolBar::onToolsDialog()
+{
+    ToolsDialog dialog;
+    dialog.exec();
+}
+
+bool ZWToolBar::storeControllerChoice(int p_current, int p_chosen)
+{
+    Config::setString(QLatin1String(CONFIG_ID_CONTROLLER_TYPE), CommonHelper::controllerTypeName(p_chosen));
+    Config::save();
+    return p_chosen != p_current;
+}
+
+void ZWToolBar::onControllerType()
+{
+    const int current = CommonHelper::instance()->m_controllerType;
+    const int preselect = current == 6 ? 1 : current;
+    int chosen = 0;
+    if (controllerChooser()) {
+        chosen = controllerChooser()(preselect);
+    } else {
+        ControllerDialog dialog;
+        dialog.selector()->setCurrentType(preselect);
+        if (dialog.exec() == QDialog::Accepted)
+            chosen = dialog.selector()->currentType();
+    }
+    // No tile chosen is no choice.
+    if (chosen == 0)
+        return;
+    if (!storeControllerChoice(current, chosen))
+        return;
+    bool restart;
+    if (restartQuestion()) {
+        restart = restartQuestion()();
+    } else {
+        QMessageBox box(QMessageBox::Question, tr("提示"), tr("已经切换控制器,是否重启软件?"), QMessageBox::NoButton,
+                        CommonHelper::mainWindow() ? CommonHelper::mainWindow()->dialogParent() : nullptr);
+        QPushButton *yes = box.addButton(k("k_yes"), QMessageBox::YesRole);
+        box.addButton(k("k_No"), QMessageBox::NoRole);
+        box.setDefaultButton(yes);
+        box.exec();
+        restart = box.clickedButton() == yes;
+    }
+    if (restart)
+        CommonHelper::restartApplication();
+}
+
+void ZWToolBar::onControllerTypeChanged(int p_type)
+{
+    m_nameEdit->setPage(p_type == 2 ? 2 : 1);
+    m_controllerAction->setText(controllerEntryText(p_type));
+}
+
+void ZWToolBar::OnBleStateChanged(bool state)
+{
+    if (CommChannelInstance::instance()->currentKind() == CommChannelInstance::KindBluetooth) {
+        m_bluetoothState = state;
+        return;
+    }
+    const QString portName = state ? SerialPort::portName() : QString();
+    setSerialPortConnected(state, portName);
+}
+
+void ZWToolBar::paintEvent(QPaintEvent *p_event)
+{
+    Q_UNUSED(p_event);
+    CommonHelper::paintStyledBackground(this);
+}

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "modulesid.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QSet>
+#include <QWidget>
+
+class AppNameEdit;
+class QAction;
+class QHBoxLayout;
+class QPushButton;
+
+// The command strip across the top of the block editor. Every command becomes a
+// signal the main window handles, or opens a modal dialog.
+class ZWToolBar : public QWidget
+{
+    Q_OBJECT
+public:
+    static const QSet<int> serialButtonTypes;
+    static const QSet<int> visionUpgradeTypes;
+    static const QSet<int> firmwareNoticeTypes;
+    static const QSet<int> noSettingsTypes;
+    static const QSet<int> actionEditorTypes;
+
+    explicit ZWToolBar(QWidget *p_parent = nullptr);
+
+    static ZWToolBar *instance();
+
+    QString programName() const;
+    void setProgramName(const QString &p_name);
+    void setSerialPortConnected(bool p_connected, const QString &p_portName);
+
+    // Days from "fw.update_time" to p_today; 0 also for a text that does not parse.
+    static bool firmwareNoticeDue(const QString &p_stored, const QDate &p_today);
+    static QString controllerEntryText(int p_type);
+    // Writes the choice and answers whether a restart is due (the question is asked by the caller).
+    static bool storeControllerChoice(int p_current, int p_chosen);
+
+    QPushButton *undoButton() const { return m_undoButton; }
+    QPushButton *redoButton() const { return m_redoButton; }
+    QPushButton *serialPortButton() const { return m_serialPortButton; }
+    QPushButton *debuggerButton() const { return m_simuButton; }
+    QPushButton *actionEditorButton() const { return m_actionEditorButton; }
+    QAction *toolsAction() const { return m_toolsAction; }
+    QAction *controllerAction() const { return m_controllerAction; }
+    QAction *settingsAction() const { return m_settingsAction; }
+    QAction *visionUpgradeAction() const { return m_visionAction; }
+    QMenu *fileMenu() { return &m_fileMenu; }
+    QMenu *moreMenu() { return &m_moreMenu; }
+    AppNameEdit *nameEdit() const { return m_nameEdit; }
+    QWidget *firmwareNotice() const { return m_notice; }
+    bool bluetoothState() const { return m_bluetoothState; }
+
+    // The controller choice's restart question; tests replace it.
+    static void setRestartQuestion(const std::function<bool()> &p_question);
+    // The chooser run; returns the chosen type or 0 for no choice. Tests replace it.
+    static void setControllerChooser(const std::function<int(int)> &p_chooser);
+
+signals:
+    void newFileSignal();
+    void zoomSceneSignal(int);
+    void undoSignal();
+    void redoSignal();
+    void switchSubProgram(modulesId);
+    void downloadSignal(QString name);
+    void saveSignal();
+    void openFileSignal();
+    void saveAsSignal();
+    void showCodeSignal(int type);
+    void chgToCodeSignal();
+    void chgToPyhtonSignal();
+    void activatedSignal();
+    void appUpgradeSignal();
+    void serialPortButtonClicked(bool);
+
+public slots:
+    void OnNew();
+    void OnOpen();
+    void OnSave();
+    void OnSaveAs();
+    void OnExample();
+    void OnQuit();
+    void OnMain();
+    void OnShowCode();
+    void OnShowPythonCode();
+    void OnEditCode();
+    void OnEditPython();
+    void OnZoomIn();
+    void OnZoomNormal();
+    void OnZoomOut();
+    void OnDownload();
+    void OnSimulator();
+    void OnAbout();
+    void OnControlUpdate();
+    void onSettingDialog();
+    void onToolsDialog();
+    void onControllerTypeChanged(int p_type);
+    void OnBleStateChanged(bool state);
+
+private slots:
+    void onControllerType();
+    void onInfoButtonClicked();
+    void onKFlashClicked();
+
+protected:
+    void paintEvent(QPaintEvent *p_event) override;
+
+private:
+    void initUi();
+    QPushButton *createButton(const char *p_name);
+    void showFirmwareNotice(const QString &p_text);
+
+    QPushButton *m_fileButton = nullptr;
+    QMenu m_fileMenu;
+    QPushButton *m_saveButton = nullptr;
+    QPushButton *m_undoButton = nullptr;
+    QPushButton *m_redoButton = nullptr;
+    QPushButton *m_codeButton = nullptr;
+    QMenu m_codeMenu;
+    QPushButton *m_zoomInButton = nullptr;
+    QPushButton *m_zoomNormalButton = nullptr;
+    QPushButton *m_zoomOutButton = nullptr;
+    QPushButton *m_toMainButton = nullptr;
+    QPushButton *m_downloadButton = nullptr;
+    QPushButton *m_simuButton = nullptr;
+    QPushButton *m_serialPortButton = nullptr;
+    QPushButton *m_moreButton = nullptr;
+    QMenu m_moreMenu;
+    AppNameEdit *m_nameEdit = nullptr;
+    QLabel m_nameLabel;
+    QPushButton *m_actionEditorButton = nullptr;
+    QAction *m_controllerAction = nullptr;
+    QAction *m_toolsAction = nullptr;
+    QAction *m_settingsAction = nullptr;
+    QAction *m_visionAction = nullptr;
+    QHBoxLayout *m_noticeLayout = nullptr;
+    QWidget *m_notice = nullptr;
+    bool m_bluetoothState = false;
+};

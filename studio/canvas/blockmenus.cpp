@@ -1,0 +1,355 @@
+#include "blockmenus.h"
+
+#include "baseundocommand.h"
+#include "blockargbase.h"
+#include "blockargeditcommand.h"
+#include "blockcatalog.h"
+#include "blockcreatecommand.h"
+#include "blockids.h"
+#include "blockmovecommand.h"
+#include "canvasservices.h"
+#include "clipboard.h"
+#include "commentcreatecommand.h"
+#include "commonhelper.h"
+#include "jsoncodecretry.h"
+#include "menu.h"
+#include "projectio.h"
+#include "scriptspane.h"
+#include "soundeditcommand.h"
+#include "tesseracomment.h"
+#include "trtext.h"
+#include "undocommandgroup.h"
+#include "vardeletecommand.h"
+#include "zvblockbase.h"
+#include "zvblockshapebase.h"
+
+#include <QCursor>
+#include <QGraphicsView>
+#include <QJsonDocument>
+#include <QSet>
+#include <QTimer>
+
+namespace {
+
+const QColor kDefaultMenuColor(100, 200, 255);
+const QColor kMenuBuildColor(160, 160, 160);
+
+const QSet<QString> &mainHatOpcodes()
+{
+    static const QSet<QString> opcodes = {blockOpcode(0), blockOpcode(2306)};
+    return opcodes;
+}
+
+bool isDeclarationParamOf(const ZVBlockBase *p_block)
+{
+    auto *parent = p_block ? dynamic_cast<ZVBlockBase *>(p_block->parentItem()) : nullptr;
+    return p_block && p_block->m_opcode == QLatin1String("getParam") && parent
+           && parent->m_opcode == QLatin1String("proc_declaration");
+}
+
+void toast(const QString &p_message)
+{
+    if (const auto &show = CanvasServices::instance().showToast)
+        show(p_message);
+}
+
+} // namespace
+
+BlockMenus::BlockMenus(ZVBlockBase *p_block, BlockArgBase *p_arg, QGraphicsView *p_view)
+    : QObject(p_view), m_cursorPos(QCursor::pos()), m_block(p_block), m_arg(p_arg), m_view(p_view)
+{
+}
+
+int BlockMenus::linkedArgIndex(const QString &p_menuName)
+{
+    return SoundEditCommand::linkedArgIndex(p_menuName);
+}
+
+bool BlockMenus::isMainHat(const ZVBlockBase *p_block)
+{
+    return p_block && mainHatOpcodes().contains(p_block->m_opcode);
+}
+
+ZVBlockBase *BlockMenus::menuBlock(ZVBlockBase *p_block)
+{
+    if (!p_block)
+        return nullptr;
+    auto *parent = dynamic_cast<ZVBlockBase *>(p_block->parentItem());
+    if (p_block->m_opcode == QLatin1String("proc_declaration") && parent)
+        return parent;
+    if (isDeclarationParamOf(p_block)) {
+        if (auto *definition = dynamic_cast<ZVBlockBase *>(parent->parentItem()))
+            return definition;
+    }
+    return p_block;
+}
+
+QStringList BlockMenus::blockMenuKeys(ZVBlockBase *p_block)
+{
+    QStringList keys;
+    const bool isDefinition = p_block && p_block->m_opcode == QLatin1String("procDef");
+    const auto &isTaskHat = CanvasServices::instance().isSubtaskHat;
+    if (p_block && !isDefinition && !(isTaskHat && isTaskHat(p_block)) && !isMainHat(p_block))
+        keys << QStringLiteral("k_copy_paste") << QStringLiteral("k_copy");
+    else if (isDefinition)
+        keys << QStringLiteral("k_edit");
+    if (ClipBoard::instance()->hasData(projectMimeType))
+        keys << QStringLiteral("k_paste");
+    if (p_block && !isMainHat(p_block) && !isDeclarationParamOf(p_block))
+        keys << QStringLiteral("k_delete");
+    keys << QStringLiteral("k_add_comment");
+    return keys;
+}
+
+void BlockMenus::showMenu(const QPointF &p_scenePos, ZVBlockBase *p_block, BlockArgBase *p_arg,
+                          const QString &p_menuName, QGraphicsView *p_view)
+{
+    if (!p_view)
+        return;
+    auto *menus = new BlockMenus(p_block, p_arg, p_view);
+    QString name = p_menuName;
+    if (name.isEmpty()) {
+        const QString opcode = p_block ? p_block->m_opcode : QString();
+        if (opcode == QLatin1String("contentsOfList:"))
+            name = QStringLiteral("list");
+        else if (opcode == QLatin1String("readVariable"))
+            name = QStringLiteral("var");
+        else if (opcode == QLatin1String("procDef") || opcode == QLatin1String("call"))
+            name = QStringLiteral("procMenu");
+        if (name.isEmpty())
+            return;
+    }
+    if (name == QLatin1String("booleanSensor")) {
+        menus->presentMenu({QStringLiteral("button pressed"), QStringLiteral("A connected"),
+                            QStringLiteral("B connected"), QStringLiteral("C connected"),
+                            QStringLiteral("D connected")},
+                           QPointF(0, 0), &BlockMenus::onArgMenuChoice);
+    } else if (name == QLatin1String("copypaste")) {
+        menus->m_block = menuBlock(p_block);
+        menus->presentMenu(blockMenuKeys(menus->m_block), p_scenePos, &BlockMenus::onBlockMenuChoice);
+    } else if (ZVBlockBase::linkedMenuRegistry().contains(name)) {
+        menus->presentMenu(BlockCatalog::menuEntries(name), QPointF(0, 0), &BlockMenus::onLinkedMenuChoice);
+    } else if (name == QLatin1String("var")) {
+        const auto &names = CanvasServices::instance().variableNames;
+        menus->presentMenu(names ? names() : QStringList(), QPointF(0, 0), &BlockMenus::onArgMenuChoice);
+    } else if (name == QLatin1String("variable_operate")) {
+        menus->presentMenu({QStringLiteral("k_delete"), QStringLiteral("k_rename")}, p_scenePos,
+                           &BlockMenus::onVariableMenuChoice);
+    } else if (name == QLatin1String("procMenu")) {
+        menus->presentMenu({QStringLiteral("k_edit")}, p_scenePos, &BlockMenus::onProcedureMenuChoice);
+    } else if (BlockCatalog::hasMenu(name)) {
+        menus->presentMenu(BlockCatalog::menuEntries(name), QPointF(0, 0), &BlockMenus::onArgMenuChoice);
+    }
+}
+
+void BlockMenus::presentMenu(const QStringList &p_keys, const QPointF &p_scenePos,
+                             void (BlockMenus::*p_handler)(const QString &))
+{
+    if (p_keys.isEmpty())
+        return;
+    auto *menu = new Menu([this, p_handler](const QString &p_key) { (this->*p_handler)(p_key); }, QString(),
+                          kMenuBuildColor, 28);
+    for (const QString &key : p_keys)
+        menu->addItem(TRText::instance()->text(key), key, true, false);
+    menu->setColor(m_block && m_block->m_outline ? m_block->m_outline->m_baseColor : kDefaultMenuColor);
+    menu->m_itemHeight = 22;
+    QPointF at = p_scenePos;
+    if (m_arg)
+        at = m_arg->mapToScene(m_arg->boundingRect().bottomLeft()) - QPointF(9, 0);
+    menu->showAt(m_view, int(at.x()), int(at.y()));
+}
+
+void BlockMenus::onArgMenuChoice(const QString &p_key)
+{
+    const int index = m_block && m_arg ? m_block->args().indexOf(m_arg) : -1;
+    if (index >= 0)
+        if (ScriptsPane *canvas = ScriptsPane::current())
+            canvas->undoStack()->push(
+                new BlockArgEditCommand(m_block->m_id, index, p_key, m_arg->m_value.toString()));
+    ScriptsPane::notifyScriptsChanged();
+}
+
+void BlockMenus::onLinkedMenuChoice(const QString &p_key)
+{
+    const int index = m_block && m_arg ? m_block->args().indexOf(m_arg) : -1;
+    ScriptsPane *canvas = ScriptsPane::current();
+    if (index < 0 || !canvas)
+        return;
+    BlockArgBase *linked = m_block->argAt(linkedArgIndex(m_arg->m_menuName));
+    const QStringList entries = BlockCatalog::menuEntries(p_key);
+    const QString newLinked = entries.isEmpty() ? QString() : entries.first();
+    canvas->undoStack()->push(new SoundEditCommand(m_block->m_id, m_arg->m_value.toString(),
+                                                   linked ? linked->m_value.toString() : QString(),
+                                                   linked ? linked->m_menuName : QString(), p_key, newLinked, p_key,
+                                                   index));
+}
+
+void BlockMenus::onVariableMenuChoice(const QString &p_key)
+{
+    if (!m_block)
+        return;
+    const QString name = m_block->m_spec;
+    if (p_key == QLatin1String("k_delete")) {
+        if (ScriptsPane *canvas = ScriptsPane::current()) {
+            auto *group = new UndoCommandGroup();
+            if (const auto &removals = CanvasServices::instance().addVariableBlockRemovals)
+                removals(name, group);
+            new VarDeleteCommand(name, group);
+            canvas->undoStack()->push(group);
+        }
+    } else if (p_key == QLatin1String("k_rename")) {
+        // The dialog renames; it reports nothing back that the undo stack would record.
+        if (const auto &rename = CanvasServices::instance().renameVariableDialog)
+            rename(name);
+        postToMainThread([] {
+            CommonHelper::refreshPalette();
+            ScriptsPane::notifyScriptsChanged();
+        });
+    }
+}
+
+void BlockMenus::onBlockMenuChoice(const QString &p_key)
+{
+    if (p_key == QLatin1String("k_copy")) {
+        copyBlocks(m_block);
+    } else if (p_key == QLatin1String("k_copy_paste")) {
+        copyBlocks(m_block);
+        pasteBlocks(cursorScenePos());
+    } else if (p_key == QLatin1String("k_paste")) {
+        pasteBlocks(cursorScenePos());
+    } else if (p_key == QLatin1String("k_delete")) {
+        deleteBlock();
+    } else if (p_key == QLatin1String("k_add_comment")) {
+        addComment();
+    } else if (p_key == QLatin1String("k_edit")) {
+        QTimer::singleShot(50, this, &BlockMenus::editProcedure);
+    }
+}
+
+void BlockMenus::onProcedureMenuChoice(const QString &p_key)
+{
+    if (p_key == QLatin1String("k_edit"))
+        QTimer::singleShot(0, this, &BlockMenus::editProcedure);
+}
+
+QPointF BlockMenus::cursorScenePos() const
+{
+    ScriptsPane *canvas = ScriptsPane::current();
+    QGraphicsView *view = canvas ? static_cast<QGraphicsView *>(canvas) : m_view;
+    return view->mapToScene(view->mapFromGlobal(m_cursorPos));
+}
+
+void BlockMenus::deleteBlock()
+{
+    if (!m_block)
+        return;
+    if (auto *parent = dynamic_cast<ZVBlockBase *>(m_block->parentItem())) {
+        m_block->hide();
+        parent->removeBlock(m_block);
+    }
+    m_block->deleteLater();
+    postToMainThread([] {
+        CommonHelper::refreshPalette();
+        ScriptsPane::notifyScriptsChanged();
+    });
+}
+
+void BlockMenus::addComment()
+{
+    ZVBlockBase *target = m_block;
+    while (target && (target->m_type == QLatin1String("r") || target->m_type == QLatin1String("b"))) {
+        auto *parent = dynamic_cast<ZVBlockBase *>(target->parentItem());
+        target = parent;
+        if (parent && parent->m_type == QLatin1String(" "))
+            break;
+    }
+    target = menuBlock(target);
+    if (ScriptsPane *canvas = ScriptsPane::current()) {
+        const QPointF at = cursorScenePos();
+        canvas->addComment(target, at.x(), at.y());
+    }
+}
+
+void BlockMenus::editProcedure()
+{
+    ZVBlockBase *block = m_block;
+    ScriptsPane *canvas = ScriptsPane::current();
+    if (!block || !canvas)
+        return;
+    if (block->m_opcode == QLatin1String("call"))
+        block = canvas->procedureDefinitionBySpec(block->m_spec);
+    if (!block)
+        return;
+    if (const auto &edit = CanvasServices::instance().editProcedure)
+        edit(block);
+}
+
+void BlockMenus::copyBlocks(ZVBlockBase *p_block)
+{
+    ScriptsPane *canvas = ScriptsPane::current();
+    if (!p_block || !canvas)
+        return;
+    ProjectParts parts;
+    parts.comments = canvas->commentsOf(p_block);
+    updateCommentBlockIndexes(parts.comments, ZVBlockBase::collectAllBlocks({p_block}));
+    parts.controller = CommonHelper::instance()->m_controllerType;
+    parts.programName = QString();
+    parts.scripts = {p_block};
+    const QByteArray text = QJsonDocument(buildProjectObject(parts)).toJson(QJsonDocument::Indented);
+    ClipBoard::instance()->setData(projectMimeType, QString::fromUtf8(text));
+}
+
+bool BlockMenus::pasteBlocks(const QPointF &p_scenePoint, QString *p_message)
+{
+    auto refuse = [p_message](const QString &p_text) {
+        if (p_message)
+            *p_message = p_text;
+        toast(p_text);
+        return false;
+    };
+    const QString text = ClipBoard::instance()->data(projectMimeType);
+    ScriptsPane *canvas = ScriptsPane::current();
+    if (text.isEmpty() || !canvas)
+        return false;
+    QJsonParseError error;
+    const QJsonDocument document = parseJsonWithCodecRetry(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError)
+        return refuse(tr("拷贝模块失败"));
+    ProjectParts parts;
+    QString reason;
+    const int code = parseProjectObject(document.object(), parts, &reason, false);
+    if (code == 1 || code == 2)
+        return refuse(tr("拷贝模块失败,版本不兼容"));
+    if (code == 3)
+        return refuse(tr("拷贝模块失败,设备不支持"));
+    if (code != 0)
+        return refuse(reason);
+
+    auto *group = new BaseUndoCommand(QStringLiteral("base"), -1);
+    // Variable commands go first so that they undo last, after the pasted stack is gone.
+    if (const auto &addVariables = CanvasServices::instance().addMissingVariables)
+        addVariables(ZVBlockBase::collectAllBlocks(parts.scripts.mid(0, 1)), group);
+    if (!parts.scripts.isEmpty()) {
+        ZVBlockBase *top = parts.scripts.first();
+        canvas->attachItem(top);
+        const QPoint at = p_scenePoint.toPoint();
+        top->setPos(at);
+        top->show();
+        new BlockCreateCommand(top->m_id, top, group);
+        new BlockMoveCommand(top->m_id, 0, 0, at.x(), at.y(), group);
+        canvas->refreshMonitorPanels();
+    }
+    // Only the first stack is pasted; the others are not used.
+    for (int i = 1; i < parts.scripts.size(); ++i)
+        delete parts.scripts[i];
+    const QList<ZVBlockBase *> blocks = ZVBlockBase::collectAllBlocks(parts.scripts.mid(0, 1));
+    for (QGraphicsItem *comment : qAsConst(parts.comments))
+        canvas->attachItem(comment);
+    attachCommentsByBlockIndex(parts.comments, blocks);
+    for (QGraphicsItem *item : qAsConst(parts.comments))
+        if (auto *comment = dynamic_cast<TesseraComment *>(item))
+            new CommentCreateCommand(comment, 0, 0, group);
+    canvas->updateComments();
+    canvas->undoStack()->push(group);
+    return true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QRectF>
+#include <QWidget>
+
+class QGraphicsItem;
+class QLabel;
+
+// The floating picture that follows the pointer while a block stack or a comment
+// is dragged on the canvas; the dragged item hides meanwhile.
+class DragWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DragWidget(QWidget *p_parent = nullptr);
+
+    // The single drag picture of the main window.
+    static DragWidget *instance();
+
+    void showFor(QGraphicsItem *p_item);
+    void moveTo(const QPoint &p_globalPos);
+    void hideDrag();
+
+    QLabel *toolTipLabel() const { return m_toolTip; }
+    QLabel *imageView() const { return m_imageView; }
+    QGraphicsItem *item() const { return m_item; }
+
+private:
+    QGraphicsItem *m_item = nullptr;
+    QLabel *m_toolTip = nullptr;
+    QLabel *m_imageView = nullptr;
+    QRectF m_rect;
+};

@@ -1,0 +1,132 @@
+#include "paletteservices.h"
+
+#include "paletteresources.h"
+
+#include "blockpalette.h"
+#include "canvasservices.h"
+#include "dragwidget.h"
+#include "makevariable.h"
+#include "procedurespeceditor.h"
+#include "scriptspane.h"
+#include "subtaskmgr.h"
+#include "varblocksremovecommand.h"
+#include "varcreatecommand.h"
+#include "variables.h"
+#include "zvblockbase.h"
+#include "zvblockwidget.h"
+
+#include <QPointer>
+#include <QSet>
+
+namespace {
+
+DragWidget *findDragWidget()
+{
+    return DragWidget::instance();
+}
+
+QRect globalRect(QWidget *p_widget)
+{
+    return p_widget ? QRect(p_widget->mapToGlobal(QPoint(0, 0)), p_widget->size()) : QRect();
+}
+
+} // namespace
+
+void editProcedureDefinition(ZVBlockBase *p_block)
+{
+    ProcedureSpecEditor::setEditedBlock(p_block);
+    postToMainThread([] {
+        ZVBlockBase *block = ProcedureSpecEditor::editedBlock();
+        ScriptsPane *canvas = ScriptsPane::current();
+        if (!block || !canvas)
+            return;
+        ZVBlockBase *definition = block;
+        if (block->m_opcode == QLatin1String("call"))
+            definition = canvas->procedureDefinitionBySpec(block->m_spec);
+        if (!definition)
+            return;
+        ProcedureSpecEditor editor(definition->m_spec, definition->m_paramNames, nullptr);
+        editor.setWindowTitle(ProcedureSpecEditor::tr("编辑函数"));
+        editor.setTakenNames(canvas->procedureNames());
+        editor.setEditMode(true);
+        editor.exec();
+    });
+}
+
+bool renameVariableDialog(const QString &p_name)
+{
+    MakeVariable dialog(nullptr);
+    dialog.setWindowTitle(MakeVariable::tr("变量重命名"));
+    dialog.setRenameName(p_name);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void addMissingVariables(const QList<ZVBlockBase *> &p_blocks, QUndoCommand *p_group)
+{
+    Variables *variables = Variables::instance();
+    QSet<QString> seen;
+    for (ZVBlockBase *block : p_blocks) {
+        const QString name = Variables::variableOf(block);
+        if (name.isEmpty() || seen.contains(name) || variables->contains(name))
+            continue;
+        seen.insert(name);
+        // Added now, as the new-variable dialog does; the command's first redo then finds it present.
+        if (variables->addVariable(name))
+            new VarCreateCommand(name, p_group);
+    }
+}
+
+void addVariableBlockRemovals(const QString &p_name, QUndoCommand *p_group)
+{
+    new VarBlocksRemoveCommand(p_name, p_group);
+}
+
+void installPaletteServices()
+{
+    initPaletteResources();
+    CanvasServices &services = CanvasServices::instance();
+    services.showDragImage = [](QGraphicsItem *p_item) {
+        if (DragWidget *widget = findDragWidget())
+            widget->showFor(p_item);
+    };
+    services.moveDragImage = [](const QPoint &p_global) {
+        if (DragWidget *widget = findDragWidget())
+            widget->moveTo(p_global);
+    };
+    services.hideDragImage = [] {
+        if (DragWidget *widget = findDragWidget())
+            widget->hideDrag();
+    };
+    services.dragImageGlobalRect = [] {
+        DragWidget *widget = findDragWidget();
+        return widget && widget->isVisible() ? globalRect(widget) : QRect();
+    };
+    services.paletteGlobalRect = [] { return globalRect(ZVBlockWidget::instance()); };
+    services.showTrash = [](bool p_open) {
+        if (ZVBlockWidget *column = ZVBlockWidget::instance())
+            column->showTrash(p_open);
+    };
+    services.hideTrash = [] {
+        if (ZVBlockWidget *column = ZVBlockWidget::instance())
+            column->hideTrash();
+    };
+    services.variablesToJson = [] {
+        QJsonArray array;
+        Variables::instance()->toJson(array);
+        return array;
+    };
+    services.variablesFromJson = [](const QJsonArray &p_array) {
+        Variables::instance()->clear();
+        Variables::instance()->fromJson(p_array);
+    };
+    services.addVariable = [](const QString &p_name) { Variables::instance()->addVariable(p_name); };
+    services.removeVariable = [](const QString &p_name) { Variables::instance()->removeVariable(p_name); };
+    services.variableNames = [] { return Variables::instance()->variableNames(); };
+    services.renameVariableDialog = [](const QString &p_name) { renameVariableDialog(p_name); };
+    services.addVariableBlockRemovals = addVariableBlockRemovals;
+    services.addMissingVariables = addMissingVariables;
+    services.isSubtaskHat = [](const ZVBlockBase *p_block) {
+        return p_block && SubtaskMgr::instance()->isSubtaskHat(p_block->m_opcode);
+    };
+    services.editProcedure = [](ZVBlockBase *p_block) { editProcedureDefinition(p_block); };
+}

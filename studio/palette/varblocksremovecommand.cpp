@@ -1,0 +1,83 @@
+#include "varblocksremovecommand.h"
+
+#include "blockcommandhelpers.h"
+#include "blockjson.h"
+#include "scriptspane.h"
+#include "variables.h"
+#include "zvblockbase.h"
+
+VarBlocksRemoveCommand::VarBlocksRemoveCommand(const QString &p_name, QUndoCommand *p_parent)
+    : BaseUndoCommand(QStringLiteral("var_blocks_remove"), -1, p_parent), m_name(p_name)
+{
+}
+
+void VarBlocksRemoveCommand::redo()
+{
+    m_removed.clear();
+    QStringList ids;
+    for (ZVBlockBase *block : Variables::findUsers(m_name))
+        ids.append(block->m_id);
+    for (const QString &id : qAsConst(ids)) {
+        ZVBlockBase *block = ZVBlockBase::blockById(id);
+        if (!block)
+            continue; // went with a block removed before it
+        Removed record;
+        record.blockId = id;
+        auto *parent = dynamic_cast<ZVBlockBase *>(block->parentItem());
+        if (parent) {
+            record.parentId = parent->m_id;
+            record.argIndex = parent->m_argItems.indexOf(block);
+            record.kind = parent->m_nextBlock == block ? 0
+                        : parent->m_subStack1 == block ? 2
+                        : parent->m_subStack2 == block ? 3
+                                                       : -1;
+        }
+        record.pos = block->pos();
+        ZVBlockBase *next = block->m_nextBlock;
+        if (next) {
+            record.nextId = next->m_id;
+            // Serialise the block alone: its followers stay on the canvas.
+            block->m_nextBlock = nullptr;
+            record.json = blockStackToJsonText(block);
+            block->m_nextBlock = next;
+        } else {
+            record.json = blockStackToJsonText(block);
+        }
+        Variables::removeUserBlock(block);
+        m_removed.append(record);
+    }
+}
+
+void VarBlocksRemoveCommand::undo()
+{
+    for (int i = m_removed.size() - 1; i >= 0; --i) {
+        const Removed &record = m_removed[i];
+        ZVBlockBase *block = blockStackFromJsonText(record.json);
+        if (!block)
+            continue;
+        block->setBlockId(record.blockId);
+        ZVBlockBase *parent = record.parentId.isEmpty() ? nullptr : findBlock(record.parentId);
+        ZVBlockBase *next = record.nextId.isEmpty() ? nullptr : findBlock(record.nextId);
+        if (parent && record.kind < 0 && record.argIndex >= 0) {
+            putReporterInSlot(block, parent, record.argIndex);
+        } else if (parent && record.kind >= 0) {
+            // The follower holds the block's old link; attaching there puts it back below the block.
+            if (next && next->parentItem() != parent)
+                next = nullptr;
+            attachByInsertKind(block, parent, record.kind);
+            if (next && next->parentItem() != block)
+                block->setNextBlock(next);
+        } else {
+            attachToCanvas(block);
+            block->setPos(record.pos);
+            if (next) {
+                detachBlock(next);
+                block->setNextBlock(next);
+            }
+        }
+        if (ScriptsPane *canvas = ScriptsPane::current())
+            canvas->setupDebugListener(block->topBlock());
+        block->topBlock()->fixStackLayout();
+    }
+    m_removed.clear();
+}

@@ -1,0 +1,205 @@
+#include "variables.h"
+
+#include "blockargbase.h"
+#include "blockcommandhelpers.h"
+#include "scriptspane.h"
+#include "zvblockbase.h"
+
+namespace {
+
+const QString kCNamePrefix = QStringLiteral("var_");
+
+bool isSetOrChange(const QString &p_opcode)
+{
+    return p_opcode == QLatin1String("setVar:to:") || p_opcode == QLatin1String("changeVar:by:");
+}
+
+} // namespace
+
+Variables *Variables::instance()
+{
+    static Variables *variables = new Variables();
+    return variables;
+}
+
+bool Variables::validateName(const QString &p_name, QString &p_cleaned)
+{
+    QString cleaned = p_name.simplified();
+    cleaned.replace(QLatin1Char(' '), QLatin1Char('_'));
+    if (cleaned.isEmpty()) {
+        m_lastError = tr("变量名不能为空");
+        return false;
+    }
+    if (cleaned != p_name) {
+        m_lastError = tr("不能包含空白字符");
+        return false;
+    }
+    // Two names whose C identifiers coincide would declare one C variable twice.
+    const QString wantedCName = makeCName(cleaned);
+    for (const VariableEntry &entry : qAsConst(m_entries)) {
+        if (entry.name == cleaned || entry.cName.mid(kCNamePrefix.size()) == cleaned
+            || entry.cName == wantedCName) {
+            m_lastError = tr("变量名已存在,请重新输入");
+            return false;
+        }
+    }
+    p_cleaned = cleaned;
+    return true;
+}
+
+bool Variables::addVariable(const QString &p_name)
+{
+    QString cleaned;
+    if (!validateName(p_name, cleaned))
+        return false;
+    m_entries.append({cleaned, makeCName(cleaned)});
+    return true;
+}
+
+void Variables::removeVariable(const QString &p_name)
+{
+    for (int i = 0; i < m_entries.size(); ++i) {
+        if (m_entries[i].name == p_name) {
+            m_entries.removeAt(i);
+            break;
+        }
+    }
+    // Ids, not pointers: deleting a block also deletes the users plugged into it.
+    QStringList ids;
+    for (ZVBlockBase *block : findUsers(p_name))
+        ids.append(block->m_id);
+    for (const QString &id : qAsConst(ids))
+        if (ZVBlockBase *block = ZVBlockBase::blockById(id))
+            removeUserBlock(block);
+}
+
+void Variables::removeUserBlock(ZVBlockBase *p_block)
+{
+    auto *parent = dynamic_cast<ZVBlockBase *>(p_block->parentItem());
+    if (p_block->m_opcode == QLatin1String("readVariable")) {
+        if (parent)
+            parent->removeBlock(p_block);
+        delete p_block;
+        return;
+    }
+    int kind = -1;
+    if (parent)
+        kind = parent->m_nextBlock == p_block ? 0
+             : parent->m_subStack1 == p_block ? 2
+             : parent->m_subStack2 == p_block ? 3
+                                                : -1;
+    QGraphicsItem *holder = p_block->parentItem();
+    ZVBlockBase *next = p_block->m_nextBlock;
+    const QPointF nextScenePos = next ? next->scenePos() : QPointF();
+    if (next)
+        p_block->removeBlock(next);
+    if (parent)
+        parent->removeBlock(p_block);
+    delete p_block;
+    if (!next)
+        return;
+    if (parent && kind >= 0) {
+        attachByInsertKind(next, parent, kind);
+    } else if (parent) {
+        parent->appendToStack(next);
+    } else {
+        next->setParentItem(holder);
+        next->setPos(holder ? holder->mapFromScene(nextScenePos) : nextScenePos);
+        next->topBlock()->fixStackLayout();
+    }
+}
+
+bool Variables::renameVariable(const QString &p_oldName, const QString &p_newName)
+{
+    QString cleaned;
+    if (!validateName(p_newName, cleaned))
+        return false;
+    for (VariableEntry &entry : m_entries) {
+        if (entry.name != p_oldName)
+            continue;
+        entry.name = cleaned;
+        for (ZVBlockBase *block : findUsers(p_oldName))
+            block->renameVariable(cleaned);
+        return true;
+    }
+    return false;
+}
+
+QStringList Variables::variableNames() const
+{
+    QStringList names;
+    for (const VariableEntry &entry : m_entries)
+        names.append(entry.name);
+    return names;
+}
+
+QString Variables::cName(const QString &p_name) const
+{
+    for (const VariableEntry &entry : m_entries)
+        if (entry.name == p_name)
+            return entry.cName;
+    return QString();
+}
+
+bool Variables::contains(const QString &p_name) const
+{
+    for (const VariableEntry &entry : m_entries)
+        if (entry.name == p_name)
+            return true;
+    return false;
+}
+
+void Variables::clear()
+{
+    m_entries.clear();
+}
+
+void Variables::toJson(QJsonArray &p_array) const
+{
+    for (const VariableEntry &entry : m_entries)
+        p_array.append(entry.name);
+}
+
+void Variables::fromJson(const QJsonArray &p_array)
+{
+    for (const QJsonValue &value : p_array) {
+        const QString name = value.toString();
+        m_entries.append({name, makeCName(name)});
+    }
+}
+
+QString Variables::makeCName(const QString &p_name)
+{
+    for (const QChar c : p_name) {
+        const bool plain = c.isDigit() || c.isUpper() || c.isLower();
+        if (!plain)
+            return kCNamePrefix + QString::fromLatin1(p_name.toUtf8().toHex());
+    }
+    return kCNamePrefix + p_name;
+}
+
+QString Variables::variableOf(const ZVBlockBase *p_block)
+{
+    if (p_block->m_opcode == QLatin1String("readVariable"))
+        return p_block->m_spec;
+    if (isSetOrChange(p_block->m_opcode))
+        if (BlockArgBase *slot = p_block->argAt(0))
+            return slot->m_value.toString();
+    return QString();
+}
+
+QList<ZVBlockBase *> Variables::findUsers(const QString &p_name)
+{
+    QList<ZVBlockBase *> users;
+    ScriptsPane *canvas = ScriptsPane::current();
+    if (!canvas)
+        return users;
+    for (ZVBlockBase *top : canvas->scripts()) {
+        ZVBlockBase::collectBlocks(top, [&](ZVBlockBase *p_block) {
+            const bool reads = p_block->m_opcode == QLatin1String("readVariable") || isSetOrChange(p_block->m_opcode);
+            if (reads && variableOf(p_block) == p_name)
+                users.append(p_block);
+        });
+    }
+    return users;
+}

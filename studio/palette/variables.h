@@ -1,0 +1,49 @@
+#pragma once
+
+#include "variableentry.h"
+
+#include <QJsonArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class ZVBlockBase;
+
+// The program's flat list of global variables, its naming rules and the blocks
+// that use each variable.
+class Variables : public QObject
+{
+    Q_OBJECT
+public:
+    static Variables *instance();
+
+    bool addVariable(const QString &p_name);
+    void removeVariable(const QString &p_name);
+    bool renameVariable(const QString &p_oldName, const QString &p_newName);
+    bool validateName(const QString &p_name, QString &p_cleaned);
+    QStringList variableNames() const;
+    QString cName(const QString &p_name) const;
+    bool contains(const QString &p_name) const;
+    void clear();
+
+    void toJson(QJsonArray &p_array) const;
+    void fromJson(const QJsonArray &p_array);
+
+    static QString makeCName(const QString &p_name);
+    static QList<ZVBlockBase *> findUsers(const QString &p_name);
+    // The variable a block reads or writes; empty for other blocks.
+    static QString variableOf(const ZVBlockBase *p_block);
+
+    // Takes one user block out of its script, the blocks below it closing the gap
+    // at the block's own link, and deletes it.
+    static void removeUserBlock(ZVBlockBase *p_block);
+
+    QString lastError() const { return m_lastError; }
+
+private:
+    Variables() = default;
+
+    QList<VariableEntry> m_entries;
+    QString m_lastError;
+};

@@ -1,0 +1,425 @@
+#include "apptesthome.h"
+
+#include "application.h"
+#include "blockjson.h"
+#include "blockpalette.h"
+#include "commonhelper.h"
+#include "mainwindow.h"
+#include "scriptspane.h"
+#include "shellfeatures.h"
+#include "startup.h"
+#include "blockids.h"
+#include "zvblock.h"
+#include "zvblockbase.h"
+#include "zwtoolbar.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QDir>
+#include <QScreen>
+#include <QFile>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUndoStack>
+#include <QtTest>
+
+namespace {
+
+QStringList scriptTexts(ScriptsPane *p_canvas)
+{
+    QStringList texts;
+    for (ZVBlockBase *top : p_canvas->scripts())
+        texts << blockStackToJsonText(top);
+    texts.sort();
+    return texts;
+}
+
+// A change the canvas can undo, as an edit would leave.
+void makeModified(MainWindow *p_window)
+{
+    p_window->canvas()->undoStack()->push(new QUndoCommand("edit"));
+    p_window->onGenerateCode(0);
+    QTRY_VERIFY(MainWindow::isProjectModified());
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    MainWindow *m_window = nullptr;
+    QTemporaryDir m_dir;
+    QStringList m_criticals;
+    QString m_saveName;
+    int m_answer = MainWindow::AnswerYes;
+    int m_canvasMessages = 0;
+
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        MainWindow::Prompts &prompts = MainWindow::prompts();
+        prompts.critical = [this](const QString &, const QString &p_text) { m_criticals << p_text; };
+        prompts.warning = [this](const QString &, const QString &p_text) { m_criticals << p_text; };
+        prompts.saveFileName = [this](const QString &) { return m_saveName; };
+        prompts.saveQuestion = [this] { return m_answer; };
+        // The canvas reports its own load failures in a message box: close such boxes.
+        auto *closer = new QTimer(this);
+        connect(closer, &QTimer::timeout, this, [this] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                ++m_canvasMessages;
+                modal->close();
+            }
+        });
+        closer->start(50);
+        m_window = startup::createMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_window;
+    }
+
+    void init()
+    {
+        m_criticals.clear();
+        m_saveName.clear();
+        m_answer = MainWindow::AnswerNo;
+        m_window->newFile();
+        settle();
+        m_window->canvas()->undoStack()->clear();
+        settle();
+    }
+
+    void layoutOfTheBlockEditor()
+    {
+        QVERIFY(m_window->windowState() & Qt::WindowMaximized);
+        QCOMPARE(m_window->toolBar()->height(), 40);
+        QCOMPARE(m_window->splitter()->widget(0), static_cast<QWidget *>(m_window->canvas()));
+        QCOMPARE(m_window->splitter()->widget(1), static_cast<QWidget *>(m_window->codePreview()));
+        QVERIFY(m_window->isCodeViewCollapsed());
+        QVERIFY(m_window->codePreview()->isReadOnly());
+        QVERIFY(m_window->blockPalette());
+        QVERIFY(!m_window->blockPalette()->isVisible());
+        QVERIFY(!m_window->playButton());
+        QVERIFY(!m_window->actionEditorPage()->isVisible());
+        QCOMPARE(m_window->centralWidget(), m_window->mainPage());
+        QCOMPARE(m_window->windowTitle(), CommonHelper::windowTitle("untitled", false));
+
+        m_window->switchCentralWidget(2);
+        QCOMPARE(m_window->centralWidget(), m_window->actionEditorPage());
+        QVERIFY(!m_window->mainPage()->isVisible());
+        m_window->switchCentralWidget(1);
+        QCOMPARE(m_window->centralWidget(), m_window->mainPage());
+    }
+
+    void screenshot()
+    {
+        // Without a window manager (bare Xvfb) maximising does not resize the window.
+        const QRect screen = m_window->screen()->availableGeometry();
+        if (m_window->width() < screen.width())
+            m_window->setGeometry(screen);
+        settle();
+        m_window->onCategroyChanged(0);
+        m_window->showCodeView(1);
+        settle();
+        const QString path = QCoreApplication::applicationDirPath() + "/mainwindow.png";
+        QVERIFY(m_window->grab().save(path));
+        qInfo() << "screenshot" << path;
+        m_window->showCodeView(1);
+        m_window->showBlockPalette(false);
+    }
+
+    void paletteFollowsCategoryAndHides()
+    {
+        m_window->onCategroyChanged(1);
+        QVERIFY(m_window->blockPalette()->isVisible());
+        // 400 px wide, unless the palette widens itself to its page.
+        QVERIFY(m_window->blockPalette()->width() >= 400);
+        QCOMPARE(m_window->blockPalette()->pos(), m_window->canvas()->mapTo(m_window->mainPage(), QPoint(0, 0)));
+        QCOMPARE(m_window->blockPalette()->height(), m_window->canvas()->height());
+        m_window->onToolBarActivated();
+        QVERIFY(!m_window->blockPalette()->isVisible());
+    }
+
+    void codeViewToggles()
+    {
+        m_window->showCodeView(1);
+        QVERIFY(!m_window->isCodeViewCollapsed());
+        const QString cText = m_window->codePreviewText();
+        QVERIFY(!cText.isEmpty());
+        m_window->showCodeView(2);
+        QVERIFY(!m_window->isCodeViewCollapsed());
+        QVERIFY(m_window->codePreviewText() != cText);
+        m_window->showCodeView(2);
+        QVERIFY(m_window->isCodeViewCollapsed());
+    }
+
+    void openingThePaneShowsC()
+    {
+        QVERIFY(m_window->isCodeViewCollapsed());
+        m_window->codePreview()->setText(QString());
+        QList<int> sizes = m_window->splitter()->sizes();
+        sizes[0] -= 500;
+        sizes[1] = 500;
+        m_window->splitter()->setSizes(sizes);
+        m_window->onSplitterMoved(sizes[0], 1);
+        QVERIFY(!m_window->isCodeViewCollapsed());
+        // Opening the pane regenerates the preview (C when no view was chosen before).
+        QVERIFY(m_window->codePreviewText().contains("user_main") || m_window->codeViewKind() == 2);
+        QVERIFY(!m_window->codePreviewText().isEmpty());
+        m_window->collapseCodeView(true);
+        m_window->onSplitterMoved(0, 1);
+    }
+
+    void burstOfChangesRegeneratesOnce()
+    {
+        m_window->showCodeView(1);
+        m_window->codePreview()->setText(QString());
+        for (int i = 0; i < 5; ++i)
+            m_window->onGenerateCode(0);
+        QVERIFY(m_window->codePreviewText().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->codePreviewText().isEmpty(), 1000);
+        m_window->showCodeView(1);
+    }
+
+    void downloadRefusesMisplacedBreak()
+    {
+        ZVBlock *orphan = ZVBlock::createByOpcode(blockOpcode(304));
+        QVERIFY(orphan);
+        m_window->canvas()->attachItem(orphan);
+        m_window->OnDownload("RunA");
+        QCOMPARE(m_criticals.size(), 1);
+        QVERIFY(m_criticals.first().contains(QString::fromUtf8("循环中断模块")));
+    }
+
+    void saveAndReopenRoundTrip()
+    {
+        const QStringList before = scriptTexts(m_window->canvas());
+        m_saveName = m_dir.filePath("round.zvj");
+        QCOMPARE(m_window->saveScriptView(), int(MainWindow::Saved));
+        QVERIFY(QFile::exists(m_saveName));
+        QCOMPARE(m_window->currentFilePath(), m_saveName);
+
+        m_window->newFile();
+        settle();
+        QVERIFY(m_window->currentFilePath().isEmpty());
+        m_window->openScript(m_saveName, false);
+        settle();
+        QCOMPARE(m_window->currentFilePath(), m_saveName);
+        QCOMPARE(scriptTexts(m_window->canvas()), before);
+        QCOMPARE(m_window->windowTitle(), CommonHelper::windowTitle(m_saveName, false));
+        QVERIFY(!m_window->isWindowModified());
+        QVERIFY(!MainWindow::isProjectModified());
+    }
+
+    void commandLineFileOpens()
+    {
+        m_saveName = m_dir.filePath("cmdline.zvj");
+        QCOMPARE(m_window->saveScriptView(), int(MainWindow::Saved));
+        m_window->newFile();
+        settle();
+        QVERIFY(startup::postCommandLineFile({"tile-foundry", m_saveName}));
+        QVERIFY(!startup::postCommandLineFile({"tile-foundry", m_dir.filePath("missing.zvj")}));
+        QVERIFY(!startup::postCommandLineFile({"tile-foundry"}));
+        settle();
+        QTRY_COMPARE(m_window->currentFilePath(), m_saveName);
+        QCOMPARE(m_window->windowTitle(), CommonHelper::windowTitle(m_saveName, false));
+        QVERIFY(!m_window->isWindowModified());
+    }
+
+    void yesThenNoFileNameCancels()
+    {
+        makeModified(m_window);
+        m_answer = MainWindow::AnswerYes;
+        m_saveName.clear();
+        QCOMPARE(m_window->maybeSave(), 1);
+        m_window->newFile();
+        settle();
+        // The work is still there.
+        QVERIFY(m_window->canvas()->undoStack()->canUndo());
+        QVERIFY(MainWindow::isProjectModified());
+    }
+
+    void yesThenFailedSaveCancels()
+    {
+        makeModified(m_window);
+        m_answer = MainWindow::AnswerYes;
+        m_saveName = m_dir.filePath("no/such/folder/x.zvj");
+        QCOMPARE(m_window->maybeSave(), 1);
+        QCOMPARE(m_criticals.size(), 1);
+        QVERIFY(MainWindow::isProjectModified());
+        QVERIFY(m_window->canvas()->undoStack()->canUndo());
+        // The chosen path stays the current one after the failed write.
+        QCOMPARE(m_window->currentFilePath(), m_saveName);
+    }
+
+    void noAnswerDropsWork()
+    {
+        makeModified(m_window);
+        m_answer = MainWindow::AnswerNo;
+        m_window->newFile();
+        settle();
+        QVERIFY(!MainWindow::isProjectModified());
+        QVERIFY(!m_window->canvas()->undoStack()->canUndo());
+    }
+
+    void failedOpenKeepsState_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("criticals");
+        QTest::newRow("broken archive") << QByteArray("PK\x03\x04 garbage", 12) << 1;
+        QTest::newRow("not a project") << QByteArray("{\"Version\":\"99\"}") << 0;
+    }
+
+    void failedOpenKeepsState()
+    {
+        QFETCH(QByteArray, bytes);
+        m_saveName = m_dir.filePath("kept.zvj");
+        QCOMPARE(m_window->saveScriptView(), int(MainWindow::Saved));
+        makeModified(m_window);
+        const QString title = m_window->windowTitle();
+        const QStringList scripts = scriptTexts(m_window->canvas());
+
+        const QString bad = m_dir.filePath("bad.zvj");
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        m_window->openScript(bad, false);
+        settle();
+        QTEST(m_criticals.size(), "criticals");
+        QCOMPARE(m_window->currentFilePath(), m_saveName);
+        QVERIFY(MainWindow::isProjectModified());
+        QCOMPARE(m_window->windowTitle(), title);
+        QCOMPARE(scriptTexts(m_window->canvas()), scripts);
+    }
+
+    void saveAsToReadOnlyPlaceKeepsPath()
+    {
+        m_saveName = m_dir.filePath("first.zvj");
+        QCOMPARE(m_window->saveScriptView(), int(MainWindow::Saved));
+        m_saveName = m_dir.filePath("missing-folder/second.zvj");
+        QCOMPARE(m_window->onSaveAsScriptView(), int(MainWindow::WriteFailed));
+        QCOMPARE(m_window->currentFilePath(), m_dir.filePath("first.zvj"));
+        m_saveName.clear();
+        QCOMPARE(m_window->onSaveAsScriptView(), int(MainWindow::NoFileName));
+    }
+
+    void dropAcceptsExactSuffixes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("project") << "a.zvj" << true;
+        QTest::newRow("c") << "a.zqc" << true;
+        QTest::newRow("python") << "a.zqpy" << true;
+        QTest::newRow("capitals") << "a.ZVJ" << false;
+        QTest::newRow("other") << "a.txt" << false;
+    }
+
+    void dropAcceptsExactSuffixes()
+    {
+        QFETCH(QString, name);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(m_dir.filePath(name))});
+        QDragEnterEvent event(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        event.setAccepted(false);
+        QCoreApplication::sendEvent(m_window, &event);
+        QTEST(event.isAccepted(), "accepted");
+    }
+
+    void controllerChangeToOwnTypeDoesNothing()
+    {
+        makeModified(m_window);
+        m_window->onControllerTypeChanged(m_window->canvas()->m_controllerType);
+        settle();
+        QVERIFY(MainWindow::isProjectModified());
+    }
+
+    void controllerChangeStartsUntitledProject()
+    {
+        m_saveName = m_dir.filePath("typed.zvj");
+        QCOMPARE(m_window->saveScriptView(), int(MainWindow::Saved));
+        makeModified(m_window);
+        int questions = 0;
+        MainWindow::prompts().saveQuestion = [&] {
+            ++questions;
+            return int(MainWindow::AnswerNo);
+        };
+        m_window->onControllerTypeChanged(m_window->canvas()->m_controllerType + 1);
+        QTRY_VERIFY(m_window->currentFilePath().isEmpty());
+        settle();
+        QCOMPARE(questions, 1);
+        QVERIFY(!MainWindow::isProjectModified());
+        QCOMPARE(m_window->windowTitle(), CommonHelper::windowTitle("untitled", false));
+        MainWindow::prompts().saveQuestion = [this] { return m_answer; };
+    }
+
+    void sourceFilesOpenTheirEditor()
+    {
+        QPointer<QWidget> editor;
+        QString opened;
+        ShellFeatures::instance().openCFile = [&](const QString &p_path) {
+            opened = p_path;
+            editor = new QWidget;
+            return editor.data();
+        };
+        const QString path = m_dir.filePath("prog.zqc");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("int main(){}");
+        file.close();
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        // Qt delivers a drop only to the target that accepted the drag.
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_window, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_window, &drop);
+        QCOMPARE(opened, path);
+        QVERIFY(editor && editor->isVisible());
+        QVERIFY(!m_window->isVisible());
+        // A suffix with no editor built in leaves the window as it is.
+        m_window->showMaximized();
+        ShellFeatures::instance().openCFile = nullptr;
+        delete editor.data();
+        m_window->openFile(m_dir.filePath("missing.zqc"));
+        QVERIFY(m_window->isVisible());
+    }
+
+    void toolsEntryFollowsKeys()
+    {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+        QCoreApplication::sendEvent(m_window, &press);
+        QVERIFY(m_window->toolBar()->toolsAction()->isVisible());
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_window, &release);
+        QVERIFY(!m_window->toolBar()->toolsAction()->isVisible());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    AppTestHome home;
+    Application app(argc, argv);
+    startup::setApplicationIdentity();
+    startup::initServices();
+    TestMainWindow test;
+    const int result = QTest::qExec(&test, argc, argv);
+    startup::releaseServices();
+    return result;
+}
+
+#include "tst_mainwindow.moc"

@@ -1,0 +1,249 @@
+#include "apptesthome.h"
+
+#include "appnameedit.h"
+#include "application.h"
+#include "commonhelper.h"
+#include "config.h"
+#include "language.h"
+#include "trtext.h"
+#include "zwtoolbar.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestToolBar : public QObject
+{
+    Q_OBJECT
+
+private:
+    AppTestHome m_home;
+
+    void setType(int p_type) { CommonHelper::instance()->m_controllerType = p_type; }
+
+private slots:
+    void initTestCase()
+    {
+        Config::init();
+        TRText::instance()->init();
+    }
+
+    void visibilityPerType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("serial");
+        QTest::addColumn<bool>("debugger");
+        QTest::addColumn<bool>("settings");
+        QTest::addColumn<bool>("vision");
+        QTest::addColumn<bool>("actionEditor");
+        QTest::newRow("1") << 1 << false << true << true << false << false;
+        QTest::newRow("2") << 2 << false << true << true << false << false;
+        QTest::newRow("4") << 4 << false << true << true << true << false;
+        QTest::newRow("14") << 14 << false << true << true << true << false;
+        QTest::newRow("16") << 16 << true << true << true << true << false;
+        QTest::newRow("19") << 19 << true << false << false << false << false;
+        QTest::newRow("20") << 20 << false << true << true << false << true;
+    }
+
+    void visibilityPerType()
+    {
+        QFETCH(int, type);
+        setType(type);
+        QWidget host;
+        auto *bar = new ZWToolBar(&host);
+        host.show();
+        QTEST(bar->serialPortButton()->isVisible(), "serial");
+        QTEST(bar->debuggerButton()->isVisible(), "debugger");
+        QTEST(bar->settingsAction() != nullptr, "settings");
+        QTEST(bar->visionUpgradeAction() != nullptr, "vision");
+        QTEST(bar->actionEditorButton()->isVisible(), "actionEditor");
+        QVERIFY(!bar->toolsAction()->isVisible());
+        QCOMPARE(ZWToolBar::instance(), bar);
+        setType(1);
+    }
+
+    void moreMenuWidthByLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("width");
+        QTest::newRow("zh_CN") << 1 << 160;
+        QTest::newRow("en") << 2 << 260;
+        QTest::newRow("zh_TW") << 3 << 160;
+        QTest::newRow("fr") << 4 << 260;
+        QTest::newRow("ko") << 5 << 260;
+    }
+
+    void moreMenuWidthByLanguage()
+    {
+        QFETCH(int, language);
+        Language::instance()->loadTranslator(language);
+        ZWToolBar bar;
+        QTEST(bar.moreMenu()->width(), "width");
+        Language::instance()->loadTranslator(2);
+    }
+
+    void fileMenuShortcuts()
+    {
+        ZWToolBar bar;
+        QSignalSpy saveAs(&bar, &ZWToolBar::saveAsSignal);
+        QAction *found = nullptr;
+        for (QAction *action : bar.fileMenu()->actions()) {
+            if (action->shortcut() == QKeySequence("Ctrl+A"))
+                found = action;
+            QVERIFY(action->shortcut() != QKeySequence("Ctrl+Shift+S"));
+        }
+        QVERIFY(found);
+        found->trigger();
+        QCOMPARE(saveAs.count(), 1);
+    }
+
+    void signalsCarryValues()
+    {
+        ZWToolBar bar;
+        QSignalSpy zoom(&bar, &ZWToolBar::zoomSceneSignal);
+        QSignalSpy code(&bar, &ZWToolBar::showCodeSignal);
+        QSignalSpy download(&bar, &ZWToolBar::downloadSignal);
+        bar.OnZoomIn();
+        bar.OnZoomNormal();
+        bar.OnZoomOut();
+        QCOMPARE(zoom.at(0).at(0).toInt(), -1);
+        QCOMPARE(zoom.at(1).at(0).toInt(), 0);
+        QCOMPARE(zoom.at(2).at(0).toInt(), 1);
+        bar.OnShowPythonCode();
+        QCOMPARE(code.at(0).at(0).toInt(), 2);
+        bar.setProgramName("Abc1");
+        bar.OnDownload();
+        QCOMPARE(download.at(0).at(0).toString(), QString("Abc1"));
+    }
+
+    void linkStateReachesSerialButtonOnly()
+    {
+        setType(1);
+        ZWToolBar bar;
+        bar.OnBleStateChanged(true);
+        QVERIFY(bar.bluetoothState());
+        QVERIFY(!bar.serialPortButton()->isChecked());
+
+        setType(16);
+        bar.OnBleStateChanged(true);
+        QVERIFY(bar.serialPortButton()->isChecked());
+        bar.OnBleStateChanged(false);
+        QVERIFY(!bar.serialPortButton()->isChecked());
+        QCOMPARE(bar.serialPortButton()->toolTip(), bar.tr("串口") + " ");
+        setType(1);
+    }
+
+    void firmwareNotice_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("due");
+        const QDate today(2026, 12, 17);
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("today evening") << "2026-12-17 23:10:00" << true;
+        QTest::newRow("yesterday") << "2026-12-16 08:00:00" << false;
+        QTest::newRow("unreadable") << "soon" << true;
+    }
+
+    void firmwareNotice()
+    {
+        QFETCH(QString, stored);
+        QTEST(ZWToolBar::firmwareNoticeDue(stored, QDate(2026, 12, 17)), "due");
+    }
+
+    void firmwareNoticeShownForTypes4And14()
+    {
+        Config::setString(CONFIG_ID_FW_UPDATE_TIME,
+                          QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss"));
+        setType(4);
+        {
+            ZWToolBar bar;
+            QVERIFY(bar.firmwareNotice());
+        }
+        setType(1);
+        {
+            ZWToolBar bar;
+            QVERIFY(!bar.firmwareNotice());
+        }
+        Config::setString(CONFIG_ID_FW_UPDATE_TIME, QString());
+    }
+
+    void controllerEntryAndTypeChange()
+    {
+        setType(19);
+        ZWToolBar bar;
+        QCOMPARE(bar.nameEdit()->currentPage(), 1);
+        QCOMPARE(bar.controllerAction()->text(), ZWToolBar::controllerEntryText(19));
+        QVERIFY(ZWToolBar::controllerEntryText(1).endsWith("(RK 404)"));
+        bar.onControllerTypeChanged(16);
+        // After a run-time change only type 2 shows the drop-down.
+        QCOMPARE(bar.nameEdit()->currentPage(), 0);
+        bar.onControllerTypeChanged(2);
+        QCOMPARE(bar.nameEdit()->currentPage(), 1);
+        setType(1);
+    }
+
+    void nameEditPerType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("slotKeys");
+        QTest::addColumn<int>("page");
+        QTest::newRow("19") << 19 << QStringList{"P1", "P2", "P3", "P4", "P5", "P6"} << 1;
+        QTest::newRow("16") << 16 << QStringList{"P1", "P2"} << 1;
+        QTest::newRow("2") << 2 << QStringList{"P1", "P2", "P3"} << 1;
+        QTest::newRow("1") << 1 << QStringList{"P1", "P2", "P3"} << 0;
+    }
+
+    void nameEditPerType()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, slotKeys);
+        setType(type);
+        AppNameEdit edit;
+        edit.updateForController();
+        QTEST(edit.currentPage(), "page");
+        QCOMPARE(AppNameEdit::slotTable().keys(), slotKeys);
+        QCOMPARE(AppNameEdit::slotTable().value("P2").targetName, QString("APP_2"));
+        if (edit.currentPage() == 1) {
+            QCOMPARE(edit.text(), QString("P1"));
+            edit.setText("P9");
+            QCOMPARE(edit.text(), QString("P1"));
+        } else {
+            QCOMPARE(edit.text(), QString("RunA"));
+        }
+        setType(1);
+    }
+
+    void nameEditValidator_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("acceptable");
+        QTest::newRow("six") << "Abc123" << true;
+        QTest::newRow("seven") << "Abc1234" << false;
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("underscore") << "a_b" << false;
+        QTest::newRow("non-ascii") << "程序" << false;
+    }
+
+    void nameEditValidator()
+    {
+        QFETCH(QString, text);
+        AppNameEdit edit;
+        int pos = 0;
+        QTEST(edit.lineEdit()->validator()->validate(text, pos) == QValidator::Acceptable, "acceptable");
+        // Text set by the program is not checked against the pattern.
+        edit.setText("LongerName");
+        QCOMPARE(edit.text(), QString("LongerName"));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    Application app(argc, argv);
+    TestToolBar test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_toolbar.moc"

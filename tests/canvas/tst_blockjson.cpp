@@ -1,0 +1,187 @@
+#include "canvastestsupport.h"
+
+#include "blockargbase.h"
+#include "blockjsonreader.h"
+
+namespace {
+
+QJsonArray parseArray(const QString &p_text)
+{
+    return QJsonDocument::fromJson(p_text.toUtf8()).array();
+}
+
+QString richStack()
+{
+    QString text = QString::fromUtf8(R"json([
+        ["event_press_start", "@1"],
+        ["controlFor", "@2", "5", [
+            ["controlWait", "@3", ["+", "@4", "1", ["+", "@15", "2", "x"]]],
+            ["controlIfElse", "@5", ["<", "@6", "3", "4"], [["controlWait", "@7", "1"]], []]
+        ]],
+        ["call", "@8", "myproc %n %s", "7", "text"],
+        ["proc_code", "@9", 240, 90, "", "code();", ""],
+        ["mystery_op", "@10", "a", "b"],
+        ["controlWait", "@11", ["readVariable", "@12", "count"]],
+        ["controlWait", "@13", ["getParam", "@14", "x", "r"]],
+        ["controlForever", "@16", []]
+    ])json");
+    for (int i = 16; i >= 1; --i)
+        text.replace(QStringLiteral("@%1\"").arg(i), testId(i) + QLatin1Char('"'));
+    return compact(parseArray(text));
+}
+
+} // namespace
+
+class TestBlockJson : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initCanvasForTest(); }
+    void richStackRoundTripIsByteIdentical();
+    void freshIdsWithoutKeepIds();
+    void readCases_data();
+    void readCases();
+    void jsonNumberReadsAsDecimalText_data();
+    void jsonNumberReadsAsDecimalText();
+    void fromJsonTextRefusesNonArrays_data();
+    void fromJsonTextRefusesNonArrays();
+    void procDefKeepsFlagWhenAbsent();
+    void cloneGivesFreshIds();
+};
+
+void TestBlockJson::richStackRoundTripIsByteIdentical()
+{
+    const QString text = richStack();
+    ZVBlockBase *top = blockStackFromJsonText(text);
+    QVERIFY(top);
+    QCOMPARE(blockStackToJsonText(top), text);
+    // A second pass through the items gives the same bytes again.
+    ZVBlockBase *again = blockStackFromJsonText(blockStackToJsonText(top));
+    QCOMPARE(blockStackToJsonText(again), text);
+    delete again;
+    delete top;
+}
+
+void TestBlockJson::freshIdsWithoutKeepIds()
+{
+    const QJsonArray stack = parseArray(richStack());
+    ZVBlockBase *top = BlockJsonReader(3, false).readStack(stack);
+    QVERIFY(top);
+    QVERIFY(top->m_id != testId(1));
+    const QJsonArray written = blockStackToJson(top);
+    QCOMPARE(written.size(), stack.size());
+    QCOMPARE(written.at(1).toArray().at(2).toString(), QStringLiteral("5"));
+    delete top;
+}
+
+// Reads one block array and writes it back: version, input, expected output (ids as "@").
+void TestBlockJson::readCases_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("version 2 has no id") << 2 << R"(["controlWait","9"])" << R"(["controlWait","@","9"])";
+    QTest::newRow("version 2 reporter") << 1 << R"(["controlWait",["+","1","2"]])"
+                                        << R"(["controlWait","@",["+","@","1","2"]])";
+    QTest::newRow("unknown opcode keeps its values")
+        << 3 << R"(["nowhere","@","a","b"])" << R"(["nowhere","@","a","b"])";
+    QTest::newRow("two backslashes read as percent") << 3 << R"(["\\\\","@","7","2"])" << R"(["%","@","7","2"])";
+    QTest::newRow("getParam without type") << 3 << R"(["getParam","@","x"])" << R"(["getParam","@","x","r"])";
+    QTest::newRow("changeVariable set") << 3 << R"(["changeVariable","@","n","setVar:to:","5"])"
+                                        << R"(["setVar:to:","@","n","5"])";
+    QTest::newRow("changeVariable other which")
+        << 3 << R"(["changeVariable","@","n","other","5"])" << R"(["changeVariable","@","n","other","5"])";
+    QTest::newRow("empty C block gets its mouth") << 3 << R"(["controlFor","@","3"])"
+                                                  << R"(["controlFor","@","3",[]])";
+    QTest::newRow("if/else gets both mouths") << 3 << R"(["controlIfElse","@"])"
+                                              << R"(["controlIfElse","@",false,[],[]])";
+    QTest::newRow("surplus of a command block dropped")
+        << 3 << R"(["controlWait","@","1",[["controlWait","@","2"]]])" << R"(["controlWait","@","1"])";
+    QTest::newRow("empty string kept") << 3 << R"(["controlWait","@",""])" << R"(["controlWait","@",""])";
+}
+
+void TestBlockJson::readCases()
+{
+    QFETCH(int, version);
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    ZVBlockBase *block = BlockJsonReader(version, false).readBlock(parseArray(input), QString());
+    QVERIFY(block);
+    QString written = compact(writeBlockJson(block));
+    written.replace(QRegularExpression(QStringLiteral("\"[0-9a-f]{32}\"")), QStringLiteral("\"@\""));
+    QCOMPARE(written, expected);
+    delete block;
+}
+
+void TestBlockJson::jsonNumberReadsAsDecimalText_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("integer") << R"(["controlWait","@",10])" << "10";
+    QTest::newRow("fraction") << R"(["controlWait","@",2.5])" << "2.5";
+    QTest::newRow("negative") << R"(["controlWait","@",-3])" << "-3";
+}
+
+void TestBlockJson::jsonNumberReadsAsDecimalText()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, text);
+    ZVBlockBase *block = BlockJsonReader(3, false).readBlock(parseArray(input), QString());
+    QVERIFY(block);
+    BlockArgBase *slot = block->argAt(0);
+    QVERIFY(slot);
+    QCOMPARE(slot->m_value.userType(), int(QMetaType::QString));
+    QCOMPARE(slot->m_value.toString(), text);
+    QCOMPARE(writeBlockJson(block).at(2), QJsonValue(text));
+    delete block;
+}
+
+void TestBlockJson::fromJsonTextRefusesNonArrays_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("object") << "{\"a\":1}";
+    QTest::newRow("broken") << "[[\"controlWait\",";
+    QTest::newRow("empty array") << "[]";
+}
+
+void TestBlockJson::fromJsonTextRefusesNonArrays()
+{
+    QFETCH(QString, text);
+    QVERIFY(!blockStackFromJsonText(text));
+}
+
+void TestBlockJson::procDefKeepsFlagWhenAbsent()
+{
+    const QJsonArray withFlag = parseArray(R"(["procDef","@","walk %n",["steps"],["3"],true])");
+    const QJsonArray withoutFlag = parseArray(R"(["procDef","@","walk %n",["steps"],["3"]])");
+    ZVBlockBase *a = BlockJsonReader(3, false).readBlock(withFlag, QString());
+    ZVBlockBase *b = BlockJsonReader(3, false).readBlock(withoutFlag, QString());
+    QVERIFY(a && b);
+    QCOMPARE(a->m_procedureFlag, true);
+    QCOMPARE(b->m_procedureFlag, false);
+    QCOMPARE(a->m_paramNames, QStringList{QStringLiteral("steps")});
+    QCOMPARE(writeBlockJson(a).at(4).toArray().at(0).toString(), QStringLiteral("3"));
+    delete a;
+    delete b;
+}
+
+void TestBlockJson::cloneGivesFreshIds()
+{
+    ZVBlockBase *top = blockStackFromJsonText(richStack());
+    ZVBlockBase *copy = cloneBlockStack(top);
+    QVERIFY(copy);
+    const QList<ZVBlockBase *> original = ZVBlockBase::collectAllBlocks({top});
+    const QList<ZVBlockBase *> cloned = ZVBlockBase::collectAllBlocks({copy});
+    QCOMPARE(cloned.size(), original.size());
+    for (int i = 0; i < cloned.size(); ++i) {
+        QCOMPARE(cloned[i]->m_opcode, original[i]->m_opcode);
+        QVERIFY(cloned[i]->m_id != original[i]->m_id);
+    }
+    delete copy;
+    delete top;
+}
+
+QTEST_MAIN(TestBlockJson)
+#include "tst_blockjson.moc"

@@ -1,0 +1,403 @@
+#include "canvastestsupport.h"
+
+#include "blockargbase.h"
+
+#include "commonhelper.h"
+#include "projectio.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextCodec>
+#include <QUndoStack>
+
+namespace {
+
+// The open command as the main window runs it: file step, then the canvas load.
+bool openProject(ScriptsPane *p_pane, const QString &p_path, QString *p_message)
+{
+    QByteArray program;
+    QByteArray actions;
+    if (!ProjectIO::readProjectFile(p_path, program, actions, p_message))
+        return false;
+    if (!p_pane->loadProject(program))
+        return false;
+    return true;
+}
+
+QString runPython(const QString &p_script, const QStringList &p_args = {})
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), p_script} + p_args);
+    if (!python.waitForFinished(20000) || python.exitCode() != 0)
+        return QStringLiteral("python failed: ") + QString::fromUtf8(python.readAllStandardError());
+    return QString::fromUtf8(python.readAllStandardOutput()).trimmed();
+}
+
+QJsonArray sampleScripts()
+{
+    const QJsonArray stack{QJsonArray{QStringLiteral("event_press_start"), testId(1)},
+                           QJsonArray{QStringLiteral("controlWait"), testId(2), QStringLiteral("3")},
+                           QJsonArray{QStringLiteral("controlFor"), testId(3), QStringLiteral("4"),
+                                      QJsonArray{QJsonArray{QStringLiteral("controlWait"), testId(4),
+                                                            QStringLiteral("1")}}}};
+    return QJsonArray{QJsonArray{120, 140, stack}};
+}
+
+QByteArray writeFile(const QString &p_path, const QByteArray &p_bytes)
+{
+    QFile file(p_path);
+    file.open(QIODevice::WriteOnly);
+    file.write(p_bytes);
+    return p_bytes;
+}
+
+QByteArray readFile(const QString &p_path)
+{
+    QFile file(p_path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+} // namespace
+
+class TestProjectIO : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void archiveOpensInPython();
+    void pythonArchiveOpensInStudio();
+    void refusedDocumentLeavesProgram_data();
+    void refusedDocumentLeavesProgram();
+    void badArchiveLeavesProgram_data();
+    void badArchiveLeavesProgram();
+    void numericVersionIsItsNumber_data();
+    void numericVersionIsItsNumber();
+    void missingKeysMeanVersionOneTypeOne();
+    void controllerAliasesOnSave();
+    void gbkDocumentParses();
+    void versionTwoDocumentLoads();
+    void savingTwiceIsByteIdentical();
+    void commentsComeBackAttached();
+    void failedSaveReportsAndKeepsHistory();
+    void saveReplacesWholeFile();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestProjectIO::initTestCase()
+{
+    initCanvasForTest();
+    QVERIFY(m_dir.isValid());
+}
+
+void TestProjectIO::archiveOpensInPython()
+{
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(projectDocument(sampleScripts())));
+    const QString path = m_dir.filePath(QStringLiteral("studio.zvj"));
+    QVERIFY(f.pane->saveProjectFile(path, QByteArrayLiteral("{\"actions\":[]}")));
+    QByteArray program;
+    QVERIFY(f.pane->saveProject(program));
+
+    const QString script = QStringLiteral(
+        "import sys, zipfile, hashlib\n"
+        "z = zipfile.ZipFile(sys.argv[1])\n"
+        "assert z.testzip() is None\n"
+        "print(','.join(z.namelist()))\n"
+        "print(hashlib.sha1(z.read('tessera.json')).hexdigest())\n"
+        "print(z.read('action.json').decode())\n");
+    const QStringList lines = runPython(script, {path}).split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(0), QStringLiteral("tessera.json,action.json"));
+    QCOMPARE(lines.value(1), QString::fromLatin1(QCryptographicHash::hash(program, QCryptographicHash::Sha1).toHex()));
+    QCOMPARE(lines.value(2), QStringLiteral("{\"actions\":[]}"));
+}
+
+void TestProjectIO::pythonArchiveOpensInStudio()
+{
+    const QString docPath = m_dir.filePath(QStringLiteral("doc.json"));
+    writeFile(docPath, projectDocument(sampleScripts()));
+    const QString path = m_dir.filePath(QStringLiteral("python.zvj"));
+    const QString script = QStringLiteral(
+        "import sys, zipfile\n"
+        "with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:\n"
+        "    z.write(sys.argv[2], 'tessera.json')\n"
+        "    z.writestr('action.json', b'[1,2]')\n"
+        "print('ok')\n");
+    QCOMPARE(runPython(script, {path, docPath}), QStringLiteral("ok"));
+
+    CanvasFixture f;
+    QByteArray program;
+    QByteArray actions;
+    QString message;
+    QVERIFY(ProjectIO::readProjectFile(path, program, actions, &message));
+    QCOMPARE(actions, QByteArrayLiteral("[1,2]"));
+    QVERIFY(f.pane->loadProject(program));
+    ZVBlockBase *wait = ZVBlockBase::blockById(testId(2));
+    QVERIFY(wait);
+    QCOMPARE(wait->scene(), f.pane->scene());
+    QCOMPARE(wait->topBlock()->pos(), QPointF(120, 140));
+}
+
+void TestProjectIO::refusedDocumentLeavesProgram_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QString>("message");
+
+    auto doc = [](const QJsonObject &p_extra) {
+        QJsonObject object = QJsonDocument::fromJson(projectDocument(QJsonArray())).object();
+        for (auto it = p_extra.begin(); it != p_extra.end(); ++it)
+            object.insert(it.key(), it.value());
+        return QJsonDocument(object).toJson();
+    };
+    QTest::newRow("newer version") << doc({{"Version", "4"}}) << "该版本软件不支持新版本文件,请升级软件";
+    QTest::newRow("edition case") << doc({{"Edition", "Standard"}}) << "该文件不是标准版";
+    QTest::newRow("unsupported type")
+        << doc({{"Controller", CommonHelper::controllerTypeName(4)}}) << "软件控制器类型与文件的不一致,请切换软件当前控制器类型";
+    QTest::newRow("unknown type name") << doc({{"Controller", "no-such-robot"}})
+                                       << "软件控制器类型与文件的不一致,请切换软件当前控制器类型";
+    QTest::newRow("not json") << QByteArray("this is no project") << "加载文件失败";
+    QTest::newRow("empty") << QByteArray() << "加载文件失败";
+}
+
+void TestProjectIO::refusedDocumentLeavesProgram()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(QString, message);
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(projectDocument(sampleScripts())));
+    f.pane->addComment(nullptr, 50, 60);
+    const QString before = programState(f.pane);
+    const int history = f.pane->undoStack()->count();
+    const int type = f.pane->m_controllerType;
+
+    QVERIFY(!f.pane->loadProject(document));
+    QCOMPARE(f.criticals, QStringList{QStringLiteral("错误|") + message});
+    QCOMPARE(programState(f.pane), before);
+    QCOMPARE(f.pane->undoStack()->count(), history);
+    QCOMPARE(f.pane->m_controllerType, type);
+}
+
+void TestProjectIO::badArchiveLeavesProgram_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+
+    CanvasFixture f;
+    f.pane->loadProject(projectDocument(sampleScripts()));
+    const QString good = m_dir.filePath(QStringLiteral("good.zvj"));
+    f.pane->saveProjectFile(good, QByteArrayLiteral("[]"));
+    const QByteArray archive = readFile(good);
+
+    QByteArray oversized = archive;
+    // Declared uncompressed size of the first central-directory entry.
+    const int central = oversized.indexOf(QByteArray::fromHex("504b0102"));
+    oversized.replace(central + 24, 4, QByteArray::fromHex("ffffff7f"));
+    QByteArray damaged = archive;
+    for (int i = 50; i < 56; ++i)
+        damaged[i] = char(damaged[i] ^ 0x5A);
+
+    const QString single = m_dir.filePath(QStringLiteral("single.zvj"));
+    runPython(QStringLiteral("import sys, zipfile\n"
+                             "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+                             "    z.writestr('tessera.json', '{}')\n"),
+              {single});
+
+    QTest::newRow("garbage after signature") << QByteArray::fromHex("504b0304") + QByteArray(300, 'x')
+                                             << "打开文件失败";
+    QTest::newRow("truncated") << archive.left(archive.size() / 2) << "打开文件失败";
+    QTest::newRow("entry data damaged") << damaged << "打开文件失败";
+    QTest::newRow("declared size too large") << oversized << "打开文件失败";
+    QTest::newRow("only tessera.json") << readFile(single) << "打开文件失败";
+    QTest::newRow("empty file") << QByteArray() << "加载文件失败";
+    QTest::newRow("picture") << QByteArray::fromHex("89504e470d0a1a0a0000000d49484452") << "加载文件失败";
+}
+
+void TestProjectIO::badArchiveLeavesProgram()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    const QString path = m_dir.filePath(QStringLiteral("bad.zvj"));
+    writeFile(path, bytes);
+
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(projectDocument(sampleScripts())));
+    const QString before = programState(f.pane);
+    QString fileMessage;
+    QVERIFY(!openProject(f.pane, path, &fileMessage));
+    const QString shown = fileMessage.isEmpty() ? f.criticals.value(0).section(QLatin1Char('|'), 1) : fileMessage;
+    QCOMPARE(shown, message);
+    QCOMPARE(programState(f.pane), before);
+}
+
+void TestProjectIO::numericVersionIsItsNumber_data()
+{
+    QTest::addColumn<QJsonValue>("version");
+    QTest::addColumn<bool>("keepsIds");
+    QTest::newRow("text 3") << QJsonValue("3") << true;
+    QTest::newRow("number 3") << QJsonValue(3) << true;
+    QTest::newRow("number 2") << QJsonValue(2) << false;
+}
+
+void TestProjectIO::numericVersionIsItsNumber()
+{
+    QFETCH(QJsonValue, version);
+    QFETCH(bool, keepsIds);
+    QJsonObject object = QJsonDocument::fromJson(projectDocument(sampleScripts())).object();
+    object.insert(QStringLiteral("Version"), version);
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(QJsonDocument(object).toJson()));
+    ZVBlockBase *wait = ZVBlockBase::blockById(testId(2));
+    QCOMPARE(wait != nullptr && wait->scene() == f.pane->scene(), keepsIds);
+    if (keepsIds)
+        QCOMPARE(wait->args().size(), 1);
+}
+
+void TestProjectIO::missingKeysMeanVersionOneTypeOne()
+{
+    CanvasFixture f;
+    CommonHelper::instance()->setControllerType(2, false);
+    const QByteArray bare = R"({"Scripts":[[10,20,[["controlWait","7"]]]]})";
+    QVERIFY(f.pane->loadProject(bare));
+    QCOMPARE(f.pane->m_controllerType, 1);
+    QCOMPARE(CommonHelper::instance()->m_controllerType, 1);
+    bool found = false;
+    for (ZVBlockBase *top : f.pane->scripts())
+        if (top->m_opcode == QLatin1String("controlWait"))
+            found = top->argAt(0) && top->argAt(0)->m_value.toString() == QLatin1String("7");
+    QVERIFY(found);
+}
+
+void TestProjectIO::controllerAliasesOnSave()
+{
+    CanvasFixture f;
+    f.pane->m_controllerType = 6;
+    QByteArray bytes;
+    f.pane->saveProject(bytes);
+    const QJsonObject object = QJsonDocument::fromJson(bytes).object();
+    QCOMPARE(object.value(QStringLiteral("Controller")).toString(), CommonHelper::controllerTypeName(1));
+    QCOMPARE(object.value(QStringLiteral("Version")).toString(), QStringLiteral("3"));
+    QCOMPARE(object.value(QStringLiteral("Edition")).toString(), QStringLiteral("standard"));
+    QCOMPARE(object.value(QStringLiteral("Company")).toString(), QStringLiteral("ZelvoRine"));
+}
+
+void TestProjectIO::gbkDocumentParses()
+{
+    QJsonObject object = QJsonDocument::fromJson(projectDocument(sampleScripts())).object();
+    object.insert(QStringLiteral("programName"), QStringLiteral("巡线小车"));
+    const QString text = QString::fromUtf8(QJsonDocument(object).toJson());
+    const QByteArray gbk = QTextCodec::codecForName("GBK")->fromUnicode(text);
+    QString programName;
+    CanvasServices::instance().setProgramName = [&programName](const QString &p_name) { programName = p_name; };
+    CanvasFixture f;
+    CanvasServices::instance().setProgramName = [&programName](const QString &p_name) { programName = p_name; };
+    QVERIFY(f.pane->loadProject(gbk));
+    QCOMPARE(programName, QStringLiteral("巡线小车"));
+}
+
+void TestProjectIO::versionTwoDocumentLoads()
+{
+    const QByteArray document = R"({
+        "Version": "2", "Controller": "", "Edition": "standard",
+        "Scripts": [[200, 220, [["controlWait", "4"], ["controlFor", "2", [["controlWait", ["+", "1", "2"]]]]]]],
+        "scriptComments": [[10, 20, 200, 120, true, 2, "inside the loop"]]
+    })";
+    QJsonObject object = QJsonDocument::fromJson(document).object();
+    object.insert(QStringLiteral("Controller"), CommonHelper::controllerTypeName(2));
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(QJsonDocument(object).toJson()));
+    QCOMPARE(f.pane->m_controllerType, 2);
+    ZVBlockBase *top = nullptr;
+    for (ZVBlockBase *script : f.pane->scripts())
+        if (script->m_opcode == QLatin1String("controlWait"))
+            top = script;
+    QVERIFY(top);
+    QCOMPARE(top->pos(), QPointF(200, 220));
+    QCOMPARE(top->m_id.size(), 32);
+    ZVBlockBase *loop = top->m_nextBlock;
+    QVERIFY(loop && loop->m_subStack1);
+    QVERIFY(dynamic_cast<ZVBlockBase *>(loop->m_subStack1->args().value(0)));
+    QCOMPARE(f.pane->comments().size(), 1);
+    QCOMPARE(f.pane->comments().first()->m_block, loop->m_subStack1);
+    QCOMPARE(f.pane->comments().first()->text(), QStringLiteral("inside the loop"));
+    CommonHelper::instance()->setControllerType(1, false);
+}
+
+void TestProjectIO::savingTwiceIsByteIdentical()
+{
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(projectDocument(sampleScripts())));
+    QByteArray first;
+    QByteArray second;
+    f.pane->saveProject(first);
+    f.pane->saveProject(second);
+    QCOMPARE(first, second);
+    // And the document read back writes the same bytes.
+    CanvasFixture g;
+    QVERIFY(g.pane->loadProject(first));
+    QByteArray third;
+    g.pane->saveProject(third);
+    QCOMPARE(third, first);
+}
+
+void TestProjectIO::commentsComeBackAttached()
+{
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(projectDocument(sampleScripts())));
+    ZVBlockBase *inner = ZVBlockBase::blockById(testId(4));
+    f.pane->addComment(inner, 0, 0);
+    f.pane->addComment(nullptr, 700, 500);
+    QByteArray bytes;
+    f.pane->saveProject(bytes);
+
+    CanvasFixture g;
+    QVERIFY(g.pane->loadProject(bytes));
+    g.pane->refreshItemLists();
+    QCOMPARE(g.pane->comments().size(), 2);
+    int attached = 0;
+    for (TesseraComment *comment : g.pane->comments()) {
+        if (comment->m_block) {
+            QCOMPARE(comment->m_block->m_id, testId(4));
+            ++attached;
+        } else {
+            QCOMPARE(comment->scene(), g.pane->scene());
+        }
+    }
+    QCOMPARE(attached, 1);
+}
+
+void TestProjectIO::failedSaveReportsAndKeepsHistory()
+{
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(projectDocument(sampleScripts())));
+    f.pane->addComment(nullptr, 10, 10);
+    const QString blocker = m_dir.filePath(QStringLiteral("plainfile"));
+    writeFile(blocker, "x");
+    QVERIFY(!f.pane->saveProjectFile(blocker + QStringLiteral("/inside.zvj"), QByteArray()));
+    QCOMPARE(f.pane->undoStack()->count(), 1);
+    QVERIFY(f.pane->saveProjectFile(m_dir.filePath(QStringLiteral("ok.zvj")), QByteArray()));
+    QCOMPARE(f.pane->undoStack()->count(), 0);
+}
+
+void TestProjectIO::saveReplacesWholeFile()
+{
+    const QString path = m_dir.filePath(QStringLiteral("replace.zvj"));
+    writeFile(path, QByteArray(200000, 'z'));
+    CanvasFixture f;
+    QVERIFY(f.pane->saveProjectFile(path, QByteArrayLiteral("[]")));
+    const QByteArray written = readFile(path);
+    QVERIFY(written.size() < 200000);
+    QVERIFY(ProjectIO::isZipFile(path));
+    QByteArray program;
+    QByteArray actions;
+    QVERIFY(ProjectIO::unzipProject(path, program, actions));
+    QCOMPARE(actions, QByteArrayLiteral("[]"));
+    // No temporary file is left beside it.
+    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("replace.zvj*")}, QDir::Files).size(), 1);
+}
+
+QTEST_MAIN(TestProjectIO)
+#include "tst_projectio.moc"

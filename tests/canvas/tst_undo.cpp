@@ -1,0 +1,242 @@
+#include "canvastestsupport.h"
+
+#include "blockargbase.h"
+#include "blockargtexteditcommand.h"
+#include "blockcommandhelpers.h"
+#include "blockcreatecommand.h"
+#include "blockinsertcommand.h"
+#include "blockmovecommand.h"
+#include "ccodeeditcommand.h"
+#include "commentdeletecommand.h"
+#include "commenteditcommand.h"
+#include "commentmovecommand.h"
+#include "undocommandgroup.h"
+#include "varcreatecommand.h"
+#include "vardeletecommand.h"
+#include "zvblock.h"
+
+#include <QSignalSpy>
+#include <QUndoStack>
+
+namespace {
+
+QByteArray twoStacks()
+{
+    const QJsonArray first{QJsonArray{"controlWait", testId(1), "1"}, QJsonArray{"controlWait", testId(2), "2"}};
+    const QJsonArray second{QJsonArray{"controlWait", testId(3), "3"}};
+    return projectDocument(QJsonArray{QJsonArray{100, 100, first}, QJsonArray{500, 100, second}});
+}
+
+ZVBlockBase *byId(int p_id)
+{
+    return ZVBlockBase::blockById(testId(p_id));
+}
+
+QString argText(int p_id, int p_index = 0)
+{
+    BlockArgBase *slot = byId(p_id) ? byId(p_id)->argAt(p_index) : nullptr;
+    return slot ? slot->m_value.toString() : QStringLiteral("<none>");
+}
+
+} // namespace
+
+class TestUndo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initCanvasForTest(); }
+    void textEditsMerge_data();
+    void textEditsMerge();
+    void commentAndCodeEditsNeverMerge();
+    void groupJson();
+    void reporterIndexOutOfRange_data();
+    void reporterIndexOutOfRange();
+    void orphanedCommentStaysOnCanvas_data();
+    void orphanedCommentStaysOnCanvas();
+    void createUndoRedoKeepsIds();
+    void groupRefreshesOnceAfterTheStep();
+    void variableCommandsGoThroughTheVariables();
+};
+
+void TestUndo::textEditsMerge_data()
+{
+    QTest::addColumn<int>("secondBlock");
+    QTest::addColumn<int>("secondArg");
+    QTest::addColumn<int>("steps");
+    QTest::newRow("same slot") << 1 << 0 << 1;
+    QTest::newRow("other block") << 2 << 0 << 2;
+}
+
+void TestUndo::textEditsMerge()
+{
+    QFETCH(int, secondBlock);
+    QFETCH(int, secondArg);
+    QFETCH(int, steps);
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(twoStacks()));
+    QUndoStack *stack = f.pane->undoStack();
+    stack->push(new BlockArgTextEditCommand(testId(1), 0, QStringLiteral("14"), 2, QStringLiteral("1"), 1));
+    stack->push(new BlockArgTextEditCommand(testId(1), 0, QStringLiteral("145"), 3, QStringLiteral("14"), 2));
+    stack->push(new BlockArgTextEditCommand(testId(secondBlock), secondArg, QStringLiteral("9"), 1,
+                                            argText(secondBlock, secondArg), 1));
+    QCOMPARE(stack->count(), steps);
+    while (stack->canUndo())
+        stack->undo();
+    QCOMPARE(argText(1), QStringLiteral("1"));
+    QCOMPARE(argText(2), QStringLiteral("2"));
+}
+
+void TestUndo::commentAndCodeEditsNeverMerge()
+{
+    QUndoStack stack;
+    stack.push(new CommentEditCommand(QStringLiteral("c1"), QString(), 0, QStringLiteral("a"), 1));
+    stack.push(new CommentEditCommand(QStringLiteral("c1"), QStringLiteral("a"), 1, QStringLiteral("ab"), 2));
+    QCOMPARE(stack.count(), 1);
+    stack.push(new CCodeEditCommand(QStringLiteral("c1"), QString(), 0, QStringLiteral("x"), 1));
+    QCOMPARE(stack.count(), 2);
+    stack.push(new CCodeEditCommand(QStringLiteral("c1"), QStringLiteral("x"), 1, QStringLiteral("xy"), 2));
+    QCOMPARE(stack.count(), 2);
+    stack.push(new CommentEditCommand(QStringLiteral("c2"), QString(), 0, QStringLiteral("q"), 1));
+    QCOMPARE(stack.count(), 3);
+}
+
+void TestUndo::groupJson()
+{
+    UndoCommandGroup group;
+    new BlockCreateCommand(QStringLiteral("b1"), nullptr, &group);
+    new BlockMoveCommand(QStringLiteral("b1"), 1, 2, 30, 40, &group);
+    new BlockInsertCommand(QStringLiteral("b1"), QStringLiteral("t1"), QString(), -1, QStringLiteral("n1"),
+                           QString(), 0, QString(), -1, -1, &group);
+    QJsonObject object;
+    group.toJson(object);
+    QCOMPARE(object.value(QStringLiteral("type")).toString(), QStringLiteral("command_group"));
+    const QJsonArray children = object.value(QStringLiteral("children")).toArray();
+    QCOMPARE(children.size(), 3);
+    QCOMPARE(children.at(0).toObject().value(QStringLiteral("type")).toString(), QStringLiteral("block_create"));
+    QCOMPARE(children.at(1).toObject().value(QStringLiteral("new_pos")).toObject(),
+             (QJsonObject{{QStringLiteral("x"), 30}, {QStringLiteral("y"), 40}}));
+    QCOMPARE(children.at(2).toObject().value(QStringLiteral("target_nextId")).toString(), QStringLiteral("n1"));
+    QCOMPARE(children.at(2).toObject().value(QStringLiteral("insert_pos")).toInt(), 0);
+
+    BlockMoveCommand read(QString(), 0, 0, 0, 0);
+    read.fromJson(children.at(1).toObject());
+    QJsonObject again;
+    read.toJson(again);
+    QCOMPARE(again, children.at(1).toObject());
+}
+
+void TestUndo::reporterIndexOutOfRange_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("minus one") << -1;
+    QTest::newRow("argument count") << 1;
+}
+
+void TestUndo::reporterIndexOutOfRange()
+{
+    QFETCH(int, index);
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(twoStacks()));
+    ZVBlockBase *reporter = ZVBlock::createByOpcode(QStringLiteral("+"));
+    f.pane->attachItem(reporter);
+    const QList<QGraphicsItem *> before = byId(1)->args();
+    putReporterInSlot(reporter, byId(1), index);
+    QCOMPARE(byId(1)->args(), before);
+    QCOMPARE(reporter->parentItem(), static_cast<QGraphicsItem *>(f.pane->scriptRoot()));
+}
+
+// A comment whose recorded owner block is gone stays on the canvas, free at its position.
+void TestUndo::orphanedCommentStaysOnCanvas_data()
+{
+    QTest::addColumn<bool>("deleteCommand");
+    QTest::newRow("move undone") << false;
+    QTest::newRow("delete undone") << true;
+}
+
+void TestUndo::orphanedCommentStaysOnCanvas()
+{
+    QFETCH(bool, deleteCommand);
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(twoStacks()));
+    f.pane->addComment(byId(3), 0, 0);
+    f.pane->refreshItemLists();
+    QCOMPARE(f.pane->comments().size(), 1);
+    TesseraComment *comment = f.pane->comments().first();
+    const QString id = comment->m_commentId;
+    comment->rememberOrigin();
+    const QPoint origin = comment->m_originPos;
+
+    if (deleteCommand) {
+        f.pane->undoStack()->push(new CommentDeleteCommand(comment));
+    } else {
+        comment->setParentItem(nullptr);
+        comment->m_block = nullptr;
+        f.pane->attachItem(comment);
+        comment->setPos(700, 600);
+        f.pane->undoStack()->push(new CommentMoveCommand(comment, 700, 600));
+    }
+    delete byId(3);
+    f.pane->undoStack()->undo();
+
+    TesseraComment *back = TesseraComment::commentById(id);
+    QVERIFY(back);
+    QCOMPARE(back->scene(), f.pane->scene());
+    QVERIFY(!back->m_block);
+    QCOMPARE(back->pos().toPoint(), origin);
+    QByteArray saved;
+    f.pane->saveProject(saved);
+    QCOMPARE(QJsonDocument::fromJson(saved).object().value(QStringLiteral("scriptComments")).toArray().size(), 1);
+}
+
+void TestUndo::createUndoRedoKeepsIds()
+{
+    CanvasFixture f;
+    ZVBlockBase *top = blockStackFromJsonText(
+        QStringLiteral("[[\"controlWait\",\"%1\",\"7\"],[\"controlWait\",\"%2\",\"8\"]]").arg(testId(40), testId(41)));
+    QVERIFY(top);
+    f.pane->undoStack()->push(new BlockCreateCommand(top->m_id, top));
+    QCOMPARE(byId(40)->scene(), f.pane->scene());
+    f.pane->undoStack()->undo();
+    QVERIFY(!byId(40) && !byId(41));
+    f.pane->undoStack()->redo();
+    QVERIFY(byId(40) && byId(41));
+    QCOMPARE(byId(40)->m_nextBlock, byId(41));
+    QCOMPARE(argText(41), QStringLiteral("8"));
+}
+
+void TestUndo::groupRefreshesOnceAfterTheStep()
+{
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(twoStacks()));
+    QSignalSpy spy(f.pane, &ScriptsPane::generateCode);
+    auto *group = new UndoCommandGroup();
+    new BlockMoveCommand(testId(3), 500, 100, 520, 140, group);
+    new BlockMoveCommand(testId(1), 100, 100, 90, 90, group);
+    f.pane->undoStack()->push(group);
+    QCOMPARE(spy.count(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(byId(3)->pos(), QPointF(520, 140));
+    f.pane->undo();
+    QCoreApplication::processEvents();
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(byId(1)->pos(), QPointF(100, 100));
+}
+
+void TestUndo::variableCommandsGoThroughTheVariables()
+{
+    QStringList calls;
+    CanvasServices::instance().addVariable = [&calls](const QString &p_name) { calls << "add " + p_name; };
+    CanvasServices::instance().removeVariable = [&calls](const QString &p_name) { calls << "remove " + p_name; };
+    QUndoStack stack;
+    stack.push(new VarCreateCommand(QStringLiteral("speed")));
+    stack.push(new VarDeleteCommand(QStringLiteral("speed")));
+    stack.undo();
+    stack.undo();
+    QCOMPARE(calls, (QStringList{"add speed", "remove speed", "add speed", "remove speed"}));
+    CanvasServices::instance() = CanvasServices();
+}
+
+QTEST_MAIN(TestUndo)
+#include "tst_undo.moc"

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "arglinkage.h"
+#include "argvalidator.h"
+#include "blockanimetion.h"
+#include "blockcatalog.h"
+#include "blockjson.h"
+#include "canvasservices.h"
+#include "commandlist.h"
+#include "commonhelper.h"
+#include "config.h"
+#include "paletteservices.h"
+#include "scriptspane.h"
+#include "trtext.h"
+#include "variables.h"
+#include "zvblock.h"
+#include "zvblockbase.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUndoStack>
+#include <QWidget>
+#include <QtTest>
+
+// Start-up as main() does it for the editor: texts, rules, catalogue, links, factory, palette lists.
+inline void initPaletteForTest()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    TRText::instance()->init();
+    ArgValidator::registerAll();
+    BlockCatalog::init();
+    ArgLinkage::initRegistry();
+    registerBlockFactory();
+    QDir().mkpath(Config::folderPath());
+    CommonHelper::instance()->setControllerType(1, false);
+    CommandList::instance()->setType(1);
+}
+
+// A shown canvas with the palette's services installed and no variables.
+struct PaletteFixture
+{
+    PaletteFixture()
+    {
+        CanvasServices::instance() = CanvasServices();
+        installPaletteServices();
+        CanvasServices::instance().showToast = [this](const QString &p_text) { toasts << p_text; };
+        CanvasServices::instance().showCritical = [this](const QString &, const QString &p_text) {
+            toasts << p_text;
+        };
+        Variables::instance()->clear();
+        window = new QWidget();
+        window->resize(1400, 900);
+        pane = new ScriptsPane(window);
+        pane->setGeometry(0, 0, 1400, 900);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+    ~PaletteFixture()
+    {
+        delete window;
+        Variables::instance()->clear();
+        CanvasServices::instance() = CanvasServices();
+    }
+
+    // A block of the catalogue, on the canvas at a scene point.
+    ZVBlockBase *place(const QString &p_opcode, const QPointF &p_at = QPointF(300, 300))
+    {
+        ZVBlockBase *block = ZVBlock::createByOpcode(p_opcode);
+        pane->attachItem(block);
+        block->setPos(p_at);
+        return block;
+    }
+    // A stack from compact block JSON, keeping its ids, on the canvas.
+    ZVBlockBase *placeJson(const QString &p_json, const QPointF &p_at = QPointF(300, 300))
+    {
+        ZVBlockBase *top = blockStackFromJsonText(p_json);
+        if (!top)
+            return nullptr;
+        pane->attachItem(top);
+        top->setPos(p_at);
+        top->fixStackLayout();
+        return top;
+    }
+    QString save()
+    {
+        QByteArray bytes;
+        pane->saveProject(bytes);
+        return QString::fromUtf8(bytes);
+    }
+    // The program without layout: each stack's block JSON, sorted by top id.
+    QString program()
+    {
+        QStringList stacks;
+        for (ZVBlockBase *top : pane->scripts())
+            if (top != pane->startHat())
+                stacks << blockStackToJsonText(top);
+        stacks.sort();
+        return stacks.join(QLatin1Char('\n'));
+    }
+
+    QWidget *window = nullptr;
+    ScriptsPane *pane = nullptr;
+    QStringList toasts;
+};
+
+inline bool isFlashing(ZVBlockBase *p_block)
+{
+    BlockAnimetion *animation = p_block->m_animation;
+    if (!animation)
+        return false;
+    auto running = [](QPropertyAnimation *p_a) { return p_a && p_a->state() == QAbstractAnimation::Running; };
+    return running(animation->m_zoomIn) || running(animation->m_zoomOut);
+}
+
+// Closes the next modal box the code under test opens (polling, as it may be
+// opened from a posted call) and records the texts of its labels.
+inline void closeNextModal(QString *p_text)
+{
+    auto *timer = new QTimer();
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, p_text] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        QStringList texts;
+        for (QLabel *label : modal->findChildren<QLabel *>())
+            texts << label->text();
+        if (p_text)
+            *p_text = texts.join(QLatin1Char('|'));
+        modal->close();
+        timer->stop();
+        timer->deleteLater();
+    });
+    timer->start();
+}
+
+// A 32-digit block id that is easy to read in a failure.
+inline QString testId(int p_n)
+{
+    return QStringLiteral("%1").arg(p_n, 32, 16, QLatin1Char('0'));
+}
+
+// Block JSON with "@N" standing for testId(N).
+inline QString withIds(QString p_json)
+{
+    for (int i = 40; i >= 1; --i)
+        p_json.replace(QStringLiteral("\"@%1\"").arg(i), QLatin1Char('"') + testId(i) + QLatin1Char('"'));
+    return QString::fromUtf8(QJsonDocument::fromJson(p_json.toUtf8()).toJson(QJsonDocument::Compact));
+}
+
+inline ZVBlockBase *byId(int p_n)
+{
+    return ZVBlockBase::blockById(testId(p_n));
+}
