@@ -13,6 +13,8 @@ void putInt16(QByteArray& bytes, int at, int value)
     bytes[at + 1] = char((value >> 8) & 0xFF);
 }
 
+constexpr int kVarFirmwareDevice = 101;
+
 // Motion commands report their completion with a non-zero byte 3.
 const int kMotionCommands[] = {0x12, 0x1B, 0x20, 0x21, 0x24};
 
@@ -74,6 +76,38 @@ QByteArray ControllerSim::handleFrame(const QByteArray& frame)
     return protocol::finishFrame(reply, false);
 }
 
+QByteArray ControllerSim::handleVarFrame(const QByteArray& frame)
+{
+    // qz, payload length + 3, index, action, device, payload, 0x0A
+    if (frame.size() < 7 || frame[0] != protocol::kMagic0 || frame[1] != protocol::kMagic1
+        || quint8(frame[2]) + 4 != frame.size() || frame.back() != '\x0A')
+        return {};
+    QMutexLocker locker(&m_lock);
+    ++m_framesHandled;
+    m_received.append(frame);
+    if (m_frameObserver)
+        m_frameObserver(frame);
+    if (m_muted)
+        return {};
+    const int action = quint8(frame[4]);
+    const int device = quint8(frame[5]);
+    // Replies are read by position: qz, a length byte, then the data from byte 3.
+    QByteArray data;
+    if (action == 1 && device == kVarFirmwareDevice) {
+        data.append(char(m_version[2])).append(char(m_version[1])).append(char(m_version[0]));
+        data.append(m_firmwareName.toLatin1().leftJustified(6, '\0', true));
+    } else {
+        const qint32 value = action == 1 ? m_sensors.value(device, 0) : 0;
+        for (int i = 0; i < 4; ++i)
+            data.append(char((value >> (8 * i)) & 0xFF));
+    }
+    QByteArray reply("qz");
+    reply.append(char(data.size()));
+    reply.append(data);
+    reply.append('\x0A');
+    return reply;
+}
+
 QByteArray ControllerSim::handleHidCommand(const QByteArray& payload)
 {
     QMutexLocker locker(&m_lock);
@@ -125,6 +159,18 @@ void ControllerSim::setMuted(bool muted)
 {
     QMutexLocker locker(&m_lock);
     m_muted = muted;
+}
+
+void ControllerSim::setVariableFrames(bool on)
+{
+    QMutexLocker locker(&m_lock);
+    m_variableFrames = on;
+}
+
+bool ControllerSim::variableFrames() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_variableFrames;
 }
 
 bool ControllerSim::muted() const

@@ -25,6 +25,8 @@ public:
 
     // The reply to one well-formed command frame; empty when the command gets none.
     QByteArray handleFrame(const QByteArray& frame);
+    // The reply to one variable frame of controller type 16, or empty.
+    QByteArray handleVarFrame(const QByteArray& frame);
     // The reply to one HID command payload (command id first), or empty.
     QByteArray handleHidCommand(const QByteArray& payload);
 
@@ -33,6 +35,9 @@ public:
     void setServoValue(int id, int value);
     // Replies are held back while muted (a controller that does not answer).
     void setMuted(bool muted);
+    // Speak the variable frames of controller type 16 on the byte streams.
+    void setVariableFrames(bool on);
+    bool variableFrames() const;
     bool muted() const;
 
     void setSlotFolder(const QString& path);
@@ -61,6 +66,7 @@ private:
     QString m_firmwareName = QStringLiteral("ZVSIM1");
     int m_version[3] = {1, 0, 0};
     bool m_muted = false;
+    bool m_variableFrames = false;
     QString m_slotFolder;
     YmodemRequest m_ymodem;
     int m_framesHandled = 0;

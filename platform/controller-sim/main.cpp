@@ -29,12 +29,15 @@ int main(int argc, char* argv[])
     const QCommandLineOption sensorOption(QStringLiteral("sensor"),
                                           QStringLiteral("Answer queries of a sub-command with a value (repeatable)."),
                                           QStringLiteral("sub=value"));
-    parser.addOptions({tcpOption, hostOption, serialOption, ymodemOption, slotsOption, logOption, sensorOption});
+    const QCommandLineOption varOption(QStringLiteral("variable-frames"),
+                                       QStringLiteral("Speak the variable frames of controller type 16."));
+    parser.addOptions({tcpOption, hostOption, serialOption, ymodemOption, slotsOption, logOption, sensorOption, varOption});
     parser.process(app);
 
     QTextStream out(stdout);
     ControllerSim controller;
     controller.setSlotFolder(parser.value(slotsOption));
+    controller.setVariableFrames(parser.isSet(varOption));
     for (const QString& pair : parser.values(sensorOption)) {
         const QStringList parts = pair.split(QLatin1Char('='));
         bool subOk = false;

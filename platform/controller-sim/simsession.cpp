@@ -23,6 +23,10 @@ void SimSession::feed(const QByteArray& bytes)
             endYmodem();
         return;
     }
+    if (m_controller->variableFrames()) {
+        feedVariable(bytes);
+        return;
+    }
     m_reader.append(bytes);
     for (QByteArray frame = m_reader.take(); !frame.isEmpty(); frame = m_reader.take()) {
         const QByteArray reply = m_controller->handleFrame(frame);
@@ -33,6 +37,36 @@ void SimSession::feed(const QByteArray& bytes)
             startYmodem(m_controller->lastYmodemRequest().slot, false);
             return;
         }
+    }
+}
+
+void SimSession::feedVariable(const QByteArray& bytes)
+{
+    m_varBuffer.append(bytes);
+    for (;;) {
+        const int start = m_varBuffer.indexOf("qz");
+        if (start < 0) {
+            m_varBuffer = m_varBuffer.endsWith('q') ? QByteArray("q") : QByteArray();
+            return;
+        }
+        m_varBuffer.remove(0, start);
+        if (m_varBuffer.size() < 3)
+            return;
+        const int size = quint8(m_varBuffer[2]) + 4;
+        if (size < 7) {
+            m_varBuffer.remove(0, 1);
+            continue;
+        }
+        if (m_varBuffer.size() < size)
+            return;
+        const QByteArray reply = m_controller->handleVarFrame(m_varBuffer.left(size));
+        if (reply.isEmpty() && m_varBuffer[size - 1] != '\x0A') {
+            m_varBuffer.remove(0, 1);  // not a frame: look for the next magic
+            continue;
+        }
+        m_varBuffer.remove(0, size);
+        if (!reply.isEmpty())
+            m_writer(reply);
     }
 }
 

@@ -31,12 +31,14 @@ signals:
     void ymodemFinished(bool ok, QStringList paths);
 
 private:
+    void feedVariable(const QByteArray& bytes);
     void pollReceiver();
     void endYmodem();
 
     ControllerSim* m_controller;
     Writer m_writer;
     FrameReader m_reader;
+    QByteArray m_varBuffer;
     YmodemReceiver m_receiver;
     QTimer m_pollTimer;
     QElapsedTimer m_clock;

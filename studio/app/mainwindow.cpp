@@ -315,8 +315,6 @@ void MainWindow::installCanvasServices()
         blockCode generator;
         return generator.genProgram(programInputOf(p_scripts));
     };
-    if (ShellFeatures::instance().stopRun)
-        services.stopRun = ShellFeatures::instance().stopRun;
 }
 
 void MainWindow::connectToolBar()

@@ -115,6 +115,10 @@ void initServices()
 MainWindow *createMainWindow()
 {
     auto *window = new MainWindow();
+    // Without a window manager showMaximized keeps the default size: start at the
+    // available screen area so the window is maximised either way.
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        window->setGeometry(screen->availableGeometry());
     window->showMaximized();
     return window;
 }

@@ -47,6 +47,18 @@ bool folderWritable(const QString &p_folder)
     return g_writableCheck(p_folder);
 }
 
+// A developer build finds the build tree of the source checkout: it is never written
+// into, so builds leave the working copy clean.
+bool isSourceTree(const QString &p_root)
+{
+#ifdef TF_SOURCE_BUILDTREE
+    return QDir::cleanPath(p_root) == QDir::cleanPath(QStringLiteral(TF_SOURCE_BUILDTREE));
+#else
+    Q_UNUSED(p_root)
+    return false;
+#endif
+}
+
 } // namespace
 
 QString BuildPaths::applicationFolder()
@@ -120,7 +132,8 @@ QString BuildPaths::writableModelFolder(int p_type)
     // A missing project is left for make to report.
     if (!QFileInfo(installed).isDir())
         return installed;
-    if (folderWritable(installed) && folderWritable(installed + QStringLiteral("/build/gcc")))
+    if (!isSourceTree(buildTreeRoot()) && folderWritable(installed)
+        && folderWritable(installed + QStringLiteral("/build/gcc")))
         return installed;
     const QString dataFolder = g_userDataFolder.isEmpty()
                                    ? QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)

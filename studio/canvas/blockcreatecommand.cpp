@@ -16,7 +16,8 @@ void BlockCreateCommand::redo()
     if (m_block) {
         attachToCanvas(m_block);
         if (ScriptsPane *canvas = ScriptsPane::current())
-            canvas->setupDebugListener(m_block);
+            for (ZVBlockBase *block : ZVBlockBase::collectAllBlocks({m_block}))
+                canvas->setupDebugListener(block);
         m_json = blockStackToJsonText(m_block);
         return;
     }

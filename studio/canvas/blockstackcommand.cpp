@@ -33,7 +33,8 @@ ZVBlockBase *BlockStackCommand::rebuild() const
     top->setBlockId(m_blockId);
     attachToCanvas(top);
     if (ScriptsPane *canvas = ScriptsPane::current())
-        canvas->setupDebugListener(top);
+        for (ZVBlockBase *block : ZVBlockBase::collectAllBlocks({top}))
+            canvas->setupDebugListener(block);
     return top;
 }
 

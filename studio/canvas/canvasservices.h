@@ -13,6 +13,7 @@ class QGraphicsItem;
 class QUndoCommand;
 class QGraphicsView;
 class QWidget;
+class MonitorPanel;
 class ZVBlockBase;
 
 // What the canvas uses of the palette, the category column, the variables, the
@@ -57,8 +58,10 @@ struct CanvasServices
     std::function<bool(const ZVBlockBase *)> isSubtaskHat;
     std::function<void(ZVBlockBase *)> editProcedure;
 
-    // Monitor panels of the online run.
-    std::function<void(ZVBlockBase *)> setupDebugListener;
+    // Monitor panels of the online run, created by the canvas with itself as parent.
+    std::function<MonitorPanel *(QWidget *p_canvas)> createDebugPanel;
+    std::function<MonitorPanel *(QWidget *p_canvas)> createChartPanel;
+    // A run outside the canvas to stop when the canvas is cleared.
     std::function<void()> stopRun;
 
     // The LED pickers open on the canvas.

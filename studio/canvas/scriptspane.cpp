@@ -16,6 +16,7 @@
 #include "liveviewregistry.h"
 #include "minimap.h"
 #include "projectio.h"
+#include "scriptrunner.h"
 #include "scriptspanehooks.h"
 #include "tesseracomment.h"
 #include "toolbox.h"
@@ -120,6 +121,7 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
     m_toolBox = new ToolBox(this);
     m_toolBox->setAnchorWidget(m_zoomButtons);
     m_toolBox->hide();
+    createMonitorPanels();
     if (CommonHelper::instance()->m_blockStyle == 1 && (m_controllerType == 16 || m_controllerType == 19))
         m_toolBox->show();
 
@@ -136,10 +138,21 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
     m_miniMapHideTimer->setInterval(200);
     connect(m_miniMapHideTimer, &QTimer::timeout, this, &ScriptsPane::onMiniMapHideTimeout);
     m_miniMapClock.start();
+
+    m_runner = new ScriptRunner(this);
+    m_runner->setEventTarget(this);
+    connect(m_runner, &ScriptRunner::runStatusChanged, this, &ScriptsPane::runStatusChanged);
+    connect(m_runner, &ScriptRunner::scriptMessage, this, [](const QString &p_text) {
+        if (const auto &toast = CanvasServices::instance().showToast)
+            toast(p_text);
+    });
 }
 
 ScriptsPane::~ScriptsPane()
 {
+    // The threads post to this canvas: they end before any of it goes.
+    delete m_runner;
+    m_runner = nullptr;
     ScriptCanvasHooks::setCurrent(nullptr, nullptr);
     m_gesture.reset();
     delete m_scene;
@@ -204,6 +217,7 @@ void ScriptsPane::refreshItemLists()
 
 void ScriptsPane::clear()
 {
+    stopRun();
     if (const auto &stop = CanvasServices::instance().stopRun)
         stop();
     m_scene->clear();
@@ -412,20 +426,6 @@ void ScriptsPane::setProgramName(const QString &p_name)
 {
     if (const auto &set = CanvasServices::instance().setProgramName)
         set(p_name);
-}
-
-void ScriptsPane::setupDebugListener(ZVBlockBase *p_block)
-{
-    if (const auto &setup = CanvasServices::instance().setupDebugListener)
-        setup(p_block);
-}
-
-void ScriptsPane::refreshMonitorPanels()
-{
-    if (!CanvasServices::instance().setupDebugListener)
-        return;
-    for (ZVBlockBase *block : ZVBlockBase::collectAllBlocks(scripts()))
-        setupDebugListener(block);
 }
 
 bool ScriptsPane::containsBlock(const ZVBlockBase *p_block) const

@@ -5,9 +5,11 @@
 
 #include <QElapsedTimer>
 #include <QGraphicsView>
+#include <QHash>
 #include <QList>
 #include <QPoint>
 #include <QPointF>
+#include <QPointer>
 #include <QStringList>
 #include <QUndoStack>
 
@@ -15,10 +17,12 @@
 
 class BlockArgBase;
 class MiniMap;
+class MonitorPanel;
 class QGraphicsRectItem;
 class QLabel;
 class QProcess;
 class QTimer;
+class ScriptRunner;
 class ToolBox;
 class ScriptsPaneHooks;
 class TesseraComment;
@@ -74,6 +78,16 @@ public:
     void setupDebugListener(ZVBlockBase *p_block);
     void refreshMonitorPanels();
 
+    // Online run: one interpreter thread per script under a start hat, on a copy of the
+    // scripts taken now; editing the canvas meanwhile does not change the running program.
+    void runScripts();
+    // Stops every thread (bounded wait) and, when the link is open, the robot.
+    void stopRun();
+    bool isRunning() const;
+    ScriptRunner *runner() const { return m_runner; }
+    MonitorPanel *debugView() const { return m_debugView; }
+    MonitorPanel *chartBar() const { return m_chartBar; }
+
     void showToolTip(const QPoint &p_viewPos, const QString &p_text);
     void updateAutoScroll();
     void setSceneSize(qreal p_x, qreal p_y);
@@ -110,12 +124,17 @@ public slots:
     void onToolTipTimeout();
     void onScrollTimeout();
     void onZoomButtonClicked(int p_zoomType);
+    void onDeviceRotationChanged(float p_x, float p_y, float p_z);
+    void DoVolumChangSignal(float p_f);
+    void DoShakeSignal();
     void goToNextBlock(bool p_param = false);
     void onSymbolPickerItemClicked();
     void onEmotionPickerItemClicked();
     void onFinished(int p_exitCode);
     void onPythonReadyReadStandardOutput();
     void onPythonReadyReadStandardError();
+    void onBlockDestroyed(ZVBlockBase *p_block);
+    void onBlockargChanged(BlockArgBase *p_arg, int p_index);
     void onNotificationWidgetHideFinished();
     void redo();
     void undo();
@@ -127,6 +146,7 @@ private slots:
     void onMiniMapHideTimeout();
 
 protected:
+    bool event(QEvent *p_event) override;
     bool eventFilter(QObject *p_watched, QEvent *p_event) override;
     void mousePressEvent(QMouseEvent *p_event) override;
     void mouseReleaseEvent(QMouseEvent *p_event) override;
@@ -139,6 +159,11 @@ private:
     void buildScriptRoot();
     void navigateMiniMap();
     void applyZoomStep(int p_steps);
+    void createMonitorPanels();
+    // The first top-level script under one of the hats, or null.
+    ZVBlockBase *scriptUnder(const QStringList &p_opcodes);
+    // The canvas block a run thread's value belongs to, when it is still that block and on the canvas.
+    ZVBlockBase *liveRunBlock(ZVBlockBase *p_key) const;
 
     QList<TesseraComment *> m_comments;
     bool m_pressedOnItem = false;
@@ -171,4 +196,12 @@ private:
     QProcess *m_outputProcess = nullptr;
     std::unique_ptr<eventhandle::EventHandleBase> m_gesture;
     std::unique_ptr<ScriptsPaneHooks> m_hooks;
+    ScriptRunner *m_runner = nullptr;
+    MonitorPanel *m_debugView = nullptr;
+    int m_debugKeyCounter = 0;
+    MonitorPanel *m_chartBar = nullptr;
+    int m_chartNameCounter = 0;
+    // The blocks of the running snapshots by address, guarded: a value posted for a block
+    // deleted since (its address maybe reused by a new block) must find nothing.
+    QHash<const ZVBlockBase *, QPointer<ZVBlockBase>> m_runBlocks;
 };

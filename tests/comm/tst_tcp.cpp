@@ -90,6 +90,30 @@ private slots:
         QVERIFY(!transporter->getResponse(2000, never).isEmpty());
     }
 
+    // Controller type 16 speaks variable frames.
+    void variableFrames()
+    {
+        m_sim.controller().setVariableFrames(true);
+        m_sim.controller().setSensorValue(209, -1234);
+        Transporter* transporter = Transporter::instance();
+        transporter->sendRequest(protocol::makeVarFrame(1, 101, QByteArray()), never);
+        QString name, version;
+        QVERIFY(protocol::parseVarFirmwareInfo(transporter->getResponse(2000, never), name, version));
+        QCOMPARE(name, QString("ZVSIM9"));
+        QCOMPARE(version, QString("V2.5.8"));
+        transporter->sendRequest(protocol::makeVarFrame(1, 209, QByteArray()), never);
+        int value = 0;
+        QVERIFY(protocol::parseVarValue(transporter->getResponse(2000, never), value));
+        QCOMPARE(value, -1234);
+        // A frame whose length byte does not match its end gets no answer.
+        QByteArray broken = protocol::makeVarFrame(1, 209, QByteArray());
+        broken[2] = char(9);
+        transporter->sendRequest(broken, never);
+        QVERIFY(transporter->getResponse(300, never).isEmpty());
+        m_sim.controller().setVariableFrames(false);
+        QTest::qWait(100);
+    }
+
     // With no peer listening, link gives up after about 3 s and stays unlinked.
     void linkWithoutPeer()
     {

@@ -107,6 +107,7 @@ private slots:
     void taskHatLimit();
     void indexPastTheEndLeavesPageEmpty();
     void columnClicks();
+    void columnButtonsFitTheirPictures();
     void columnTrash();
     void dragPictureHint();
 };
@@ -385,6 +386,22 @@ void TestPalette::columnClicks()
     QToolButton *kept = column.buttons()[0];
     column.onControllerTypeChanged(1);
     QCOMPARE(column.buttons()[0], kept);
+}
+
+void TestPalette::columnButtonsFitTheirPictures()
+{
+    // The text starts 50 px in (38 px when checked): every picture keeps its icon
+    // left of that and is the size the buttons take, so no label covers an icon.
+    PaletteWindow f;
+    ZVBlockWidget column(f.window);
+    const auto &categories = CommandList::instance()->categories();
+    QCOMPARE(column.buttons().size(), categories.size());
+    for (int i = 0; i < categories.size(); ++i) {
+        const QSize normal = QPixmap(categories[i].normalIcon).size();
+        QCOMPARE(normal, QSize(158, 56));
+        QCOMPARE(QPixmap(categories[i].pressedIcon).size(), normal);
+        QCOMPARE(column.buttons()[i]->minimumSize(), normal);
+    }
 }
 
 void TestPalette::columnTrash()

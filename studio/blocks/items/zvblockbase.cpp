@@ -363,11 +363,16 @@ void ZVBlockBase::setSubStack2(ZVBlockBase *p_block)
 
 void ZVBlockBase::putAbove(ZVBlockBase *p_stackTop)
 {
+    QGraphicsItem *holder = parentItem();
     const QPointF here = pos();
     const qreal h = p_stackTop->boundingRect().height();
     p_stackTop->setPos(here.x(), here.y() - h + 5);
-    p_stackTop->setParentItem(parentItem());
+    p_stackTop->setParentItem(holder);
     p_stackTop->bottomBlock()->setNextBlock(this);
+    // The joined layout decides where this block sits (whole-pixel heights, the rest of a
+    // longer stack); shift the stack so this block stays where the drop indicator showed it.
+    const QPointF now = holder ? holder->mapFromItem(this, QPointF()) : mapToScene(QPointF());
+    p_stackTop->setPos(p_stackTop->pos() + here - now);
 }
 
 void ZVBlockBase::wrapIn(ZVBlockBase *p_cBlock)

@@ -69,6 +69,8 @@ private slots:
     void nextBlockIntoCMouth();
     void nextBlockBelowStack();
     void putAboveAndWrapIn();
+    void putAboveKeepsTargetPlace_data();
+    void putAboveKeepsTargetPlace();
     void updateSpecDropsReporterBeside();
     void renameVariable();
     void applyValues();
@@ -544,10 +546,10 @@ void TestSlots::putAboveAndWrapIn()
     QVERIFY(qAbs(h - 33.1) < 0.2);
     lower->putAbove(upper);
     QCOMPARE(upper->parentItem(), &root);
-    QCOMPARE(upper->pos(), QPointF(100, 200 - h + 5));
     QCOMPARE(upper->m_nextBlock, lower);
-    QVERIFY(qAbs(lower->scenePos().y() - 200) < 0.2);
-    QCOMPARE(lower->scenePos().x(), 100.0);
+    // The target keeps its place exactly; the stack above it sits one joint higher.
+    QCOMPARE(lower->scenePos(), QPointF(100, 200));
+    QCOMPARE(upper->pos(), QPointF(100, 200 - upper->m_outline->nextBlockY()));
 
     ZVBlock *single = makeBlock(QStringLiteral("inner"));
     single->setParentItem(&root);
@@ -559,6 +561,40 @@ void TestSlots::putAboveAndWrapIn()
     QCOMPARE(loop->parentItem(), &root);
     QCOMPARE(loop->m_subStack1, single);
     QCOMPARE(single->scenePos(), QPointF(100, 300));
+}
+
+void TestSlots::putAboveKeepsTargetPlace_data()
+{
+    QTest::addColumn<QStringList>("types");
+    QTest::addColumn<QPointF>("place");
+    QTest::newRow("one block") << QStringList{" "} << QPointF(100.5, 200.25);
+    QTest::newRow("three-block stack") << QStringList{" ", " ", " "} << QPointF(100, 200);
+    QTest::newRow("stack under a loop") << QStringList{"c", " "} << QPointF(30, 400.75);
+}
+
+void TestSlots::putAboveKeepsTargetPlace()
+{
+    QFETCH(QStringList, types);
+    QFETCH(QPointF, place);
+    QGraphicsRectItem root;
+    ZVBlock *target = makeBlock(QStringLiteral("target"));
+    target->setParentItem(&root);
+    target->setPos(place);
+    ZVBlock *top = nullptr;
+    ZVBlock *previous = nullptr;
+    for (const QString &type : types) {
+        ZVBlock *block = makeBlock(QStringLiteral("part"), type);
+        if (previous)
+            previous->setNextBlock(block);
+        else
+            top = block;
+        previous = block;
+    }
+    target->putAbove(top);
+    QCOMPARE(target->scenePos(), place);
+    QCOMPARE(top->parentItem(), &root);
+    QCOMPARE(top->bottomBlock(), target);
+    QCOMPARE(target->topBlock(), top);
 }
 
 void TestSlots::updateSpecDropsReporterBeside()

@@ -1,0 +1,117 @@
+# Rules shared by every controller project: make -C <Model>/example/build/gcc
+#   TARGET_NAME=<name> USER_TASK_NUMBER=<n>  ->  objects/<name>.<IMAGE_EXT>
+# The including Makefile sets BUILDTREE (this tree), PROJECT (the folder of user_main.c)
+# and IMAGE_EXT. Diagnostics go to standard error; exit code 0 means the image exists.
+
+TARGET_NAME ?=
+USER_TASK_NUMBER ?= 0
+IMAGE_EXT ?= bin
+
+# Sources of the runtime and the platform: src/ of an installed tree, else this repository.
+FW_SOURCE_ROOT ?= $(if $(wildcard $(BUILDTREE)/src/firmware/runtime),$(BUILDTREE)/src,$(abspath $(BUILDTREE)/..))
+RUNTIME_DIR ?= $(FW_SOURCE_ROOT)/firmware/runtime
+PLATFORM_DIR ?= $(FW_SOURCE_ROOT)/platform
+USER_SOURCES ?= $(PROJECT)/user_main.c
+
+CROSS ?= arm-none-eabi-
+CC := $(CROSS)gcc
+OBJCOPY := $(CROSS)objcopy
+SIZE := $(CROSS)size
+AR := $(CROSS)ar
+
+OBJDIR := objects
+LIBDIR := $(OBJDIR)/lib
+
+# The target name becomes a file name: refuse names that would leave objects/ or that
+# make cannot carry (path separators, blanks, make's own special characters).
+bad_name := $(strip $(foreach c,/ \ : * ? % ; " ' < > |,$(findstring $(c),$(TARGET_NAME))))
+ifneq ($(bad_name)$(word 2,$(TARGET_NAME)),)
+$(error TARGET_NAME "$(TARGET_NAME)" must not contain path separators, blanks or any of : * ? % ; " ' < > |)
+endif
+ifneq ($(shell echo '$(USER_TASK_NUMBER)' | grep -Ex '[0-9]{1,3}'),$(USER_TASK_NUMBER))
+$(error USER_TASK_NUMBER "$(USER_TASK_NUMBER)" must be a number from 0 to 999)
+endif
+
+# APP_1..APP_4 select their flash slot; every other name is linked for slot 1, the slot the
+# bootloader and the runtime fall back to.
+SLOT ?= $(or $(patsubst APP_%,%,$(filter APP_1 APP_2 APP_3 APP_4,$(TARGET_NAME))),1)
+LDSCRIPT_DIR := $(BUILDTREE)/ld
+
+INCLUDES := -I$(RUNTIME_DIR) -I$(PLATFORM_DIR)/stm32/include -I$(PLATFORM_DIR)/rtos/include \
+            -I$(PLATFORM_DIR)/stm32/src -I$(PLATFORM_DIR)/rtos/src
+ARCH := -mcpu=cortex-m3 -mthumb -mfloat-abi=soft
+CFLAGS := $(ARCH) -std=gnu11 -Os -g -ffunction-sections -fdata-sections -fno-common -Wall \
+          -DSTM32F10X_HD $(EXTRA_CFLAGS) $(INCLUDES)
+LDFLAGS := $(ARCH) --specs=nano.specs --specs=nosys.specs -Wl,--gc-sections -Wl,--no-warn-rwx-segments \
+           -L$(LDSCRIPT_DIR) -T slot$(SLOT).ld
+
+# The runtime library: everything but the main module, which is compiled per build because
+# it creates one task per user task.
+RUNTIME_SOURCES := $(filter-out $(RUNTIME_DIR)/main.c,$(wildcard $(RUNTIME_DIR)/*.c))
+PLATFORM_SOURCES := $(wildcard $(PLATFORM_DIR)/stm32/src/*.c) $(wildcard $(PLATFORM_DIR)/rtos/src/*.c) \
+                    $(wildcard $(PLATFORM_DIR)/rtos/port/cm3/*.c)
+STARTUP_SOURCE := $(PLATFORM_DIR)/stm32/cm3/startup.c
+MAIN_SOURCE ?= $(RUNTIME_DIR)/main.c
+
+lib_obj = $(LIBDIR)/$(notdir $(patsubst %/,%,$(dir $(1))))_$(notdir $(1:.c=.o))
+RUNTIME_OBJECTS := $(foreach s,$(RUNTIME_SOURCES),$(call lib_obj,$(s)))
+PLATFORM_OBJECTS := $(foreach s,$(PLATFORM_SOURCES),$(call lib_obj,$(s)))
+RUNTIME_LIB := $(LIBDIR)/libzelvorine.a
+PLATFORM_LIB := $(LIBDIR)/libplatform.a
+STARTUP_OBJECT := $(LIBDIR)/startup.o
+BUILD_OBJECTS := $(OBJDIR)/main.o $(patsubst %.c,$(OBJDIR)/%.o,$(notdir $(USER_SOURCES)))
+
+ELF := $(OBJDIR)/$(TARGET_NAME).elf
+IMAGE := $(OBJDIR)/$(TARGET_NAME).$(IMAGE_EXT)
+
+.PHONY: all clean image-info FORCE
+all: $(IMAGE)
+
+define lib_rule
+$(call lib_obj,$(1)): $(1) | $(LIBDIR)
+	@$$(CC) $$(CFLAGS) -MMD -MP -c $$< -o $$@
+endef
+$(foreach s,$(RUNTIME_SOURCES) $(PLATFORM_SOURCES),$(eval $(call lib_rule,$(s))))
+
+$(STARTUP_OBJECT): $(STARTUP_SOURCE) | $(LIBDIR)
+	@$(CC) $(CFLAGS) -MMD -MP -c $< -o $@
+
+$(RUNTIME_LIB): $(RUNTIME_OBJECTS)
+	@rm -f $@
+	@$(AR) rcs $@ $^
+
+$(PLATFORM_LIB): $(PLATFORM_OBJECTS)
+	@rm -f $@
+	@$(AR) rcs $@ $^
+
+# The user's program and the main module follow every call (new code, new task count).
+$(OBJDIR)/main.o: $(MAIN_SOURCE) FORCE | $(OBJDIR)
+	@$(CC) $(CFLAGS) -DUSER_TASK_NUMBER=$(USER_TASK_NUMBER) -c $< -o $@
+
+define user_rule
+$(OBJDIR)/$(notdir $(1:.c=.o)): $(1) FORCE | $(OBJDIR)
+	@rm -f $$(IMAGE) $$(ELF)
+	@$$(CC) $$(CFLAGS) -DUSER_TASK_NUMBER=$$(USER_TASK_NUMBER) -c $$< -o $$@
+endef
+$(foreach s,$(USER_SOURCES),$(eval $(call user_rule,$(s))))
+
+# A failed build leaves no image behind, so a stale one is never downloaded.
+$(IMAGE): $(STARTUP_OBJECT) $(BUILD_OBJECTS) $(RUNTIME_LIB) $(PLATFORM_LIB) FORCE
+	@rm -f $@ $(ELF)
+	@$(CC) $(LDFLAGS) -Wl,-Map=$(OBJDIR)/$(TARGET_NAME).map -o $(ELF) $(STARTUP_OBJECT) $(BUILD_OBJECTS) \
+	  -Wl,--start-group $(RUNTIME_LIB) $(PLATFORM_LIB) -lc_nano -lm -Wl,--end-group
+	@$(OBJCOPY) -O binary $(ELF) $@
+	@$(SIZE) $(ELF)
+
+$(OBJDIR) $(LIBDIR):
+	@mkdir -p $@
+
+image-info:
+	@echo "slot=$(SLOT) image=$(IMAGE)"
+
+clean:
+	rm -rf $(OBJDIR)
+
+FORCE:
+
+-include $(wildcard $(LIBDIR)/*.d)

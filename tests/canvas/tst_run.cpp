@@ -1,0 +1,292 @@
+#include "canvastestsupport.h"
+
+#include "blockargbase.h"
+#include "commonhelper.h"
+#include "monitorpanel.h"
+#include "notificationcenter.h"
+#include "onlineevents.h"
+#include "primitivetable.h"
+#include "scriptrunner.h"
+#include "toolbox.h"
+
+#include <QSignalSpy>
+#include <QWidget>
+
+namespace {
+
+// A monitor panel that records what the canvas asks of it.
+class FakePanel : public QWidget, public MonitorPanel
+{
+public:
+    explicit FakePanel(QWidget *p_parent) : QWidget(p_parent) { resize(120, 80); }
+
+    QWidget *widget() override { return this; }
+    bool contains(const ZVBlockBase *p_block) const override { return names.contains(p_block); }
+    bool hasName(const QString &p_name, const ZVBlockBase *p_block) const override
+    {
+        for (auto it = names.cbegin(); it != names.cend(); ++it)
+            if (it.value() == p_name && it.key() != p_block)
+                return true;
+        return false;
+    }
+    void setItemName(ZVBlockBase *p_block, const QString &p_name) override { names.insert(p_block, p_name); }
+    void removeItem(ZVBlockBase *p_block) override { names.remove(p_block); }
+    void addValue(ZVBlockBase *p_block, const QVariant &p_value) override { values << qMakePair(p_block, p_value); }
+    bool wasShown() const override { return shownOnce; }
+    void showFirstTime() override
+    {
+        shownOnce = true;
+        ++firstShows;
+        show();
+    }
+
+    QMap<const ZVBlockBase *, QString> names;
+    QList<QPair<ZVBlockBase *, QVariant>> values;
+    bool shownOnce = false;
+    int firstShows = 0;
+};
+
+QJsonArray block(const QString &p_opcode, int p_id, const QJsonArray &p_rest = {})
+{
+    QJsonArray array{p_opcode, testId(p_id)};
+    for (const QJsonValue &value : p_rest)
+        array.append(value);
+    return array;
+}
+
+QJsonArray script(int p_x, int p_y, const QJsonArray &p_stack)
+{
+    return QJsonArray{p_x, p_y, p_stack};
+}
+
+// One element; braces around a single array would copy it instead.
+QJsonArray one(const QJsonArray &p_element)
+{
+    QJsonArray array;
+    array.append(p_element);
+    return array;
+}
+
+ZVBlockBase *blockWithId(int p_id)
+{
+    return ZVBlockBase::blockById(testId(p_id));
+}
+
+QStringList topOpcodes(ScriptsPane *p_pane)
+{
+    QStringList opcodes;
+    for (ZVBlockBase *top : p_pane->scripts())
+        opcodes << top->m_opcode;
+    return opcodes;
+}
+
+} // namespace
+
+class TestRun : public QObject
+{
+    Q_OBJECT
+
+private:
+    // The canvas with fake monitor panels, built after the panel factories are set.
+    struct Fixture
+    {
+        Fixture()
+        {
+            CanvasServices &services = CanvasServices::instance();
+            services.createDebugPanel = [this](QWidget *p_canvas) { return debug = new FakePanel(p_canvas); };
+            services.createChartPanel = [this](QWidget *p_canvas) { return chart = new FakePanel(p_canvas); };
+            canvas = std::make_unique<CanvasFixture>();
+        }
+        ~Fixture()
+        {
+            canvas->pane->stopRun();
+            QTRY_VERIFY(canvas->pane->runner()->lingeringCount() == 0);
+        }
+        ScriptsPane *pane() const { return canvas->pane; }
+        bool load(const QJsonArray &p_scripts)
+        {
+            return canvas->pane->loadProject(projectDocument(p_scripts));
+        }
+
+        FakePanel *debug = nullptr;
+        FakePanel *chart = nullptr;
+        std::unique_ptr<CanvasFixture> canvas;
+    };
+
+private slots:
+    void initTestCase()
+    {
+        initCanvasForTest();
+        primitives::initPrimitives();
+    }
+
+    void startHats_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("hats");
+        QTest::addColumn<int>("threads");
+        QTest::newRow("two main scripts") << 1 << QStringList{"main", "main"} << 2;
+        QTest::newRow("press start on type 19") << 19 << QStringList{"event_press_start"} << 1;
+        QTest::newRow("press start elsewhere") << 1 << QStringList{"event_press_start"} << 0;
+        QTest::newRow("loose stack") << 1 << QStringList{"controlWait"} << 0;
+        QTest::newRow("shake hat and a loose loop") << 1 << QStringList{"event_device_shake", "controlForever"} << 1;
+    }
+
+    void startHats()
+    {
+        QFETCH(int, type);
+        QFETCH(QStringList, hats);
+        QFETCH(int, threads);
+        Fixture f;
+        QJsonArray scripts;
+        int id = 1;
+        for (const QString &hat : hats) {
+            scripts.append(script(50, 100 * id, one(block(hat, id))));
+            ++id;
+        }
+        QVERIFY(f.load(scripts));
+        // The start hat the canvas was built with stays; out of the way here.
+        QCOMPARE(topOpcodes(f.pane()).count("main"), hats.count("main") + 1);
+        delete f.pane()->startHat();
+        f.pane()->setStartHat(nullptr);
+        QCOMPARE(topOpcodes(f.pane()), hats);
+        CommonHelper::instance()->setControllerType(type, false);
+        QSignalSpy status(f.pane(), &ScriptsPane::runStatusChanged);
+        f.pane()->runScripts();
+        QCOMPARE(f.pane()->runner()->threadCount(), threads);
+        // Without a link every script ends at once.
+        QTRY_VERIFY(!f.pane()->isRunning());
+        QCOMPARE(status.count(), threads > 0 ? 2 : 0);
+        if (threads > 0) {
+            QCOMPARE(status.first().first().toBool(), true);
+            QCOMPARE(status.last().first().toBool(), false);
+        }
+        CommonHelper::instance()->setControllerType(1, false);
+    }
+
+    void monitorNamesStayUnique()
+    {
+        Fixture f;
+        QVERIFY(f.debug && f.chart);
+        QCOMPARE(f.pane()->toolBox()->panelCount(), 2);
+        // Keys "a", "a" and "1": the second "a" takes the first free counter value, the
+        // "1" that follows finds it taken and moves on.
+        const QJsonArray stack{block("main", 1), block("debugger", 2, {"a", "0"}), block("debugger", 3, {"a", "0"}),
+                               block("debugger", 4, {"1", "0"}), block("chart", 5, {"a", "0"})};
+        QVERIFY(f.load(one(script(50, 50, stack))));
+        QCOMPARE(f.debug->names.value(blockWithId(2)), QStringLiteral("a"));
+        QCOMPARE(f.debug->names.value(blockWithId(3)), QStringLiteral("1"));
+        QCOMPARE(f.debug->names.value(blockWithId(4)), QStringLiteral("2"));
+        QCOMPARE(blockWithId(3)->argAt(0)->m_value.toString(), QStringLiteral("1"));
+        QCOMPARE(blockWithId(4)->argAt(0)->m_value.toString(), QStringLiteral("2"));
+        // The chart bar has names of its own.
+        QCOMPARE(f.chart->names.value(blockWithId(5)), QStringLiteral("a"));
+        QCOMPARE(f.debug->firstShows, 1);
+        QCOMPARE(f.chart->firstShows, 1);
+
+        // Registering again changes nothing; a renamed key follows the argument.
+        f.pane()->refreshMonitorPanels();
+        QCOMPARE(f.debug->names.size(), 3);
+        blockWithId(2)->setArgValue(0, QStringLiteral("speed"));
+        QCOMPARE(f.debug->names.value(blockWithId(2)), QStringLiteral("speed"));
+
+        // A deleted block takes its entry along; undo brings block and entry back.
+        ZVBlockBase *third = blockWithId(3);
+        third->setParentItem(nullptr);
+        blockWithId(2)->setNextBlock(blockWithId(4));
+        delete third;
+        QCOMPARE(f.debug->names.size(), 2);
+        f.pane()->clear();
+        QVERIFY(f.debug->names.isEmpty());
+        QVERIFY(f.chart->names.isEmpty());
+    }
+
+    void valuesReachOnlyLiveBlocks()
+    {
+        Fixture f;
+        const QJsonArray stack{block("main", 1), block("debugger", 2, {"a", "0"}), block("chart", 3, {"c", "0"}),
+                               block("debugger", 4, {"b", "0"})};
+        QVERIFY(f.load(one(script(50, 50, stack))));
+        f.pane()->runScripts();
+        ZVBlockBase *debugger = blockWithId(2);
+        ZVBlockBase *chart = blockWithId(3);
+        ZVBlockBase *gone = blockWithId(4);
+        blockWithId(3)->setNextBlock(nullptr);
+        delete gone;
+
+        auto post = [&](QEvent *p_event) {
+            QCOMPARE(QCoreApplication::sendEvent(f.pane(), p_event), true);
+            delete p_event;
+        };
+        post(new online::ShowValueEvent(online::kShowValueEvent, std::make_tuple(debugger, QStringLiteral("7.00"))));
+        post(new online::ChartValueEvent(online::kChartValueEvent, std::make_tuple(chart, 2.5f)));
+        // A block deleted since the run started, and a pointer the run never had.
+        post(new online::ShowValueEvent(online::kShowValueEvent, std::make_tuple(gone, QStringLiteral("x"))));
+        auto *stranger = reinterpret_cast<ZVBlockBase *>(quintptr(0x1000));
+        post(new online::ChartValueEvent(online::kChartValueEvent, std::make_tuple(stranger, 1.0f)));
+
+        QCOMPARE(f.debug->values.size(), 1);
+        QCOMPARE(f.debug->values.first().first, debugger);
+        QCOMPARE(f.debug->values.first().second.toString(), QStringLiteral("7.00"));
+        QCOMPARE(f.chart->values.size(), 1);
+        QCOMPARE(f.chart->values.first().second.toFloat(), 2.5f);
+        QVERIFY(!f.debug->names.contains(gone));
+    }
+
+    void deviceEvents_data()
+    {
+        QTest::addColumn<QStringList>("hats");
+        QTest::addColumn<QString>("signal");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("two shake hats post once") << QStringList{"event_device_shake", "event_device_shake"}
+                                                  << "shake" << "com.DeviceEvent.DeviceShake";
+        QTest::newRow("no shake hat") << QStringList{"main", "event_device_volume"} << "shake" << "";
+        QTest::newRow("volume") << QStringList{"event_device_volume"} << "volume"
+                                << "com.DeviceEvent.DeviceVolume value=42";
+        QTest::newRow("lean ex") << QStringList{"main", "event_device_lean_ex"} << "lean"
+                                 << "com.DeviceEvent.DeviceLean x=1 y=-2 z=3";
+        QTest::newRow("lean without hat") << QStringList{"event_device_shake"} << "lean" << "";
+    }
+
+    void deviceEvents()
+    {
+        QFETCH(QStringList, hats);
+        QFETCH(QString, signal);
+        QFETCH(QString, expected);
+        Fixture f;
+        QJsonArray scripts;
+        int id = 1;
+        for (const QString &hat : hats) {
+            scripts.append(script(50, 100 * id, one(block(hat, id))));
+            ++id;
+        }
+        QVERIFY(f.load(scripts));
+
+        QStringList posted;
+        auto *bus = notification::NotificationCenter::instance();
+        QList<notification::Observer *> observers;
+        for (const QString &name : {notification::sDeviceShakeEventId, notification::sDeviceVolumeEventId,
+                                    notification::sDeviceLeanEventId}) {
+            observers << bus->addObserver(name, [&posted](const notification::Event &p_event) {
+                QStringList parts{p_event.m_name};
+                for (const QString &key : {QStringLiteral("value"), QStringLiteral("x"), QStringLiteral("y"),
+                                           QStringLiteral("z")})
+                    if (p_event.m_params.contains(key))
+                        parts << key + QLatin1Char('=') + QString::number(p_event.m_params.value(key).toFloat());
+                posted << parts.join(QLatin1Char(' '));
+            });
+        }
+        if (signal == QLatin1String("shake"))
+            f.pane()->DoShakeSignal();
+        else if (signal == QLatin1String("volume"))
+            f.pane()->DoVolumChangSignal(42.0f);
+        else
+            f.pane()->onDeviceRotationChanged(1.0f, -2.0f, 3.0f);
+        for (notification::Observer *observer : observers)
+            bus->removeObserver(observer);
+        QCOMPARE(posted, expected.isEmpty() ? QStringList() : QStringList{expected});
+    }
+};
+
+QTEST_MAIN(TestRun)
+#include "tst_run.moc"
