@@ -61,8 +61,6 @@ struct CanvasServices
     // Monitor panels of the online run, created by the canvas with itself as parent.
     std::function<MonitorPanel *(QWidget *p_canvas)> createDebugPanel;
     std::function<MonitorPanel *(QWidget *p_canvas)> createChartPanel;
-    // A run outside the canvas to stop when the canvas is cleared.
-    std::function<void()> stopRun;
 
     // The LED pickers open on the canvas.
     std::function<void()> closeEmotionPickers;

@@ -218,8 +218,7 @@ void ScriptsPane::refreshItemLists()
 void ScriptsPane::clear()
 {
     stopRun();
-    if (const auto &stop = CanvasServices::instance().stopRun)
-        stop();
+    m_runBlocks.clear();
     m_scene->clear();
     m_scriptList.clear();
     m_comments.clear();

@@ -202,6 +202,12 @@ private:
     MonitorPanel *m_chartBar = nullptr;
     int m_chartNameCounter = 0;
     // The blocks of the running snapshots by address, guarded: a value posted for a block
-    // deleted since (its address maybe reused by a new block) must find nothing.
-    QHash<const ZVBlockBase *, QPointer<ZVBlockBase>> m_runBlocks;
+    // deleted since (its address maybe reused by a new block) must not reach another block.
+    // The id finds the block again when an undo rebuilt it.
+    struct RunBlock
+    {
+        QPointer<ZVBlockBase> block;
+        QString id;
+    };
+    QHash<const ZVBlockBase *, RunBlock> m_runBlocks;
 };

@@ -54,7 +54,7 @@ void ScriptsPane::runScripts()
     if (!m_runner->isRunning())
         m_runBlocks.clear();
     for (ZVBlockBase *block : ZVBlockBase::collectAllBlocks(tops))
-        m_runBlocks.insert(block, QPointer<ZVBlockBase>(block));
+        m_runBlocks.insert(block, RunBlock{block, block->m_id});
     m_runner->runProgram(ScriptSnapshot::build(tops, hats));
 }
 
@@ -71,10 +71,13 @@ bool ScriptsPane::isRunning() const
 
 ZVBlockBase *ScriptsPane::liveRunBlock(ZVBlockBase *p_key) const
 {
-    const QPointer<ZVBlockBase> block = m_runBlocks.value(p_key);
-    if (!block || block.data() != p_key || !containsBlock(block))
+    const auto entry = m_runBlocks.constFind(p_key);
+    if (entry == m_runBlocks.constEnd())
         return nullptr;
-    return block;
+    ZVBlockBase *block = entry->block;
+    if (!block && !entry->id.isEmpty())
+        block = ZVBlockBase::blockById(entry->id);
+    return block && containsBlock(block) ? block : nullptr;
 }
 
 bool ScriptsPane::event(QEvent *p_event)

@@ -21,7 +21,6 @@
 #include <QGraphicsScene>
 #include <QMenu>
 #include <QPushButton>
-#include <QSplitter>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QUndoStack>

@@ -1,50 +1,23 @@
 #include "canvastestsupport.h"
 
 #include "blockargbase.h"
+#include "blockdeletecommand.h"
 #include "commonhelper.h"
-#include "monitorpanel.h"
+#include "fakemonitorpanel.h"
 #include "notificationcenter.h"
 #include "onlineevents.h"
 #include "primitivetable.h"
+#include "qgraphicstextfield.h"
+#include "scriptblock.h"
+#include "scriptprogram.h"
 #include "scriptrunner.h"
+#include "scriptsnapshot.h"
 #include "toolbox.h"
 
 #include <QSignalSpy>
 #include <QWidget>
 
 namespace {
-
-// A monitor panel that records what the canvas asks of it.
-class FakePanel : public QWidget, public MonitorPanel
-{
-public:
-    explicit FakePanel(QWidget *p_parent) : QWidget(p_parent) { resize(120, 80); }
-
-    QWidget *widget() override { return this; }
-    bool contains(const ZVBlockBase *p_block) const override { return names.contains(p_block); }
-    bool hasName(const QString &p_name, const ZVBlockBase *p_block) const override
-    {
-        for (auto it = names.cbegin(); it != names.cend(); ++it)
-            if (it.value() == p_name && it.key() != p_block)
-                return true;
-        return false;
-    }
-    void setItemName(ZVBlockBase *p_block, const QString &p_name) override { names.insert(p_block, p_name); }
-    void removeItem(ZVBlockBase *p_block) override { names.remove(p_block); }
-    void addValue(ZVBlockBase *p_block, const QVariant &p_value) override { values << qMakePair(p_block, p_value); }
-    bool wasShown() const override { return shownOnce; }
-    void showFirstTime() override
-    {
-        shownOnce = true;
-        ++firstShows;
-        show();
-    }
-
-    QMap<const ZVBlockBase *, QString> names;
-    QList<QPair<ZVBlockBase *, QVariant>> values;
-    bool shownOnce = false;
-    int firstShows = 0;
-};
 
 QJsonArray block(const QString &p_opcode, int p_id, const QJsonArray &p_rest = {})
 {
@@ -145,10 +118,11 @@ private slots:
             ++id;
         }
         QVERIFY(f.load(scripts));
-        // The start hat the canvas was built with stays; out of the way here.
-        QCOMPARE(topOpcodes(f.pane()).count("main"), hats.count("main") + 1);
-        delete f.pane()->startHat();
-        f.pane()->setStartHat(nullptr);
+        // The start hat the canvas was built with, unless the document brought its own: out of the way here.
+        if (ZVBlockBase *hat = f.pane()->startHat(); hat && !hat->m_id.startsWith(QLatin1String("00000000"))) {
+            delete hat;
+            f.pane()->setStartHat(nullptr);
+        }
         QCOMPARE(topOpcodes(f.pane()), hats);
         CommonHelper::instance()->setControllerType(type, false);
         QSignalSpy status(f.pane(), &ScriptsPane::runStatusChanged);
@@ -162,6 +136,31 @@ private slots:
             QCOMPARE(status.last().first().toBool(), false);
         }
         CommonHelper::instance()->setControllerType(1, false);
+    }
+
+    // The run copies the program as the canvas shows it, typed text included.
+    void snapshotTakesWhatTheCanvasShows()
+    {
+        Fixture f;
+        const QJsonArray stack{block("main", 1), block("controlWait", 2, {"1"}), block("actionMotor", 3, {"A", "40"})};
+        QVERIFY(f.load(one(script(50, 50, stack))));
+        blockWithId(2)->argAt(0)->m_textField->setPlainText(QStringLiteral("2.5"));
+        blockWithId(3)->setArgValue(0, QStringLiteral("B"));
+        const auto program = ScriptSnapshot::build(f.pane()->scripts(), ScriptRunner::startHatIds(1));
+        const ScriptBlock *hat = nullptr;
+        for (const ScriptBlock *top : program->tops())
+            if (top->source == blockWithId(1))
+                hat = top;
+        QVERIFY(hat);
+        const ScriptBlock *wait = hat->next;
+        QVERIFY(wait);
+        QCOMPARE(wait->source, blockWithId(2));
+        QCOMPARE(wait->args.value(0).literal, 2.5f);
+        const ScriptBlock *motor = wait->next;
+        QVERIFY(motor);
+        QCOMPARE(motor->source, blockWithId(3));
+        QCOMPARE(motor->args.value(0).menuIndex, 1);
+        QCOMPARE(motor->args.value(1).literal, 40.0f);
     }
 
     void monitorNamesStayUnique()
@@ -190,15 +189,14 @@ private slots:
         blockWithId(2)->setArgValue(0, QStringLiteral("speed"));
         QCOMPARE(f.debug->names.value(blockWithId(2)), QStringLiteral("speed"));
 
-        // A deleted block takes its entry along; undo brings block and entry back.
-        ZVBlockBase *third = blockWithId(3);
-        third->setParentItem(nullptr);
-        blockWithId(2)->setNextBlock(blockWithId(4));
-        delete third;
-        QCOMPARE(f.debug->names.size(), 2);
+        // Deleted blocks take their entries along.
+        ZVBlockBase *rest = blockWithId(3);
+        blockWithId(2)->setNextBlock(nullptr);
+        delete rest;
+        QCOMPARE(f.debug->names.keys(), QList<const ZVBlockBase *>{blockWithId(2)});
+        QVERIFY(f.chart->names.isEmpty());
         f.pane()->clear();
         QVERIFY(f.debug->names.isEmpty());
-        QVERIFY(f.chart->names.isEmpty());
     }
 
     void valuesReachOnlyLiveBlocks()
@@ -231,6 +229,19 @@ private slots:
         QCOMPARE(f.chart->values.size(), 1);
         QCOMPARE(f.chart->values.first().second.toFloat(), 2.5f);
         QVERIFY(!f.debug->names.contains(gone));
+
+        // Deleted and brought back by undo: a new item under the same id takes the values.
+        f.pane()->undoStack()->push(new BlockDeleteCommand(testId(1), QString()));
+        QVERIFY(!blockWithId(2));
+        post(new online::ShowValueEvent(online::kShowValueEvent, std::make_tuple(debugger, QStringLiteral("8.00"))));
+        QCOMPARE(f.debug->values.size(), 1);
+        f.pane()->undoStack()->undo();
+        ZVBlockBase *rebuilt = blockWithId(2);
+        QVERIFY(rebuilt);
+        QCOMPARE(f.debug->names.value(rebuilt), QStringLiteral("a"));
+        post(new online::ShowValueEvent(online::kShowValueEvent, std::make_tuple(debugger, QStringLiteral("9.00"))));
+        QCOMPARE(f.debug->values.size(), 2);
+        QCOMPARE(f.debug->values.last().first, rebuilt);
     }
 
     void deviceEvents_data()

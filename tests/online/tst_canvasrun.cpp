@@ -1,0 +1,181 @@
+#include "canvastestsupport.h"
+#include "fakemonitorpanel.h"
+#include "onlinefixture.h"
+
+#include "framefunctions.h"
+#include "protocol.h"
+#include "scriptrunner.h"
+#include "simprocess.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+constexpr int kMotorId = 100;
+
+QByteArray motorFrameHead(int p_port, int p_power)
+{
+    return primitives::commandFrame(13, {p_port, p_power}).left(18);
+}
+
+QJsonArray block(const QString &p_opcode, int p_id, const QJsonArray &p_rest = {})
+{
+    QJsonArray array{p_opcode, testId(p_id)};
+    for (const QJsonValue &value : p_rest)
+        array.append(value);
+    return array;
+}
+
+// One element; braces around a single array would copy it instead.
+QJsonArray one(const QJsonArray &p_element)
+{
+    QJsonArray array;
+    array.append(p_element);
+    return array;
+}
+
+// forever { motor A at 50; wait } and a script that reads the light sensor into "light",
+// once after a pause (then shows it on the debugger list) or in a loop of its own.
+QByteArray motorAndSensorDocument(const QString &p_motorWait, const QString &p_sensorDelay, bool p_sensorLoops)
+{
+    const QJsonArray loopBody{block("actionMotor", 3, {"A", "50"}), block("controlWait", 4, {p_motorWait})};
+    const QJsonArray motorScript{block("main", 1), block("controlForever", 2, one(loopBody))};
+    const QJsonArray read = block("changeVariable", 7, {"light", "setVar:to:", block("sensor_light_so", 8, {"1"})});
+    QJsonArray sensorScript{block("main", 5)};
+    if (p_sensorLoops) {
+        sensorScript.append(block("controlForever", 6, one(one(read))));
+    } else {
+        sensorScript.append(block("controlWait", 6, {p_sensorDelay}));
+        sensorScript.append(read);
+        sensorScript.append(block("debugger", 9, {"light", block("readVariable", 10, {"light"})}));
+    }
+    const QJsonArray scripts{QJsonArray{40, 40, motorScript}, QJsonArray{40, 400, sensorScript}};
+    return projectDocument(scripts);
+}
+
+} // namespace
+
+// The canvas's run command end to end: blocks loaded from a document, the run
+// through ScriptsPane, the frames as the simulated controller receives them.
+class TestCanvasRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        initCanvasForTest();
+        primitives::initPrimitives();
+        // The motor block's own family is not part of this build; the shared
+        // motor frame stands in for it.
+        if (!PrimitiveTable.contains(kMotorId)) {
+            PrimitiveTable.insert(kMotorId, [](const ScriptBlock *p_block, bleCommThread *p_thread) {
+                primitives::setMotor(p_thread, p_thread->menuIndex(p_block, 0) + 1,
+                                     int(p_thread->argValue(p_block, 1)));
+                return 0.0;
+            });
+        }
+    }
+
+    void twoScriptsSendTheExpectedFrames()
+    {
+        FakePanel *debug = nullptr;
+        CanvasServices::instance().createDebugPanel = [&debug](QWidget *p_canvas) {
+            return debug = new FakePanel(p_canvas);
+        };
+        CanvasFixture f;
+        QVERIFY(debug);
+        // Loaded before the link opens: a load clears the canvas, which stops the robot.
+        QVERIFY(f.pane->loadProject(motorAndSensorDocument("0.6", "0.3", false)));
+        SimProcess sim;
+        QVERIFY(sim.start());
+        QVERIFY(fixture::linkTo(sim.port()));
+        QSignalSpy status(f.pane, &ScriptsPane::runStatusChanged);
+
+        f.pane->runScripts();
+        QCOMPARE(f.pane->runner()->threadCount(), 2);
+        QCOMPARE(status.count(), 1);
+        // What runs is the program as it stood at the run command.
+        ZVBlockBase::blockById(testId(3))->setArgValue(1, QStringLiteral("99"));
+
+        // Motor at 0 ms, query at 300 ms, motor at 600 and 1200 ms; stop before 1800 ms.
+        QTRY_VERIFY_WITH_TIMEOUT(sim.frames().size() >= 4, 5000);
+        QList<QPointer<bleCommThread>> threads;
+        for (bleCommThread *thread : f.pane->runner()->threads())
+            threads << thread;
+        QElapsedTimer clock;
+        clock.start();
+        f.pane->stopRun();
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!f.pane->isRunning());
+        QCOMPARE(status.last().first().toBool(), false);
+        for (const QPointer<bleCommThread> &thread : threads)
+            QVERIFY(!thread || thread->isFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(f.pane->runner()->lingeringCount() == 0, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(sim.frames().size() >= 5, 2000);
+        QTest::qWait(300);
+
+        const QList<QByteArray> frames = sim.frames();
+        const QList<QByteArray> expected = {motorFrameHead(1, 50), fixture::queryFrame(5, 1).left(18),
+                                            motorFrameHead(1, 50), motorFrameHead(1, 50),
+                                            protocol::makeFrame(protocol::CmdStopAll).left(18)};
+        QCOMPARE(frames.size(), expected.size());
+        for (int index = 0; index < frames.size(); ++index) {
+            QCOMPARE(frames.at(index).left(18).toHex(), expected.at(index).toHex());
+            QCOMPARE(protocol::checkFrame(frames.at(index)), protocol::FrameCheck::Ok);
+        }
+        QCOMPARE(bleCommThread::variable("light"), 50.0f);
+        // The debugger block's value came back to the block it was copied from.
+        ZVBlockBase *debugger = ZVBlockBase::blockById(testId(9));
+        QCOMPARE(debug->names.value(debugger), QStringLiteral("light"));
+        QTRY_COMPARE(debug->values.size(), 1);
+        QCOMPARE(debug->values.first().first, debugger);
+        QCOMPARE(debug->values.first().second.toString(), QStringLiteral("50.00"));
+    }
+
+    void stopWithNothingRunningStillStopsTheRobot()
+    {
+        CanvasFixture f;
+        SimProcess sim;
+        QVERIFY(sim.start());
+        QVERIFY(fixture::linkTo(sim.port()));
+        QSignalSpy status(f.pane, &ScriptsPane::runStatusChanged);
+        f.pane->stopRun();
+        QTRY_COMPARE_WITH_TIMEOUT(sim.frames().size(), 1, 2000);
+        QCOMPARE(sim.frames().first().left(18).toHex(), protocol::makeFrame(protocol::CmdStopAll).left(18).toHex());
+        QTRY_VERIFY_WITH_TIMEOUT(f.pane->runner()->lingeringCount() == 0, 1000);
+        QCOMPARE(status.count(), 0);
+    }
+
+    void pullingTheSimulatorAwayNeverHangs()
+    {
+        SimProcess sim;
+        QVERIFY(sim.start());
+        QVERIFY(fixture::linkTo(sim.port()));
+        CanvasFixture f;
+        QVERIFY(f.pane->loadProject(motorAndSensorDocument("0.2", "0", true)));
+        f.pane->runScripts();
+        QCOMPARE(f.pane->runner()->threadCount(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(bleCommThread::variable("light"), 50.0f, 5000);
+        sim.kill();
+        // Queries now go unanswered and read 0.
+        QTRY_COMPARE_WITH_TIMEOUT(bleCommThread::variable("light"), 0.0f, 5000);
+        QVERIFY(f.pane->isRunning());
+
+        // Clearing the canvas (a new program) stops the run the same way.
+        QElapsedTimer clock;
+        clock.start();
+        QList<QPointer<bleCommThread>> threads;
+        for (bleCommThread *thread : f.pane->runner()->threads())
+            threads << thread;
+        f.pane->clear();
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!f.pane->isRunning());
+        for (const QPointer<bleCommThread> &thread : threads)
+            QVERIFY(!thread || thread->isFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(f.pane->runner()->lingeringCount() == 0, 1000);
+    }
+};
+
+QTEST_MAIN(TestCanvasRun)
+#include "tst_canvasrun.moc"
