@@ -4,7 +4,9 @@
 #include "trtext.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QMap>
+#include <QStringList>
 
 #include <benchmark/benchmark.h>
 
@@ -14,9 +16,14 @@ static void BM_BuildStartupTables(benchmark::State &p_state)
 {
     TRText::instance()->init();
     for (auto _ : p_state) {
-        QMap<int, QString> ids;
-        for (int i = 0; i < kBlockIdRowCount; ++i)
-            ids.insert(kBlockIdRows[i].id, QString::fromUtf8(kBlockIdRows[i].opcode));
+        QMap<int, QString> opcodes;
+        QHash<QString, int> ids;
+        for (int i = 0; i < kBlockIdRowCount; ++i) {
+            const QString opcode = QString::fromUtf8(kBlockIdRows[i].opcode);
+            opcodes.insert(kBlockIdRows[i].id, opcode);
+            ids.insert(opcode, kBlockIdRows[i].id);
+        }
+        benchmark::DoNotOptimize(opcodes);
         benchmark::DoNotOptimize(ids);
 
         ArgValidator::registerAll();
@@ -37,6 +44,25 @@ static void BM_BuildStartupTables(benchmark::State &p_state)
     }
 }
 BENCHMARK(BM_BuildStartupTables)->Unit(benchmark::kMillisecond);
+
+// What code generation and the canvas do per block: id and definition of an opcode.
+static void BM_LookUpEveryOpcode(benchmark::State &p_state)
+{
+    TRText::instance()->init();
+    ArgValidator::registerAll();
+    BlockCatalog::init();
+    QStringList opcodes;
+    for (int i = 0; i < kBlockIdRowCount; ++i)
+        opcodes << QString::fromUtf8(kBlockIdRows[i].opcode);
+    for (auto _ : p_state) {
+        for (const QString &opcode : qAsConst(opcodes)) {
+            benchmark::DoNotOptimize(blockId(opcode));
+            benchmark::DoNotOptimize(BlockCatalog::specOf(opcode));
+        }
+    }
+    p_state.SetItemsProcessed(p_state.iterations() * opcodes.size());
+}
+BENCHMARK(BM_LookUpEveryOpcode)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {

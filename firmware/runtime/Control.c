@@ -298,11 +298,11 @@ void init_control_tab(void)
     }
 }
 
-static void pwm_pins(GPIO_TypeDef *port, uint16_t pins)
+static void timer_pins(GPIO_TypeDef *port, uint16_t pins, GPIOMode_TypeDef mode)
 {
     GPIO_InitTypeDef g;
     g.GPIO_Pin = pins;
-    g.GPIO_Mode = GPIO_Mode_AF_PP;
+    g.GPIO_Mode = mode;
     g.GPIO_Speed = GPIO_Speed_50MHz;
     GPIO_Init(port, &g);
 }
@@ -342,21 +342,12 @@ void pwm_init(void)
     RCC_APB1PeriphClockCmd(RCC_APB1Periph_TIM4, ENABLE);
     GPIO_PinRemapConfig(GPIO_Remap_SWJ_JTAGDisable, ENABLE);
     GPIO_PinRemapConfig(GPIO_Remap_TIM4, ENABLE);
-    pwm_pins(GPIOC, GPIO_Pin_6 | GPIO_Pin_7 | GPIO_Pin_8 | GPIO_Pin_9);
-    pwm_pins(GPIOD, GPIO_Pin_12 | GPIO_Pin_13 | GPIO_Pin_14 | GPIO_Pin_15);
+    timer_pins(GPIOC, GPIO_Pin_6 | GPIO_Pin_7 | GPIO_Pin_8 | GPIO_Pin_9, GPIO_Mode_AF_PP);
+    timer_pins(GPIOD, GPIO_Pin_12 | GPIO_Pin_13 | GPIO_Pin_14 | GPIO_Pin_15, GPIO_Mode_AF_PP);
     pwm_timer(TIM8);
     pwm_timer(TIM4);
     for (int m = 1; m <= MOTOR_NUM; m++)
         set_motor_new(m, 0);
-}
-
-static void encoder_pins(GPIO_TypeDef *port, uint16_t pins)
-{
-    GPIO_InitTypeDef g;
-    g.GPIO_Pin = pins;
-    g.GPIO_Mode = GPIO_Mode_IPD;
-    g.GPIO_Speed = GPIO_Speed_50MHz;
-    GPIO_Init(port, &g);
 }
 
 static void encoder_timer(TIM_TypeDef *tim)
@@ -385,8 +376,8 @@ void encoder_init(void)
     RCC_APB1PeriphClockCmd(RCC_APB1Periph_TIM2 | RCC_APB1Periph_TIM3 | RCC_APB1Periph_TIM5, ENABLE);
     GPIO_PinRemapConfig(GPIO_PartialRemap_TIM3, ENABLE);
     GPIO_PinRemapConfig(GPIO_FullRemap_TIM2, ENABLE);
-    encoder_pins(GPIOB, GPIO_Pin_3 | GPIO_Pin_4 | GPIO_Pin_5);
-    encoder_pins(GPIOA, GPIO_Pin_0 | GPIO_Pin_1 | GPIO_Pin_8 | GPIO_Pin_9 | GPIO_Pin_15);
+    timer_pins(GPIOB, GPIO_Pin_3 | GPIO_Pin_4 | GPIO_Pin_5, GPIO_Mode_IPD);
+    timer_pins(GPIOA, GPIO_Pin_0 | GPIO_Pin_1 | GPIO_Pin_8 | GPIO_Pin_9 | GPIO_Pin_15, GPIO_Mode_IPD);
     for (int i = 0; i < MOTOR_NUM; i++)
         encoder_timer(s_encoderTimer[i]);
 }

@@ -109,9 +109,10 @@ ToolsDialog::ToolsDialog(QWidget *p_parent)
     m_loading->hide();
 
     m_hotfixUrlEdit->setText(QStringLiteral("http://127.0.0.1:8960/com_zelvorine_tessera/"));
-    m_outputImageType->addItems(writableFormats());
+    const QStringList formats = writableFormats();
+    m_outputImageType->addItems(formats);
     m_outputImageType->setEditable(false);
-    m_svgOutputImageType->addItems(writableFormats());
+    m_svgOutputImageType->addItems(formats);
     m_svgOutputImageType->setEditable(false);
     m_progressBar->setValue(0);
     m_transVersion->setText(TRText::instance()->text(QStringLiteral("k_trans_version")));

@@ -487,23 +487,34 @@ void buildDialog::startCheckPoll(int p_purpose)
     m_checkPoll.start();
 }
 
+SendCommand *buildDialog::sendQuery(const QByteArray &p_payload, void (buildDialog::*p_done)(int))
+{
+    auto *command = new SendCommand(this);
+    connect(command, &SendCommand::sendCompleted, this, p_done);
+    command->send(p_payload, m_timings.typeQueryMs);
+    return command;
+}
+
+void buildDialog::dropQuery(SendCommand *&p_command)
+{
+    if (p_command) {
+        p_command->deleteLater();
+        p_command = nullptr;
+    }
+}
+
 void buildDialog::onCheckControllerConnectCompleted(bool p_success)
 {
     if (!p_success) {
         fail(tr_("k_connect_controller_fail"));
         return;
     }
-    m_typeCommand = new SendCommand(this);
-    connect(m_typeCommand, &SendCommand::sendCompleted, this, &buildDialog::onCheckControllerTypeCompleted);
-    m_typeCommand->send(QByteArray("\x0B\x00", 2), m_timings.typeQueryMs);
+    m_typeCommand = sendQuery(QByteArray("\x0B\x00", 2), &buildDialog::onCheckControllerTypeCompleted);
 }
 
 void buildDialog::onCheckControllerTypeCompleted(int p_error)
 {
-    if (m_typeCommand) {
-        m_typeCommand->deleteLater();
-        m_typeCommand = nullptr;
-    }
+    dropQuery(m_typeCommand);
     if (p_error == 1) {
         fail(tr("未检测到控制器类型,请升级控制器！") + QLatin1Char('\n') + tr("或者停止用户程序"));
         return;
@@ -957,17 +968,12 @@ void buildDialog::onUpdateSoundConnectCompleted(bool)
         m_soundPoll->deleteLater();
         m_soundPoll = nullptr;
     }
-    m_soundCommand = new SendCommand(this);
-    connect(m_soundCommand, &SendCommand::sendCompleted, this, &buildDialog::onUpdateSoundCommandCompleted);
-    m_soundCommand->send(QByteArray("\x09\x00", 2), m_timings.typeQueryMs);
+    m_soundCommand = sendQuery(QByteArray("\x09\x00", 2), &buildDialog::onUpdateSoundCommandCompleted);
 }
 
 void buildDialog::onUpdateSoundCommandCompleted(int p_error)
 {
-    if (m_soundCommand) {
-        m_soundCommand->deleteLater();
-        m_soundCommand = nullptr;
-    }
+    dropQuery(m_soundCommand);
     if (p_error == 1) {
         succeed(tr("固件升级成功！"));
         return;

@@ -133,6 +133,9 @@ private:
     void fail(const QString &p_text);
     void succeed(const QString &p_text);
     void startCheckPoll(int p_purpose);
+    // One HID query answered within the type-query time; p_done gets 1 on time-out.
+    SendCommand *sendQuery(const QByteArray &p_payload, void (buildDialog::*p_done)(int));
+    void dropQuery(SendCommand *&p_command);
     void continueByPurpose();
     void checkFirmwareBeforeDownload();
     void startYModemDownload();

@@ -7,9 +7,9 @@
 BlockArgTextEditCommand::BlockArgTextEditCommand(const QString &p_blockId, int p_argIndex, const QString &p_newText,
                                                  int p_newCursor, const QString &p_oldText, int p_oldCursor,
                                                  QUndoCommand *p_parent)
-    : BaseUndoCommand(QStringLiteral("blockarg_edit"), kMergeId, p_parent), m_blockId(p_blockId),
-      m_argIndex(p_argIndex), m_newCursor(p_newCursor), m_newText(p_newText), m_oldCursor(p_oldCursor),
-      m_oldText(p_oldText)
+    : TextEditMerge(QStringLiteral("blockarg_edit"), kMergeId, p_blockId, p_oldText, p_oldCursor, p_newText,
+                    p_newCursor, p_parent),
+      m_argIndex(p_argIndex)
 {
 }
 
@@ -25,7 +25,7 @@ void BlockArgTextEditCommand::undo()
 
 void BlockArgTextEditCommand::apply(const QString &p_text, int p_cursor) const
 {
-    ZVBlockBase *block = findBlock(m_blockId);
+    ZVBlockBase *block = findBlock(m_itemId);
     if (!block)
         return;
     block->setArgValue(m_argIndex, p_text);
@@ -36,9 +36,5 @@ void BlockArgTextEditCommand::apply(const QString &p_text, int p_cursor) const
 bool BlockArgTextEditCommand::mergeWith(const QUndoCommand *p_other)
 {
     auto *other = dynamic_cast<const BlockArgTextEditCommand *>(p_other);
-    if (!other || other->id() != id() || other->m_blockId != m_blockId || other->m_argIndex != m_argIndex)
-        return false;
-    m_newText = other->m_newText;
-    m_newCursor = other->m_newCursor;
-    return true;
+    return other && other->m_argIndex == m_argIndex && TextEditMerge::mergeWith(p_other);
 }

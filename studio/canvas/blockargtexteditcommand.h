@@ -1,9 +1,9 @@
 #pragma once
 
-#include "baseundocommand.h"
+#include "texteditmerge.h"
 
 // Typed text of a slot; a run of keystrokes in one slot merges into one step.
-class BlockArgTextEditCommand : public BaseUndoCommand
+class BlockArgTextEditCommand : public TextEditMerge
 {
 public:
     static constexpr int kMergeId = 8;
@@ -17,10 +17,5 @@ public:
 private:
     void apply(const QString &p_text, int p_cursor) const;
 
-    QString m_blockId;
     int m_argIndex;
-    int m_newCursor;
-    QString m_newText;
-    int m_oldCursor;
-    QString m_oldText;
 };

@@ -39,9 +39,7 @@ bool BlockAttachCommand::freeTarget() const
     if (!target)
         return false;
     const QPointF scenePos = m_hasTargetScenePos ? m_targetScenePos : target->scenePos();
-    detachBlock(target);
-    target->setPos(scenePos);
-    attachToCanvas(target);
+    moveToCanvas(target, scenePos);
     return true;
 }
 

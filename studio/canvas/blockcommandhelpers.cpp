@@ -80,6 +80,14 @@ ZVBlockBase *blockAtInsertKind(ZVBlockBase *p_target, int p_kind)
     }
 }
 
+int insertKindOf(ZVBlockBase *p_parent, const ZVBlockBase *p_child)
+{
+    for (int kind : {0, 2, 3})
+        if (blockAtInsertKind(p_parent, kind) == p_child)
+            return kind;
+    return -1;
+}
+
 void detachBlock(ZVBlockBase *p_block)
 {
     if (!p_block)
@@ -92,6 +100,21 @@ void attachToCanvas(QGraphicsItem *p_item)
 {
     if (ScriptsPane *canvas = ScriptsPane::current())
         canvas->attachItem(p_item);
+}
+
+void moveToCanvas(ZVBlockBase *p_block, const QPointF &p_pos)
+{
+    detachBlock(p_block);
+    p_block->setPos(p_pos);
+    attachToCanvas(p_block);
+}
+
+void reattachToOrigin(ZVBlockBase *p_block, ZVBlockBase *p_origin, int p_argIndex, int p_insertKind)
+{
+    if (p_block->m_isReporter)
+        putReporterInSlot(p_block, p_origin, p_argIndex);
+    else
+        attachByInsertKind(p_block, p_origin, p_insertKind);
 }
 
 ZVBlockBase *findBlock(const QString &p_id)

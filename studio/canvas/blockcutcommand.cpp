@@ -16,9 +16,7 @@ void BlockCutCommand::redo()
     ZVBlockBase *block = findBlock(m_blockId);
     if (!block)
         return;
-    detachBlock(block);
-    block->setPos(m_newX, m_newY);
-    attachToCanvas(block);
+    moveToCanvas(block, QPointF(m_newX, m_newY));
 }
 
 void BlockCutCommand::undo()
@@ -30,10 +28,7 @@ void BlockCutCommand::undo()
     ZVBlockBase *origin = findBlock(m_originTargetId);
     if (!origin)
         return;
-    if (block->m_isReporter)
-        putReporterInSlot(block, origin, m_originArgIndex);
-    else
-        attachByInsertKind(block, origin, m_originInsertKind);
+    reattachToOrigin(block, origin, m_originArgIndex, m_originInsertKind);
 }
 
 void BlockCutCommand::fromJson(const QJsonObject &p_object)

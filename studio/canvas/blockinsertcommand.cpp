@@ -21,19 +21,13 @@ void BlockInsertCommand::undo()
     ZVBlockBase *block = findBlock(m_blockId);
     if (!block)
         return;
-    const QPointF scenePos = block->scenePos();
-    detachBlock(block);
-    block->setPos(scenePos);
-    attachToCanvas(block);
+    moveToCanvas(block, block->scenePos());
     if (!restoreDisplaced())
         return;
     ZVBlockBase *origin = findBlock(m_originTargetId);
     if (!origin)
         return;
-    if (block->m_isReporter)
-        putReporterInSlot(block, origin, m_originArgIndex);
-    else
-        attachByInsertKind(block, origin, m_originInsertKind);
+    reattachToOrigin(block, origin, m_originArgIndex, m_originInsertKind);
 }
 
 void BlockInsertCommand::fromJson(const QJsonObject &p_object)

@@ -20,9 +20,7 @@ void BlockJoinCommand::undo()
     ZVBlockBase *block = findBlock(m_blockId);
     if (!block)
         return;
-    detachBlock(block);
-    block->setPos(m_originX, m_originY);
-    attachToCanvas(block);
+    moveToCanvas(block, QPointF(m_originX, m_originY));
     restoreDisplaced();
 }
 

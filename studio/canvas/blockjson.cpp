@@ -151,6 +151,5 @@ ZVBlockBase *blockStackFromJsonText(const QString &p_text)
 
 ZVBlockBase *cloneBlockStack(ZVBlockBase *p_top)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(blockStackToJsonText(p_top).toUtf8());
-    return BlockJsonReader(3, false).readStack(document.array());
+    return BlockJsonReader(3, false).readStack(blockStackToJson(p_top));
 }

@@ -2,6 +2,7 @@
 
 #include "blockcatalog.h"
 #include "blockjson.h"
+#include "jsonutil.h"
 #include "rawcode.h"
 #include "zvblock.h"
 #include "zvblockbase.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-const QColor kVariableColor(240, 200, 0);
+const QColor kVariableColor = QColor::fromRgba(BlockCatalog::kVariableRgb);
 const QColor kPlaceholderColor(208, 0, 0);
 
 // Reads one special form; p_at is the index of the first element after the opcode and id.
@@ -72,8 +73,8 @@ const QHash<QString, SpecialReader> &specialReaders()
              ZVBlockBase *block = createBlockItem(QString(), QStringLiteral("p"),
                                                   QColor::fromRgba(BlockCatalog::kProcedureRgb),
                                                   QStringLiteral("procDef"), {}, nullptr);
-             block->m_paramNames = BlockJsonReader::textList(a.at(at + 1));
-             const QStringList defaults = BlockJsonReader::textList(a.at(at + 2));
+             block->m_paramNames = jsonArrayToStringList(a.at(at + 1).toArray());
+             const QStringList defaults = jsonArrayToStringList(a.at(at + 2).toArray());
              block->m_defaultArgs = defaults;
              if (a.size() > at + 3)
                  block->m_procedureFlag = a.at(at + 3).toBool();
@@ -108,24 +109,6 @@ const QHash<QString, SpecialReader> &specialReaders()
     return table;
 }
 
-// The first definition record of each opcode, as the in-order search finds it;
-// rebuilt when the catalogue's list changes size.
-BlockSpec firstSpecOf(const QString &p_opcode)
-{
-    static QHash<QString, int> firstIndex;
-    static int indexedSize = -1;
-    const QList<BlockSpec> &specs = BlockCatalog::specs();
-    if (indexedSize != specs.size()) {
-        firstIndex.clear();
-        for (int i = 0; i < specs.size(); ++i)
-            if (specs[i].size() >= 4 && !firstIndex.contains(specs[i].at(3)))
-                firstIndex.insert(specs[i].at(3), i);
-        indexedSize = specs.size();
-    }
-    const int index = firstIndex.value(p_opcode, -1);
-    return index >= 0 ? specs.at(index) : BlockSpec();
-}
-
 // setNextBlock for a fresh block under the bottom of a stack being read, without
 // laying the stack out again each time.
 void linkBelow(ZVBlockBase *p_bottom, ZVBlockBase *p_block)
@@ -149,14 +132,6 @@ QVariant BlockJsonReader::slotValue(const QJsonValue &p_value)
     default:
         return QVariant();
     }
-}
-
-QStringList BlockJsonReader::textList(const QJsonValue &p_value)
-{
-    QStringList list;
-    for (const QJsonValue &element : p_value.toArray())
-        list << element.toString();
-    return list;
 }
 
 void BlockJsonReader::takeId(ZVBlockBase *p_block, const QJsonArray &p_array) const
@@ -268,7 +243,7 @@ QStringList BlockJsonReader::specFor(const QString &p_opcode, const QJsonArray &
                                      const QString &p_unknownType) const
 {
     const QString opcode = p_opcode == QLatin1String("\\\\") ? QStringLiteral("%") : p_opcode;
-    const BlockSpec record = firstSpecOf(opcode);
+    const BlockSpec record = BlockCatalog::specOf(opcode);
     if (!record.isEmpty())
         return record;
     QString label = QStringLiteral("undefined");

@@ -27,7 +27,6 @@ public:
     // A slot value as the block holds it: booleans stay booleans, every other
     // scalar becomes text (a number as its decimal text); null for no value.
     static QVariant slotValue(const QJsonValue &p_value);
-    static QStringList textList(const QJsonValue &p_value);
 
 private:
     int m_version;

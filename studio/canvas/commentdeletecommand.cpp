@@ -15,7 +15,7 @@ void CommentDeleteCommand::redo()
 {
     delete TesseraComment::commentById(m_commentId);
     if (ScriptsPane *canvas = ScriptsPane::current())
-        canvas->scripts();
+        canvas->refreshItemLists();
     ScriptsPane::notifyScriptsChanged();
 }
 

@@ -308,24 +308,9 @@ void EventHandleBase::updateTarget(ZVBlockBase *p_block)
         return;
     int h = ZVBlockShapeBase::kLeastMouth;
     ZVBlockBase *wrapped = nullptr;
-    if (auto *target = dynamic_cast<ZVBlockBase *>(m_target.item)) {
-        switch (m_target.kind) {
-        case 0:
-            wrapped = target->m_nextBlock;
-            break;
-        case 2:
-            wrapped = target->m_subStack1;
-            break;
-        case 3:
-            wrapped = target->m_subStack2;
-            break;
-        case 4:
-            wrapped = target;
-            break;
-        default:
-            break;
-        }
-    }
+    // Wrapping (kind 4) takes the target itself into the mouth.
+    if (auto *target = dynamic_cast<ZVBlockBase *>(m_target.item))
+        wrapped = m_target.kind == 4 ? target : blockAtInsertKind(target, m_target.kind);
     if (wrapped && wrapped->m_outline) {
         h = wrapped->m_outline->height();
         if (!wrapped->bottomBlock()->m_isCap)

@@ -126,9 +126,7 @@ bool ProjectIO::isZipFile(const QString &p_path)
     const QByteArray head = file.read(4);
     if (head.size() != 4)
         return false;
-    const quint32 value = quint8(head[0]) | quint32(quint8(head[1])) << 8 | quint32(quint8(head[2])) << 16
-                          | quint32(quint8(head[3])) << 24;
-    return value == kZipSignature;
+    return quint32(bytesToInt32(head, 0)) == kZipSignature;
 }
 
 bool ProjectIO::zipProject(const QString &p_path, const QByteArray &p_program, const QByteArray &p_actions)

@@ -479,7 +479,6 @@ void ScriptsPane::mousePressEvent(QMouseEvent *p_event)
     m_mouseDown = true;
     m_released = false;
     m_movedSincePress = false;
-    m_pressedOnItem = false;
     if (const auto &show = CanvasServices::instance().showBlockPalette)
         show(false);
 
@@ -489,10 +488,8 @@ void ScriptsPane::mousePressEvent(QMouseEvent *p_event)
     QList<QGraphicsItem *> under =
         m_scene->items(scenePoint, Qt::IntersectsItemShape, Qt::DescendingOrder, transform());
     under.removeAll(m_scriptRoot);
-    if (!under.isEmpty()) {
+    if (!under.isEmpty())
         record.items = under;
-        m_pressedOnItem = true;
-    }
     m_gesture->press(record);
     m_pressScreenPos = p_event->globalPos();
     m_pressScenePos = scenePoint;

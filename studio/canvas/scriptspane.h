@@ -166,7 +166,6 @@ private:
     ZVBlockBase *liveRunBlock(ZVBlockBase *p_key) const;
 
     QList<TesseraComment *> m_comments;
-    bool m_pressedOnItem = false;
     QList<ZVBlockBase *> m_scriptList;
     QGraphicsRectItem *m_scriptRoot = nullptr;
     ZVBlockBase *m_startHat = nullptr;

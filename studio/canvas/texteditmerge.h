@@ -2,7 +2,7 @@
 
 #include "baseundocommand.h"
 
-// A text edit of one comment or one free-code block; a run of edits of the same
+// A text edit of one comment, free-code block or slot; a run of edits of the same
 // item merges into one step that keeps the oldest text.
 class TextEditMerge : public BaseUndoCommand
 {

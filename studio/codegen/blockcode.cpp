@@ -86,49 +86,10 @@ QString blockCode::eventTask(const QVector<ScriptInput> &p_scripts)
     return text;
 }
 
-QString blockCode::genCall(const QString &p_name, const QJsonArray &p_args, bool p_statement)
-{
-    QString text = p_name + QLatin1Char('(');
-    for (const QJsonValue &value : p_args) {
-        text += genArg(value);
-        text += QLatin1Char(',');
-    }
-    if (text.endsWith(QLatin1Char(',')))
-        text.chop(1);
-    text += QLatin1Char(')');
-    if (p_statement)
-        text += QStringLiteral(";\n");
-    return text;
-}
-
-QString blockCode::genBlock(const QJsonArray &p_block)
-{
-    return renderBlock(p_block);
-}
-
-QString blockCode::genArg(const QJsonValue &p_value)
-{
-    return renderArg(p_value);
-}
-
 QString blockCode::procedureHeader(const QJsonArray &p_args)
 {
-    const QStringList words = argText(p_args, 0).split(QLatin1Char(' '));
-    const QJsonArray names = p_args.at(1).toArray();
-    QString text = QStringLiteral("void _") + words.value(0) + QLatin1Char('(');
-    int counter = 0;
-    for (int i = 1; i < words.size(); ++i) {
-        const QString &word = words.at(i);
-        if (word.size() < 2 || word.at(0) != QLatin1Char('%') || counter >= names.size())
-            continue;
-        const QChar kind = word.at(1);
-        if (kind == QLatin1Char('n'))
-            text += QStringLiteral("float _%1,").arg(names.at(counter++).toString());
-        else if (kind == QLatin1Char('b'))
-            text += QStringLiteral("bool _%1,").arg(names.at(counter++).toString());
-    }
-    if (text.endsWith(QLatin1Char(',')))
-        text.chop(1);
+    const QString text = procedureOpening(p_args, QStringLiteral("void"), QStringLiteral("float "),
+                                          QStringLiteral("bool "));
     prototypes.append(text + QStringLiteral(");\n"));
     return text + QStringLiteral(")\n{\n");
 }

@@ -15,9 +15,6 @@ public:
     static const QStringList mathFunctions;
 
     QString genProgram(const ProgramInput &p_program) override;
-    QString genCall(const QString &p_name, const QJsonArray &p_args, bool p_statement) override;
-    QString genBlock(const QJsonArray &p_block) override;
-    QString genArg(const QJsonValue &p_value) override;
 
     QString scriptFunction(const ScriptInput &p_script);
     QString eventTask(const QVector<ScriptInput> &p_scripts);

@@ -61,19 +61,51 @@ QString CodeGen::genProgram(const ProgramInput &)
     return QString();
 }
 
-QString CodeGen::genCall(const QString &, const QJsonArray &, bool)
+QString CodeGen::genCall(const QString &p_name, const QJsonArray &p_args, bool p_statement)
 {
-    return QString();
+    QString text = p_name + QLatin1Char('(');
+    for (const QJsonValue &value : p_args) {
+        text += genArg(value);
+        text += QLatin1Char(',');
+    }
+    if (!p_args.isEmpty())
+        text.chop(1);
+    text += QLatin1Char(')');
+    if (p_statement)
+        text += statementEnd();
+    return text;
 }
 
-QString CodeGen::genBlock(const QJsonArray &)
+QString CodeGen::genBlock(const QJsonArray &p_block)
 {
-    return QString();
+    return renderBlock(p_block);
 }
 
-QString CodeGen::genArg(const QJsonValue &)
+QString CodeGen::genArg(const QJsonValue &p_value)
 {
-    return QString();
+    return renderArg(p_value);
+}
+
+QString CodeGen::procedureOpening(const QJsonArray &p_args, const QString &p_keyword,
+                                  const QString &p_numberLead, const QString &p_boolLead)
+{
+    const QStringList words = argText(p_args, 0).split(QLatin1Char(' '));
+    const QJsonArray names = p_args.at(1).toArray();
+    QString text = p_keyword + QStringLiteral(" _") + words.value(0) + QLatin1Char('(');
+    int counter = 0;
+    for (int i = 1; i < words.size(); ++i) {
+        const QString &word = words.at(i);
+        if (word.size() < 2 || word.at(0) != QLatin1Char('%') || counter >= names.size())
+            continue;
+        const QChar kind = word.at(1);
+        if (kind == QLatin1Char('n'))
+            text += p_numberLead + QLatin1Char('_') + names.at(counter++).toString() + QLatin1Char(',');
+        else if (kind == QLatin1Char('b'))
+            text += p_boolLead + QLatin1Char('_') + names.at(counter++).toString() + QLatin1Char(',');
+    }
+    if (text.endsWith(QLatin1Char(',')))
+        text.chop(1);
+    return text;
 }
 
 QString CodeGen::variableCName(const QString &p_name) const
@@ -256,16 +288,6 @@ QString CodeGen::argText(const QJsonArray &p_args, int p_index)
     return p_args.at(p_index).toString();
 }
 
-int CodeGen::blockIdOf(const QString &p_opcode)
-{
-    const auto it = m_idCache.constFind(p_opcode);
-    if (it != m_idCache.constEnd())
-        return it.value();
-    const int id = blockId(p_opcode);
-    m_idCache.insert(p_opcode, id);
-    return id;
-}
-
 bool CodeGen::isEventHat(const QString &p_opcode) const
 {
     return BlockCatalog::categoryIdOf(p_opcode) == 21;
@@ -291,7 +313,7 @@ QString CodeGen::renderBlock(const QJsonArray &p_block)
         return genProcedureCall(args);
     if (opcode == QLatin1String("getParam"))
         return QLatin1Char('_') + argText(args, 0);
-    const int id = blockIdOf(opcode);
+    const int id = blockId(opcode);
     if (moduleGenerate(id, args, text))
         return text;
     const RuleTable &own = languageRules();

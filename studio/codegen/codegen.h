@@ -35,6 +35,7 @@ public:
     ~CodeGen() override;
 
     virtual QString genProgram(const ProgramInput &p_program);
+    // The call form both languages share; a statement ends with statementEnd().
     virtual QString genCall(const QString &p_name, const QJsonArray &p_args, bool p_statement);
     virtual QString genBlock(const QJsonArray &p_block);
     virtual QString genArg(const QJsonValue &p_value);
@@ -162,10 +163,13 @@ protected:
     QString renderArg(const QJsonValue &p_value);
     // Hooks of the block walk.
     virtual QString procedureHeader(const QJsonArray &p_args) = 0;
+    // "<keyword> _<name>(" and one "<lead>_<param>," per %n or %b word of the
+    // procedure's label, the last comma dropped; left open for the language's close.
+    QString procedureOpening(const QJsonArray &p_args, const QString &p_keyword, const QString &p_numberLead,
+                             const QString &p_boolLead);
     virtual bool specialOpcode(const QString &p_opcode, const QJsonArray &p_args, QString &p_text);
     virtual const RuleTable &languageRules() const = 0;
 
-    int blockIdOf(const QString &p_opcode);
     bool isEventHat(const QString &p_opcode) const;
 
     int m_language = 0;
@@ -179,6 +183,4 @@ private:
 
     QList<code_gen::ModuleCodeBase *> m_modules;
     QVector<GlobalVariable> m_variables;
-    // Opcode to block id, remembered per generator: the id table is searched linearly.
-    QHash<QString, int> m_idCache;
 };

@@ -165,48 +165,10 @@ QString PythonCode::eventTask(const QVector<ScriptInput> &p_scripts)
     return text;
 }
 
-QString PythonCode::genCall(const QString &p_name, const QJsonArray &p_args, bool p_statement)
-{
-    QString text = p_name + QLatin1Char('(');
-    for (const QJsonValue &value : p_args) {
-        text += genArg(value);
-        text += QLatin1Char(',');
-    }
-    if (!p_args.isEmpty() && text.endsWith(QLatin1Char(',')))
-        text.chop(1);
-    text += QLatin1Char(')');
-    if (p_statement)
-        text += QLatin1Char('\n');
-    return text;
-}
-
-QString PythonCode::genBlock(const QJsonArray &p_block)
-{
-    return renderBlock(p_block);
-}
-
-QString PythonCode::genArg(const QJsonValue &p_value)
-{
-    return renderArg(p_value);
-}
-
 QString PythonCode::procedureHeader(const QJsonArray &p_args)
 {
-    const QStringList words = argText(p_args, 0).split(QLatin1Char(' '));
-    const QJsonArray names = p_args.at(1).toArray();
-    QString text = QStringLiteral("def _") + words.value(0) + QLatin1Char('(');
-    int counter = 0;
-    for (int i = 1; i < words.size(); ++i) {
-        const QString &word = words.at(i);
-        if (word.size() < 2 || word.at(0) != QLatin1Char('%') || counter >= names.size())
-            continue;
-        const QChar kind = word.at(1);
-        if (kind == QLatin1Char('n') || kind == QLatin1Char('b'))
-            text += QStringLiteral(" _%1,").arg(names.at(counter++).toString());
-    }
-    if (text.endsWith(QLatin1Char(',')))
-        text.chop(1);
-    return text + QStringLiteral("):\n") + openLine();
+    return procedureOpening(p_args, QStringLiteral("def"), QStringLiteral(" "), QStringLiteral(" "))
+            + QStringLiteral("):\n") + openLine();
 }
 
 QString PythonCode::condition(const QJsonValue &p_value, const QString &p_otherwise)

@@ -96,10 +96,8 @@ void Ymodem::establishing(Code code)
             m_stage = StageNone;
             writeCancel();
         }
-    } else if (isAbortCode(code)) {
-        cancelled();
-    } else if (noAnswer()) {
-        giveUp(StatusTimeout);
+    } else {
+        otherCode(code, StatusTimeout);
     }
 }
 
@@ -110,7 +108,7 @@ void Ymodem::established(Code code)
         unsigned length = 0;
         const Code answer = callback(StatusTransfer, data, &length);
         if (answer == CodeAck) {
-            buildBlock(length <= kSmallBlock ? CodeSoh : CodeStx, 0x01, data, length <= kSmallBlock ? kSmallBlock : kLargeBlock);
+            buildDataBlock(0x01, data, length);
             m_blockNumber = 1;
         } else if (answer == CodeEot) {
             // Empty file: the EOT waits for the receiver's 'C' like block 1 would;
@@ -134,14 +132,9 @@ void Ymodem::established(Code code)
             giveUp(StatusFailure);
         }
     } else if (code == CodeNak) {
-        if (++m_errorCount <= m_errorMax)
-            sendTx();
-        else
-            giveUp(StatusFailure);
-    } else if (isAbortCode(code)) {
-        cancelled();
-    } else if (noAnswer()) {
-        giveUp(StatusFailure);
+        resend();
+    } else {
+        otherCode(code, StatusFailure);
     }
 }
 
@@ -153,8 +146,7 @@ void Ymodem::transmitting(Code code)
         const Code answer = callback(StatusTransfer, data, &length);
         if (answer == CodeAck) {
             ++m_blockNumber;
-            buildBlock(length <= kSmallBlock ? CodeSoh : CodeStx, m_blockNumber, data,
-                       length <= kSmallBlock ? kSmallBlock : kLargeBlock);
+            buildDataBlock(m_blockNumber, data, length);
             m_timeCount = 0;
             m_errorCount = 0;
             sendTx();
@@ -166,14 +158,9 @@ void Ymodem::transmitting(Code code)
             writeCancel();
         }
     } else if (code == CodeNak) {
-        if (++m_errorCount <= m_errorMax)
-            sendTx();
-        else
-            giveUp(StatusFailure);
-    } else if (isAbortCode(code)) {
-        cancelled();
-    } else if (noAnswer()) {
-        giveUp(StatusFailure);
+        resend();
+    } else {
+        otherCode(code, StatusFailure);
     }
 }
 
@@ -186,10 +173,8 @@ void Ymodem::finishing(Code code)
         buildBlock(CodeSoh, 0x00, empty, kSmallBlock);
         m_stage = StageFinished;
         sendTx();
-    } else if (isAbortCode(code)) {
-        cancelled();
-    } else if (noAnswer()) {
-        giveUp(StatusFailure);
+    } else {
+        otherCode(code, StatusFailure);
     }
 }
 
@@ -199,14 +184,9 @@ void Ymodem::finished(Code code)
         m_stage = StageNone;
         callback(StatusFinish, nullptr, nullptr);
     } else if (code == CodeNak || code == CodeC) {
-        if (++m_errorCount <= m_errorMax)
-            sendTx();
-        else
-            giveUp(StatusFailure);
-    } else if (isAbortCode(code)) {
-        cancelled();
-    } else if (noAnswer()) {
-        giveUp(StatusFailure);
+        resend();
+    } else {
+        otherCode(code, StatusFailure);
     }
 }
 
@@ -219,6 +199,22 @@ bool Ymodem::noAnswer()
     if (m_stage >= StageEstablished && m_timeCount % period == 0)
         sendTx();
     return false;
+}
+
+void Ymodem::resend()
+{
+    if (++m_errorCount <= m_errorMax)
+        sendTx();
+    else
+        giveUp(StatusFailure);
+}
+
+void Ymodem::otherCode(Code code, Status timeoutStatus)
+{
+    if (isAbortCode(code))
+        cancelled();
+    else if (noAnswer())
+        giveUp(timeoutStatus);
 }
 
 void Ymodem::giveUp(Status status)
@@ -245,6 +241,15 @@ void Ymodem::buildBlock(unsigned char type, unsigned char number, const unsigned
     m_txBuffer[3 + length] = static_cast<unsigned char>(crc >> 8);
     m_txBuffer[4 + length] = static_cast<unsigned char>(crc & 0xFF);
     m_txLength = length + 5;
+}
+
+void Ymodem::buildDataBlock(unsigned char number, const unsigned char* data, unsigned length)
+{
+    // Up to 128 bytes go in a short block; the rest of a block is the zeros data was cleared to.
+    if (length <= kSmallBlock)
+        buildBlock(CodeSoh, number, data, kSmallBlock);
+    else
+        buildBlock(CodeStx, number, data, kLargeBlock);
 }
 
 void Ymodem::sendTx()

@@ -63,9 +63,15 @@ private:
     void finished(Code code);
     // Counts a poll without an answer; re-sends on the period. True when the stage gives up.
     bool noAnswer();
+    // A NAK (or a repeated request) re-sends the last packet until the error budget runs out.
+    void resend();
+    // Any code a stage does not expect: the peer's abort, or a poll toward the time-out.
+    void otherCode(Code code, Status timeoutStatus);
     void giveUp(Status status);
     void cancelled();
     void buildBlock(unsigned char type, unsigned char number, const unsigned char* data, unsigned length);
+    // A data block of 128 or 1024 bytes, whichever holds length.
+    void buildDataBlock(unsigned char number, const unsigned char* data, unsigned length);
     void sendTx();
     void sendCode(unsigned char code);
     void writeCancel();

@@ -39,17 +39,6 @@ void Config::init()
 // save; a copy beside it keeps the user's settings recoverable.
 static void keepBrokenFileAside(const QString &p_path)
 {
-    QFile file(p_path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray bytes = file.readAll();
-    file.close();
-    if (bytes.trimmed().isEmpty())
-        return;
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error == QJsonParseError::NoError && document.isObject())
-        return;
     const QString backup = p_path + QStringLiteral(".bak");
     QFile::remove(backup);
     if (QFile::copy(p_path, backup))
@@ -62,9 +51,19 @@ void Config::load()
 {
     const QString path = filePath();
     qInfo() << "Config file path" << path;
-    keepBrokenFileAside(path);
+    QByteArray bytes;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    file.close();
 
-    const QJsonObject object = jsonFromFile(path);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    const bool isObject = error.error == QJsonParseError::NoError && document.isObject();
+    if (!isObject && !bytes.trimmed().isEmpty())
+        keepBrokenFileAside(path);
+
+    const QJsonObject object = document.object();
     for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
         ConfigEntry entry;
         if (it.value().isArray()) {

@@ -57,10 +57,8 @@ float bleCommThread::evalOperator(const ScriptBlock *p_block)
     const float b = values.size() > 1 ? values[1] : 0.0f;
     switch (p_block->id) {
     case 501: {
-        // Bounds in either order.
-        const int low = online::truncToInt(a);
-        const int high = online::truncToInt(b);
-        return float(CommonHelper::randomInt(qMin(low, high), qMax(low, high)));
+        // randomInt takes its bounds in either order.
+        return float(CommonHelper::randomInt(online::truncToInt(a), online::truncToInt(b)));
     }
     case 504: return a + b;
     case 505: return a - b;

@@ -1,6 +1,7 @@
 #include "framefunctions.h"
 
 #include "blecommthread.h"
+#include "commonhelper.h"
 #include "protocol.h"
 
 namespace primitives {
@@ -10,13 +11,6 @@ namespace {
 constexpr int kUltrasonicNoEcho = qint16(0xFF00);
 constexpr int kLedPatternFirst = 6;
 constexpr int kLedPatternLast = 17;
-
-qint16 int16At(const QByteArray &p_bytes, int p_index)
-{
-    if (p_index < 0 || p_index + 1 >= p_bytes.size())
-        return 0;
-    return qint16(quint16(quint8(p_bytes[p_index])) | quint16(quint8(p_bytes[p_index + 1])) << 8);
-}
 
 int ultrasonicDistance(int p_raw)
 {
@@ -103,12 +97,13 @@ int queryRaw(bleCommThread *p_thread, int p_subCommand, int p_port, int p_byte5,
     p_thread->sendRequest(protocol::finishFrame(commandFrame(protocol::CmdQuery, {p_subCommand, p_port, p_byte5}),
                                                 true));
     const QByteArray reply = p_thread->getResponse(kQueryTimeoutMs);
-    const bool matched = reply.size() >= 7 && quint8(reply[3]) == quint8(p_subCommand);
+    int value = 0;
+    const bool matched = protocol::parseQueryValue(reply, p_subCommand, value);
     if (p_matched)
         *p_matched = matched;
     if (p_reply)
         *p_reply = matched ? reply : QByteArray();
-    return matched ? int16At(reply, 5) : 0;
+    return value;
 }
 
 double isInfraredObstacle(bleCommThread *p_thread, int p_port)
@@ -125,7 +120,7 @@ double readIntegratedGray(int p_port, int p_probe, bleCommThread *p_thread)
 {
     QByteArray reply;
     queryRaw(p_thread, 3, p_port, 0, nullptr, &reply);
-    return int16At(reply, 5 + 2 * p_probe);
+    return qint16(bytesToUInt16(reply, 5 + 2 * p_probe));
 }
 
 double isTouchPressed(bleCommThread *p_thread, int p_port)

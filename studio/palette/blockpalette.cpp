@@ -44,7 +44,7 @@ constexpr int kStartWidth = 400;
 constexpr int kWidthMargin = 25;
 constexpr int kLongPressMs = 1000;
 const QColor kCallColor(49, 112, 240);
-const QColor kVariableColor(240, 200, 0);
+const QColor kVariableColor = QColor::fromRgba(BlockCatalog::kVariableRgb);
 
 QPointer<BlockPalette> &paletteInstance()
 {

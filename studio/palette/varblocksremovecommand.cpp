@@ -27,10 +27,7 @@ void VarBlocksRemoveCommand::redo()
         if (parent) {
             record.parentId = parent->m_id;
             record.argIndex = parent->m_argItems.indexOf(block);
-            record.kind = parent->m_nextBlock == block ? 0
-                        : parent->m_subStack1 == block ? 2
-                        : parent->m_subStack2 == block ? 3
-                                                       : -1;
+            record.kind = insertKindOf(parent, block);
         }
         record.pos = block->pos();
         ZVBlockBase *next = block->m_nextBlock;

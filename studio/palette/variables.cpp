@@ -82,12 +82,7 @@ void Variables::removeUserBlock(ZVBlockBase *p_block)
         delete p_block;
         return;
     }
-    int kind = -1;
-    if (parent)
-        kind = parent->m_nextBlock == p_block ? 0
-             : parent->m_subStack1 == p_block ? 2
-             : parent->m_subStack2 == p_block ? 3
-                                                : -1;
+    const int kind = parent ? insertKindOf(parent, p_block) : -1;
     QGraphicsItem *holder = p_block->parentItem();
     ZVBlockBase *next = p_block->m_nextBlock;
     const QPointF nextScenePos = next ? next->scenePos() : QPointF();

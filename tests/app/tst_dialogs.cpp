@@ -1,4 +1,4 @@
-#include "apptesthome.h"
+#include "../common/testhome.h"
 
 #include "aboutdialog.h"
 #include "appresources.h"
@@ -74,7 +74,7 @@ class TestDialogs : public QObject
     Q_OBJECT
 
 private:
-    AppTestHome m_home;
+    TestHome m_home;
 
 private slots:
     void initTestCase()

@@ -1,4 +1,4 @@
-#include "apptesthome.h"
+#include "../common/testhome.h"
 
 #include "application.h"
 #include "blockarg.h"
@@ -226,7 +226,7 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    AppTestHome home;
+    TestHome home;
     Application app(argc, argv);
     startup::setApplicationIdentity();
     startup::initServices();

@@ -1,4 +1,4 @@
-#include "apptesthome.h"
+#include "../common/testhome.h"
 
 #include "application.h"
 #include "commonhelper.h"
@@ -221,7 +221,7 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    AppTestHome home;
+    TestHome home;
     Application app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     startup::setApplicationIdentity();

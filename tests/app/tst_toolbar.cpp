@@ -1,4 +1,4 @@
-#include "apptesthome.h"
+#include "../common/testhome.h"
 
 #include "appnameedit.h"
 #include "application.h"
@@ -20,7 +20,7 @@ class TestToolBar : public QObject
     Q_OBJECT
 
 private:
-    AppTestHome m_home;
+    TestHome m_home;
 
     void setType(int p_type) { CommonHelper::instance()->m_controllerType = p_type; }
 

@@ -1,6 +1,7 @@
 #include "blockcode.h"
 #include "codegentest.h"
 #include "commandlist.h"
+#include "familytabletest.h"
 #include "trtext.h"
 
 #include <QtTest>
@@ -8,39 +9,15 @@
 using namespace codegen_test;
 
 // The C generator: block texts per family, and whole programs.
-class TestCBlocks : public QObject
+class TestCBlocks : public FamilyTableTest
 {
     Q_OBJECT
+public:
+    TestCBlocks() : FamilyTableTest("c") {}
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
-
-    void control_data() { addColumns(); addControlRows(); }
-    void control() { check(); }
-    void data_data() { addColumns(); addDataRows(); }
-    void data() { check(); }
-    void motion_data() { addColumns(); addMotionRows(); }
-    void motion() { check(); }
-    void patrol_data() { addColumns(); addPatrolRows(); }
-    void patrol() { check(); }
-    void sensors_data() { addColumns(); addSensorRows(); }
-    void sensors() { check(); }
-    void display_data() { addColumns(); addDisplayRows(); }
-    void display() { check(); }
-    void recognition_data() { addColumns(); addRecognitionRows(); }
-    void recognition() { check(); }
-    void machineLearning_data() { addColumns(); addMachineLearningRows(); }
-    void machineLearning() { check(); }
-    void moduleR3_data() { addColumns(); addModuleR3Rows(); }
-    void moduleR3() { check(); }
-    void moduleR9_data() { addColumns(); addModuleR9Rows(); }
-    void moduleR9() { check(); }
-    void moduleJ4_data() { addColumns(); addModuleJ4Rows(); }
-    void moduleJ4() { check(); }
-    void moduleAiPatrol_data() { addColumns(); addModuleAiPatrolRows(); }
-    void moduleAiPatrol() { check(); }
-    void mendedFaults_data() { addColumns(); addFaultRows(); }
-    void mendedFaults() { check(); }
 
     void workedExample();
     void emptyCanvas();
@@ -51,8 +28,10 @@ private slots:
     void prototypesResetBetweenRuns();
     void indentation();
 
+protected:
+    QString rendered(const QJsonArray &p_block) override;
+
 private:
-    void check();
     static ProgramInput withVariables(const QVector<ScriptInput> &p_scripts);
 
     blockCode *m_gen = nullptr;
@@ -71,13 +50,9 @@ void TestCBlocks::cleanupTestCase()
     delete m_gen;
 }
 
-void TestCBlocks::check()
+QString TestCBlocks::rendered(const QJsonArray &p_block)
 {
-    QFETCH(QString, block);
-    QFETCH(QString, c);
-    const QJsonArray array = QJsonDocument::fromJson(block.toUtf8()).array();
-    QVERIFY2(!array.isEmpty(), qPrintable(block));
-    QCOMPARE(m_gen->genBlock(array), c);
+    return m_gen->genBlock(p_block);
 }
 
 ProgramInput TestCBlocks::withVariables(const QVector<ScriptInput> &p_scripts)

@@ -1,5 +1,6 @@
 #include "codegentest.h"
 #include "commandlist.h"
+#include "familytabletest.h"
 #include "pythoncode.h"
 #include "trtext.h"
 
@@ -10,38 +11,14 @@ using namespace codegen_test;
 
 // The Python generator: block texts per family (block marks shown as braces) and
 // whole programs after the final pass.
-class TestPython : public QObject
+class TestPython : public FamilyTableTest
 {
     Q_OBJECT
+public:
+    TestPython() : FamilyTableTest("python") {}
+
 private slots:
     void initTestCase();
-
-    void control_data() { addColumns(); addControlRows(); }
-    void control() { check(); }
-    void data_data() { addColumns(); addDataRows(); }
-    void data() { check(); }
-    void motion_data() { addColumns(); addMotionRows(); }
-    void motion() { check(); }
-    void patrol_data() { addColumns(); addPatrolRows(); }
-    void patrol() { check(); }
-    void sensors_data() { addColumns(); addSensorRows(); }
-    void sensors() { check(); }
-    void display_data() { addColumns(); addDisplayRows(); }
-    void display() { check(); }
-    void recognition_data() { addColumns(); addRecognitionRows(); }
-    void recognition() { check(); }
-    void machineLearning_data() { addColumns(); addMachineLearningRows(); }
-    void machineLearning() { check(); }
-    void moduleR3_data() { addColumns(); addModuleR3Rows(); }
-    void moduleR3() { check(); }
-    void moduleR9_data() { addColumns(); addModuleR9Rows(); }
-    void moduleR9() { check(); }
-    void moduleJ4_data() { addColumns(); addModuleJ4Rows(); }
-    void moduleJ4() { check(); }
-    void moduleAiPatrol_data() { addColumns(); addModuleAiPatrolRows(); }
-    void moduleAiPatrol() { check(); }
-    void mendedFaults_data() { addColumns(); addFaultRows(); }
-    void mendedFaults() { check(); }
 
     void emptyCanvas();
     void program();
@@ -54,8 +31,10 @@ private slots:
     void marksInUserTextDropped();
     void programsParse();
 
+protected:
+    QString rendered(const QJsonArray &p_block) override;
+
 private:
-    void check();
     static QString shown(QString p_text);
 
     PythonCode *m_gen = nullptr;
@@ -74,13 +53,9 @@ QString TestPython::shown(QString p_text)
     return p_text.replace(QChar(1), '{').replace(QChar(2), '}');
 }
 
-void TestPython::check()
+QString TestPython::rendered(const QJsonArray &p_block)
 {
-    QFETCH(QString, block);
-    QFETCH(QString, python);
-    const QJsonArray array = QJsonDocument::fromJson(block.toUtf8()).array();
-    QVERIFY2(!array.isEmpty(), qPrintable(block));
-    QCOMPARE(shown(m_gen->genBlock(array)), python);
+    return shown(m_gen->genBlock(p_block));
 }
 
 void TestPython::emptyCanvas()

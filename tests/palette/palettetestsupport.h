@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../canvas/canvastestsupport.h"
 #include "arglinkage.h"
 #include "argvalidator.h"
 #include "blockanimetion.h"
@@ -28,16 +29,10 @@
 #include <QWidget>
 #include <QtTest>
 
-// Start-up as main() does it for the editor: texts, rules, catalogue, links, factory, palette lists.
+// Start-up as main() does it for the editor: the canvas's, then the palette lists.
 inline void initPaletteForTest()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    TRText::instance()->init();
-    ArgValidator::registerAll();
-    BlockCatalog::init();
-    ArgLinkage::initRegistry();
-    registerBlockFactory();
-    QDir().mkpath(Config::folderPath());
+    initCanvasForTest();
     CommonHelper::instance()->setControllerType(1, false);
     CommandList::instance()->setType(1);
 }
@@ -138,12 +133,6 @@ inline void closeNextModal(QString *p_text)
         timer->deleteLater();
     });
     timer->start();
-}
-
-// A 32-digit block id that is easy to read in a failure.
-inline QString testId(int p_n)
-{
-    return QStringLiteral("%1").arg(p_n, 32, 16, QLatin1Char('0'));
 }
 
 // Block JSON with "@N" standing for testId(N).

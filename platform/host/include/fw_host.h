@@ -28,15 +28,10 @@ void fw_host_reset(void);
 /* Virtual clock. */
 uint32_t fw_host_now_ms(void);
 void fw_host_run_ms(uint32_t ms);
-/* Runs until cond(ctx) is non-zero (checked after every millisecond) or max_ms passed;
-   returns 1 when the condition was met. */
-int fw_host_run_until(int (*cond)(void *ctx), void *ctx, uint32_t max_ms);
 
 /* GPIO, pins numbered 0..15. */
 int fw_host_gpio_out(GPIO_TypeDef *port, unsigned pin);  /* output latch (ODR) */
-int fw_host_gpio_in(GPIO_TypeDef *port, unsigned pin);   /* what the chip reads (IDR) */
 int fw_host_gpio_mode(GPIO_TypeDef *port, unsigned pin); /* GPIOMode_TypeDef value */
-int fw_host_gpio_speed(GPIO_TypeDef *port, unsigned pin);
 void fw_host_gpio_set_input(GPIO_TypeDef *port, unsigned pin, int level); /* drive from outside */
 void fw_host_gpio_release_input(GPIO_TypeDef *port, unsigned pin);       /* back to the pull */
 /* Called after every change of a port's output latch (changed = mask of pins). */
@@ -89,7 +84,6 @@ int fw_host_reset_requested(void);   /* SYSRESETREQ written (NVIC_SystemReset or
    (TIM6_IRQHandler, ...) are found by name; a test may replace one. */
 typedef void (*fw_host_isr_fn)(void);
 void fw_host_set_isr(IRQn_Type irq, fw_host_isr_fn fn);
-void fw_host_raise_irq(IRQn_Type irq); /* runs the handler now if the line is enabled */
 
 #ifdef __cplusplus
 }

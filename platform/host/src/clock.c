@@ -49,16 +49,6 @@ int fw_host_in_isr(void)
   return isrDepth > 0;
 }
 
-void fw_host_isr_enter(void)
-{
-  isrDepth++;
-}
-
-void fw_host_isr_leave(void)
-{
-  isrDepth--;
-}
-
 int fw_host_driving(void)
 {
   return driving;
@@ -82,11 +72,6 @@ void fw_host_call_irq(IRQn_Type irq)
   if (handlers[irq] == NULL)
     installDefaultHandlers();
   fw_host_call_handler(handlers[irq]);
-}
-
-void fw_host_raise_irq(IRQn_Type irq)
-{
-  fw_host_call_irq(irq);
 }
 
 void fw_host_set_primask(uint32_t v)
@@ -160,18 +145,6 @@ void fw_host_run_ms(uint32_t ms)
   fw_host_run_locked(ms);
   driving = 0;
   fw_host_port_unlock();
-}
-
-int fw_host_run_until(int (*cond)(void *ctx), void *ctx, uint32_t max_ms)
-{
-  if (cond(ctx))
-    return 1;
-  for (uint32_t i = 0; i < max_ms; i++) {
-    fw_host_run_ms(1);
-    if (cond(ctx))
-      return 1;
-  }
-  return 0;
 }
 
 void vTaskResetKernel(void);

@@ -115,12 +115,6 @@ int fw_host_gpio_out(GPIO_TypeDef *port, unsigned pin)
   return (port->ODR >> (pin & 15u)) & 1u;
 }
 
-int fw_host_gpio_in(GPIO_TypeDef *port, unsigned pin)
-{
-  fw_host_gpio_sync(port);
-  return (port->IDR >> (pin & 15u)) & 1u;
-}
-
 int fw_host_gpio_mode(GPIO_TypeDef *port, unsigned pin)
 {
   fw_host_gpio_sync(port);
@@ -131,11 +125,6 @@ int fw_host_gpio_mode(GPIO_TypeDef *port, unsigned pin)
   if (cnf == 2)
     return ((port->ODR >> (pin & 15u)) & 1u) ? GPIO_Mode_IPU : GPIO_Mode_IPD;
   return cnf == 0 ? GPIO_Mode_AIN : GPIO_Mode_IN_FLOATING;
-}
-
-int fw_host_gpio_speed(GPIO_TypeDef *port, unsigned pin)
-{
-  return (int)(pinConfig(port, pin & 15u) & 3u);
 }
 
 void fw_host_gpio_set_input(GPIO_TypeDef *port, unsigned pin, int level)

@@ -17,8 +17,6 @@ void fw_host_port_spin(void);        /* a task waits for hardware: its slice is 
 
 /* Clock (clock.c). */
 int fw_host_in_isr(void);
-void fw_host_isr_enter(void);
-void fw_host_isr_leave(void);
 void fw_host_run_locked(uint32_t ms);
 int fw_host_driving(void);
 void fw_host_call_irq(IRQn_Type irq);   /* runs the handler if the NVIC line is enabled */

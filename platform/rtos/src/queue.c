@@ -226,16 +226,6 @@ static BaseType_t tryReceive(QueueHandle_t q, void *item, BaseType_t remove, Bas
   return pdTRUE;
 }
 
-static BaseType_t attemptSend(QueueHandle_t q, void *item, BaseType_t position, BaseType_t *preempt)
-{
-  return trySend(q, item, position, preempt);
-}
-
-static BaseType_t attemptReceive(QueueHandle_t q, void *item, BaseType_t remove, BaseType_t *preempt)
-{
-  return tryReceive(q, item, remove, preempt);
-}
-
 BaseType_t xQueueGenericSend(QueueHandle_t q, const void *item, TickType_t wait, BaseType_t position)
 {
   if (q == NULL)
@@ -243,21 +233,21 @@ BaseType_t xQueueGenericSend(QueueHandle_t q, const void *item, TickType_t wait,
   /* A mutex is given by its holder only and never waits. */
   if (isMutex(q))
     wait = 0;
-  return waitFor(q, &q->waitSend, attemptSend, (void *)item, position, wait);
+  return waitFor(q, &q->waitSend, trySend, (void *)item, position, wait);
 }
 
 BaseType_t xQueueReceive(QueueHandle_t q, void *item, TickType_t wait)
 {
   if (q == NULL)
     return pdFAIL;
-  return waitFor(q, &q->waitReceive, attemptReceive, item, pdTRUE, wait);
+  return waitFor(q, &q->waitReceive, tryReceive, item, pdTRUE, wait);
 }
 
 BaseType_t xQueuePeek(QueueHandle_t q, void *item, TickType_t wait)
 {
   if (q == NULL)
     return pdFAIL;
-  return waitFor(q, &q->waitReceive, attemptReceive, item, pdFALSE, wait);
+  return waitFor(q, &q->waitReceive, tryReceive, item, pdFALSE, wait);
 }
 
 BaseType_t xQueueSemaphoreTake(QueueHandle_t q, TickType_t wait)

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 
 QList<BlockSpec> BlockCatalog::m_specs;
+QHash<QString, int> BlockCatalog::m_specIndex;
 QMap<QString, QStringList> BlockCatalog::m_menus;
 QMap<QString, QMap<int, QString>> BlockCatalog::m_argHints;
 QVector<BlockCategory> BlockCatalog::m_categoryTable;
@@ -41,6 +42,9 @@ void BlockCatalog::init()
         return;
     initCatalogueResources();
     buildSpecs(m_specs);
+    for (int i = 0; i < m_specs.size(); ++i)
+        if (m_specs[i].size() > spec_field::Opcode && !m_specIndex.contains(m_specs[i].at(spec_field::Opcode)))
+            m_specIndex.insert(m_specs[i].at(spec_field::Opcode), i);
     buildMenus();
     buildArgHints();
     buildCategoryTable();
@@ -127,11 +131,8 @@ void BlockCatalog::buildSpecs(QList<BlockSpec> &p_specs)
 
 BlockSpec BlockCatalog::specOf(const QString &p_opcode)
 {
-    for (const BlockSpec &spec : qAsConst(m_specs)) {
-        if (spec.size() > spec_field::Opcode && spec.at(spec_field::Opcode) == p_opcode)
-            return spec;
-    }
-    return BlockSpec();
+    const int index = m_specIndex.value(p_opcode, -1);
+    return index >= 0 ? m_specs.at(index) : BlockSpec();
 }
 
 QColor BlockCatalog::categoryColor(const QString &p_categoryId)

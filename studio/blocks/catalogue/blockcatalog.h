@@ -5,6 +5,7 @@
 #include "blockspec.h"
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -138,6 +139,8 @@ public:
 
 private:
     static QList<BlockSpec> m_specs;
+    // Index in m_specs of the first definition of each opcode, built with it.
+    static QHash<QString, int> m_specIndex;
     static QMap<QString, QStringList> m_menus;
     static QMap<QString, QMap<int, QString>> m_argHints;
     static QVector<BlockCategory> m_categoryTable;

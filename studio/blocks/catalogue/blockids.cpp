@@ -3,6 +3,7 @@
 #include "blockidrows.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QMap>
 
 #include <atomic>
@@ -11,11 +12,28 @@ namespace {
 
 std::atomic<bool> s_sealed{false};
 
-QMap<int, QString> &idTable()
+// Both directions of the table. An opcode maps to the smallest id carrying it,
+// which is what an in-order search of the id map would find.
+struct IdTable {
+    QMap<int, QString> opcodes;
+    QHash<QString, int> ids;
+
+    void insert(int p_id, const QString &p_opcode)
+    {
+        opcodes.insert(p_id, p_opcode);
+        const auto it = ids.find(p_opcode);
+        if (it == ids.end())
+            ids.insert(p_opcode, p_id);
+        else if (p_id < it.value())
+            it.value() = p_id;
+    }
+};
+
+IdTable &idTable()
 {
     // Built on first use, which the static initialiser below makes happen before main().
-    static QMap<int, QString> s_table = [] {
-        QMap<int, QString> table;
+    static IdTable s_table = [] {
+        IdTable table;
         for (int i = 0; i < kBlockIdRowCount; ++i)
             table.insert(kBlockIdRows[i].id, QString::fromUtf8(kBlockIdRows[i].opcode));
         return table;
@@ -29,7 +47,7 @@ QMap<int, QString> &idTable()
 
 QString blockOpcode(int p_id)
 {
-    const QMap<int, QString> &table = idTable();
+    const QMap<int, QString> &table = idTable().opcodes;
     const auto it = table.constFind(p_id);
     if (it != table.constEnd())
         return it.value();
@@ -44,17 +62,12 @@ QString blockOpcode(int p_id)
 
 int blockId(const QString &p_opcode)
 {
-    const QMap<int, QString> &table = idTable();
-    for (auto it = table.constBegin(); it != table.constEnd(); ++it) {
-        if (it.value() == p_opcode)
-            return it.key();
-    }
-    return -1;
+    return idTable().ids.value(p_opcode, -1);
 }
 
 int blockIdCount()
 {
-    return idTable().size();
+    return idTable().opcodes.size();
 }
 
 void sealBlockIds()

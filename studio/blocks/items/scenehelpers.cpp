@@ -1,6 +1,5 @@
 #include "scenehelpers.h"
 
-#include "blockcatalog.h"
 #include "scriptcanvashooks.h"
 
 #include <QGraphicsItem>
@@ -91,12 +90,3 @@ QPointF popupPosition(const QGraphicsItem *p_slot, const QGraphicsItem *p_popup)
     return QPointF(std::trunc(x), y);
 }
 
-QRectF popupSceneRect(const QGraphicsItem *p_popup)
-{
-    return QRectF(p_popup->scenePos(), p_popup->boundingRect().size());
-}
-
-QString blockIconPath(const QString &p_name)
-{
-    return BlockCatalog::iconPath(p_name);
-}

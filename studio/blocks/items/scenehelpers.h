@@ -29,8 +29,3 @@ QPointF offsetAlong(const QPointF &p_direction, const QPointF &p_point, qreal p_
 
 // Scene position of a pop-up under a slot, kept inside the canvas view.
 QPointF popupPosition(const QGraphicsItem *p_slot, const QGraphicsItem *p_popup);
-// The pop-up's scene position with its bounding size.
-QRectF popupSceneRect(const QGraphicsItem *p_popup);
-
-// Resource path of an icon name of the block catalogue; empty when absent.
-QString blockIconPath(const QString &p_name);
