@@ -1,14 +1,16 @@
 # Rules shared by every controller project: make -C <Model>/example/build/gcc
 #   TARGET_NAME=<name> USER_TASK_NUMBER=<n>  ->  objects/<name>.<IMAGE_EXT>
 # The including Makefile sets BUILDTREE (this tree), PROJECT (the folder of user_main.c)
-# and IMAGE_EXT. Diagnostics go to standard error; exit code 0 means the image exists.
+# and IMAGE_EXT, as paths relative to the folder make runs in, so that the tree builds in
+# any folder, blanks and non-ASCII letters included. Diagnostics go to standard error;
+# exit code 0 means the image exists.
 
 TARGET_NAME ?=
 USER_TASK_NUMBER ?= 0
 IMAGE_EXT ?= bin
 
 # Sources of the runtime and the platform: src/ of an installed tree, else this repository.
-FW_SOURCE_ROOT ?= $(if $(wildcard $(BUILDTREE)/src/firmware/runtime),$(BUILDTREE)/src,$(abspath $(BUILDTREE)/..))
+FW_SOURCE_ROOT ?= $(if $(wildcard $(BUILDTREE)/src/firmware/runtime),$(BUILDTREE)/src,$(BUILDTREE)/..)
 RUNTIME_DIR ?= $(FW_SOURCE_ROOT)/firmware/runtime
 PLATFORM_DIR ?= $(FW_SOURCE_ROOT)/platform
 USER_SOURCES ?= $(PROJECT)/user_main.c

@@ -17,7 +17,10 @@ int main(int argc, char* argv[])
     parser.addHelpOption();
     const QCommandLineOption tcpOption(QStringLiteral("tcp"), QStringLiteral("Listen on this TCP port (0: any)."),
                                        QStringLiteral("port"));
-    const QCommandLineOption hostOption(QStringLiteral("host"), QStringLiteral("Address to listen on."),
+    // Loopback by default: the simulator is a test peer, not a service for the network.
+    // "--listen 0.0.0.0" also takes the studio, which dials this machine's own network address.
+    const QCommandLineOption hostOption(QStringList{QStringLiteral("listen"), QStringLiteral("host")},
+                                        QStringLiteral("Address to listen on (0.0.0.0: every address of this machine)."),
                                         QStringLiteral("address"), QStringLiteral("127.0.0.1"));
     const QCommandLineOption serialOption(QStringLiteral("serial"), QStringLiteral("Open a pseudo-terminal serial port."));
     const QCommandLineOption ymodemOption(QStringLiteral("ymodem"),
@@ -62,10 +65,21 @@ int main(int argc, char* argv[])
         return 2;
     }
     if (parser.isSet(tcpOption)) {
+        QHostAddress address;
+        if (!address.setAddress(parser.value(hostOption))) {
+            out << "controller-sim: --listen wants an IP address, not " << parser.value(hostOption) << "\n";
+            return 2;
+        }
+        bool portOk = false;
+        const uint wanted = parser.value(tcpOption).toUInt(&portOk);
+        if (!portOk || wanted > 65535) {
+            out << "controller-sim: --tcp wants a port from 0 to 65535, not " << parser.value(tcpOption) << "\n";
+            return 2;
+        }
         auto* server = new SimTcpServer(&controller, &app);
-        const quint16 port = server->listen(QHostAddress(parser.value(hostOption)), quint16(parser.value(tcpOption).toUInt()));
+        const quint16 port = server->listen(address, quint16(wanted));
         if (port == 0) {
-            out << "controller-sim: cannot listen on " << parser.value(tcpOption) << "\n";
+            out << "controller-sim: cannot listen on " << address.toString() << " port " << wanted << "\n";
             return 1;
         }
         out << "tcp " << port << "\n";

@@ -20,7 +20,8 @@ aboutDialog::aboutDialog(QWidget *p_parent)
     resize(430, 222);
     setWindowTitle(QStringLiteral("Dialog"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Opaque whatever the window manager: without a compositor a see-through window shows black.
+    setStyleSheet(QStringLiteral("QDialog#aboutDialog{background-color:rgb(255,255,255);}"));
 
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("aboutDialog_TitleBar"));

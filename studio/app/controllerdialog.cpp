@@ -10,7 +10,9 @@ ControllerDialog::ControllerDialog(QWidget *p_parent)
 {
     resize(720, 580);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Opaque whatever the window manager: without a compositor a see-through window shows black.
+    setObjectName(QStringLiteral("ControllerDialog"));
+    setStyleSheet(QStringLiteral("QDialog#ControllerDialog{background-color:rgb(255,255,255);}"));
     new WidgetMover(this);
     auto *layout = new QHBoxLayout(this);
     m_selector = new ControllerSelector(this);

@@ -960,7 +960,8 @@ bool MainWindow::connectTcp()
     if (address.isEmpty())
         address = CommChannelTCP::localAddress().toString();
     bool ok = false;
-    const QString text = QInputDialog::getText(nullptr, QString(), QString(), QLineEdit::Normal, address, &ok);
+    const QString text =
+        QInputDialog::getText(nullptr, tr("TCP连接"), tr("控制器IP地址:"), QLineEdit::Normal, address, &ok);
     if (!ok)
         return false;
     address = text;

@@ -194,8 +194,8 @@ void buildDialog::setupUi()
     m_message->setStyleSheet(QStringLiteral("QTextEdit{border:0px;background-color:rgba(0,0,0,0%);}"));
     m_message->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_progress->setObjectName(QStringLiteral("buildDialog_ProgressBar"));
+    // Opaque (paintEvent): without a compositor a see-through window shows black.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
 
     connect(m_closeButton, &QPushButton::clicked, this, &buildDialog::on_pushButton_clicked);
     connect(m_selectButton, &QPushButton::released, this, &buildDialog::on_selectButton_released);
@@ -205,7 +205,16 @@ void buildDialog::setupUi()
 void buildDialog::paintEvent(QPaintEvent *p_event)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, QPixmap(QStringLiteral(":/download-popup-400x210.png")));
+    const QPixmap background(QStringLiteral(":/download-popup-400x210.png"));
+    // The dialog's own opaque face, whatever the window manager and whether the picture is there.
+    painter.fillRect(rect(), QColor(255, 255, 255));
+    if (background.isNull()) {
+        painter.fillRect(QRect(0, 0, width(), 40), QColor(255, 150, 110));
+        painter.setPen(QColor(240, 190, 160));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    } else {
+        painter.drawPixmap(0, 0, background);
+    }
     QWidget::paintEvent(p_event);
 }
 
@@ -340,7 +349,7 @@ void buildDialog::OnBuildEnd(int p_exitCode, QProcess::ExitStatus p_exitStatus)
     if (p_exitCode != 0 || p_exitStatus != QProcess::NormalExit) {
         // A crash has already been reported by onBuildError, which read the output.
         m_buildOutput += QString::fromUtf8(m_process.readAllStandardError());
-        fail(tr_("k_compile_fail"));
+        failBuild();
         qCritical() << "compile error " << m_buildOutput;
         return;
     }
@@ -367,10 +376,19 @@ void buildDialog::onBuildError(QProcess::ProcessError p_error)
 {
     // A crash is also reported through finished; both end as a failed build.
     m_progress->hide();
-    fail(tr_("k_compile_fail"));
     m_buildOutput += QString::fromUtf8(m_process.readAllStandardError());
+    failBuild();
     qCritical() << "compile error " << QMetaEnum::fromType<QProcess::ProcessError>().valueToKey(p_error)
                 << m_buildOutput;
+}
+
+void buildDialog::failBuild()
+{
+    // Called with make's error output. Errors in the user's program are listed by the caller; any other failure (a tool
+    // missing, a broken build tree) would leave the user with no clue without make's words.
+    const QStringList toolErrors = BuildJob::toolErrors(m_buildOutput);
+    fail(toolErrors.isEmpty() ? tr_("k_compile_fail")
+                              : tr_("k_compile_fail") + QLatin1Char('\n') + toolErrors.join(QLatin1Char('\n')));
 }
 
 QStringList buildDialog::compileErrors() const

@@ -131,6 +131,7 @@ private:
     void setMessage(const QString &p_text);
     void setIcon(const QString &p_path);
     void fail(const QString &p_text);
+    void failBuild();
     void succeed(const QString &p_text);
     void startCheckPoll(int p_purpose);
     // One HID query answered within the type-query time; p_done gets 1 on time-out.

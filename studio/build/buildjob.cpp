@@ -6,6 +6,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 BuildPlan BuildJob::plan(const QString &p_name, int p_taskCount)
@@ -26,7 +27,6 @@ BuildPlan BuildJob::plan(const QString &p_name, int p_taskCount)
     plan.arguments << QStringLiteral("-C") << plan.folder + QStringLiteral("/build/gcc")
                    << QStringLiteral("TARGET_NAME=") + plan.targetName
                    << QStringLiteral("USER_TASK_NUMBER=") + QString::number(p_taskCount);
-    plan.arguments << BuildPaths::relocationArguments(type);
     return plan;
 }
 
@@ -61,6 +61,25 @@ QStringList BuildJob::compileErrors(const QString &p_output)
             errors << line.mid(line.indexOf(QLatin1Char(':')) + 1);
     }
     return errors;
+}
+
+QStringList BuildJob::toolErrors(const QString &p_output, int p_maxLines)
+{
+    if (!compileErrors(p_output).isEmpty())
+        return {};
+    QStringList lines;
+    for (const QString &line : p_output.split(QLatin1Char('\n'))) {
+        const QString text = line.trimmed();
+        if (!text.isEmpty())
+            lines << text;
+    }
+    // Error lines first (the compiler's context lines and make's notes only fill up).
+    const QRegularExpression errorLine(QStringLiteral("error|\\*\\*\\*|No such file|not found"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    QStringList errors = lines.filter(errorLine);
+    if (errors.isEmpty())
+        errors = lines;
+    return errors.mid(0, p_maxLines);
 }
 
 bool BuildJob::writeMotionImage(const QString &p_imagePath, const QByteArray &p_motion, int p_type,

@@ -32,6 +32,9 @@ public:
     static bool writeCode(const QString &p_folder, const QString &p_code, QString *p_error = nullptr);
     // The lines of make's error output about user_main.c, without their path prefix.
     static QStringList compileErrors(const QString &p_output);
+    // The first error lines of make's output when the build failed for another reason than
+    // the user's program (a tool missing, a broken tree); empty when user_main.c is to blame.
+    static QStringList toolErrors(const QString &p_output, int p_maxLines = 3);
     // Puts the motion image into the built image: at 0x20000 for type 20, at the end for
     // other types. Refuses a type-20 program that reaches that offset.
     static bool writeMotionImage(const QString &p_imagePath, const QByteArray &p_motion, int p_type,

@@ -138,19 +138,14 @@ QString BuildPaths::writableModelFolder(int p_type)
     const QString dataFolder = g_userDataFolder.isEmpty()
                                    ? QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
                                    : g_userDataFolder;
-    const QString copy = dataFolder + QStringLiteral("/buildtree/") + modelSubfolder(p_type);
+    const QString copyRoot = dataFolder + QStringLiteral("/buildtree");
+    const QString copy = copyRoot + QLatin1Char('/') + modelSubfolder(p_type);
     // Copied again on every build so that an updated studio brings its makefiles along.
     if (!copyProject(installed, copy))
         qWarning() << "cannot copy the model project" << installed << "to" << copy;
+    if (!linkSharedParts(buildTreeRoot(), copyRoot))
+        qWarning() << "cannot link the build tree" << buildTreeRoot() << "into" << copyRoot;
     return copy;
-}
-
-QStringList BuildPaths::relocationArguments(int p_type)
-{
-    const QString folder = writableModelFolder(p_type);
-    if (folder == modelFolder(p_type))
-        return {};
-    return {QStringLiteral("BUILDTREE=") + buildTreeRoot(), QStringLiteral("PROJECT=") + folder};
 }
 
 bool BuildPaths::copyProject(const QString &p_from, const QString &p_to)
@@ -170,6 +165,34 @@ bool BuildPaths::copyProject(const QString &p_from, const QString &p_to)
         QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     }
     return ok && QFileInfo::exists(p_to + QStringLiteral("/build/gcc"));
+}
+
+bool BuildPaths::linkSharedParts(const QString &p_root, const QString &p_copyRoot)
+{
+    // An installed tree carries its sources in src/; the source checkout has them beside it.
+    const QString sourceRoot = QFileInfo(p_root + QStringLiteral("/src/firmware/runtime")).isDir()
+                                   ? p_root + QStringLiteral("/src")
+                                   : QDir::cleanPath(p_root + QStringLiteral("/.."));
+    const QList<QPair<QString, QString>> links = {
+        {p_root + QStringLiteral("/mk"), QStringLiteral("mk")},
+        {p_root + QStringLiteral("/ld"), QStringLiteral("ld")},
+        {sourceRoot + QStringLiteral("/firmware"), QStringLiteral("src/firmware")},
+        {sourceRoot + QStringLiteral("/platform"), QStringLiteral("src/platform")},
+    };
+    bool ok = true;
+    for (const auto &link : links) {
+        const QString target = p_copyRoot + QLatin1Char('/') + link.second;
+        const QFileInfo info(target);
+        if (info.isSymLink() && info.symLinkTarget() == QDir::cleanPath(QFileInfo(link.first).absoluteFilePath()))
+            continue;
+        QDir().mkpath(info.path());
+        if (info.isSymLink() || info.isFile())
+            QFile::remove(target);
+        else if (info.isDir())
+            QDir(target).removeRecursively();
+        ok = QFile::link(link.first, target) && ok;
+    }
+    return ok;
 }
 
 QString BuildPaths::makeProgram()

@@ -26,11 +26,10 @@ public:
     static QString modelFolder(int p_type);
 
     // The folder make builds in: the model folder, or its copy in the per-user data
-    // folder when the installed one cannot be written.
+    // folder when the installed one cannot be written. The copy sits in a build tree of
+    // its own ("<data>/buildtree") whose shared rules and sources link to the installed
+    // tree, so make runs there with the same arguments as in place.
     static QString writableModelFolder(int p_type);
-    // The make variables that point a copied project back to the installed tree;
-    // empty when the project is built in place.
-    static QStringList relocationArguments(int p_type);
     static void setUserDataFolder(const QString &p_folder);
     // Decides whether a folder can be built in; tests stand in for a read-only install.
     static void setWritableCheck(std::function<bool(const QString &)> p_check);
@@ -41,4 +40,5 @@ public:
 
 private:
     static bool copyProject(const QString &p_from, const QString &p_to);
+    static bool linkSharedParts(const QString &p_root, const QString &p_copyRoot);
 };

@@ -1,18 +1,22 @@
 #include "../common/testhome.h"
 
 #include "aboutdialog.h"
+#include "builddialog.h"
 #include "appresources.h"
 #include "application.h"
 #include "commonhelper.h"
 #include "config.h"
 #include "controllerdialog.h"
 #include "controllerselector.h"
+#include "makevariable.h"
 #include "notificationwidget.h"
 #include "portopendailog.h"
+#include "procedurespeceditor.h"
 #include "projectio.h"
 #include "shellfeatures.h"
 #include "toolsdialog.h"
 #include "zvbutton.h"
+#include "zvdialog.h"
 #include "trtext.h"
 
 #include <QFile>
@@ -27,6 +31,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -68,6 +74,9 @@ QJsonObject versionThreeProject()
 }
 
 } // namespace
+
+using DialogFactory = std::function<QWidget *()>;
+Q_DECLARE_METATYPE(DialogFactory)
 
 class TestDialogs : public QObject
 {
@@ -190,6 +199,44 @@ private slots:
         other.show();
         QTest::mouseClick(other.selector()->closeButton(), Qt::LeftButton);
         QCOMPARE(rejected.count(), 1);
+    }
+
+    // Every studio dialog paints its own opaque face: a see-through window is a black box
+    // without a compositor and floats without background with one.
+    void dialogsAreOpaque_data()
+    {
+        using Factory = DialogFactory;
+        QTest::addColumn<Factory>("create");
+        QTest::newRow("download") << Factory([] { return new buildDialog; });
+        QTest::newRow("about") << Factory([] { return new aboutDialog; });
+        QTest::newRow("controller chooser") << Factory([] { return new ControllerDialog; });
+        QTest::newRow("new variable") << Factory([] { return new MakeVariable; });
+        QTest::newRow("make a block") << Factory([] { return new ProcedureSpecEditor(QString(), QStringList()); });
+        QTest::newRow("serial port chooser") << Factory([] { return new PortOpenDailog; });
+        QTest::newRow("tools") << Factory([] { return new ToolsDialog; });
+        QTest::newRow("panel base") << Factory([] {
+            auto *panel = new zvDialog;
+            panel->resize(300, 200);
+            return panel;
+        });
+    }
+    void dialogsAreOpaque()
+    {
+        QFETCH(DialogFactory, create);
+        std::unique_ptr<QWidget> dialog(create());
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        const QImage image = dialog->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!image.isNull());
+        int seeThrough = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                seeThrough += qAlpha(image.pixel(x, y)) < 255;
+        }
+        QCOMPARE(seeThrough, 0);
+        // A light face under the dark text, not black.
+        QVERIFY2(qGray(image.pixel(image.width() / 2, image.height() - 5)) > 128,
+                 qPrintable(QColor(image.pixel(image.width() / 2, image.height() - 5)).name()));
     }
 
     void dialogPictures()

@@ -21,6 +21,7 @@ echo "$@" >> "$FAKE_MAKE_LOG"
 mkdir -p "$dir/objects"
 case "$FAKE_MAKE_MODE" in
   fail) echo "$dir/../../user_main.c:3:5: error: 'x' undeclared" >&2; echo "make: *** [all] Error 1" >&2; exit 2;;
+  tool) echo "make: arm-none-eabi-gcc: No such file or directory" >&2; echo "make: *** [objects/main.o] Error 127" >&2; exit 2;;
   crash) cp "$FAKE_MAKE_IMAGE" "$dir/objects/$target.bin"; kill -SEGV $$;;
   slow) exec sleep 30;;
 esac
@@ -117,6 +118,9 @@ private slots:
         QTest::newRow("type 3 shares type 1's code") << 3 << "abc" << QByteArray("ok") << "RK4404" << true << true << done << 0 << true;
         QTest::newRow("type 6 takes a type-1 controller") << 6 << "abc" << QByteArray("ok") << "RK4404" << true << true << done << 0 << true;
         QTest::newRow("make fails") << 2 << "P1" << QByteArray("fail") << "RK4407" << true << true << QString::fromUtf8("编译失败！") << -1 << true;
+        QTest::newRow("tool chain missing") << 2 << "P1" << QByteArray("tool") << "RK4407" << true << true
+            << QString::fromUtf8("编译失败！\nmake: arm-none-eabi-gcc: No such file or directory\nmake: *** [objects/main.o] Error 127")
+            << -1 << true;
         QTest::newRow("make crashes") << 2 << "P1" << QByteArray("crash") << "RK4407" << true << true << QString::fromUtf8("编译失败！") << -1 << true;
         QTest::newRow("unplugged") << 2 << "P1" << QByteArray("ok") << "RK4407" << false << true << QString::fromUtf8("控制器连接失败！") << -1 << true;
         QTest::newRow("type 1 unplugged before the build") << 1 << "abc" << QByteArray("ok") << "RK4404" << false << true

@@ -93,8 +93,11 @@ private slots:
     {
         QTemporaryDir data;
         CommonHelper::instance()->m_controllerType = 2;
+        fillProgramSlotTable(2);
         QVERIFY(writeFile(m_tree.filePath("Brontel_Module7/example/build/gcc/Makefile"), "model makefile\n"));
         QVERIFY(writeFile(m_tree.filePath("Brontel_Module7/example/build/gcc/objects/old.bin"), "stale"));
+        QVERIFY(writeFile(m_tree.filePath("mk/firmware.mk"), "\n"));
+        QVERIFY(writeFile(m_tree.filePath("src/firmware/runtime/main.c"), "\n"));
         BuildPaths::setUserDataFolder(data.path());
         BuildPaths::setWritableCheck([this](const QString &p_folder) { return !p_folder.startsWith(m_tree.path()); });
         const BuildPlan plan = BuildJob::plan("P1", 0);
@@ -105,7 +108,13 @@ private slots:
         QCOMPARE(plan.folder, copy);
         QCOMPARE(readFile(copy + "/build/gcc/Makefile"), QByteArray("model makefile\n"));
         QVERIFY(!QFile::exists(copy + "/build/gcc/objects/old.bin"));
-        QCOMPARE(plan.arguments.mid(4), QStringList({"BUILDTREE=" + m_tree.path(), "PROJECT=" + copy}));
+        // The copy is a tree of its own: make runs with the same four arguments as in place,
+        // and the shared rules and sources are the installed tree's.
+        QCOMPARE(plan.arguments, QStringList({"-C", copy + "/build/gcc", "TARGET_NAME=APP_1", "USER_TASK_NUMBER=0"}));
+        QCOMPARE(QFileInfo(data.path() + "/buildtree/mk").symLinkTarget(), m_tree.path() + "/mk");
+        QCOMPARE(QFileInfo(data.path() + "/buildtree/ld").symLinkTarget(), m_tree.path() + "/ld");
+        QCOMPARE(QFileInfo(data.path() + "/buildtree/src/firmware").symLinkTarget(), m_tree.path() + "/src/firmware");
+        QCOMPARE(QFileInfo(data.path() + "/buildtree/src/platform").symLinkTarget(), m_tree.path() + "/src/platform");
         QVERIFY(BuildJob::writeCode(plan.folder, "int x;\n"));
         QCOMPARE(readFile(copy + "/user_main.c"), QByteArray("int x;\n"));
     }
@@ -149,6 +158,30 @@ private slots:
         QFETCH(QString, output);
         QFETCH(QStringList, errors);
         QCOMPARE(BuildJob::compileErrors(output), errors);
+    }
+
+    // A build that failed for another reason than the program shows make's own first error lines.
+    void toolErrors_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("user's program is to blame") << "../../user_main.c:3:1: error: z\nmake: *** [x] Error 1\n" << QStringList();
+        QTest::newRow("tool missing") << "make: arm-none-eabi-gcc: No such file or directory\nmake: *** [objects/main.o] Error 127\n"
+                                      << QStringList{"make: arm-none-eabi-gcc: No such file or directory",
+                                                     "make: *** [objects/main.o] Error 127"};
+        QTest::newRow("errors before context, three at most")
+            << "In file included from ../x.c:1:\n../x.h:2:10: fatal error: y.h: No such file or directory\n"
+               "compilation terminated.\nmake: *** [a] Error 1\nmake: *** [b] Error 2\nmake: *** [c] Error 2\n"
+            << QStringList{"../x.h:2:10: fatal error: y.h: No such file or directory", "make: *** [a] Error 1",
+                           "make: *** [b] Error 2"};
+        QTest::newRow("no error word: first lines") << "\n  odd failure  \nsecond\n" << QStringList{"odd failure", "second"};
+        QTest::newRow("nothing said") << "" << QStringList();
+    }
+    void toolErrors()
+    {
+        QFETCH(QString, output);
+        QFETCH(QStringList, lines);
+        QCOMPARE(BuildJob::toolErrors(output), lines);
     }
 
     void motionImage_data()

@@ -17,9 +17,9 @@ zvDialog::zvDialog(QWidget *p_parent)
 {
     qRegisterMetaType<zvDialog *>("zvDialog*");
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
     setObjectName(QStringLiteral("zvDialog"));
-    setStyleSheet(QStringLiteral("QWidget#zvDialog{background-color: rgba(0, 0, 0, 0%);}"));
+    // Opaque whatever the window manager: without a compositor a see-through window shows black.
+    setStyleSheet(QStringLiteral("QWidget#zvDialog{background-color: rgb(245, 219, 202);}"));
     new WidgetMover(this);
 
     m_background = new QWidget(this);

@@ -1,0 +1,93 @@
+#include "buildfixture.h"
+#include "programslottable.h"
+#include "startup.h"
+
+#include <QStandardPaths>
+
+#include <unistd.h>
+
+using namespace build_test;
+
+namespace {
+
+const char kProgram[] = "#include \"zelvorine.h\"\n\nvoid user_main(void)\n{\n  set_motor(1, 40);\n  wait(0.5);\n}\n";
+
+} // namespace
+
+// The download road as a pupil meets it: the studio's own lookup finds the read-only build
+// tree, copies the model project into the per-user data folder ("… Zelvorine tessera", a
+// blank in its name, here also below a home with non-ASCII letters) and builds there with
+// the real tool chain. CTest runs this as the unprivileged user "pupil" where it can.
+class TestUserFolder : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home{QDir::tempPath() + QString::fromUtf8("/home of pupil Zoë-XXXXXX")};
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable("arm-none-eabi-gcc").isEmpty() || QStandardPaths::findExecutable("make").isEmpty())
+            QSKIP("the ARM tool chain or make is not installed");
+        QVERIFY(m_home.isValid());
+        qInfo() << "running as uid" << getuid();
+        qputenv("HOME", m_home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", (m_home.path() + "/.config").toUtf8());
+        qputenv("XDG_DATA_HOME", (m_home.path() + "/.local/share").toUtf8());
+        startup::setApplicationIdentity();
+        Config::init();
+        buildDialog::Timings timings = fastTimings();
+        timings.pollTries = 50;
+        buildDialog::setDefaultTimings(timings);
+    }
+
+    void buildsAndDownloadsFromDataFolder()
+    {
+        CommonHelper::instance()->m_controllerType = 2;
+        fillProgramSlotTable(2);
+        SimController sim;
+        sim.device()->setModelCode("RK4407");
+        buildDialog dialog;
+        dialog.startBuild("P2", QString::fromUtf8(kProgram), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.outcome() != buildDialog::Outcome::Pending, 300000);
+        QVERIFY2(dialog.outcome() == buildDialog::Outcome::Succeeded,
+                 qPrintable(dialog.messageText() + "\n" + dialog.buildOutput()));
+
+        const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        QVERIFY2(dataFolder.contains(" tessera") && dataFolder.contains(QString::fromUtf8("Zoë")), qPrintable(dataFolder));
+        QVERIFY2(dialog.imagePath().startsWith(dataFolder + "/buildtree/Brontel_Module7/example/"),
+                 qPrintable(dialog.imagePath()));
+        const QByteArray image = readFile(dialog.imagePath());
+        QVERIFY(image.size() > 1024);
+        QCOMPARE(sim.storedFiles(), QStringList{"slot2.bin"});
+        QCOMPARE(sim.slotFile(2), image);
+    }
+
+    // A build that fails for another reason than the program shows make's own words.
+    void missingCompilerIsNamed()
+    {
+        CommonHelper::instance()->m_controllerType = 2;
+        fillProgramSlotTable(2);
+        // The tools make needs, without the ARM compiler.
+        QTemporaryDir bin;
+        for (const char *tool : {"make", "grep", "rm", "mkdir"})
+            QVERIFY(QFile::link(QStandardPaths::findExecutable(tool), bin.filePath(tool)));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toUtf8());
+        SimController sim;
+        sim.device()->setModelCode("RK4407");
+        buildDialog dialog;
+        dialog.startBuild("P2", QString::fromUtf8(kProgram), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.outcome() != buildDialog::Outcome::Pending, 300000);
+        qputenv("PATH", path);
+        QCOMPARE(dialog.outcome(), buildDialog::Outcome::Failed);
+        const QStringList lines = dialog.messageText().split('\n');
+        QCOMPARE(lines.first(), QString::fromUtf8("编译失败！"));
+        QVERIFY2(lines.size() > 1 && lines.mid(1).join('\n').contains("arm-none-eabi-gcc"), qPrintable(dialog.messageText()));
+        QVERIFY(dialog.compileErrors().isEmpty());
+        QCOMPARE(sim.storedFiles(), QStringList());
+    }
+};
+
+QTEST_MAIN(TestUserFolder)
+#include "tst_userfolder.moc"
