@@ -13,7 +13,8 @@ done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-tree="$work/Brontel_Module_GCC"
+# Installed below a folder with a blank and non-ASCII letters, as a pupil's data folder is.
+tree="$work/Zelvorine tessëra/Brontel_Module_GCC"
 if ! make -s -C "$repo/buildtree" install DESTDIR="$tree"; then
   echo "FAIL: the build tree did not install"
   exit 1
