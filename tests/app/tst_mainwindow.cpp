@@ -3,6 +3,7 @@
 #include "application.h"
 #include "blockjson.h"
 #include "blockpalette.h"
+#include "commchanneltcp.h"
 #include "commonhelper.h"
 #include "mainwindow.h"
 #include "scriptspane.h"
@@ -16,6 +17,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QDir>
+#include <QInputDialog>
 #include <QScreen>
 #include <QFile>
 #include <QMimeData>
@@ -122,6 +124,26 @@ private slots:
         QVERIFY(!m_window->mainPage()->isVisible());
         m_window->switchCentralWidget(1);
         QCOMPARE(m_window->centralWidget(), m_window->mainPage());
+    }
+
+    // The TCP host box says what it asks for, pre-filled with this machine's own address.
+    void tcpHostBoxIsTitled()
+    {
+        QString title;
+        QString label;
+        QString text;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            title = box->windowTitle();
+            label = box->labelText();
+            text = box->textValue();
+            box->reject();
+        });
+        QVERIFY(!m_window->connectTcp());
+        QCOMPARE(title, MainWindow::tr("TCP连接"));
+        QCOMPARE(label, MainWindow::tr("控制器IP地址:"));
+        QCOMPARE(text, CommChannelTCP::localAddress().toString());
     }
 
     void screenshot()
