@@ -2575,4 +2575,603 @@
         <translation>Move down</translation>
     </message>
 </context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>软件重启失败,请手动启动</source>
+        <translation>Restarting the software failed, please start it by hand</translation>
+    </message>
+</context>
+<context>
+    <name>BlockMenus</name>
+    <message>
+        <source>拷贝模块失败</source>
+        <translation>Copying the blocks failed</translation>
+    </message>
+    <message>
+        <source>拷贝模块失败,版本不兼容</source>
+        <translation>Copying the blocks failed: incompatible version</translation>
+    </message>
+    <message>
+        <source>拷贝模块失败,设备不支持</source>
+        <translation>Copying the blocks failed: not supported by this controller</translation>
+    </message>
+</context>
+<context>
+    <name>BlockPalette</name>
+    <message>
+        <source>制作新积木</source>
+        <translation>Make a Block</translation>
+    </message>
+    <message>
+        <source>新建变量</source>
+        <translation>New Variable</translation>
+    </message>
+    <message>
+        <source>新建函数</source>
+        <translation>New Function</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>最多只能创建%1个并行任务</source>
+        <translation>At most %1 parallel tasks can be created</translation>
+    </message>
+</context>
+<context>
+    <name>ControllerSelector</name>
+    <message>
+        <source>选择控制器</source>
+        <translation>Select Controller</translation>
+    </message>
+    <message>
+        <source>切换控制器后，需要重启软件</source>
+        <translation>After switching the controller, the software must be restarted</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>打开文件失败</source>
+        <translation>Failed to open the file</translation>
+    </message>
+    <message>
+        <source>文件保存失败</source>
+        <translation>Failed to save the file</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>请打开蓝牙</source>
+        <translation>Please turn on Bluetooth</translation>
+    </message>
+    <message>
+        <source>控制器正在运行用户程序,请先复位控制器</source>
+        <translation>The controller is running a user program; please reset the controller first</translation>
+    </message>
+    <message>
+        <source>或关机状态</source>
+        <translation> or it is switched off</translation>
+    </message>
+    <message>
+        <source>参数引用异常,请重新编辑或删除异常模块</source>
+        <translation>A parameter is used outside its function; edit or delete the marked block</translation>
+    </message>
+    <message>
+        <source>循环中断模块 引用异常,请重新编辑或删除异常模块</source>
+        <translation>A loop break block is outside a loop; edit or delete the marked block</translation>
+    </message>
+    <message>
+        <source>控制器处于升级状态,需要进行固件升级</source>
+        <translation>The controller is in upgrade mode; its firmware must be upgraded</translation>
+    </message>
+    <message>
+        <source>TCP连接</source>
+        <translation>TCP Link</translation>
+    </message>
+    <message>
+        <source>控制器IP地址:</source>
+        <translation>Controller IP address:</translation>
+    </message>
+</context>
+<context>
+    <name>MakeVariable</name>
+    <message>
+        <source>变量名:</source>
+        <translation>Variable name:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>变量重命名</source>
+        <translation>Rename Variable</translation>
+    </message>
+</context>
+<context>
+    <name>PortOpenDailog</name>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>打开串口失败</source>
+        <translation>Failed to open the serial port</translation>
+    </message>
+    <message>
+        <source>选择串口</source>
+        <translation>Select Serial Port</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>请插入设备</source>
+        <translation>Please plug in the device</translation>
+    </message>
+</context>
+<context>
+    <name>ProceducePrimis</name>
+    <message>
+        <source>过程调用层数过多，脚本已停止</source>
+        <translation>Too many nested function calls; the script has stopped</translation>
+    </message>
+</context>
+<context>
+    <name>ProcedureSpecEditor</name>
+    <message>
+        <source>编辑函数</source>
+        <translation>Edit Function</translation>
+    </message>
+    <message>
+        <source>添加一个数字参数</source>
+        <translation>Add a number parameter</translation>
+    </message>
+    <message>
+        <source>添加一个布尔参数</source>
+        <translation>Add a boolean parameter</translation>
+    </message>
+    <message>
+        <source>添加文本标签</source>
+        <translation>Add a text label</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>函数名不能为空</source>
+        <translation>The function name must not be empty</translation>
+    </message>
+    <message>
+        <source>文本不能为空</source>
+        <translation>The text must not be empty</translation>
+    </message>
+    <message>
+        <source>不能包含空白字符</source>
+        <translation>Must not contain blanks</translation>
+    </message>
+    <message>
+        <source>函数名只能包含字母，数字，下划线</source>
+        <translation>The function name may only contain letters, digits and underscores</translation>
+    </message>
+    <message>
+        <source>函数名首字母不能是数字</source>
+        <translation>The function name must not start with a digit</translation>
+    </message>
+    <message>
+        <source>函数名以存在,不能重复定义</source>
+        <translation>A function of this name already exists</translation>
+    </message>
+    <message>
+        <source>参数名不能为空</source>
+        <translation>The parameter name must not be empty</translation>
+    </message>
+    <message>
+        <source>参数名只能包含字母，数字，下划线</source>
+        <translation>The parameter name may only contain letters, digits and underscores</translation>
+    </message>
+    <message>
+        <source>参数名首字母不能是数字</source>
+        <translation>The parameter name must not start with a digit</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectIO</name>
+    <message>
+        <source>打开文件失败</source>
+        <translation>Failed to open the file</translation>
+    </message>
+    <message>
+        <source>加载文件失败</source>
+        <translation>Failed to load the file</translation>
+    </message>
+    <message>
+        <source>该版本软件不支持新版本文件,请升级软件</source>
+        <translation>This version of the software cannot read files of a newer version; please upgrade the software</translation>
+    </message>
+    <message>
+        <source>该文件不是标准版</source>
+        <translation>This file is not of the standard edition</translation>
+    </message>
+    <message>
+        <source>软件控制器类型与文件的不一致,请切换软件当前控制器类型</source>
+        <translation>The file is for another controller type; please switch the software&apos;s controller type</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptsPane</name>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>ShellFeatures</name>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>该功能暂不可用</source>
+        <translation>This feature is not available yet</translation>
+    </message>
+</context>
+<context>
+    <name>SubtaskMgr</name>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>该事件最多只能创建%1个</source>
+        <translation>At most %1 of this event can be created</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsDialog</name>
+    <message>
+        <source>工具</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>模块图片生成</source>
+        <translation>Generate block pictures</translation>
+    </message>
+    <message>
+        <source>电池设置</source>
+        <translation>Battery settings</translation>
+    </message>
+    <message>
+        <source>舞蹈文件</source>
+        <translation>Dance file</translation>
+    </message>
+    <message>
+        <source>下载文件</source>
+        <translation>Download file</translation>
+    </message>
+    <message>
+        <source>图片格式转化</source>
+        <translation>Picture format conversion</translation>
+    </message>
+    <message>
+        <source>转化图片格式到</source>
+        <translation>Convert pictures to</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>SVG格式转换</source>
+        <translation>SVG conversion</translation>
+    </message>
+    <message>
+        <source>固件打包</source>
+        <translation>Firmware packing</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>HID 设置舵机ID</source>
+        <translation>HID: set servo ID</translation>
+    </message>
+    <message>
+        <source>原ID：</source>
+        <translation>Old ID:</translation>
+    </message>
+    <message>
+        <source>新ID</source>
+        <translation>New ID</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>文件版本回退(3-&gt;2)</source>
+        <translation>File version rollback (3-&gt;2)</translation>
+    </message>
+    <message>
+        <source>语言翻译版本</source>
+        <translation>Translation version</translation>
+    </message>
+    <message>
+        <source>选择图片保存路径</source>
+        <translation>Choose where to save the pictures</translation>
+    </message>
+    <message>
+        <source>舞蹈文件不存在</source>
+        <translation>The dance file does not exist</translation>
+    </message>
+    <message>
+        <source>连接控制器失败</source>
+        <translation>Failed to connect to the controller</translation>
+    </message>
+    <message>
+        <source>舞蹈文件下载完成</source>
+        <translation>Dance file downloaded</translation>
+    </message>
+    <message>
+        <source>舞蹈文件下载失败,正在重新连接</source>
+        <translation>Downloading the dance file failed, reconnecting</translation>
+    </message>
+    <message>
+        <source>固件下载完成</source>
+        <translation>Firmware downloaded</translation>
+    </message>
+    <message>
+        <source>项目文件版本回退完成</source>
+        <translation>Project file version rolled back</translation>
+    </message>
+    <message>
+        <source>文件已存在</source>
+        <translation>The file already exists</translation>
+    </message>
+    <message>
+        <source>文件保存失败</source>
+        <translation>Failed to save the file</translation>
+    </message>
+</context>
+<context>
+    <name>Variables</name>
+    <message>
+        <source>变量名不能为空</source>
+        <translation>The variable name must not be empty</translation>
+    </message>
+    <message>
+        <source>不能包含空白字符</source>
+        <translation>Must not contain blanks</translation>
+    </message>
+    <message>
+        <source>变量名已存在,请重新输入</source>
+        <translation>This variable name already exists, please enter another</translation>
+    </message>
+</context>
+<context>
+    <name>ZWToolBar</name>
+    <message>
+        <source>调试器</source>
+        <translation>Debugger</translation>
+    </message>
+    <message>
+        <source>串口</source>
+        <translation>Serial port</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>AI视觉模组</source>
+        <translation>AI vision module </translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>upgrade</translation>
+    </message>
+    <message>
+        <source>控制器固件有新的版本，请更新</source>
+        <translation>New controller firmware is available, please update</translation>
+    </message>
+    <message>
+        <source>选择控制器</source>
+        <translation>Select Controller</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>已经切换控制器,是否重启软件?</source>
+        <translation>The controller has been switched. Restart the software now?</translation>
+    </message>
+</context>
+<context>
+    <name>buildDialog</name>
+    <message>
+        <source>下载</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>开始升级</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message>
+        <source>选择固件</source>
+        <translation>Select firmware</translation>
+    </message>
+    <message>
+        <source>该版本不再提示</source>
+        <translation>Do not remind me of this version again</translation>
+    </message>
+    <message>
+        <source>未检测到控制器.请确保控制器已通过USB线连接至电脑,并且控制器灯处于白色常亮状态.</source>
+        <translation>No controller found. Make sure the controller is connected to the computer with a USB cable and its light is steady white.</translation>
+    </message>
+    <message>
+        <source>开始下载....</source>
+        <translation>Downloading....</translation>
+    </message>
+    <message>
+        <source>未检测到控制器.请确保控制器已通过USB线连接至电脑</source>
+        <translation>No controller found. Make sure the controller is connected to the computer with a USB cable</translation>
+    </message>
+    <message>
+        <source>,并且控制器灯处于白色常亮状态.</source>
+        <translation> and its light is steady white.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>请插入设备</source>
+        <translation>Please plug in the device</translation>
+    </message>
+    <message>
+        <source>打开串口失败</source>
+        <translation>Failed to open the serial port</translation>
+    </message>
+    <message>
+        <source>未检测到控制器类型,请升级控制器！</source>
+        <translation>The controller type was not recognised, please upgrade the controller!</translation>
+    </message>
+    <message>
+        <source>或者停止用户程序</source>
+        <translation>or stop the user program</translation>
+    </message>
+    <message>
+        <source>请升级固件</source>
+        <translation>Please upgrade the firmware</translation>
+    </message>
+    <message>
+        <source>控制器类型错误,请选择正确的控制器</source>
+        <translation>Wrong controller type, please choose the right controller</translation>
+    </message>
+    <message>
+        <source>DX 405 控制器,不支持程序下载和固件升级功能.</source>
+        <translation>The DX 405 controller does not support program download or firmware upgrade.</translation>
+    </message>
+    <message>
+        <source>控制器类型不一致,请切换控制器至：</source>
+        <translation>The controller type does not match, please switch the controller to: </translation>
+    </message>
+    <message>
+        <source>有新固件需要更新</source>
+        <translation>New firmware needs to be installed</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message>
+        <source>下载成功！</source>
+        <translation>Download succeeded!</translation>
+    </message>
+    <message>
+        <source>点击控制器按键，运行程序</source>
+        <translation>Press the controller&apos;s key to run the program</translation>
+    </message>
+    <message>
+        <source>当前固件 </source>
+        <translation>Current firmware </translation>
+    </message>
+    <message>
+        <source>已是最新版本无需升级</source>
+        <translation>is the latest version, no upgrade needed</translation>
+    </message>
+    <message>
+        <source>固件格式错误或已损坏</source>
+        <translation>The firmware file is invalid or damaged</translation>
+    </message>
+    <message>
+        <source>当前版本：</source>
+        <translation>Current version: </translation>
+    </message>
+    <message>
+        <source>新版本：</source>
+        <translation>New version: </translation>
+    </message>
+    <message>
+        <source>开始下载固件....</source>
+        <translation>Downloading the firmware....</translation>
+    </message>
+    <message>
+        <source>下载失败！</source>
+        <translation>Download failed!</translation>
+    </message>
+    <message>
+        <source>固件升级成功！正在尝试更新声音...</source>
+        <translation>Firmware upgraded! Trying to update the sounds...</translation>
+    </message>
+    <message>
+        <source>固件升级成功！</source>
+        <translation>Firmware upgraded!</translation>
+    </message>
+    <message>
+        <source>正在更新声音...</source>
+        <translation>Updating the sounds...</translation>
+    </message>
+    <message>
+        <source>请勿拔出USB，请勿关闭当前窗口</source>
+        <translation>Do not unplug the USB cable or close this window</translation>
+    </message>
+    <message>
+        <source>升级完成！</source>
+        <translation>Upgrade complete!</translation>
+    </message>
+    <message>
+        <source>更新声音完成！</source>
+        <translation>Sounds updated!</translation>
+    </message>
+    <message>
+        <source>更新声音失败！</source>
+        <translation>Updating the sounds failed!</translation>
+    </message>
+</context>
 </TS>

@@ -2575,4 +2575,603 @@
         <translation>Descendre</translation>
     </message>
 </context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>软件重启失败,请手动启动</source>
+        <translation>Le redémarrage du logiciel a échoué, veuillez le relancer manuellement</translation>
+    </message>
+</context>
+<context>
+    <name>BlockMenus</name>
+    <message>
+        <source>拷贝模块失败</source>
+        <translation>Échec de la copie des blocs</translation>
+    </message>
+    <message>
+        <source>拷贝模块失败,版本不兼容</source>
+        <translation>Échec de la copie des blocs : version incompatible</translation>
+    </message>
+    <message>
+        <source>拷贝模块失败,设备不支持</source>
+        <translation>Échec de la copie des blocs : non pris en charge par ce contrôleur</translation>
+    </message>
+</context>
+<context>
+    <name>BlockPalette</name>
+    <message>
+        <source>制作新积木</source>
+        <translation>Créer un bloc</translation>
+    </message>
+    <message>
+        <source>新建变量</source>
+        <translation>Nouvelle variable</translation>
+    </message>
+    <message>
+        <source>新建函数</source>
+        <translation>Nouvelle fonction</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>最多只能创建%1个并行任务</source>
+        <translation>Au plus %1 tâches parallèles peuvent être créées</translation>
+    </message>
+</context>
+<context>
+    <name>ControllerSelector</name>
+    <message>
+        <source>选择控制器</source>
+        <translation>Choisir le contrôleur</translation>
+    </message>
+    <message>
+        <source>切换控制器后，需要重启软件</source>
+        <translation>Après un changement de contrôleur, le logiciel doit redémarrer</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>错误</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>打开文件失败</source>
+        <translation>Impossible d&apos;ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>文件保存失败</source>
+        <translation>Échec de l&apos;enregistrement du fichier</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>请打开蓝牙</source>
+        <translation>Veuillez activer le Bluetooth</translation>
+    </message>
+    <message>
+        <source>控制器正在运行用户程序,请先复位控制器</source>
+        <translation>Le contrôleur exécute un programme utilisateur ; veuillez d&apos;abord le réinitialiser</translation>
+    </message>
+    <message>
+        <source>或关机状态</source>
+        <translation> ou il est éteint</translation>
+    </message>
+    <message>
+        <source>参数引用异常,请重新编辑或删除异常模块</source>
+        <translation>Un paramètre est utilisé hors de sa fonction ; modifiez ou supprimez le bloc signalé</translation>
+    </message>
+    <message>
+        <source>循环中断模块 引用异常,请重新编辑或删除异常模块</source>
+        <translation>Un bloc d&apos;interruption de boucle est hors d&apos;une boucle ; modifiez ou supprimez le bloc signalé</translation>
+    </message>
+    <message>
+        <source>控制器处于升级状态,需要进行固件升级</source>
+        <translation>Le contrôleur est en mode de mise à jour ; son micrologiciel doit être mis à jour</translation>
+    </message>
+    <message>
+        <source>TCP连接</source>
+        <translation>Liaison TCP</translation>
+    </message>
+    <message>
+        <source>控制器IP地址:</source>
+        <translation>Adresse IP du contrôleur :</translation>
+    </message>
+</context>
+<context>
+    <name>MakeVariable</name>
+    <message>
+        <source>变量名:</source>
+        <translation>Nom de la variable :</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>变量重命名</source>
+        <translation>Renommer la variable</translation>
+    </message>
+</context>
+<context>
+    <name>PortOpenDailog</name>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>打开串口失败</source>
+        <translation>Impossible d&apos;ouvrir le port série</translation>
+    </message>
+    <message>
+        <source>选择串口</source>
+        <translation>Choisir le port série</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>请插入设备</source>
+        <translation>Veuillez brancher l&apos;appareil</translation>
+    </message>
+</context>
+<context>
+    <name>ProceducePrimis</name>
+    <message>
+        <source>过程调用层数过多，脚本已停止</source>
+        <translation>Trop d&apos;appels de fonction imbriqués ; le script s&apos;est arrêté</translation>
+    </message>
+</context>
+<context>
+    <name>ProcedureSpecEditor</name>
+    <message>
+        <source>编辑函数</source>
+        <translation>Modifier la fonction</translation>
+    </message>
+    <message>
+        <source>添加一个数字参数</source>
+        <translation>Ajouter un paramètre nombre</translation>
+    </message>
+    <message>
+        <source>添加一个布尔参数</source>
+        <translation>Ajouter un paramètre booléen</translation>
+    </message>
+    <message>
+        <source>添加文本标签</source>
+        <translation>Ajouter une étiquette de texte</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>函数名不能为空</source>
+        <translation>Le nom de la fonction ne doit pas être vide</translation>
+    </message>
+    <message>
+        <source>文本不能为空</source>
+        <translation>Le texte ne doit pas être vide</translation>
+    </message>
+    <message>
+        <source>不能包含空白字符</source>
+        <translation>Ne doit pas contenir d&apos;espaces</translation>
+    </message>
+    <message>
+        <source>函数名只能包含字母，数字，下划线</source>
+        <translation>Le nom de la fonction ne peut contenir que des lettres, des chiffres et des traits de soulignement</translation>
+    </message>
+    <message>
+        <source>函数名首字母不能是数字</source>
+        <translation>Le nom de la fonction ne doit pas commencer par un chiffre</translation>
+    </message>
+    <message>
+        <source>函数名以存在,不能重复定义</source>
+        <translation>Une fonction de ce nom existe déjà</translation>
+    </message>
+    <message>
+        <source>参数名不能为空</source>
+        <translation>Le nom du paramètre ne doit pas être vide</translation>
+    </message>
+    <message>
+        <source>参数名只能包含字母，数字，下划线</source>
+        <translation>Le nom du paramètre ne peut contenir que des lettres, des chiffres et des traits de soulignement</translation>
+    </message>
+    <message>
+        <source>参数名首字母不能是数字</source>
+        <translation>Le nom du paramètre ne doit pas commencer par un chiffre</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectIO</name>
+    <message>
+        <source>打开文件失败</source>
+        <translation>Impossible d&apos;ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>加载文件失败</source>
+        <translation>Échec du chargement du fichier</translation>
+    </message>
+    <message>
+        <source>该版本软件不支持新版本文件,请升级软件</source>
+        <translation>Cette version du logiciel ne lit pas les fichiers d&apos;une version plus récente ; veuillez mettre à jour le logiciel</translation>
+    </message>
+    <message>
+        <source>该文件不是标准版</source>
+        <translation>Ce fichier n&apos;est pas de l&apos;édition standard</translation>
+    </message>
+    <message>
+        <source>软件控制器类型与文件的不一致,请切换软件当前控制器类型</source>
+        <translation>Le fichier est destiné à un autre type de contrôleur ; veuillez changer le type de contrôleur du logiciel</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptsPane</name>
+    <message>
+        <source>错误</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>ShellFeatures</name>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>该功能暂不可用</source>
+        <translation>Cette fonction n&apos;est pas encore disponible</translation>
+    </message>
+</context>
+<context>
+    <name>SubtaskMgr</name>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>该事件最多只能创建%1个</source>
+        <translation>Cet événement peut être créé au plus %1 fois</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsDialog</name>
+    <message>
+        <source>工具</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>模块图片生成</source>
+        <translation>Générer les images des blocs</translation>
+    </message>
+    <message>
+        <source>电池设置</source>
+        <translation>Réglages de la batterie</translation>
+    </message>
+    <message>
+        <source>舞蹈文件</source>
+        <translation>Fichier de danse</translation>
+    </message>
+    <message>
+        <source>下载文件</source>
+        <translation>Télécharger le fichier</translation>
+    </message>
+    <message>
+        <source>图片格式转化</source>
+        <translation>Conversion du format d&apos;image</translation>
+    </message>
+    <message>
+        <source>转化图片格式到</source>
+        <translation>Convertir les images en</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>SVG格式转换</source>
+        <translation>Conversion SVG</translation>
+    </message>
+    <message>
+        <source>固件打包</source>
+        <translation>Empaquetage du micrologiciel</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>HID 设置舵机ID</source>
+        <translation>HID : régler l&apos;ID du servo</translation>
+    </message>
+    <message>
+        <source>原ID：</source>
+        <translation>Ancien ID :</translation>
+    </message>
+    <message>
+        <source>新ID</source>
+        <translation>Nouvel ID</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Régler</translation>
+    </message>
+    <message>
+        <source>文件版本回退(3-&gt;2)</source>
+        <translation>Retour de version du fichier (3-&gt;2)</translation>
+    </message>
+    <message>
+        <source>语言翻译版本</source>
+        <translation>Version de la traduction</translation>
+    </message>
+    <message>
+        <source>选择图片保存路径</source>
+        <translation>Choisir où enregistrer les images</translation>
+    </message>
+    <message>
+        <source>舞蹈文件不存在</source>
+        <translation>Le fichier de danse n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>连接控制器失败</source>
+        <translation>Échec de la connexion au contrôleur</translation>
+    </message>
+    <message>
+        <source>舞蹈文件下载完成</source>
+        <translation>Fichier de danse téléchargé</translation>
+    </message>
+    <message>
+        <source>舞蹈文件下载失败,正在重新连接</source>
+        <translation>Échec du téléchargement du fichier de danse, reconnexion en cours</translation>
+    </message>
+    <message>
+        <source>固件下载完成</source>
+        <translation>Micrologiciel téléchargé</translation>
+    </message>
+    <message>
+        <source>项目文件版本回退完成</source>
+        <translation>Retour de version du fichier de projet terminé</translation>
+    </message>
+    <message>
+        <source>文件已存在</source>
+        <translation>Le fichier existe déjà</translation>
+    </message>
+    <message>
+        <source>文件保存失败</source>
+        <translation>Échec de l&apos;enregistrement du fichier</translation>
+    </message>
+</context>
+<context>
+    <name>Variables</name>
+    <message>
+        <source>变量名不能为空</source>
+        <translation>Le nom de la variable ne doit pas être vide</translation>
+    </message>
+    <message>
+        <source>不能包含空白字符</source>
+        <translation>Ne doit pas contenir d&apos;espaces</translation>
+    </message>
+    <message>
+        <source>变量名已存在,请重新输入</source>
+        <translation>Ce nom de variable existe déjà, veuillez en saisir un autre</translation>
+    </message>
+</context>
+<context>
+    <name>ZWToolBar</name>
+    <message>
+        <source>调试器</source>
+        <translation>Débogueur</translation>
+    </message>
+    <message>
+        <source>串口</source>
+        <translation>Port série</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>AI视觉模组</source>
+        <translation>Module de vision IA : </translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>mise à jour</translation>
+    </message>
+    <message>
+        <source>控制器固件有新的版本，请更新</source>
+        <translation>Un nouveau micrologiciel est disponible pour le contrôleur, veuillez le mettre à jour</translation>
+    </message>
+    <message>
+        <source>选择控制器</source>
+        <translation>Choisir le contrôleur</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>已经切换控制器,是否重启软件?</source>
+        <translation>Le contrôleur a été changé. Redémarrer le logiciel maintenant ?</translation>
+    </message>
+</context>
+<context>
+    <name>buildDialog</name>
+    <message>
+        <source>下载</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>开始升级</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>选择固件</source>
+        <translation>Choisir le micrologiciel</translation>
+    </message>
+    <message>
+        <source>该版本不再提示</source>
+        <translation>Ne plus me signaler cette version</translation>
+    </message>
+    <message>
+        <source>未检测到控制器.请确保控制器已通过USB线连接至电脑,并且控制器灯处于白色常亮状态.</source>
+        <translation>Aucun contrôleur détecté. Vérifiez que le contrôleur est relié à l&apos;ordinateur par un câble USB et que son voyant est blanc fixe.</translation>
+    </message>
+    <message>
+        <source>开始下载....</source>
+        <translation>Téléchargement....</translation>
+    </message>
+    <message>
+        <source>未检测到控制器.请确保控制器已通过USB线连接至电脑</source>
+        <translation>Aucun contrôleur détecté. Vérifiez que le contrôleur est relié à l&apos;ordinateur par un câble USB</translation>
+    </message>
+    <message>
+        <source>,并且控制器灯处于白色常亮状态.</source>
+        <translation> et que son voyant est blanc fixe.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>请插入设备</source>
+        <translation>Veuillez brancher l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>打开串口失败</source>
+        <translation>Impossible d&apos;ouvrir le port série</translation>
+    </message>
+    <message>
+        <source>未检测到控制器类型,请升级控制器！</source>
+        <translation>Type de contrôleur non reconnu, veuillez mettre à jour le contrôleur !</translation>
+    </message>
+    <message>
+        <source>或者停止用户程序</source>
+        <translation>ou arrêtez le programme utilisateur</translation>
+    </message>
+    <message>
+        <source>请升级固件</source>
+        <translation>Veuillez mettre à jour le micrologiciel</translation>
+    </message>
+    <message>
+        <source>控制器类型错误,请选择正确的控制器</source>
+        <translation>Type de contrôleur incorrect, veuillez choisir le bon contrôleur</translation>
+    </message>
+    <message>
+        <source>DX 405 控制器,不支持程序下载和固件升级功能.</source>
+        <translation>Le contrôleur DX 405 ne prend en charge ni le téléchargement de programmes ni la mise à jour du micrologiciel.</translation>
+    </message>
+    <message>
+        <source>控制器类型不一致,请切换控制器至：</source>
+        <translation>Le type de contrôleur ne correspond pas, veuillez choisir le contrôleur : </translation>
+    </message>
+    <message>
+        <source>有新固件需要更新</source>
+        <translation>Un nouveau micrologiciel doit être installé</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>Mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>下载成功！</source>
+        <translation>Téléchargement réussi !</translation>
+    </message>
+    <message>
+        <source>点击控制器按键，运行程序</source>
+        <translation>Appuyez sur le bouton du contrôleur pour lancer le programme</translation>
+    </message>
+    <message>
+        <source>当前固件 </source>
+        <translation>Micrologiciel actuel </translation>
+    </message>
+    <message>
+        <source>已是最新版本无需升级</source>
+        <translation>est la dernière version, aucune mise à jour nécessaire</translation>
+    </message>
+    <message>
+        <source>固件格式错误或已损坏</source>
+        <translation>Le fichier du micrologiciel est invalide ou endommagé</translation>
+    </message>
+    <message>
+        <source>当前版本：</source>
+        <translation>Version actuelle : </translation>
+    </message>
+    <message>
+        <source>新版本：</source>
+        <translation>Nouvelle version : </translation>
+    </message>
+    <message>
+        <source>开始下载固件....</source>
+        <translation>Téléchargement du micrologiciel....</translation>
+    </message>
+    <message>
+        <source>下载失败！</source>
+        <translation>Échec du téléchargement !</translation>
+    </message>
+    <message>
+        <source>固件升级成功！正在尝试更新声音...</source>
+        <translation>Micrologiciel mis à jour ! Tentative de mise à jour des sons...</translation>
+    </message>
+    <message>
+        <source>固件升级成功！</source>
+        <translation>Micrologiciel mis à jour !</translation>
+    </message>
+    <message>
+        <source>正在更新声音...</source>
+        <translation>Mise à jour des sons...</translation>
+    </message>
+    <message>
+        <source>请勿拔出USB，请勿关闭当前窗口</source>
+        <translation>Ne débranchez pas le câble USB et ne fermez pas cette fenêtre</translation>
+    </message>
+    <message>
+        <source>升级完成！</source>
+        <translation>Mise à jour terminée !</translation>
+    </message>
+    <message>
+        <source>更新声音完成！</source>
+        <translation>Sons mis à jour !</translation>
+    </message>
+    <message>
+        <source>更新声音失败！</source>
+        <translation>Échec de la mise à jour des sons !</translation>
+    </message>
+</context>
 </TS>

@@ -2573,4 +2573,603 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>软件重启失败,请手动启动</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BlockMenus</name>
+    <message>
+        <source>拷贝模块失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>拷贝模块失败,版本不兼容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>拷贝模块失败,设备不支持</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BlockPalette</name>
+    <message>
+        <source>制作新积木</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新建变量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新建函数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最多只能创建%1个并行任务</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ControllerSelector</name>
+    <message>
+        <source>选择控制器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>切换控制器后，需要重启软件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开文件失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件保存失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请打开蓝牙</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>控制器正在运行用户程序,请先复位控制器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>或关机状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参数引用异常,请重新编辑或删除异常模块</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>循环中断模块 引用异常,请重新编辑或删除异常模块</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>控制器处于升级状态,需要进行固件升级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>控制器IP地址:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MakeVariable</name>
+    <message>
+        <source>变量名:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>变量重命名</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PortOpenDailog</name>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开串口失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择串口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请插入设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProceducePrimis</name>
+    <message>
+        <source>过程调用层数过多，脚本已停止</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProcedureSpecEditor</name>
+    <message>
+        <source>编辑函数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加一个数字参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加一个布尔参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加文本标签</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>函数名不能为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文本不能为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不能包含空白字符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>函数名只能包含字母，数字，下划线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>函数名首字母不能是数字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>函数名以存在,不能重复定义</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参数名不能为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参数名只能包含字母，数字，下划线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参数名首字母不能是数字</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProjectIO</name>
+    <message>
+        <source>打开文件失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加载文件失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该版本软件不支持新版本文件,请升级软件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该文件不是标准版</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>软件控制器类型与文件的不一致,请切换软件当前控制器类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScriptsPane</name>
+    <message>
+        <source>错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShellFeatures</name>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该功能暂不可用</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SubtaskMgr</name>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该事件最多只能创建%1个</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ToolsDialog</name>
+    <message>
+        <source>工具</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>模块图片生成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电池设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>舞蹈文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下载文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图片格式转化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>转化图片格式到</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG格式转换</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固件打包</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HID 设置舵机ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>原ID：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件版本回退(3-&gt;2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>语言翻译版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择图片保存路径</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>舞蹈文件不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接控制器失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>舞蹈文件下载完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>舞蹈文件下载失败,正在重新连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固件下载完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>项目文件版本回退完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件已存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件保存失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Variables</name>
+    <message>
+        <source>变量名不能为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不能包含空白字符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>变量名已存在,请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZWToolBar</name>
+    <message>
+        <source>调试器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>串口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI视觉模组</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>控制器固件有新的版本，请更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择控制器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已经切换控制器,是否重启软件?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>buildDialog</name>
+    <message>
+        <source>下载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始升级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择固件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该版本不再提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未检测到控制器.请确保控制器已通过USB线连接至电脑,并且控制器灯处于白色常亮状态.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始下载....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未检测到控制器.请确保控制器已通过USB线连接至电脑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>,并且控制器灯处于白色常亮状态.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请插入设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开串口失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未检测到控制器类型,请升级控制器！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>或者停止用户程序</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请升级固件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>控制器类型错误,请选择正确的控制器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DX 405 控制器,不支持程序下载和固件升级功能.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>控制器类型不一致,请切换控制器至：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>有新固件需要更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下载成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点击控制器按键，运行程序</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前固件 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已是最新版本无需升级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固件格式错误或已损坏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前版本：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新版本：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始下载固件....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下载失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固件升级成功！正在尝试更新声音...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>固件升级成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在更新声音...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请勿拔出USB，请勿关闭当前窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升级完成！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新声音完成！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更新声音失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

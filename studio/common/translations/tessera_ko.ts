@@ -2575,4 +2575,603 @@
         <translation>아래로 이동</translation>
     </message>
 </context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>软件重启失败,请手动启动</source>
+        <translation>소프트웨어를 다시 시작하지 못했습니다. 직접 실행해 주세요</translation>
+    </message>
+</context>
+<context>
+    <name>BlockMenus</name>
+    <message>
+        <source>拷贝模块失败</source>
+        <translation>블록 복사 실패</translation>
+    </message>
+    <message>
+        <source>拷贝模块失败,版本不兼容</source>
+        <translation>블록 복사 실패: 호환되지 않는 버전</translation>
+    </message>
+    <message>
+        <source>拷贝模块失败,设备不支持</source>
+        <translation>블록 복사 실패: 이 컨트롤러에서 지원되지 않음</translation>
+    </message>
+</context>
+<context>
+    <name>BlockPalette</name>
+    <message>
+        <source>制作新积木</source>
+        <translation>블록 만들기</translation>
+    </message>
+    <message>
+        <source>新建变量</source>
+        <translation>새 변수</translation>
+    </message>
+    <message>
+        <source>新建函数</source>
+        <translation>새 함수</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>最多只能创建%1个并行任务</source>
+        <translation>병렬 작업은 최대 %1개까지 만들 수 있습니다</translation>
+    </message>
+</context>
+<context>
+    <name>ControllerSelector</name>
+    <message>
+        <source>选择控制器</source>
+        <translation>컨트롤러 선택</translation>
+    </message>
+    <message>
+        <source>切换控制器后，需要重启软件</source>
+        <translation>컨트롤러를 바꾸면 소프트웨어를 다시 시작해야 합니다</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>错误</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <source>打开文件失败</source>
+        <translation>파일을 열지 못했습니다</translation>
+    </message>
+    <message>
+        <source>文件保存失败</source>
+        <translation>파일을 저장하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>请打开蓝牙</source>
+        <translation>블루투스를 켜 주세요</translation>
+    </message>
+    <message>
+        <source>控制器正在运行用户程序,请先复位控制器</source>
+        <translation>컨트롤러가 사용자 프로그램을 실행 중입니다. 먼저 컨트롤러를 리셋하세요</translation>
+    </message>
+    <message>
+        <source>或关机状态</source>
+        <translation> 또는 전원이 꺼져 있습니다</translation>
+    </message>
+    <message>
+        <source>参数引用异常,请重新编辑或删除异常模块</source>
+        <translation>매개변수가 함수 밖에서 사용되었습니다. 표시된 블록을 수정하거나 삭제하세요</translation>
+    </message>
+    <message>
+        <source>循环中断模块 引用异常,请重新编辑或删除异常模块</source>
+        <translation>반복 중단 블록이 반복문 밖에 있습니다. 표시된 블록을 수정하거나 삭제하세요</translation>
+    </message>
+    <message>
+        <source>控制器处于升级状态,需要进行固件升级</source>
+        <translation>컨트롤러가 업그레이드 모드입니다. 펌웨어를 업그레이드해야 합니다</translation>
+    </message>
+    <message>
+        <source>TCP连接</source>
+        <translation>TCP 연결</translation>
+    </message>
+    <message>
+        <source>控制器IP地址:</source>
+        <translation>컨트롤러 IP 주소:</translation>
+    </message>
+</context>
+<context>
+    <name>MakeVariable</name>
+    <message>
+        <source>变量名:</source>
+        <translation>변수 이름:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>变量重命名</source>
+        <translation>변수 이름 바꾸기</translation>
+    </message>
+</context>
+<context>
+    <name>PortOpenDailog</name>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>打开串口失败</source>
+        <translation>시리얼 포트를 열지 못했습니다</translation>
+    </message>
+    <message>
+        <source>选择串口</source>
+        <translation>시리얼 포트 선택</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>请插入设备</source>
+        <translation>장치를 연결해 주세요</translation>
+    </message>
+</context>
+<context>
+    <name>ProceducePrimis</name>
+    <message>
+        <source>过程调用层数过多，脚本已停止</source>
+        <translation>함수 호출이 너무 깊게 중첩되어 스크립트가 멈췄습니다</translation>
+    </message>
+</context>
+<context>
+    <name>ProcedureSpecEditor</name>
+    <message>
+        <source>编辑函数</source>
+        <translation>함수 편집</translation>
+    </message>
+    <message>
+        <source>添加一个数字参数</source>
+        <translation>숫자 매개변수 추가</translation>
+    </message>
+    <message>
+        <source>添加一个布尔参数</source>
+        <translation>불리언 매개변수 추가</translation>
+    </message>
+    <message>
+        <source>添加文本标签</source>
+        <translation>텍스트 레이블 추가</translation>
+    </message>
+    <message>
+        <source>文本</source>
+        <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>函数名不能为空</source>
+        <translation>함수 이름은 비워 둘 수 없습니다</translation>
+    </message>
+    <message>
+        <source>文本不能为空</source>
+        <translation>텍스트는 비워 둘 수 없습니다</translation>
+    </message>
+    <message>
+        <source>不能包含空白字符</source>
+        <translation>공백 문자를 포함할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>函数名只能包含字母，数字，下划线</source>
+        <translation>함수 이름에는 문자, 숫자, 밑줄만 쓸 수 있습니다</translation>
+    </message>
+    <message>
+        <source>函数名首字母不能是数字</source>
+        <translation>함수 이름은 숫자로 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>函数名以存在,不能重复定义</source>
+        <translation>같은 이름의 함수가 이미 있습니다</translation>
+    </message>
+    <message>
+        <source>参数名不能为空</source>
+        <translation>매개변수 이름은 비워 둘 수 없습니다</translation>
+    </message>
+    <message>
+        <source>参数名只能包含字母，数字，下划线</source>
+        <translation>매개변수 이름에는 문자, 숫자, 밑줄만 쓸 수 있습니다</translation>
+    </message>
+    <message>
+        <source>参数名首字母不能是数字</source>
+        <translation>매개변수 이름은 숫자로 시작할 수 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectIO</name>
+    <message>
+        <source>打开文件失败</source>
+        <translation>파일을 열지 못했습니다</translation>
+    </message>
+    <message>
+        <source>加载文件失败</source>
+        <translation>파일을 불러오지 못했습니다</translation>
+    </message>
+    <message>
+        <source>该版本软件不支持新版本文件,请升级软件</source>
+        <translation>이 버전의 소프트웨어는 새 버전 파일을 지원하지 않습니다. 소프트웨어를 업그레이드하세요</translation>
+    </message>
+    <message>
+        <source>该文件不是标准版</source>
+        <translation>이 파일은 표준판이 아닙니다</translation>
+    </message>
+    <message>
+        <source>软件控制器类型与文件的不一致,请切换软件当前控制器类型</source>
+        <translation>파일의 컨트롤러 유형이 소프트웨어와 다릅니다. 소프트웨어의 컨트롤러 유형을 바꾸세요</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptsPane</name>
+    <message>
+        <source>错误</source>
+        <translation>오류</translation>
+    </message>
+</context>
+<context>
+    <name>ShellFeatures</name>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>该功能暂不可用</source>
+        <translation>이 기능은 아직 사용할 수 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>SubtaskMgr</name>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>该事件最多只能创建%1个</source>
+        <translation>이 이벤트는 최대 %1개까지 만들 수 있습니다</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsDialog</name>
+    <message>
+        <source>工具</source>
+        <translation>도구</translation>
+    </message>
+    <message>
+        <source>模块图片生成</source>
+        <translation>블록 이미지 생성</translation>
+    </message>
+    <message>
+        <source>电池设置</source>
+        <translation>배터리 설정</translation>
+    </message>
+    <message>
+        <source>舞蹈文件</source>
+        <translation>댄스 파일</translation>
+    </message>
+    <message>
+        <source>下载文件</source>
+        <translation>파일 다운로드</translation>
+    </message>
+    <message>
+        <source>图片格式转化</source>
+        <translation>이미지 형식 변환</translation>
+    </message>
+    <message>
+        <source>转化图片格式到</source>
+        <translation>이미지 형식 변환 대상</translation>
+    </message>
+    <message>
+        <source>开始</source>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>SVG格式转换</source>
+        <translation>SVG 형식 변환</translation>
+    </message>
+    <message>
+        <source>固件打包</source>
+        <translation>펌웨어 패키징</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>HID 设置舵机ID</source>
+        <translation>HID 서보 ID 설정</translation>
+    </message>
+    <message>
+        <source>原ID：</source>
+        <translation>기존 ID:</translation>
+    </message>
+    <message>
+        <source>新ID</source>
+        <translation>새 ID</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>文件版本回退(3-&gt;2)</source>
+        <translation>파일 버전 되돌리기(3-&gt;2)</translation>
+    </message>
+    <message>
+        <source>语言翻译版本</source>
+        <translation>번역 버전</translation>
+    </message>
+    <message>
+        <source>选择图片保存路径</source>
+        <translation>이미지 저장 위치 선택</translation>
+    </message>
+    <message>
+        <source>舞蹈文件不存在</source>
+        <translation>댄스 파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>连接控制器失败</source>
+        <translation>컨트롤러에 연결하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>舞蹈文件下载完成</source>
+        <translation>댄스 파일 다운로드 완료</translation>
+    </message>
+    <message>
+        <source>舞蹈文件下载失败,正在重新连接</source>
+        <translation>댄스 파일 다운로드 실패, 다시 연결하는 중</translation>
+    </message>
+    <message>
+        <source>固件下载完成</source>
+        <translation>펌웨어 다운로드 완료</translation>
+    </message>
+    <message>
+        <source>项目文件版本回退完成</source>
+        <translation>프로젝트 파일 버전 되돌리기 완료</translation>
+    </message>
+    <message>
+        <source>文件已存在</source>
+        <translation>파일이 이미 있습니다</translation>
+    </message>
+    <message>
+        <source>文件保存失败</source>
+        <translation>파일을 저장하지 못했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>Variables</name>
+    <message>
+        <source>变量名不能为空</source>
+        <translation>변수 이름은 비워 둘 수 없습니다</translation>
+    </message>
+    <message>
+        <source>不能包含空白字符</source>
+        <translation>공백 문자를 포함할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>变量名已存在,请重新输入</source>
+        <translation>같은 이름의 변수가 이미 있습니다. 다시 입력하세요</translation>
+    </message>
+</context>
+<context>
+    <name>ZWToolBar</name>
+    <message>
+        <source>调试器</source>
+        <translation>디버거</translation>
+    </message>
+    <message>
+        <source>串口</source>
+        <translation>시리얼 포트</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>AI视觉模组</source>
+        <translation>AI 비전 모듈 </translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>업그레이드</translation>
+    </message>
+    <message>
+        <source>控制器固件有新的版本，请更新</source>
+        <translation>컨트롤러 펌웨어의 새 버전이 있습니다. 업데이트하세요</translation>
+    </message>
+    <message>
+        <source>选择控制器</source>
+        <translation>컨트롤러 선택</translation>
+    </message>
+    <message>
+        <source>更新</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>已经切换控制器,是否重启软件?</source>
+        <translation>컨트롤러를 바꿨습니다. 소프트웨어를 다시 시작할까요?</translation>
+    </message>
+</context>
+<context>
+    <name>buildDialog</name>
+    <message>
+        <source>下载</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>开始升级</source>
+        <translation>업그레이드 시작</translation>
+    </message>
+    <message>
+        <source>选择固件</source>
+        <translation>펌웨어 선택</translation>
+    </message>
+    <message>
+        <source>该版本不再提示</source>
+        <translation>이 버전은 다시 알리지 않기</translation>
+    </message>
+    <message>
+        <source>未检测到控制器.请确保控制器已通过USB线连接至电脑,并且控制器灯处于白色常亮状态.</source>
+        <translation>컨트롤러를 찾지 못했습니다. 컨트롤러가 USB 케이블로 컴퓨터에 연결되어 있고 표시등이 흰색으로 켜져 있는지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>开始下载....</source>
+        <translation>다운로드 시작....</translation>
+    </message>
+    <message>
+        <source>未检测到控制器.请确保控制器已通过USB线连接至电脑</source>
+        <translation>컨트롤러를 찾지 못했습니다. 컨트롤러가 USB 케이블로 컴퓨터에 연결되어 있고</translation>
+    </message>
+    <message>
+        <source>,并且控制器灯处于白色常亮状态.</source>
+        <translation> 표시등이 흰색으로 켜져 있는지 확인하세요.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>请插入设备</source>
+        <translation>장치를 연결해 주세요</translation>
+    </message>
+    <message>
+        <source>打开串口失败</source>
+        <translation>시리얼 포트를 열지 못했습니다</translation>
+    </message>
+    <message>
+        <source>未检测到控制器类型,请升级控制器！</source>
+        <translation>컨트롤러 유형을 확인하지 못했습니다. 컨트롤러를 업그레이드하세요!</translation>
+    </message>
+    <message>
+        <source>或者停止用户程序</source>
+        <translation>또는 사용자 프로그램을 멈추세요</translation>
+    </message>
+    <message>
+        <source>请升级固件</source>
+        <translation>펌웨어를 업그레이드하세요</translation>
+    </message>
+    <message>
+        <source>控制器类型错误,请选择正确的控制器</source>
+        <translation>컨트롤러 유형이 잘못되었습니다. 올바른 컨트롤러를 선택하세요</translation>
+    </message>
+    <message>
+        <source>DX 405 控制器,不支持程序下载和固件升级功能.</source>
+        <translation>DX 405 컨트롤러는 프로그램 다운로드와 펌웨어 업그레이드를 지원하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>控制器类型不一致,请切换控制器至：</source>
+        <translation>컨트롤러 유형이 맞지 않습니다. 컨트롤러를 다음으로 바꾸세요: </translation>
+    </message>
+    <message>
+        <source>有新固件需要更新</source>
+        <translation>새 펌웨어로 업데이트해야 합니다</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>펌웨어 업그레이드</translation>
+    </message>
+    <message>
+        <source>下载成功！</source>
+        <translation>다운로드 성공!</translation>
+    </message>
+    <message>
+        <source>点击控制器按键，运行程序</source>
+        <translation>컨트롤러 버튼을 눌러 프로그램을 실행하세요</translation>
+    </message>
+    <message>
+        <source>当前固件 </source>
+        <translation>현재 펌웨어 </translation>
+    </message>
+    <message>
+        <source>已是最新版本无需升级</source>
+        <translation>최신 버전이므로 업그레이드할 필요가 없습니다</translation>
+    </message>
+    <message>
+        <source>固件格式错误或已损坏</source>
+        <translation>펌웨어 형식이 잘못되었거나 손상되었습니다</translation>
+    </message>
+    <message>
+        <source>当前版本：</source>
+        <translation>현재 버전: </translation>
+    </message>
+    <message>
+        <source>新版本：</source>
+        <translation>새 버전: </translation>
+    </message>
+    <message>
+        <source>开始下载固件....</source>
+        <translation>펌웨어 다운로드 시작....</translation>
+    </message>
+    <message>
+        <source>下载失败！</source>
+        <translation>다운로드 실패!</translation>
+    </message>
+    <message>
+        <source>固件升级成功！正在尝试更新声音...</source>
+        <translation>펌웨어 업그레이드 성공! 소리를 업데이트하는 중...</translation>
+    </message>
+    <message>
+        <source>固件升级成功！</source>
+        <translation>펌웨어 업그레이드 성공!</translation>
+    </message>
+    <message>
+        <source>正在更新声音...</source>
+        <translation>소리를 업데이트하는 중...</translation>
+    </message>
+    <message>
+        <source>请勿拔出USB，请勿关闭当前窗口</source>
+        <translation>USB를 뽑거나 이 창을 닫지 마세요</translation>
+    </message>
+    <message>
+        <source>升级完成！</source>
+        <translation>업그레이드 완료!</translation>
+    </message>
+    <message>
+        <source>更新声音完成！</source>
+        <translation>소리 업데이트 완료!</translation>
+    </message>
+    <message>
+        <source>更新声音失败！</source>
+        <translation>소리 업데이트 실패!</translation>
+    </message>
+</context>
 </TS>

@@ -10,10 +10,14 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -82,6 +86,7 @@ private slots:
     void changeAnsweredNo();
     void changeAnsweredYes();
     void menuEntryTriggersChange();
+    void classTextsTranslated();
 };
 
 void TestLanguage::initTestCase()
@@ -267,6 +272,75 @@ void TestLanguage::menuEntryTriggersChange()
         QCOMPARE(Config::getString(QString::fromLatin1(CONFIG_ID_LANG)), QString::number(ids[i]));
         QVERIFY(actions.at(i)->isChecked());
     }
+}
+
+// Every text the studio's classes pass through their translation context (tr) has its
+// translation in each catalogue a language loads, with the same placeholders and line breaks;
+// the simplified-Chinese catalogue leaves the source text. The texts are taken from the code
+// by lupdate, so a new tr() text without translations fails here. The "TRText" context is
+// fixed entry by entry by its own table (common.trtext).
+void TestLanguage::classTextsTranslated()
+{
+    const QString lupdate = QStandardPaths::findExecutable(QStringLiteral("lupdate"));
+    if (lupdate.isEmpty())
+        QSKIP("lupdate (qttools5-dev-tools) is not installed");
+    QTemporaryDir dir;
+    const QString codeTexts = dir.filePath(QStringLiteral("code.ts"));
+    QProcess scan;
+    scan.start(lupdate, {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                         QStringLiteral("-recursive"), qEnvironmentVariable("TF_SOURCE_DIR") + QStringLiteral("/studio"),
+                         QStringLiteral("-ts"), codeTexts});
+    QVERIFY(scan.waitForFinished(120000));
+    QCOMPARE(scan.exitCode(), 0);
+
+    QFile file(codeTexts);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QList<QPair<QString, QString>> texts;
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("source") && context != QLatin1String("TRText"))
+            texts.append({context, xml.readElementText()});
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY2(texts.size() > 100, qPrintable(QString::number(texts.size())));
+
+    Language::instance()->loadTranslator(Language::English); // registers the catalogues
+    const QRegularExpression placeholder(QStringLiteral("%\\d"));
+    QStringList faults;
+    for (const int id : {int(Language::English), int(Language::French), int(Language::Korean),
+                         int(Language::ChineseTraditional), int(Language::ChineseSimplified)}) {
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(Language::catalogueFile(id)));
+        for (const auto &text : qAsConst(texts)) {
+            const QByteArray contextName = text.first.toUtf8();
+            const QByteArray source = text.second.toUtf8();
+            const QString translated = catalogue.translate(contextName.constData(), source.constData());
+            const QString where = Language::catalogueFile(id) + QStringLiteral(" ") + text.first + QStringLiteral(": ") + text.second;
+            if (id == Language::ChineseSimplified) {
+                if (!translated.isEmpty() && translated != text.second)
+                    faults << where + QStringLiteral(" changed to ") + translated;
+                continue;
+            }
+            QStringList sourceMarks;
+            QStringList translatedMarks;
+            for (auto it = placeholder.globalMatch(text.second); it.hasNext();)
+                sourceMarks << it.next().captured();
+            for (auto it = placeholder.globalMatch(translated); it.hasNext();)
+                translatedMarks << it.next().captured();
+            sourceMarks.sort();
+            translatedMarks.sort();
+            if (translated.isEmpty())
+                faults << where + QStringLiteral(" has no translation");
+            else if (sourceMarks != translatedMarks || text.second.count('\n') != translated.count('\n'))
+                faults << where + QStringLiteral(" loses a placeholder or line break: ") + translated;
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
 QTEST_MAIN(TestLanguage)
