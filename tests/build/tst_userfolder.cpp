@@ -2,6 +2,8 @@
 #include "programslottable.h"
 #include "startup.h"
 
+#include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 #include <unistd.h>
@@ -41,8 +43,30 @@ private slots:
         buildDialog::setDefaultTimings(timings);
     }
 
+    void buildsAndDownloadsFromDataFolder_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("source checkout") << false;
+        // The tree as the studio ships it, beside the executable in a folder that the user
+        // cannot write and whose name has a blank.
+        QTest::newRow("installed tree") << true;
+    }
     void buildsAndDownloadsFromDataFolder()
     {
+        QFETCH(bool, installed);
+        QTemporaryDir app(QDir::tempPath() + "/Zelvorine tessera app-XXXXXX");
+        if (installed) {
+            const QString tree = app.path() + "/Brontel_Module_GCC";
+            QCOMPARE(QProcess::execute("make", {"-s", "-C", qEnvironmentVariable("TF_SOURCE_DIR") + "/buildtree", "install",
+                                                "DESTDIR=" + tree}),
+                     0);
+            QCOMPARE(QProcess::execute("chmod", {"-R", "a-w", tree}), 0);
+            BuildPaths::setApplicationFolder(app.path());
+        }
+        auto restore = qScopeGuard([&] {
+            BuildPaths::setApplicationFolder(QString());
+            QProcess::execute("chmod", {"-R", "u+w", app.path()});
+        });
         CommonHelper::instance()->m_controllerType = 2;
         fillProgramSlotTable(2);
         SimController sim;
@@ -55,8 +79,14 @@ private slots:
 
         const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
         QVERIFY2(dataFolder.contains(" tessera") && dataFolder.contains(QString::fromUtf8("Zoë")), qPrintable(dataFolder));
-        QVERIFY2(dialog.imagePath().startsWith(dataFolder + "/buildtree/Brontel_Module7/example/"),
-                 qPrintable(dialog.imagePath()));
+        // Root may write the installed tree and builds there; anyone else in the data folder.
+        const QString buildRoot = installed && getuid() == 0 ? app.path() + "/Brontel_Module_GCC" : dataFolder + "/buildtree";
+        QVERIFY2(dialog.imagePath().startsWith(buildRoot + "/Brontel_Module7/example/"), qPrintable(dialog.imagePath()));
+        if (installed && getuid() != 0) {
+            // The sources of the copy are the installed tree's.
+            QCOMPARE(QFileInfo(dataFolder + "/buildtree/src/firmware").symLinkTarget(),
+                     app.path() + "/Brontel_Module_GCC/src/firmware");
+        }
         const QByteArray image = readFile(dialog.imagePath());
         QVERIFY(image.size() > 1024);
         QCOMPARE(sim.storedFiles(), QStringList{"slot2.bin"});
