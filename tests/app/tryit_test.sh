@@ -13,6 +13,9 @@ if [ -z "${TF_TRYIT_PRIVATE:-}" ] && command -v ip >/dev/null && unshare -rn tru
 fi
 if [ -n "${TF_TRYIT_PRIVATE:-}" ]; then
   ip link set lo up && ip addr add 10.20.30.40/32 dev lo || { echo "FAIL: cannot set up the private network"; exit 1; }
+elif ! ip -4 -o addr show 2>/dev/null | grep -v ' 127\.' | grep -q inet; then
+  echo "SKIP: this machine has no network address for the studio to dial"
+  exit 77
 fi
 
 line=$(sed -n '/^### Trying it without a robot/,/^## /p' "$root/README.md" | grep -m1 'controller-sim --tcp')

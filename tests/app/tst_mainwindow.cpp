@@ -223,7 +223,9 @@ private slots:
         m_window->canvas()->attachItem(orphan);
         m_window->OnDownload("RunA");
         QCOMPARE(m_criticals.size(), 1);
-        QVERIFY(m_criticals.first().contains(QString::fromUtf8("循环中断模块")));
+        // In the language the studio started in (English here), not the Chinese source.
+        QCOMPARE(m_criticals.first(), MainWindow::tr("循环中断模块 引用异常,请重新编辑或删除异常模块"));
+        QVERIFY(!m_criticals.first().contains(QString::fromUtf8("循环中断模块")));
     }
 
     void saveAndReopenRoundTrip()
