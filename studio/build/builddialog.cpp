@@ -384,8 +384,8 @@ void buildDialog::onBuildError(QProcess::ProcessError p_error)
 
 void buildDialog::failBuild()
 {
-    // Called with make's error output. Errors in the user's program are listed by the caller; any other failure (a tool
-    // missing, a broken build tree) would leave the user with no clue without make's words.
+    // Errors in user_main.c belong to the program (the code editors list them); any other
+    // failure (a tool missing, a broken build tree) gives the user no clue without make's words.
     const QStringList toolErrors = BuildJob::toolErrors(m_buildOutput);
     fail(toolErrors.isEmpty() ? tr_("k_compile_fail")
                               : tr_("k_compile_fail") + QLatin1Char('\n') + toolErrors.join(QLatin1Char('\n')));
