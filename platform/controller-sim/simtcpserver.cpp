@@ -28,7 +28,13 @@ void SimTcpServer::onNewConnection()
 {
     while (QTcpSocket* socket = m_server->nextPendingConnection()) {
         ++m_sessions;
-        auto* session = new SimSession(m_controller, [socket](const QByteArray& bytes) { socket->write(bytes); }, socket);
+        // Replies leave at once, each in its own segment, as a controller's would.
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        auto* session = new SimSession(m_controller, [socket](const QByteArray& bytes) {
+            socket->write(bytes);
+            socket->flush();
+        }, socket);
+        session->setCloser([socket] { socket->disconnectFromHost(); });
         connect(socket, &QTcpSocket::readyRead, session, [socket, session] { session->feed(socket->readAll()); });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     }
