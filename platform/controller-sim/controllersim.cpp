@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <ctime>
 #include <iterator>
 #include <QSaveFile>
 
@@ -95,7 +96,7 @@ QByteArray ControllerSim::handleFrame(const QByteArray& frame)
     return answerFrame(frame).reply;
 }
 
-ControllerSim::Answer ControllerSim::answerFrame(const QByteArray& frame)
+ControllerSim::Answer ControllerSim::answerFrame(const QByteArray& frame, qint64 arrivalNs)
 {
     Answer answer;
     if (protocol::checkFrame(frame) != protocol::FrameCheck::Ok)
@@ -104,7 +105,7 @@ ControllerSim::Answer ControllerSim::answerFrame(const QByteArray& frame)
     const int frameNumber = ++m_framesHandled;
     m_received.append(frame);
     if (m_frameObserver)
-        m_frameObserver(Direction::In, frame);
+        m_frameObserver(Direction::In, frame, arrivalNs < 0 ? monotonicNs() : arrivalNs);
     const int command = quint8(frame[2]);
     answer.stopsMotion = std::find(std::begin(kStopCommands), std::end(kStopCommands), command) != std::end(kStopCommands);
     if (m_muted)
@@ -179,7 +180,7 @@ QByteArray ControllerSim::handleVarFrame(const QByteArray& frame)
     ++m_framesHandled;
     m_received.append(frame);
     if (m_frameObserver)
-        m_frameObserver(Direction::In, frame);
+        m_frameObserver(Direction::In, frame, monotonicNs());
     if (m_muted)
         return {};
     const int action = quint8(frame[4]);
@@ -365,18 +366,25 @@ void ControllerSim::setFrameObserver(FrameObserver observer)
     m_frameObserver = std::move(observer);
 }
 
+qint64 ControllerSim::monotonicNs()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 void ControllerSim::noteSent(const QByteArray& reply)
 {
     QMutexLocker locker(&m_lock);
     if (m_frameObserver)
-        m_frameObserver(Direction::Out, reply);
+        m_frameObserver(Direction::Out, reply, monotonicNs());
 }
 
 void ControllerSim::noteMalformed(const QByteArray& bytes)
 {
     QMutexLocker locker(&m_lock);
     if (m_frameObserver && !bytes.isEmpty())
-        m_frameObserver(Direction::Malformed, bytes);
+        m_frameObserver(Direction::Malformed, bytes, monotonicNs());
 }
 
 ControllerSim::YmodemRequest ControllerSim::lastYmodemRequest() const

@@ -46,7 +46,8 @@ public:
     // The reply to one well-formed command frame; empty when the command gets none.
     QByteArray handleFrame(const QByteArray& frame);
     // The full answer to one well-formed command frame, with its timing and faults.
-    Answer answerFrame(const QByteArray& frame);
+    // arrivalNs: when the frame came, on monotonicNs(); -1 for now.
+    Answer answerFrame(const QByteArray& frame, qint64 arrivalNs = -1);
     // How long a motion command takes; 0 for any other frame.
     static int motionMs(const QByteArray& frame);
     // The reply to one variable frame of controller type 16, or empty.
@@ -80,7 +81,9 @@ public:
     QList<QByteArray> receivedFrames() const;
     // Called with each well-formed frame as it arrives, each reply as it leaves
     // and each run of bytes that was not a frame, on the link's thread.
-    using FrameObserver = std::function<void(Direction, const QByteArray&)>;
+    // The time is on monotonicNs().
+    using FrameObserver = std::function<void(Direction, const QByteArray&, qint64 whenNs)>;
+    static qint64 monotonicNs();
     void setFrameObserver(FrameObserver observer);
     void noteSent(const QByteArray& reply);
     void noteMalformed(const QByteArray& bytes);

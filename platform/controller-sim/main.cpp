@@ -6,7 +6,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTextStream>
 
 namespace {
@@ -96,13 +95,13 @@ int main(int argc, char* argv[])
         }
         controller.addFault(fault);
     }
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 started = ControllerSim::monotonicNs();
     if (parser.isSet(logOption))
-        controller.setFrameObserver([&out, &clock](ControllerSim::Direction direction, const QByteArray& bytes) {
-            out << frameLogLine(clock.nsecsElapsed(), direction, bytes) << "\n";
-            out.flush();
-        });
+        controller.setFrameObserver(
+            [&out, started](ControllerSim::Direction direction, const QByteArray& bytes, qint64 whenNs) {
+                out << frameLogLine(whenNs - started, direction, bytes) << "\n";
+                out.flush();
+            });
 
     if (!parser.isSet(tcpOption) && !parser.isSet(serialOption)) {
         out << "controller-sim: give --tcp PORT and/or --serial\n";

@@ -13,7 +13,7 @@ SimSession::SimSession(ControllerSim* controller, Writer writer, QObject* parent
     connect(&m_pollTimer, &QTimer::timeout, this, &SimSession::pollReceiver);
 }
 
-void SimSession::feed(const QByteArray& bytes)
+void SimSession::feed(const QByteArray& bytes, qint64 arrivalNs)
 {
     if (m_inYmodem) {
         const QByteArray answer = m_receiver.feed(bytes, m_clock.elapsed());
@@ -39,14 +39,14 @@ void SimSession::feed(const QByteArray& bytes)
             startYmodem(m_controller->lastYmodemRequest().slot, false);
             return;
         }
-        answer(frame);
+        answer(frame, arrivalNs);
     }
     m_controller->noteMalformed(m_reader.takeDropped());
 }
 
-void SimSession::answer(const QByteArray& frame)
+void SimSession::answer(const QByteArray& frame, qint64 arrivalNs)
 {
-    const ControllerSim::Answer answer = m_controller->answerFrame(frame);
+    const ControllerSim::Answer answer = m_controller->answerFrame(frame, arrivalNs);
     if (answer.stopsMotion)
         endMotions();
     if (answer.disconnect) {

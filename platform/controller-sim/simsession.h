@@ -24,7 +24,8 @@ public:
     // What closes the link when a fault asks for it (the TCP connection).
     void setCloser(std::function<void()> closer) { m_closer = std::move(closer); }
 
-    void feed(const QByteArray& bytes);
+    // arrivalNs: when the bytes came, on ControllerSim::monotonicNs(); -1 for now.
+    void feed(const QByteArray& bytes, qint64 arrivalNs = -1);
     // Receives a YModem batch now; slot -1 stores files under their own names.
     void startYmodem(int slot, bool promptNow = true);
     bool inYmodem() const { return m_inYmodem; }
@@ -35,7 +36,7 @@ signals:
 
 private:
     void feedVariable(const QByteArray& bytes);
-    void answer(const QByteArray& frame);
+    void answer(const QByteArray& frame, qint64 arrivalNs);
     void send(const QByteArray& reply);
     // Sends the completion of every motion in progress now.
     void endMotions();

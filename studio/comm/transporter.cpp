@@ -149,6 +149,8 @@ private:
     quint8 m_expectedSequence = 0;
 };
 
+constexpr qint64 kPacingMarginNs = 1000000;
+
 QMutex g_instanceLock;
 Transporter* g_instance = nullptr;
 
@@ -262,8 +264,10 @@ void Transporter::send(const QByteArray& frame, const Cancel& cancel)
 {
     m_sent = false;
     // Paced in nanoseconds so that rounding never brings two requests closer than
-    // the spacing; the spacing counts from the end of the previous write.
-    const qint64 spacingNs = qint64(m_spacing) * 1000000;
+    // the spacing; the spacing counts from the end of the previous write, with a
+    // margin for the link and the controller, which may bring two frames closer
+    // on arrival than they left.
+    const qint64 spacingNs = qint64(m_spacing) * 1000000 + kPacingMarginNs;
     const qint64 start = m_clock.nsecsElapsed();
     const qint64 pause = qMin<qint64>(spacingNs, qMax<qint64>(0, m_lastSend + spacingNs - start));
     while (m_clock.nsecsElapsed() - start < pause && !cancel())
