@@ -218,9 +218,8 @@ QByteArray ControllerSim::handleHidCommand(const QByteArray& payload)
         const int type = quint8(payload[2]);
         data.append(payload[2]).append(payload[3]);
         QByteArray values(10, '\0');
-        const int value = sensorValue(type);
         for (int at = 0; at < 10; at += 2)
-            putInt16(values, at, value);
+            putInt16(values, at, sensorValue(type, at / 2));
         data.append(values);
     } else {
         data = payload.mid(2, 8);

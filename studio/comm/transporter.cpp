@@ -2,9 +2,9 @@
 
 #include "bluetoothbase.h"
 #include "bluetoothlink.h"
+#include "commonhelper.h"
 #include "framereader.h"
 #include "protocol.h"
-#include "commonhelper.h"
 #include "setting.h"
 #include "transporterport.h"
 #include "transportertcp.h"
@@ -229,12 +229,9 @@ void Transporter::abandonTurn(quint64 turn)
     QMutexLocker locker(&m_turnLock);
     if (turn < m_serving || turn >= m_nextTurn)
         return;
-    if (turn == m_serving) {
-        locker.unlock();
-        nextTurn();
-        return;
-    }
     m_abandoned.insert(turn);
+    if (turn == m_serving)
+        advanceLocked();
 }
 
 bool Transporter::isIdle() const
@@ -255,6 +252,12 @@ void Transporter::nextTurn()
 {
     QMutexLocker locker(&m_turnLock);
     ++m_serving;
+    advanceLocked();
+}
+
+void Transporter::advanceLocked()
+{
+    // Turns given back are skipped.
     while (m_abandoned.remove(m_serving))
         ++m_serving;
     m_turnChanged.wakeAll();
@@ -274,7 +277,7 @@ void Transporter::send(const QByteArray& frame, const Cancel& cancel)
         QThread::usleep(pause - (m_clock.nsecsElapsed() - start) > 1000000 ? 1000 : 100);
     if (cancel())
         return;
-    const bool commandFrame = frame.size() == protocol::kFrameSize && protocol::checkFrame(frame) == protocol::FrameCheck::Ok;
+    const bool commandFrame = protocol::checkFrame(frame) == protocol::FrameCheck::Ok;
     {
         // Reply and flag change together, so a reply landing now cannot leave the flag cleared with no reply.
         QMutexLocker locker(&m_replyLock);

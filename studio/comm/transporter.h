@@ -72,6 +72,7 @@ protected:
 private:
     void waitForTurn(quint64 turn);
     void nextTurn();
+    void advanceLocked();
     void send(const QByteArray& frame, const Cancel& cancel);
 
     std::atomic<bool> m_waiting{false};
