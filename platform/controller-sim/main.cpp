@@ -14,7 +14,7 @@ namespace {
 QString frameLogLine(qint64 nanoseconds, ControllerSim::Direction direction, const QByteArray& bytes)
 {
     QString note;
-    const char* way = "in";
+    const char* way = nullptr;
     if (direction == ControllerSim::Direction::Malformed) {
         way = "bad";
         note = QStringLiteral("not a frame");
