@@ -3,6 +3,10 @@
 #include "protocol.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
+#include <ctime>
+#include <iterator>
 #include <QSaveFile>
 
 namespace {
@@ -17,6 +21,28 @@ constexpr int kVarFirmwareDevice = 101;
 
 // Motion commands report their completion with a non-zero byte 3.
 const int kMotionCommands[] = {0x12, 0x1B, 0x20, 0x21, 0x24};
+// Frames that end every motion in progress: stop the drive, stop all motors, stop everything.
+const int kStopCommands[] = {0x0C, 0x12, 0x1A};
+
+constexpr int kSubIntegratedGrey = 3;
+constexpr int kSubHumidityTemperature = 13;
+constexpr int kGreyProbes = 5;
+// A motor at power p turns 10 x |p| counts a second; a patrol step without a time takes this long.
+constexpr int kCountsPerSecondPerPower = 10;
+constexpr int kPatrolStepMs = 500;
+constexpr int kLongestMotionMs = 60000;
+
+int int16At(const QByteArray& bytes, int at)
+{
+    return qint16(quint16(quint8(bytes[at]) | quint8(bytes[at + 1]) << 8));
+}
+
+int countsMs(int counts, int power)
+{
+    if (counts == 0 || power == 0)
+        return 0;
+    return int(qMin<qint64>(kLongestMotionMs, qint64(qAbs(counts)) * 1000 / (kCountsPerSecondPerPower * qAbs(power))));
+}
 
 }  // namespace
 
@@ -39,7 +65,15 @@ void ControllerSim::buildHandlers()
         const int sub = quint8(frame[3]);
         reply[3] = char(sub);
         reply[4] = frame[4];
-        putInt16(reply, 5, m_sensors.value(sub, 0));
+        if (sub == kSubHumidityTemperature) {
+            // Byte 6 carries the reading as a signed 8-bit number; byte 5 stays 0.
+            reply[6] = char(sensorValue(sub) & 0xFF);
+        } else if (sub == kSubIntegratedGrey) {
+            for (int probe = 0; probe < kGreyProbes; ++probe)
+                putInt16(reply, 5 + 2 * probe, sensorValue(sub, probe));
+        } else {
+            putInt16(reply, 5, sensorValue(sub));
+        }
     });
     m_handlers.insert(protocol::CmdServoInfo, [this](const QByteArray&, QByteArray& reply) {
         for (int id = 1; id <= 8; ++id)
@@ -59,21 +93,81 @@ void ControllerSim::buildHandlers()
 
 QByteArray ControllerSim::handleFrame(const QByteArray& frame)
 {
+    return answerFrame(frame).reply;
+}
+
+ControllerSim::Answer ControllerSim::answerFrame(const QByteArray& frame, qint64 arrivalNs)
+{
+    Answer answer;
     if (protocol::checkFrame(frame) != protocol::FrameCheck::Ok)
-        return {};
+        return answer;
     QMutexLocker locker(&m_lock);
-    ++m_framesHandled;
+    const int frameNumber = ++m_framesHandled;
     m_received.append(frame);
     if (m_frameObserver)
-        m_frameObserver(frame);
-    if (m_muted)
-        return {};
+        m_frameObserver(Direction::In, frame, arrivalNs < 0 ? monotonicNs() : arrivalNs);
     const int command = quint8(frame[2]);
+    answer.stopsMotion = std::find(std::begin(kStopCommands), std::end(kStopCommands), command) != std::end(kStopCommands);
+    if (m_muted)
+        return answer;
     QByteArray reply = protocol::makeFrame(static_cast<unsigned char>(command));
     reply[18] = frame[18];
     if (const auto handler = m_handlers.find(command); handler != m_handlers.end())
         handler.value()(frame, reply);
-    return protocol::finishFrame(reply, false);
+    answer.reply = protocol::finishFrame(reply, false);
+    answer.motion = std::find(std::begin(kMotionCommands), std::end(kMotionCommands), command) != std::end(kMotionCommands);
+    answer.delayMs = motionMs(frame);
+    applyFaults(frameNumber, answer);
+    return answer;
+}
+
+int ControllerSim::motionMs(const QByteArray& frame)
+{
+    if (frame.size() != protocol::kFrameSize)
+        return 0;
+    const auto power = [&frame](int at) { return int(qint8(frame[at])); };
+    switch (quint8(frame[2])) {
+    case 0x1B:
+        return countsMs(int16At(frame, 7), qMax(qAbs(power(4)), qAbs(power(6))));
+    case 0x20:
+        return qMax(countsMs(int16At(frame, 5), power(4)), countsMs(int16At(frame, 9), power(8)));
+    case 0x21:
+        return countsMs(int16At(frame, 5), power(4));
+    case 0x24:
+        return quint8(frame[3]) == 2 ? quint16(int16At(frame, 5)) : kPatrolStepMs;
+    default:
+        return 0;
+    }
+}
+
+void ControllerSim::applyFaults(int frameNumber, Answer& answer) const
+{
+    for (const Fault& fault : m_faults) {
+        if (fault.frame != 0 && fault.frame != frameNumber)
+            continue;
+        switch (fault.kind) {
+        case Fault::Silence:
+            answer.reply.clear();
+            break;
+        case Fault::Delay:
+            answer.delayMs += fault.delayMs;
+            break;
+        case Fault::WrongEcho:
+            if (!answer.reply.isEmpty()) {
+                answer.reply[18] = char(quint8(answer.reply[18]) % 125 + 1);
+                answer.reply = protocol::finishFrame(answer.reply, false);
+            }
+            break;
+        case Fault::BadChecksum:
+            if (!answer.reply.isEmpty())
+                answer.reply[19] = char(~quint8(answer.reply[19]));
+            break;
+        case Fault::Disconnect:
+            answer.reply.clear();
+            answer.disconnect = true;
+            break;
+        }
+    }
 }
 
 QByteArray ControllerSim::handleVarFrame(const QByteArray& frame)
@@ -86,7 +180,7 @@ QByteArray ControllerSim::handleVarFrame(const QByteArray& frame)
     ++m_framesHandled;
     m_received.append(frame);
     if (m_frameObserver)
-        m_frameObserver(frame);
+        m_frameObserver(Direction::In, frame, monotonicNs());
     if (m_muted)
         return {};
     const int action = quint8(frame[4]);
@@ -97,7 +191,7 @@ QByteArray ControllerSim::handleVarFrame(const QByteArray& frame)
         data.append(char(m_version[2])).append(char(m_version[1])).append(char(m_version[0]));
         data.append(m_firmwareName.toLatin1().leftJustified(6, '\0', true));
     } else {
-        const qint32 value = action == 1 ? m_sensors.value(device, 0) : 0;
+        const qint32 value = action == 1 ? sensorValue(device) : 0;
         for (int i = 0; i < 4; ++i)
             data.append(char((value >> (8 * i)) & 0xFF));
     }
@@ -124,9 +218,8 @@ QByteArray ControllerSim::handleHidCommand(const QByteArray& payload)
         const int type = quint8(payload[2]);
         data.append(payload[2]).append(payload[3]);
         QByteArray values(10, '\0');
-        const int value = m_sensors.value(type, 0);
         for (int at = 0; at < 10; at += 2)
-            putInt16(values, at, value);
+            putInt16(values, at, sensorValue(type, at / 2));
         data.append(values);
     } else {
         data = payload.mid(2, 8);
@@ -145,8 +238,59 @@ void ControllerSim::setFirmware(const QString& name, int major, int minor, int p
 
 void ControllerSim::setSensorValue(int subCommand, int value)
 {
+    setSensorValues(subCommand, {value});
+}
+
+void ControllerSim::setSensorValues(int subCommand, const QList<int>& values)
+{
     QMutexLocker locker(&m_lock);
-    m_sensors.insert(subCommand, value);
+    m_sensors.insert(subCommand, values);
+}
+
+int ControllerSim::sensorValue(int subCommand, int index) const
+{
+    // One value given for several stands for all of them.
+    const QList<int> values = m_sensors.value(subCommand);
+    if (values.isEmpty())
+        return 0;
+    return values.size() == 1 ? values.first() : values.value(index, 0);
+}
+
+bool ControllerSim::parseFault(const QString& text, Fault& fault)
+{
+    static const QHash<QString, Fault::Kind> kinds = {{"silence", Fault::Silence},
+                                                      {"delay", Fault::Delay},
+                                                      {"echo", Fault::WrongEcho},
+                                                      {"checksum", Fault::BadChecksum},
+                                                      {"disconnect", Fault::Disconnect}};
+    QString rest = text;
+    fault = Fault();
+    const int at = rest.indexOf(QLatin1Char('@'));
+    if (at >= 0) {
+        bool ok = false;
+        fault.frame = rest.mid(at + 1).toInt(&ok);
+        if (!ok || fault.frame < 1)
+            return false;
+        rest.truncate(at);
+    }
+    const int equals = rest.indexOf(QLatin1Char('='));
+    if (equals >= 0) {
+        bool ok = false;
+        fault.delayMs = rest.mid(equals + 1).toInt(&ok);
+        if (!ok || fault.delayMs < 0)
+            return false;
+        rest.truncate(equals);
+    }
+    if (!kinds.contains(rest))
+        return false;
+    fault.kind = kinds.value(rest);
+    return fault.kind == Fault::Delay ? equals >= 0 : equals < 0;
+}
+
+void ControllerSim::addFault(const Fault& fault)
+{
+    QMutexLocker locker(&m_lock);
+    m_faults.append(fault);
 }
 
 void ControllerSim::setServoValue(int id, int value)
@@ -215,10 +359,31 @@ QList<QByteArray> ControllerSim::receivedFrames() const
     return m_received;
 }
 
-void ControllerSim::setFrameObserver(std::function<void(const QByteArray&)> observer)
+void ControllerSim::setFrameObserver(FrameObserver observer)
 {
     QMutexLocker locker(&m_lock);
     m_frameObserver = std::move(observer);
+}
+
+qint64 ControllerSim::monotonicNs()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+void ControllerSim::noteSent(const QByteArray& reply)
+{
+    QMutexLocker locker(&m_lock);
+    if (m_frameObserver)
+        m_frameObserver(Direction::Out, reply, monotonicNs());
+}
+
+void ControllerSim::noteMalformed(const QByteArray& bytes)
+{
+    QMutexLocker locker(&m_lock);
+    if (m_frameObserver && !bytes.isEmpty())
+        m_frameObserver(Direction::Malformed, bytes, monotonicNs());
 }
 
 ControllerSim::YmodemRequest ControllerSim::lastYmodemRequest() const

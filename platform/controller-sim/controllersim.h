@@ -21,10 +21,35 @@ public:
         int slot = 0;
     };
 
+    // A fault injected into the answers, for tests: on the Nth frame received
+    // (counted from 1 over every link), or on every frame when N is 0.
+    struct Fault {
+        enum Kind { Silence, Delay, WrongEcho, BadChecksum, Disconnect };
+        Kind kind = Silence;
+        int frame = 0;
+        int delayMs = 0;
+    };
+
+    // What the controller does about one command frame.
+    struct Answer {
+        QByteArray reply;       // empty: no reply
+        int delayMs = 0;        // the reply goes out this long after the frame came
+        bool motion = false;    // the reply reports the end of a motion
+        bool stopsMotion = false;  // this frame ends every motion in progress at once
+        bool disconnect = false;   // the link is closed instead of answering
+    };
+
+    enum class Direction { In, Out, Malformed };
+
     ControllerSim();
 
     // The reply to one well-formed command frame; empty when the command gets none.
     QByteArray handleFrame(const QByteArray& frame);
+    // The full answer to one well-formed command frame, with its timing and faults.
+    // arrivalNs: when the frame came, on monotonicNs(); -1 for now.
+    Answer answerFrame(const QByteArray& frame, qint64 arrivalNs = -1);
+    // How long a motion command takes; 0 for any other frame.
+    static int motionMs(const QByteArray& frame);
     // The reply to one variable frame of controller type 16, or empty.
     QByteArray handleVarFrame(const QByteArray& frame);
     // The reply to one HID command payload (command id first), or empty.
@@ -32,6 +57,12 @@ public:
 
     void setFirmware(const QString& name, int major, int minor, int patch);
     void setSensorValue(int subCommand, int value);
+    // Several values of one sub-command: the five probes of the integrated grey sensor.
+    void setSensorValues(int subCommand, const QList<int>& values);
+    // Parses a fault as given on the command line: KIND[=MS][@N], KIND one of
+    // silence, delay, echo, checksum, disconnect. False when it is not one.
+    static bool parseFault(const QString& text, Fault& fault);
+    void addFault(const Fault& fault);
     void setServoValue(int id, int value);
     // Replies are held back while muted (a controller that does not answer).
     void setMuted(bool muted);
@@ -48,20 +79,30 @@ public:
 
     // Every well-formed command frame received, in order (muted or not).
     QList<QByteArray> receivedFrames() const;
-    // Called with each well-formed frame as it arrives, on the link's thread.
-    void setFrameObserver(std::function<void(const QByteArray&)> observer);
+    // Called with each well-formed frame as it arrives, each reply as it leaves
+    // and each run of bytes that was not a frame, on the link's thread.
+    // The time is on monotonicNs().
+    using FrameObserver = std::function<void(Direction, const QByteArray&, qint64 whenNs)>;
+    static qint64 monotonicNs();
+    void setFrameObserver(FrameObserver observer);
+    void noteSent(const QByteArray& reply);
+    void noteMalformed(const QByteArray& bytes);
 
     // The last YModem start frame received.
     YmodemRequest lastYmodemRequest() const;
     int framesHandled() const;
 
 private:
+    int sensorValue(int subCommand, int index = 0) const;
+    void applyFaults(int frameNumber, Answer& answer) const;
+
     using Handler = std::function<void(const QByteArray& frame, QByteArray& reply)>;
     void buildHandlers();
 
     mutable QMutex m_lock;
     QHash<int, Handler> m_handlers;
-    QHash<int, int> m_sensors;
+    QHash<int, QList<int>> m_sensors;
+    QList<Fault> m_faults;
     QHash<int, int> m_servos;
     QString m_firmwareName = QStringLiteral("ZVSIM1");
     int m_version[3] = {1, 0, 0};
@@ -71,5 +112,5 @@ private:
     YmodemRequest m_ymodem;
     int m_framesHandled = 0;
     QList<QByteArray> m_received;
-    std::function<void(const QByteArray&)> m_frameObserver;
+    FrameObserver m_frameObserver;
 };

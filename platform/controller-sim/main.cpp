@@ -1,4 +1,5 @@
 #include "controllersim.h"
+#include "protocol.h"
 #include "simpty.h"
 #include "simsession.h"
 #include "simtcpserver.h"
@@ -6,6 +7,28 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
+
+namespace {
+
+// One line of the frame log: time in milliseconds with microseconds, direction, bytes, note.
+QString frameLogLine(qint64 nanoseconds, ControllerSim::Direction direction, const QByteArray& bytes)
+{
+    QString note;
+    const char* way = nullptr;
+    if (direction == ControllerSim::Direction::Malformed) {
+        way = "bad";
+        note = QStringLiteral("not a frame");
+    } else {
+        way = direction == ControllerSim::Direction::In ? "in" : "out";
+        note = bytes.size() == protocol::kFrameSize ? QStringLiteral("seq %1").arg(quint8(bytes[18]))
+                                                    : QStringLiteral("var");
+    }
+    return QStringLiteral("frame %1 %2 %3 %4")
+        .arg(double(nanoseconds) / 1e6, 0, 'f', 3)
+        .arg(QLatin1String(way), QString::fromLatin1(bytes.toHex()), note);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -27,14 +50,24 @@ int main(int argc, char* argv[])
                                           QStringLiteral("Receive a YModem batch on the serial port at once."));
     const QCommandLineOption slotsOption(QStringLiteral("slots"), QStringLiteral("Folder for received images."),
                                          QStringLiteral("folder"), QStringLiteral("."));
-    const QCommandLineOption logOption(QStringLiteral("log-frames"),
-                                       QStringLiteral("Print every command frame received as \"frame <hex>\"."));
-    const QCommandLineOption sensorOption(QStringLiteral("sensor"),
-                                          QStringLiteral("Answer queries of a sub-command with a value (repeatable)."),
-                                          QStringLiteral("sub=value"));
+    const QCommandLineOption logOption(
+        QStringLiteral("log-frames"),
+        QStringLiteral("Print every frame as \"frame <ms> <in|out|bad> <hex> <note>\": the time since start, "
+                       "the direction (bad: bytes that were no frame), the bytes and the sequence number."));
+    const QCommandLineOption sensorOption(
+        QStringLiteral("sensor"),
+        QStringLiteral("Answer queries of a sub-command with a value, or with one value per probe "
+                       "separated by commas (repeatable)."),
+        QStringLiteral("sub=value[,value...]"));
+    const QCommandLineOption faultOption(
+        QStringLiteral("fault"),
+        QStringLiteral("Inject a fault into the reply to the Nth frame (every frame without @N): silence, "
+                       "delay=MS, echo (wrong sequence), checksum (bad checksum), disconnect (repeatable)."),
+        QStringLiteral("kind[=ms][@N]"));
     const QCommandLineOption varOption(QStringLiteral("variable-frames"),
                                        QStringLiteral("Speak the variable frames of controller type 16."));
-    parser.addOptions({tcpOption, hostOption, serialOption, ymodemOption, slotsOption, logOption, sensorOption, varOption});
+    parser.addOptions(
+        {tcpOption, hostOption, serialOption, ymodemOption, slotsOption, logOption, sensorOption, varOption, faultOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -43,22 +76,35 @@ int main(int argc, char* argv[])
     controller.setVariableFrames(parser.isSet(varOption));
     for (const QString& pair : parser.values(sensorOption)) {
         const QStringList parts = pair.split(QLatin1Char('='));
-        bool subOk = false;
-        bool valueOk = false;
-        const int sub = parts.value(0).toInt(&subOk);
-        const int value = parts.value(1).toInt(&valueOk);
-        if (parts.size() != 2 || !subOk || !valueOk) {
-            out << "controller-sim: --sensor wants sub=value, not " << pair << "\n";
+        bool ok = false;
+        const int sub = parts.value(0).toInt(&ok);
+        QList<int> values;
+        for (const QString& text : parts.value(1).split(QLatin1Char(','))) {
+            bool valueOk = false;
+            values << text.toInt(&valueOk);
+            ok = ok && valueOk;
+        }
+        if (!ok || parts.size() != 2) {
+            out << "controller-sim: --sensor wants sub=value[,value...], not " << pair << "\n";
             return 2;
         }
-        controller.setSensorValue(sub, value);
+        controller.setSensorValues(sub, values);
     }
-    if (parser.isSet(logOption)) {
-        controller.setFrameObserver([&out](const QByteArray& frame) {
-            out << "frame " << frame.toHex() << "\n";
-            out.flush();
-        });
+    for (const QString& text : parser.values(faultOption)) {
+        ControllerSim::Fault fault;
+        if (!ControllerSim::parseFault(text, fault)) {
+            out << "controller-sim: --fault wants kind[=ms][@N], not " << text << "\n";
+            return 2;
+        }
+        controller.addFault(fault);
     }
+    const qint64 started = ControllerSim::monotonicNs();
+    if (parser.isSet(logOption))
+        controller.setFrameObserver(
+            [&out, started](ControllerSim::Direction direction, const QByteArray& bytes, qint64 whenNs) {
+                out << frameLogLine(whenNs - started, direction, bytes) << "\n";
+                out.flush();
+            });
 
     if (!parser.isSet(tcpOption) && !parser.isSet(serialOption)) {
         out << "controller-sim: give --tcp PORT and/or --serial\n";

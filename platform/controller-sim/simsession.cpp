@@ -13,7 +13,7 @@ SimSession::SimSession(ControllerSim* controller, Writer writer, QObject* parent
     connect(&m_pollTimer, &QTimer::timeout, this, &SimSession::pollReceiver);
 }
 
-void SimSession::feed(const QByteArray& bytes)
+void SimSession::feed(const QByteArray& bytes, qint64 arrivalNs)
 {
     if (m_inYmodem) {
         const QByteArray answer = m_receiver.feed(bytes, m_clock.elapsed());
@@ -29,15 +29,73 @@ void SimSession::feed(const QByteArray& bytes)
     }
     m_reader.append(bytes);
     for (QByteArray frame = m_reader.take(); !frame.isEmpty(); frame = m_reader.take()) {
-        const QByteArray reply = m_controller->handleFrame(frame);
-        if (!reply.isEmpty())
-            m_writer(reply);
-        if (quint8(frame[2]) == protocol::CmdYmodemStart && !reply.isEmpty()) {
+        m_controller->noteMalformed(m_reader.takeDropped());
+        if (quint8(frame[2]) == protocol::CmdYmodemStart) {
+            const QByteArray reply = m_controller->handleFrame(frame);
+            if (reply.isEmpty())
+                continue;
+            send(reply);
             // The studio hands its port to the YModem engine after this answer.
             startYmodem(m_controller->lastYmodemRequest().slot, false);
             return;
         }
+        answer(frame, arrivalNs);
     }
+    m_controller->noteMalformed(m_reader.takeDropped());
+}
+
+void SimSession::answer(const QByteArray& frame, qint64 arrivalNs)
+{
+    const ControllerSim::Answer answer = m_controller->answerFrame(frame, arrivalNs);
+    if (answer.stopsMotion)
+        endMotions();
+    if (answer.disconnect) {
+        if (m_closer)
+            m_closer();
+        return;
+    }
+    if (answer.reply.isEmpty())
+        return;
+    if (answer.delayMs <= 0) {
+        send(answer.reply);
+        return;
+    }
+    auto* timer = new QTimer(this);
+    timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer);
+    connect(timer, &QTimer::timeout, this, [this, timer] { sendPending(timer); });
+    m_pending.append({timer, answer.reply, answer.motion});
+    timer->start(answer.delayMs);
+}
+
+void SimSession::sendPending(QTimer* timer)
+{
+    for (int index = 0; index < m_pending.size(); ++index) {
+        if (m_pending.at(index).timer != timer)
+            continue;
+        const QByteArray reply = m_pending.takeAt(index).reply;
+        timer->stop();
+        timer->deleteLater();
+        send(reply);
+        return;
+    }
+}
+
+void SimSession::send(const QByteArray& reply)
+{
+    m_controller->noteSent(reply);
+    m_writer(reply);
+}
+
+void SimSession::endMotions()
+{
+    QList<QTimer*> motions;
+    for (const Pending& pending : qAsConst(m_pending)) {
+        if (pending.motion)
+            motions.append(pending.timer);
+    }
+    for (QTimer* timer : motions)
+        sendPending(timer);
 }
 
 void SimSession::feedVariable(const QByteArray& bytes)
@@ -61,12 +119,13 @@ void SimSession::feedVariable(const QByteArray& bytes)
             return;
         const QByteArray reply = m_controller->handleVarFrame(m_varBuffer.left(size));
         if (reply.isEmpty() && m_varBuffer[size - 1] != '\x0A') {
+            m_controller->noteMalformed(m_varBuffer.left(1));
             m_varBuffer.remove(0, 1);  // not a frame: look for the next magic
             continue;
         }
         m_varBuffer.remove(0, size);
         if (!reply.isEmpty())
-            m_writer(reply);
+            send(reply);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QList>
 #include <QTimer>
 
 #include <functional>
@@ -20,8 +21,11 @@ public:
     using Writer = std::function<void(const QByteArray&)>;
 
     SimSession(ControllerSim* controller, Writer writer, QObject* parent = nullptr);
+    // What closes the link when a fault asks for it (the TCP connection).
+    void setCloser(std::function<void()> closer) { m_closer = std::move(closer); }
 
-    void feed(const QByteArray& bytes);
+    // arrivalNs: when the bytes came, on ControllerSim::monotonicNs(); -1 for now.
+    void feed(const QByteArray& bytes, qint64 arrivalNs = -1);
     // Receives a YModem batch now; slot -1 stores files under their own names.
     void startYmodem(int slot, bool promptNow = true);
     bool inYmodem() const { return m_inYmodem; }
@@ -32,11 +36,24 @@ signals:
 
 private:
     void feedVariable(const QByteArray& bytes);
+    void answer(const QByteArray& frame, qint64 arrivalNs);
+    void send(const QByteArray& reply);
+    // Sends the completion of every motion in progress now.
+    void endMotions();
+    void sendPending(QTimer* timer);
     void pollReceiver();
     void endYmodem();
 
     ControllerSim* m_controller;
     Writer m_writer;
+    std::function<void()> m_closer;
+    // Replies not yet sent: delayed ones and the ends of motions.
+    struct Pending {
+        QTimer* timer;
+        QByteArray reply;
+        bool motion;
+    };
+    QList<Pending> m_pending;
     FrameReader m_reader;
     QByteArray m_varBuffer;
     YmodemReceiver m_receiver;

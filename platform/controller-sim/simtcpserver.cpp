@@ -1,15 +1,36 @@
 #include "simtcpserver.h"
 
 #include "controllersim.h"
-#include "simsession.h"
+#include "simtcpconnection.h"
 
 #include <QTcpServer>
-#include <QTcpSocket>
+
+#include <functional>
+
+namespace {
+
+// Hands each accepted socket over as a bare descriptor.
+class Listener : public QTcpServer
+{
+public:
+    Listener(std::function<void(qintptr)> accepted, QObject* parent)
+        : QTcpServer(parent), m_accepted(std::move(accepted))
+    {
+    }
+
+protected:
+    void incomingConnection(qintptr descriptor) override { m_accepted(descriptor); }
+
+private:
+    std::function<void(qintptr)> m_accepted;
+};
+
+}  // namespace
 
 SimTcpServer::SimTcpServer(ControllerSim* controller, QObject* parent)
-    : QObject(parent), m_controller(controller), m_server(new QTcpServer(this))
+    : QObject(parent), m_controller(controller),
+      m_server(new Listener([this](qintptr descriptor) { onNewConnection(descriptor); }, this))
 {
-    connect(m_server, &QTcpServer::newConnection, this, &SimTcpServer::onNewConnection);
 }
 
 quint16 SimTcpServer::listen(const QHostAddress& address, quint16 port)
@@ -24,12 +45,8 @@ quint16 SimTcpServer::port() const
     return m_server->serverPort();
 }
 
-void SimTcpServer::onNewConnection()
+void SimTcpServer::onNewConnection(qintptr descriptor)
 {
-    while (QTcpSocket* socket = m_server->nextPendingConnection()) {
-        ++m_sessions;
-        auto* session = new SimSession(m_controller, [socket](const QByteArray& bytes) { socket->write(bytes); }, socket);
-        connect(socket, &QTcpSocket::readyRead, session, [socket, session] { session->feed(socket->readAll()); });
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    }
+    ++m_sessions;
+    new SimTcpConnection(m_controller, int(descriptor), this);
 }

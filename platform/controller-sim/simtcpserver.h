@@ -19,7 +19,7 @@ public:
     int sessions() const { return m_sessions; }
 
 private:
-    void onNewConnection();
+    void onNewConnection(qintptr descriptor);
 
     ControllerSim* m_controller;
     QTcpServer* m_server;

@@ -120,11 +120,19 @@ qint64 CommChannelTCP::write(const QByteArray& data)
     // The socket may only be used on its own thread.
     if (thread() != QThread::currentThread()) {
         qint64 written = -1;
-        QMetaObject::invokeMethod(this, [this, &written, data] { written = m_socket->write(data); },
+        QMetaObject::invokeMethod(this, [this, &written, data] { written = writeNow(data); },
                                   Qt::BlockingQueuedConnection);
         return written;
     }
-    return m_socket->write(data);
+    return writeNow(data);
+}
+
+qint64 CommChannelTCP::writeNow(const QByteArray& data)
+{
+    const qint64 written = m_socket->write(data);
+    // Hand the bytes to the system now, not when the event loop next runs.
+    m_socket->flush();
+    return written;
 }
 
 void CommChannelTCP::onReadyRead()
@@ -136,6 +144,8 @@ void CommChannelTCP::onReadyRead()
 
 void CommChannelTCP::onConnected()
 {
+    // Each command frame leaves in its own segment, never held back for an acknowledgement.
+    m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     m_connected = true;
     qDebug() << "void CommChannelTCP::onConnected()" << " socket connected";
     emit connectStateChanged(true);
@@ -146,4 +156,9 @@ void CommChannelTCP::onDisconnected()
     m_connected = false;
     qDebug() << "void CommChannelTCP::onDisconnected()" << " socket disconnected";
     emit connectStateChanged(false);
+}
+
+bool CommChannelTCP::lowDelay() const
+{
+    return m_socket->socketOption(QAbstractSocket::LowDelayOption).toInt() == 1;
 }

@@ -36,7 +36,12 @@ public slots:
     void onConnected();
     void onDisconnected();
 
+    // Whether the socket sends small segments at once (for tests).
+    bool lowDelay() const;
+
 private:
+    qint64 writeNow(const QByteArray& data);
+
     QTcpSocket* m_socket;
     std::atomic<bool> m_connected{false};
 };

@@ -14,15 +14,11 @@ QByteArray FrameReader::take()
         if (start < 0) {
             // Keep a trailing 'q': it may be the first half of a magic.
             const bool keepLast = m_buffer.endsWith(protocol::kMagic0);
-            const int drop = m_buffer.size() - (keepLast ? 1 : 0);
-            m_dropped += drop;
-            m_buffer.remove(0, drop);
+            drop(m_buffer.size() - (keepLast ? 1 : 0));
             return {};
         }
-        if (start > 0) {
-            m_dropped += start;
-            m_buffer.remove(0, start);
-        }
+        if (start > 0)
+            drop(start);
         if (m_buffer.size() < protocol::kFrameSize)
             return {};
         const QByteArray frame = m_buffer.left(protocol::kFrameSize);
@@ -31,14 +27,30 @@ QByteArray FrameReader::take()
             return frame;
         }
         // Not a frame after all: skip this magic and look for the next one.
-        m_dropped += 1;
-        m_buffer.remove(0, 1);
+        drop(1);
     }
     return {};
+}
+
+void FrameReader::drop(int count)
+{
+    // Kept for a log, within bounds: nobody may ever ask for them.
+    constexpr int kKeepDropped = 4096;
+    m_dropped += count;
+    m_droppedBytes.append(m_buffer.left(qMin(count, qMax(0, kKeepDropped - m_droppedBytes.size()))));
+    m_buffer.remove(0, count);
+}
+
+QByteArray FrameReader::takeDropped()
+{
+    QByteArray dropped;
+    dropped.swap(m_droppedBytes);
+    return dropped;
 }
 
 void FrameReader::clear()
 {
     m_buffer.clear();
+    m_droppedBytes.clear();
     m_dropped = 0;
 }

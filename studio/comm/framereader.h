@@ -13,9 +13,14 @@ public:
     QByteArray take();
     int buffered() const { return m_buffer.size(); }
     int dropped() const { return m_dropped; }
+    // The bytes dropped since the last call, for a log.
+    QByteArray takeDropped();
     void clear();
 
 private:
+    void drop(int count);
+
     QByteArray m_buffer;
+    QByteArray m_droppedBytes;
     int m_dropped = 0;
 };

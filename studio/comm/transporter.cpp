@@ -3,6 +3,8 @@
 #include "bluetoothbase.h"
 #include "bluetoothlink.h"
 #include "commonhelper.h"
+#include "framereader.h"
+#include "protocol.h"
 #include "setting.h"
 #include "transporterport.h"
 #include "transportertcp.h"
@@ -11,6 +13,7 @@
 #include <QDebug>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 
@@ -82,6 +85,9 @@ public:
         TransporterBT::sendMessage(frame);
     }
 
+    // Replies are matched by the wait itself, which asks for each one in turn.
+    void receive(const QByteArray& data) override { storeAnyReply(data); }
+
     QByteArray getResponse(unsigned int timeoutMs, const Cancel& cancel) override
     {
         return matchReply(timeoutMs, cancel, false);
@@ -143,8 +149,24 @@ private:
     quint8 m_expectedSequence = 0;
 };
 
+constexpr qint64 kPacingMarginNs = 1000000;
+
 QMutex g_instanceLock;
 Transporter* g_instance = nullptr;
+
+// Deletes a replaced transporter on its own thread once no exchange is in
+// progress or queued; its thread is not blocked meanwhile, since an exchange
+// may need that thread to write.
+void retire(Transporter* old)
+{
+    QMetaObject::invokeMethod(old, [old] {
+        if (old->isIdle()) {
+            delete old;
+            return;
+        }
+        QTimer::singleShot(10, old, [old] { retire(old); });
+    }, Qt::QueuedConnection);
+}
 
 }  // namespace
 
@@ -171,14 +193,8 @@ Transporter* Transporter::instance()
     const int kind = currentKind();
     if (g_instance && g_instance->kind() == kind)
         return g_instance;
-    if (Transporter* old = g_instance) {
-        QMetaObject::invokeMethod(old, [old] {
-            // Wait for an exchange still in progress, then go.
-            old->m_lock.lock();
-            old->m_lock.unlock();
-            delete old;
-        }, Qt::QueuedConnection);
-    }
+    if (Transporter* old = g_instance)
+        retire(old);
     switch (kind) {
     case KindZippa: g_instance = new TransporterZippa; break;
     case KindSerial: g_instance = new TransporterPort; break;
@@ -191,26 +207,87 @@ Transporter* Transporter::instance()
 void Transporter::sendRequest(const QByteArray& frame, const Cancel& cancel)
 {
     qDebug() << "Transporter::sendRequest" << QThread::currentThread()->objectName();
-    m_lock.lock();
+    waitForTurn(reserveTurn());
+    send(frame, cancel);
+}
+
+quint64 Transporter::reserveTurn()
+{
+    QMutexLocker locker(&m_turnLock);
+    return m_nextTurn++;
+}
+
+void Transporter::sendReserved(quint64 turn, const QByteArray& frame, const Cancel& cancel)
+{
+    qDebug() << "Transporter::sendRequest" << QThread::currentThread()->objectName();
+    waitForTurn(turn);
+    send(frame, cancel);
+}
+
+void Transporter::abandonTurn(quint64 turn)
+{
+    QMutexLocker locker(&m_turnLock);
+    if (turn < m_serving || turn >= m_nextTurn)
+        return;
+    m_abandoned.insert(turn);
+    if (turn == m_serving)
+        advanceLocked();
+}
+
+bool Transporter::isIdle() const
+{
+    QMutexLocker locker(&m_turnLock);
+    return m_serving == m_nextTurn;
+}
+
+void Transporter::waitForTurn(quint64 turn)
+{
+    QMutexLocker locker(&m_turnLock);
+    while (m_serving != turn)
+        m_turnChanged.wait(&m_turnLock);
     m_owner = QThread::currentThreadId();
+}
+
+void Transporter::nextTurn()
+{
+    QMutexLocker locker(&m_turnLock);
+    ++m_serving;
+    advanceLocked();
+}
+
+void Transporter::advanceLocked()
+{
+    // Turns given back are skipped.
+    while (m_abandoned.remove(m_serving))
+        ++m_serving;
+    m_turnChanged.wakeAll();
+}
+
+void Transporter::send(const QByteArray& frame, const Cancel& cancel)
+{
     m_sent = false;
-    // Paced in nanoseconds so that rounding never brings two requests closer than the spacing.
-    const qint64 spacingNs = qint64(m_spacing) * 1000000;
+    // Paced in nanoseconds so that rounding never brings two requests closer than
+    // the spacing; the spacing counts from the end of the previous write, with a
+    // margin for the link and the controller, which may bring two frames closer
+    // on arrival than they left.
+    const qint64 spacingNs = qint64(m_spacing) * 1000000 + kPacingMarginNs;
     const qint64 start = m_clock.nsecsElapsed();
     const qint64 pause = qMin<qint64>(spacingNs, qMax<qint64>(0, m_lastSend + spacingNs - start));
     while (m_clock.nsecsElapsed() - start < pause && !cancel())
         QThread::usleep(pause - (m_clock.nsecsElapsed() - start) > 1000000 ? 1000 : 100);
     if (cancel())
         return;
-    m_lastSend = m_clock.nsecsElapsed();
+    const bool commandFrame = protocol::checkFrame(frame) == protocol::FrameCheck::Ok;
     {
         // Reply and flag change together, so a reply landing now cannot leave the flag cleared with no reply.
         QMutexLocker locker(&m_replyLock);
         m_reply.clear();
+        m_expectedSequence = commandFrame ? quint8(frame[18]) : -1;
         setWaiting(true);
     }
     m_sent = true;
     sendMessage(frame);
+    m_lastSend = m_clock.nsecsElapsed();
 }
 
 QByteArray Transporter::getResponse(unsigned int timeoutMs, const Cancel& cancel)
@@ -229,6 +306,29 @@ void Transporter::receive(const QByteArray& data)
 }
 
 void Transporter::storeReply(const QByteArray& data)
+{
+    QMutexLocker locker(&m_replyLock);
+    if (m_expectedSequence < 0) {
+        m_reply = data;
+        setWaiting(false);
+        return;
+    }
+    // A stream may deliver a late reply and the awaited one together.
+    FrameReader reader;
+    reader.append(data);
+    for (QByteArray frame = reader.take(); !frame.isEmpty(); frame = reader.take()) {
+        if (quint8(frame[18]) == m_expectedSequence) {
+            m_reply = frame;
+            setWaiting(false);
+            return;
+        }
+        qDebug() << "Transporter::receive stale reply m_cmdIdx : " << quint8(frame[18]) << m_expectedSequence;
+    }
+    if (reader.dropped() > 0)
+        qDebug() << "Transporter::receive dropped" << reader.dropped() << "bytes:" << data.toHex();
+}
+
+void Transporter::storeAnyReply(const QByteArray& data)
 {
     QMutexLocker locker(&m_replyLock);
     m_reply = data;
@@ -285,5 +385,5 @@ void Transporter::endExchange()
         return;
     m_sent = false;
     m_owner = nullptr;
-    m_lock.unlock();
+    nextTurn();
 }

@@ -4,8 +4,17 @@
 #include "commonhelper.h"
 #include "replyassembler.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
+#include <QMutex>
 #include <QThread>
+#include <QWaitCondition>
+
+#include <memory>
+
+namespace {
+constexpr int kWriteWaitMs = 600;
+}
 
 TransporterTCP::TransporterTCP()
     : Transporter(KindTcp, 10),
@@ -36,8 +45,37 @@ void TransporterTCP::receive(const QByteArray& data)
 void TransporterTCP::sendMessage(const QByteArray& frame)
 {
     m_assembler->reset();
-    QMetaObject::invokeMethod(this, "threadwrite", Qt::QueuedConnection, Q_ARG(QByteArray*, new QByteArray(frame)),
-                              Q_ARG(int, 600));
+    if (thread() == QThread::currentThread()) {
+        threadwrite(new QByteArray(frame), kWriteWaitMs);
+        return;
+    }
+    // Returns once the frame has gone to the socket, so that the pacing counts
+    // from the real write. A link thread that stays busy gets the frame withdrawn.
+    struct Hand
+    {
+        QMutex lock;
+        QWaitCondition done;
+        bool written = false;
+        bool withdrawn = false;
+    };
+    auto hand = std::make_shared<Hand>();
+    QMetaObject::invokeMethod(this, [this, hand, frame] {
+        QMutexLocker locker(&hand->lock);
+        if (hand->withdrawn)
+            return;
+        threadwrite(new QByteArray(frame), kWriteWaitMs);
+        hand->written = true;
+        hand->done.wakeAll();
+    }, Qt::QueuedConnection);
+    QMutexLocker locker(&hand->lock);
+    QDeadlineTimer deadline(kWriteWaitMs);
+    while (!hand->written && !deadline.hasExpired())
+        hand->done.wait(&hand->lock, deadline);
+    if (!hand->written) {
+        hand->withdrawn = true;
+        qDebug() << "TransporterTCP::sendMessage link thread busy, frame withdrawn";
+        failSend();
+    }
 }
 
 void TransporterTCP::threadwrite(QByteArray* data, int timeout)

@@ -91,7 +91,11 @@ bleCommThread::bleCommThread()
     processClock();
 }
 
-bleCommThread::~bleCommThread() = default;
+bleCommThread::~bleCommThread()
+{
+    if (m_reserved)
+        m_reserved->abandonTurn(m_reservedTurn);
+}
 
 void bleCommThread::startScript(std::shared_ptr<const ScriptProgram> p_program, const ScriptBlock *p_hat)
 {
@@ -112,6 +116,10 @@ void bleCommThread::useProgram(std::shared_ptr<const ScriptProgram> p_program)
 
 void bleCommThread::startStopAll(unsigned int p_delayMs)
 {
+    // The place on the link is taken now: whatever is asked for later, a new
+    // run's first frames included, goes out after the stop-all.
+    m_reserved = Transporter::instance();
+    m_reservedTurn = m_reserved->reserveTurn();
     m_stopAllOnly = true;
     m_stopAllDelayMs = p_delayMs;
     start(QThread::InheritPriority);
@@ -157,8 +165,7 @@ float bleCommThread::variable(const QString &p_name)
 void bleCommThread::stopAll()
 {
     if (CommonHelper::instance()->m_controllerType == 16) {
-        Transporter::instance()->sendRequest(protocol::makeVarFrame(2, 100, QByteArray(1, '\0'), 0),
-                                             [this] { return stopRequested(); });
+        sendRequest(protocol::makeVarFrame(2, 100, QByteArray(1, '\0'), 0));
         getResponse(0);
         return;
     }
@@ -393,7 +400,23 @@ void bleCommThread::sleepMs(unsigned int p_ms)
 
 void bleCommThread::sendRequest(const QByteArray &p_frame)
 {
-    Transporter::instance()->sendRequest(p_frame, [this] { return stopRequested(); });
+    const Transporter::Cancel cancel = [this] { return stopRequested(); };
+    if (Transporter *reserved = m_reserved) {
+        m_reserved = nullptr;
+        m_exchange = reserved;
+        reserved->sendReserved(m_reservedTurn, p_frame, cancel);
+        return;
+    }
+    m_exchange = Transporter::instance();
+    m_exchange->sendRequest(p_frame, cancel);
+}
+
+Transporter *bleCommThread::takeExchange()
+{
+    // The reply is awaited on the transporter the request went to.
+    Transporter *transporter = m_exchange ? m_exchange : Transporter::instance();
+    m_exchange = nullptr;
+    return transporter;
 }
 
 void bleCommThread::sendBytes(const char *p_bytes, int p_length)
@@ -403,7 +426,7 @@ void bleCommThread::sendBytes(const char *p_bytes, int p_length)
 
 QByteArray bleCommThread::getResponse(unsigned int p_timeoutMs)
 {
-    const QByteArray reply = Transporter::instance()->getResponse(p_timeoutMs, [this] { return stopRequested(); });
+    const QByteArray reply = takeExchange()->getResponse(p_timeoutMs, [this] { return stopRequested(); });
     if (!reply.isEmpty()) {
         m_lastResponse.resize(protocol::kFrameSize);
         const int count = qMin(reply.size(), protocol::kFrameSize);
@@ -414,7 +437,7 @@ QByteArray bleCommThread::getResponse(unsigned int p_timeoutMs)
 
 QByteArray bleCommThread::getMotorResponse(unsigned int p_timeoutMs)
 {
-    return Transporter::instance()->getMotorResponse(p_timeoutMs, [this] { return stopRequested(); });
+    return takeExchange()->getMotorResponse(p_timeoutMs, [this] { return stopRequested(); });
 }
 
 quint8 bleCommThread::checksum(const unsigned char *p_bytes, int p_length)

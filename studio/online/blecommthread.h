@@ -15,6 +15,7 @@
 #include <vector>
 
 class ScriptProgram;
+class Transporter;
 
 // The interpreter thread of one online script: walks the snapshot blocks,
 // performs control, variable and timer blocks itself and hands every other
@@ -40,7 +41,8 @@ public:
     void startScript(std::shared_ptr<const ScriptProgram> p_program, const ScriptBlock *p_hat);
     // Gives the thread its program's procedures without starting it.
     void useProgram(std::shared_ptr<const ScriptProgram> p_program);
-    // Sends the stop-all request on this thread after the pause, without a script.
+    // Sends the stop-all request on this thread after the pause, without a script;
+    // its place on the link is taken at once, ahead of any later request.
     void startStopAll(unsigned int p_delayMs);
 
     static void resetGlobals();
@@ -102,6 +104,7 @@ private:
     double detectLine(const ScriptBlock *p_block);
     double deviceLean(const ScriptBlock *p_block);
     float conditionValue(const ScriptBlock *p_block);
+    Transporter *takeExchange();
 
     const ScriptBlock *m_startBlock = nullptr;
     std::shared_ptr<const ScriptProgram> m_program;
@@ -113,6 +116,9 @@ private:
     QElapsedTimer m_clock;
     QObject *m_eventTarget = nullptr;
     bool m_stopAllOnly = false;
+    Transporter *m_reserved = nullptr;
+    quint64 m_reservedTurn = 0;
+    Transporter *m_exchange = nullptr;
     unsigned int m_stopAllDelayMs = 0;
 
     static QMap<QString, float> s_variables;

@@ -11,20 +11,99 @@
 #include <QtTest>
 
 namespace {
+
 const Transporter::Cancel never = [] { return false; };
+
+// The simulator as its own process, spoken to over a plain socket.
+class SimPeer
+{
+public:
+    bool start(const QStringList& args)
+    {
+        m_process.start(TF_CONTROLLER_SIM, QStringList{"--tcp", "0", "--log-frames"} + args);
+        if (!m_process.waitForStarted(5000))
+            return false;
+        while (!m_process.canReadLine() && m_process.waitForReadyRead(5000)) {
+        }
+        const QByteArray line = m_process.readLine().trimmed();
+        if (!line.startsWith("tcp "))
+            return false;
+        m_socket.connectToHost(QHostAddress::LocalHost, quint16(line.mid(4).toUInt()));
+        return m_socket.waitForConnected(5000);
+    }
+    ~SimPeer()
+    {
+        m_process.kill();
+        m_process.waitForFinished(3000);
+    }
+    void send(const QByteArray& bytes)
+    {
+        m_socket.write(bytes);
+        m_socket.flush();
+    }
+    // The next 20 bytes from the simulator, or fewer when none come in time.
+    QByteArray reply(int timeoutMs = 3000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (m_buffer.size() < 20 && clock.elapsed() < timeoutMs) {
+            m_socket.waitForReadyRead(int(qMax<qint64>(1, timeoutMs - clock.elapsed())));
+            m_buffer += m_socket.readAll();
+        }
+        const QByteArray first = m_buffer.left(20);
+        m_buffer.remove(0, first.size());
+        return first;
+    }
+    // The frame log lines printed so far.
+    QList<QByteArray> logLines()
+    {
+        while (m_process.waitForReadyRead(200)) {
+        }
+        while (m_process.canReadLine())
+            m_lines << m_process.readLine().trimmed();
+        return m_lines;
+    }
+    QTcpSocket& socket() { return m_socket; }
+
+private:
+    QProcess m_process;
+    QTcpSocket m_socket;
+    QByteArray m_buffer;
+    QList<QByteArray> m_lines;
+};
+
+QByteArray queryFrame(int sub, int port, int byte5 = 0)
+{
+    QByteArray frame = protocol::makeFrame(protocol::CmdQuery);
+    frame[3] = char(sub);
+    frame[4] = char(port);
+    frame[5] = char(byte5);
+    return protocol::finishFrame(frame, true);
 }
+
+QByteArray motionFrame(int command, const QList<int>& bytes)
+{
+    QByteArray frame = protocol::makeFrame(quint8(command));
+    for (int index = 0; index < bytes.size(); ++index)
+        frame[3 + index] = char(bytes.at(index));
+    return protocol::finishFrame(frame, true);
+}
+
+}  // namespace
 
 class TestTcp : public QObject
 {
     Q_OBJECT
 
     SimRunner m_sim;
+    quint16 m_port = 0;
 
 private slots:
     void initTestCase()
     {
         const quint16 port = m_sim.startTcp(0);
         QVERIFY(port != 0);
+        m_port = port;
         m_sim.controller().setFirmware("ZVSIM9", 2, 5, 8);
         Setting::instance()->commTcp = true;
         CommChannelTCP::setHostAddress(QHostAddress(QHostAddress::LocalHost));
@@ -131,6 +210,125 @@ private slots:
         QVERIFY(clock.elapsed() >= 2900);
         QVERIFY(clock.elapsed() < 10000);
         QVERIFY(!facade->isConnected());
+    }
+
+    // The simulator answers the queries in the layouts the primitives read.
+    void simulatorReplyLayouts_data()
+    {
+        QTest::addColumn<QStringList>("sensors");
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QByteArray>("bytes3to14");
+        QTest::newRow("temperature -10: byte 6 signed, byte 5 zero")
+            << QStringList{"--sensor", "13=-10"} << queryFrame(13, 1, 1) << QByteArray::fromHex("0d0100f6000000000000000000");
+        QTest::newRow("humidity 45") << QStringList{"--sensor", "13=45"} << queryFrame(13, 2, 0)
+                                     << QByteArray::fromHex("0d02002d000000000000000000");
+        QTest::newRow("integrated grey: five probes at bytes 5-14")
+            << QStringList{"--sensor", "3=100,200,300,400,2500"} << queryFrame(3, 5)
+            << QByteArray::fromHex("030564" "00c8002c019001c409" "0000");
+        QTest::newRow("light: signed 16 bits at bytes 5-6")
+            << QStringList{"--sensor", "5=-2"} << queryFrame(5, 1) << QByteArray::fromHex("0501feff000000000000000000");
+    }
+    void simulatorReplyLayouts()
+    {
+        QFETCH(QStringList, sensors);
+        QFETCH(QByteArray, request);
+        QFETCH(QByteArray, bytes3to14);
+        SimPeer sim;
+        QVERIFY(sim.start(sensors));
+        sim.send(request);
+        const QByteArray reply = sim.reply();
+        QCOMPARE(protocol::checkFrame(reply), protocol::FrameCheck::Ok);
+        QCOMPARE(reply.mid(3, 13).toHex(), bytes3to14.left(13).toHex());
+        QCOMPARE(reply[18], request[18]);
+    }
+
+    // A motion's completion comes after its motion time; a stop ends it at once.
+    void simulatorMotionTiming()
+    {
+        SimPeer sim;
+        QVERIFY(sim.start({}));
+        QElapsedTimer clock;
+        clock.start();
+        // One motor, 250 counts at power 50: 500 ms.
+        const QByteArray turns = motionFrame(0x21, {1, 50, 250, 0});
+        sim.send(turns);
+        QByteArray reply = sim.reply(3000);
+        QVERIFY2(clock.elapsed() >= 490, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(reply[18], turns[18]);
+        QVERIFY(quint8(reply[3]) != 0);
+        // A patrol for 200 ms.
+        clock.restart();
+        const QByteArray patrol = motionFrame(0x24, {2, 50, 200, 0});
+        sim.send(patrol);
+        QCOMPARE(sim.reply(3000)[18], patrol[18]);
+        QVERIFY2(clock.elapsed() >= 190, qPrintable(QString::number(clock.elapsed())));
+        // Ten seconds of driving, stopped after 100 ms: the completion comes with the stop.
+        const QByteArray drive = motionFrame(0x1B, {1, 50, 2, 50, 0x88, 0x13});
+        sim.send(drive);
+        QTest::qWait(100);
+        clock.restart();
+        QByteArray stop = protocol::makeFrame(protocol::CmdStopAll);
+        stop = protocol::finishFrame(stop, false);
+        sim.send(stop);
+        reply = sim.reply(3000);
+        QCOMPARE(reply[18], drive[18]);
+        QCOMPARE(sim.reply(3000)[18], char(0));
+        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // The frame log: time, direction and sequence of each frame, replies and malformed bytes included.
+    void simulatorFrameLog()
+    {
+        SimPeer sim;
+        QVERIFY(sim.start({}));
+        const QByteArray request = protocol::makeFirmwareInfoRequest();
+        QByteArray broken = protocol::makeServoInfoRequest();
+        broken[19] = char(~quint8(broken[19]));
+        sim.send("noise" + broken + request);
+        QCOMPARE(sim.reply().left(3), request.left(3));
+        QList<QByteArray> lines;
+        QTRY_VERIFY_WITH_TIMEOUT((lines = sim.logLines()).size() >= 3, 5000);
+        const QList<QByteArray> bad = lines.at(0).split(' ');
+        QCOMPARE(bad.value(0), QByteArray("frame"));
+        QCOMPARE(bad.value(2), QByteArray("bad"));
+        QCOMPARE(QByteArray::fromHex(bad.value(3)), QByteArray("noise") + broken);
+        const QByteArray seq = QByteArray::number(quint8(request[18]));
+        QCOMPARE(lines.at(1).split(' ').mid(2), (QList<QByteArray>{"in", request.toHex(), "seq", seq}));
+        const QList<QByteArray> out = lines.at(2).split(' ');
+        QCOMPARE(out.value(2), QByteArray("out"));
+        QCOMPARE(out.mid(4), (QList<QByteArray>{"seq", seq}));
+        QVERIFY(out.value(1).toDouble() >= lines.at(1).split(' ').value(1).toDouble());
+    }
+
+    // Faults for tests: silence and a dropped connection.
+    void simulatorFaults()
+    {
+        SimPeer sim;
+        QVERIFY(sim.start({"--fault", "silence@1", "--fault", "disconnect@3"}));
+        sim.send(protocol::makeFirmwareInfoRequest());
+        QVERIFY(sim.reply(300).isEmpty());
+        sim.send(protocol::makeFirmwareInfoRequest());
+        QCOMPARE(sim.reply().size(), 20);
+        sim.send(protocol::makeFirmwareInfoRequest());
+        QVERIFY(sim.reply(300).isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(sim.socket().state(), QAbstractSocket::UnconnectedState, 3000);
+
+        QProcess refused;
+        refused.start(TF_CONTROLLER_SIM, {"--tcp", "0", "--fault", "delay@2"});
+        QVERIFY(refused.waitForFinished(5000));
+        QCOMPARE(refused.exitCode(), 2);
+    }
+
+    // Every TCP link sends small frames at once.
+    void linkSetsLowDelay()
+    {
+        CommChannelTCP::setHostPort(m_port);
+        CommChannelInstance* facade = CommChannelInstance::instance();
+        facade->link();
+        QTRY_VERIFY_WITH_TIMEOUT(facade->isConnected(), 5000);
+        auto* channel = qobject_cast<CommChannelTCP*>(facade->currentChannel());
+        QVERIFY(channel);
+        QVERIFY(channel->lowDelay());
     }
 
     void simulatorExecutable()

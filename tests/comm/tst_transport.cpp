@@ -189,6 +189,52 @@ private slots:
         BluetoothLink::setCurrent(nullptr);
     }
 
+    // Every kind takes only the reply that carries the request's sequence byte;
+    // variable frames carry none and take whatever comes.
+    void repliesMatchTheSequence_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QList<int>>("replySequences");  // -1: a variable-frame reply
+        QTest::addColumn<int>("expectedSequence");       // -2: no reply
+        const QByteArray numbered = protocol::makeFirmwareInfoRequest();
+        const int sequence = quint8(numbered[18]);
+        const QByteArray unnumbered = protocol::finishFrame(protocol::makeFrame(protocol::CmdStopAll), false);
+        QTest::newRow("own reply") << numbered << QList<int>{sequence} << sequence;
+        QTest::newRow("late reply first, then own") << numbered << QList<int>{sequence % 125 + 1, sequence} << sequence;
+        QTest::newRow("only a late reply") << numbered << QList<int>{sequence % 125 + 1} << -2;
+        QTest::newRow("sequence 0 takes 0") << unnumbered << QList<int>{5, 0} << 0;
+        QTest::newRow("variable frame takes any reply")
+            << protocol::makeVarFrame(1, 209, QByteArray()) << QList<int>{-1} << -1;
+    }
+    void repliesMatchTheSequence()
+    {
+        QFETCH(QByteArray, request);
+        QFETCH(QList<int>, replySequences);
+        QFETCH(int, expectedSequence);
+        FakeBluetooth bluetooth;
+        BluetoothLink::setCurrent(&bluetooth);
+        Transporter* transporter = transporterFor(1);
+        transporter->sendRequest(request, never);
+        for (int sequence : replySequences) {
+            QByteArray reply = sequence < 0 ? QByteArray("qz\x04\x01\x02\x03\x04\x0a") : replyTo(request, 1);
+            if (sequence >= 0) {
+                reply[18] = char(sequence);
+                reply = protocol::finishFrame(reply, false);
+            }
+            emit bluetooth.received(reply);
+        }
+        const QByteArray reply = transporter->getResponse(100, never);
+        if (expectedSequence == -2)
+            QVERIFY(reply.isEmpty());
+        else if (expectedSequence == -1)
+            QCOMPARE(reply.size(), 8);
+        else {
+            QCOMPARE(reply.size(), 20);
+            QCOMPARE(int(quint8(reply.at(18))), expectedSequence);
+        }
+        BluetoothLink::setCurrent(nullptr);
+    }
+
     void cancelDuringPacingSendsNothing()
     {
         FakeBluetooth bluetooth;
@@ -241,6 +287,35 @@ private slots:
         transporter->sendRequest(frame, never);
         QVERIFY(clock.elapsed() >= 10);
         transporter->getResponse(0, never);
+        SerialPort::instance()->closePort();
+    }
+
+    // Serial: a late reply and the awaited one in one chunk give the awaited one.
+    void serialPicksItsOwnFrame()
+    {
+        PtyPair pty;
+        QVERIFY(pty.ok());
+        QVERIFY(pty.openB());
+        QVERIFY(SerialPort::instance()->openPort(pty.a(), 380400, 3000));
+        Transporter* transporter = transporterFor(19);
+        const QByteArray frame = protocol::makeFirmwareInfoRequest();
+        QByteArray stale = replyTo(frame, 9);
+        stale[18] = char(quint8(frame[18]) % 125 + 1);
+        stale = protocol::finishFrame(stale, false);
+        const QByteArray own = replyTo(frame, 7);
+        QThread* peer = QThread::create([&] {
+            QByteArray got;
+            for (int i = 0; i < 200 && got.size() < 20; ++i) {
+                got += pty.readB();
+                QThread::msleep(5);
+            }
+            pty.writeB(stale + own);
+        });
+        peer->start();
+        transporter->sendRequest(frame, never);
+        QCOMPARE(transporter->getResponse(2000, never).toHex(), own.toHex());
+        QVERIFY(peer->wait(5000));
+        delete peer;
         SerialPort::instance()->closePort();
     }
 

@@ -6,10 +6,18 @@
 #include <QStringList>
 
 // The simulated controller as its own process, listening on an ephemeral port
-// and printing every frame it receives.
+// and logging every frame it receives and sends.
 class SimProcess : public QObject
 {
 public:
+    // One line of the simulator's frame log.
+    struct Logged
+    {
+        double ms = 0;           // time on the simulator's clock
+        QByteArray direction;    // "in", "out" or "bad"
+        QByteArray bytes;
+    };
+
     bool start(const QStringList &p_extraArgs = {"--sensor", "5=2000"})
     {
         connect(&m_process, &QProcess::readyReadStandardOutput, this, [this] { readLines(); });
@@ -32,7 +40,17 @@ public:
     ~SimProcess() override { kill(); }
 
     quint16 port() const { return m_port; }
-    QList<QByteArray> frames() const { return m_frames; }
+    // The frames received, in order.
+    QList<QByteArray> frames() const
+    {
+        QList<QByteArray> frames;
+        for (const Logged &logged : m_log) {
+            if (logged.direction == "in")
+                frames << logged.bytes;
+        }
+        return frames;
+    }
+    QList<Logged> log() const { return m_log; }
 
 private:
     void readLines()
@@ -41,12 +59,16 @@ private:
             const QByteArray line = m_process.readLine().trimmed();
             if (line.startsWith("tcp "))
                 m_port = quint16(line.mid(4).toUInt());
-            else if (line.startsWith("frame "))
-                m_frames << QByteArray::fromHex(line.mid(6));
+            else if (line.startsWith("frame ")) {
+                // frame <ms> <direction> <hex> <note>
+                const QList<QByteArray> parts = line.split(' ');
+                if (parts.size() >= 4)
+                    m_log.append({parts.at(1).toDouble(), parts.at(2), QByteArray::fromHex(parts.at(3))});
+            }
         }
     }
 
     QProcess m_process;
     quint16 m_port = 0;
-    QList<QByteArray> m_frames;
+    QList<Logged> m_log;
 };

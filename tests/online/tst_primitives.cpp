@@ -122,7 +122,7 @@ private slots:
         QTest::addColumn<double>("expected");
         QTest::newRow("light 2000") << 200 << 5 << 2000 << QString() << 50.0;
         QTest::newRow("light zippa 1024") << 1044 << 5 << 1024 << QString() << 50.0;
-        QTest::newRow("temperature -10") << 201 << 13 << 0xF600 << QString() << -10.0;
+        QTest::newRow("temperature -10") << 201 << 13 << -10 << QString() << -10.0;
         QTest::newRow("microphone raw") << 204 << 7 << 321 << QString() << 321.0;
         QTest::newRow("single grey option 0 at 2000") << 1018 << 20 << 2000 << "k_black" << 0.0;
         QTest::newRow("single grey option 0 at 2001") << 1018 << 20 << 2001 << "k_black" << 1.0;
@@ -192,6 +192,8 @@ private slots:
 
     void lineDetectionNeedsItsOwnReply()
     {
+        // Probe 1 sits at reply bytes 7-8 of the five probes.
+        m_sim->controller().setSensorValues(3, {2000, 100, 2000, 2000, 2000});
         Builder b;
         ScriptBlock *detect = b.menu(b.menu(b.block(1319), "probe", "k_probe1"), "line", "k_black");
         bleCommThread thread;
