@@ -39,4 +39,5 @@ public slots:
 private:
     QTcpSocket* m_socket;
     std::atomic<bool> m_connected{false};
+    int m_attempt = 0;  // the connect in progress, on the channel's thread
 };
