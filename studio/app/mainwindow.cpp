@@ -965,7 +965,7 @@ void MainWindow::startLinkProbe(std::function<bool()> p_link, const QByteArray &
     CommChannelInstance::instance();
     Transporter::instance();
     if (!m_linkProbe->start(std::move(p_link), p_request)) {
-        // One probe at a time: a run asked for meanwhile is not started unchecked.
+        // One probe at a time: a run asked for while one is under way is refused.
         if (p_run)
             uncheckPlayButton();
         return;
