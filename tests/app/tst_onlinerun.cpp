@@ -29,6 +29,9 @@
 
 namespace {
 
+// Far below the firmware-info wait (600 ms) and the link wait (3 s), far above a busy machine's timer jitter.
+constexpr qint64 kLongestGapMs = 300;
+
 QJsonArray block(const QString &p_opcode, int p_id, const QJsonArray &p_rest = {})
 {
     QJsonArray array{p_opcode, QStringLiteral("%1").arg(p_id, 32, 16, QLatin1Char('0'))};
@@ -224,7 +227,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_window->canvas()->isRunning(), 5000);
         QCOMPARE(m_hostPrompts, 1);
         QVERIFY(m_sawBusy);
-        QVERIFY2(m_longestGap < 150, qPrintable(QString::number(m_longestGap)));
+        QVERIFY2(m_longestGap < kLongestGapMs, qPrintable(QString::number(m_longestGap)));
         QVERIFY(!m_window->linkBusyIndicator()->isVisible());
         QVERIFY(play()->isChecked());
 
@@ -261,7 +264,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!play()->isChecked(), 6000);
         QCOMPARE(m_hostPrompts, 2);
         QVERIFY(m_sawBusy);
-        QVERIFY2(m_longestGap < 150, qPrintable(QString::number(m_longestGap)));
+        QVERIFY2(m_longestGap < kLongestGapMs, qPrintable(QString::number(m_longestGap)));
         QTRY_VERIFY(m_toasts.join('\n').contains(text("k_connect_controller_fail")));
         QVERIFY(!m_toasts.join('\n').contains(userProgramText()));
         QVERIFY(!m_window->canvas()->isRunning());
@@ -299,7 +302,7 @@ private slots:
         clickPlay();
         QTRY_VERIFY_WITH_TIMEOUT(!m_window->isLinkBusy(), 8000);
         QVERIFY(m_sawBusy);
-        QVERIFY2(m_longestGap < 150, qPrintable(QString::number(m_longestGap)));
+        QVERIFY2(m_longestGap < kLongestGapMs, qPrintable(QString::number(m_longestGap)));
         QVERIFY(!m_window->linkBusyIndicator()->isVisible());
         QVERIFY(!play()->isChecked());
         QVERIFY(!m_window->canvas()->isRunning());
