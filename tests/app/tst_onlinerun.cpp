@@ -25,7 +25,13 @@
 #include <QLabel>
 #include <QMutex>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -78,6 +84,43 @@ quint16 closedPort()
     probe.listen(QHostAddress::LocalHost, 0);
     return probe.serverPort();
 }
+
+// A peer that never takes a connection: its backlog is full, so a connect stays
+// pending as it does towards a host that does not answer.
+class StuckPeer
+{
+public:
+    StuckPeer()
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (::bind(m_listener, reinterpret_cast<sockaddr *>(&address), length) != 0
+            || ::listen(m_listener, 0) != 0
+            || ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            return;
+        m_port = ntohs(address.sin_port);
+        for (auto &filler : m_fillers) {
+            filler = new QTcpSocket;
+            filler->connectToHost(QHostAddress::LocalHost, m_port);
+        }
+        QTest::qWait(100);
+    }
+    ~StuckPeer()
+    {
+        for (QTcpSocket *filler : m_fillers)
+            delete filler;
+        ::close(m_listener);
+    }
+    quint16 port() const { return m_port; }
+
+private:
+    int m_listener = -1;
+    quint16 m_port = 0;
+    QTcpSocket *m_fillers[3] = {};
+};
 
 // The serial ports of the PC, as the test plugs and pulls them.
 class PluggedPorts : public PortListSource
@@ -166,11 +209,18 @@ private slots:
         });
         m_beat.start(5);
 
+        // The TCP link is dialled as the window is built; a host that does not answer
+        // must not hold the window up.
         Setting::instance()->commTcp = true;
+        StuckPeer stuck;
+        QVERIFY(stuck.port());
         CommChannelTCP::setHostAddress(QHostAddress(QHostAddress::LocalHost));
-        CommChannelTCP::setHostPort(closedPort());
+        CommChannelTCP::setHostPort(stuck.port());
+        QElapsedTimer clock;
+        clock.start();
         m_window = startup::createMainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(play());
         QVERIFY(play()->isVisible());
     }
@@ -274,27 +324,29 @@ private slots:
     // and shows that it is busy; what went wrong is then said as it is.
     void guiStaysResponsiveWhileLinking_data()
     {
-        QTest::addColumn<QString>("host");
-        QTest::addColumn<bool>("listening");
+        QTest::addColumn<QString>("peer");
         QTest::addColumn<QString>("message");
-        QTest::newRow("silent peer") << "127.0.0.1" << true << userProgramText();
-        QTest::newRow("nobody listening") << "127.0.0.1" << false << text("k_connect_controller_fail");
-        QTest::newRow("unreachable host") << "10.255.255.1" << false << text("k_connect_controller_fail");
+        QTest::newRow("silent peer") << "silent" << userProgramText();
+        QTest::newRow("nobody listening") << "closed" << text("k_connect_controller_fail");
+        QTest::newRow("connect never answered") << "stuck" << text("k_connect_controller_fail");
     }
     void guiStaysResponsiveWhileLinking()
     {
-        QFETCH(QString, host);
-        QFETCH(bool, listening);
+        QFETCH(QString, peer);
         QFETCH(QString, message);
         // A peer that accepts the connection and never answers.
         QTcpServer silent;
-        if (listening) {
+        std::unique_ptr<StuckPeer> stuck;
+        if (peer == QLatin1String("silent")) {
             QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
             CommChannelTCP::setHostPort(silent.serverPort());
+        } else if (peer == QLatin1String("stuck")) {
+            stuck = std::make_unique<StuckPeer>();
+            QVERIFY(stuck->port());
+            CommChannelTCP::setHostPort(stuck->port());
         } else {
             CommChannelTCP::setHostPort(closedPort());
         }
-        m_host = host;
         QVERIFY(m_window->canvas()->loadProject(sensorProgram(false)));
 
         QElapsedTimer clock;
