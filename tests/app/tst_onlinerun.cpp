@@ -227,6 +227,15 @@ private slots:
 
     void cleanupTestCase() { delete m_window; }
 
+    void init()
+    {
+        // The last case's toast has gone.
+        QTRY_VERIFY_WITH_TIMEOUT(!NotificationWidget::current() || !NotificationWidget::current()->isVisible(), 5000);
+        m_toasts.clear();
+        m_hostPrompts = 0;
+        m_host = QStringLiteral("127.0.0.1");
+    }
+
     // A controller plugged in while the studio runs is linked by itself (Linux has no
     // device-change messages: the port list is scanned).
     void pluggedPortIsLinked()
@@ -252,15 +261,6 @@ private slots:
                                  },
                                  [] { SerialPort::instance()->closePort(); }});
         USBListener::instance()->scanPorts(std::make_unique<PluggedPorts>(), 1000);
-    }
-
-    void init()
-    {
-        // The last case's toast has gone.
-        QTRY_VERIFY_WITH_TIMEOUT(!NotificationWidget::current() || !NotificationWidget::current()->isVisible(), 5000);
-        m_toasts.clear();
-        m_hostPrompts = 0;
-        m_host = QStringLiteral("127.0.0.1");
     }
 
     // A short program ends by itself, and so does the run on screen; the robot gets
@@ -311,7 +311,8 @@ private slots:
 
         m_toasts.clear();
         clickPlay();
-        QTRY_VERIFY_WITH_TIMEOUT(!play()->isChecked(), 6000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->isLinkBusy(), 6000);
+        QVERIFY(!play()->isChecked());
         QCOMPARE(m_hostPrompts, 2);
         QVERIFY(m_sawBusy);
         QVERIFY2(m_longestGap < kLongestGapMs, qPrintable(QString::number(m_longestGap)));
