@@ -6,6 +6,7 @@
 #include "bluetoothbase.h"
 #include "bluetoothlink.h"
 #include "hidcommuncation.h"
+#include "linkprobe.h"
 #include "projectio.h"
 #include "blockpalette.h"
 #include "blockstatuschecker.h"
@@ -54,6 +55,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
@@ -151,6 +153,21 @@ MainWindow::MainWindow(QWidget *p_parent)
                     SLOT(onServiceOTAStateChanged(QString)), Qt::QueuedConnection);
     }
 
+    // Link set-up and the controller check run off the GUI thread; the bar shows they are under way.
+    m_linkProbe = new LinkProbe(this);
+    connect(m_linkProbe, &LinkProbe::finished, this, &MainWindow::onLinkProbeFinished);
+    auto *busy = new QProgressBar(m_mainWidget);
+    busy->setObjectName(QStringLiteral("MainWindow_linkBusy"));
+    busy->setRange(0, 0);
+    busy->setTextVisible(true);
+    busy->setFormat(k("k_connect_controller"));
+    busy->setFixedSize(240, 24);
+    busy->hide();
+    m_linkBusy = busy;
+    // Emitted on the link's thread; a link lost mid-run ends the run with a message.
+    connect(CommChannelInstance::instance(), &CommChannel::connectStateChanged, this,
+            &MainWindow::onLinkStateChanged, Qt::QueuedConnection);
+
     m_playStateObserver = notification::NotificationCenter::instance()->addObserver(
         notification::sPlayButtonStateEventId, [this](const notification::Event &p_event) {
             if (m_playButton)
@@ -169,6 +186,8 @@ MainWindow::MainWindow(QWidget *p_parent)
 
 MainWindow::~MainWindow()
 {
+    if (isLinkBusy())
+        QApplication::restoreOverrideCursor();
     if (m_playStateObserver)
         m_playStateObserver->remove();
     if (CommonHelper::mainWindow() == this)
@@ -867,6 +886,7 @@ void MainWindow::OnPlay(bool checked)
 {
     const ShellFeatures &features = ShellFeatures::instance();
     if (!checked) {
+        m_probePurpose = ProbePurpose::None;
         stopScripts();
         return;
     }
@@ -901,72 +921,152 @@ void MainWindow::serialPortPlay(bool p_checked)
 {
     Q_UNUSED(p_checked);
     qDebug() << Q_FUNC_INFO << QThread::currentThread() << QThread::currentThread()->objectName();
+    std::function<bool()> link;
     if (Setting::instance()->commTcp) {
-        if (!CommChannelInstance::instance()->isConnected() && !connectTcp())
+        if (!CommChannelInstance::instance()->isConnected() && !askTcpHost()) {
+            uncheckPlayButton();
             return;
-    } else if (SerialPort::instance()->isOpen()) {
-        const QString name = SerialPort::portName();
-        if (SerialPort::portNames().contains(name)) {
-            SerialPort::instance()->closePort();
-            if (!SerialPort::instance()->openPort(name, SerialPort::baudRate(), 500))
-                return;
-        } else {
-            SerialPort::instance()->closePort();
-            if (!connectSerialPort())
-                return;
         }
-    } else if (!connectSerialPort()) {
-        return;
+        link = [] {
+            CommChannelInstance *channel = CommChannelInstance::instance();
+            if (!channel->isConnected())
+                channel->link();
+            return channel->isConnected();
+        };
+    } else if (SerialPort::instance()->isOpen() && SerialPort::portNames().contains(SerialPort::portName())) {
+        const QString name = SerialPort::portName();
+        const int baud = SerialPort::baudRate();
+        link = [name, baud] {
+            SerialPort::instance()->closePort();
+            return SerialPort::instance()->openPort(name, baud, 500);
+        };
+    } else {
+        if (SerialPort::instance()->isOpen())
+            SerialPort::instance()->closePort();
+        if (!connectSerialPort())
+            return;
+        link = [] { return SerialPort::instance()->isOpen(); };
     }
 
     const QByteArray request = CommonHelper::instance()->m_controllerType == 16
                                    ? protocol::makeVarFrame(1, 101, QByteArray(), 0)
                                    : protocol::makeFirmwareInfoRequest();
-    const auto never = [] { return false; };
-    Transporter::instance()->sendRequest(request, never);
-    const QByteArray reply = Transporter::instance()->getResponse(600, never);
-    if (!reply.isEmpty()) {
+    startLinkProbe(std::move(link), request, true);
+}
+
+bool MainWindow::isLinkBusy() const
+{
+    return m_linkProbe && m_linkProbe->isBusy();
+}
+
+void MainWindow::startLinkProbe(std::function<bool()> p_link, const QByteArray &p_request, bool p_run)
+{
+    // Chosen here so that no link or transporter is ever created on the probe's thread.
+    CommChannelInstance::instance();
+    Transporter::instance();
+    if (!m_linkProbe->start(std::move(p_link), p_request)) {
+        // One probe at a time: a run asked for while one is under way is refused.
+        if (p_run)
+            uncheckPlayButton();
+        return;
+    }
+    m_probePurpose = p_run ? ProbePurpose::Run : ProbePurpose::Link;
+    m_linkBusy->move((m_mainWidget->width() - m_linkBusy->width()) / 2,
+                     m_mainWidget->height() - m_linkBusy->height() - 20);
+    m_linkBusy->show();
+    m_linkBusy->raise();
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+}
+
+void MainWindow::onLinkProbeFinished(int p_outcome)
+{
+    m_linkBusy->hide();
+    QApplication::restoreOverrideCursor();
+    const ProbePurpose purpose = m_probePurpose;
+    m_probePurpose = ProbePurpose::None;
+    if (purpose == ProbePurpose::None)
+        return;
+    if (p_outcome == LinkProbe::NoLink) {
+        uncheckPlayButton();
+        NotificationWidget::showMessage(tr("提示"), k("k_connect_controller_fail"), 1);
+        return;
+    }
+    if (purpose != ProbePurpose::Run)
+        return;
+    if (p_outcome == LinkProbe::Answered) {
         if (ShellFeatures::instance().runScripts)
             ShellFeatures::instance().runScripts();
         else
             ShellFeatures::notAvailable(this);
         return;
     }
+    // The link is up and the controller is silent: it runs its own program or is off.
     NotificationWidget::showMessage(tr("提示"),
                                     tr("控制器正在运行用户程序,请先复位控制器") + QStringLiteral(",") + tr("或关机状态"), 1);
+    uncheckPlayButton();
+}
+
+void MainWindow::onLinkStateChanged(bool p_connected)
+{
+    // Queued: the link may have come back since.
+    if (p_connected || CommChannelInstance::instance()->isConnected())
+        return;
+    if (!m_scriptsPane || !m_scriptsPane->isRunning())
+        return;
+    stopScripts();
+    uncheckPlayButton();
+    NotificationWidget::showMessage(tr("提示"), k("k_connect_controller_fail"), 1);
+}
+
+void MainWindow::uncheckPlayButton()
+{
     if (m_playButton)
         m_playButton->setChecked(false);
 }
 
 void MainWindow::onRunStatusChanged(bool p_isRunning)
 {
-    if (p_isRunning && m_playButton)
-        m_playButton->setChecked(true);
+    // The button follows the run both ways: a run whose scripts have all ended is over on screen too.
+    if (m_playButton)
+        m_playButton->setChecked(p_isRunning);
 }
 
 bool MainWindow::connectSerialPort()
 {
     if (PortOpenDailog::openSerialPort(true))
         return true;
-    if (m_playButton)
-        m_playButton->setChecked(false);
+    uncheckPlayButton();
     m_toolBar->setSerialPortConnected(false, QString());
     return false;
 }
 
-bool MainWindow::connectTcp()
+bool MainWindow::askTcpHost()
 {
     static QString address;
     if (address.isEmpty())
         address = CommChannelTCP::localAddress().toString();
+    QString text = address;
     bool ok = false;
-    const QString text =
-        QInputDialog::getText(nullptr, tr("TCP连接"), tr("控制器IP地址:"), QLineEdit::Normal, address, &ok);
+    if (prompts().hostAddress)
+        ok = prompts().hostAddress(text);
+    else
+        text = QInputDialog::getText(nullptr, tr("TCP连接"), tr("控制器IP地址:"), QLineEdit::Normal, address, &ok);
     if (!ok)
         return false;
     address = text;
     CommChannelTCP::setHostAddress(QHostAddress(address));
-    CommChannelInstance::instance()->link();
+    return true;
+}
+
+bool MainWindow::connectTcp()
+{
+    if (!askTcpHost())
+        return false;
+    startLinkProbe([] {
+        CommChannelInstance *channel = CommChannelInstance::instance();
+        channel->link();
+        return channel->isConnected();
+    }, QByteArray(), false);
     return true;
 }
 

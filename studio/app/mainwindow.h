@@ -13,6 +13,7 @@
 #include <memory>
 
 class BlockPalette;
+class LinkProbe;
 class DragWidget;
 class ZVBlockWidget;
 class CodeGen;
@@ -51,6 +52,8 @@ public:
         std::function<QString()> openFileName;
         std::function<void(const QString &p_title, const QString &p_text)> critical;
         std::function<void(const QString &p_title, const QString &p_text)> warning;
+        // The TCP host box: edits the address, false when cancelled.
+        std::function<bool(QString &p_address)> hostAddress;
     };
     static Prompts &prompts();
 
@@ -75,6 +78,9 @@ public:
     void serialPortPlay(bool p_checked);
     bool connectSerialPort();
     bool connectTcp();
+    // Link set-up and the controller check still running off the GUI thread.
+    bool isLinkBusy() const;
+    QWidget *linkBusyIndicator() const { return m_linkBusy; }
     void collapseCodeView(bool p_collapse);
     bool isCodeViewCollapsed() const;
 
@@ -152,6 +158,11 @@ private:
     bool canvasModified() const;
     QString generateProgram(int p_kind) const;
     void stopScripts();
+    bool askTcpHost();
+    void startLinkProbe(std::function<bool()> p_link, const QByteArray &p_request, bool p_run);
+    void onLinkProbeFinished(int p_outcome);
+    void onLinkStateChanged(bool p_connected);
+    void uncheckPlayButton();
     void showCritical(const QString &p_title, const QString &p_text);
     void showWarning(const QString &p_title, const QString &p_text);
     int askSaveQuestion();
@@ -182,4 +193,9 @@ private:
     DragWidget *m_dragWidget = nullptr;
     QPointer<QWidget> m_toolsDialog;
     notification::Observer *m_playStateObserver = nullptr;
+    LinkProbe *m_linkProbe = nullptr;
+    QWidget *m_linkBusy = nullptr;
+    // What the running probe is for; None once the user has stopped the run meanwhile.
+    enum class ProbePurpose { None, Link, Run };
+    ProbePurpose m_probePurpose = ProbePurpose::None;
 };

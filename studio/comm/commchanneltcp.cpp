@@ -8,6 +8,7 @@
 #include <QNetworkInterface>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 
@@ -26,9 +27,10 @@ CommChannelTCP::CommChannelTCP() : m_socket(new QTcpSocket(this))
     connect(m_socket, &QTcpSocket::readyRead, this, &CommChannelTCP::onReadyRead);
     connect(m_socket, &QTcpSocket::connected, this, &CommChannelTCP::onConnected);
     connect(m_socket, &QTcpSocket::disconnected, this, &CommChannelTCP::onDisconnected);
-    link();
+    // Moved before the first connect so that no caller's thread waits for it.
     if (QThread* worker = CommonHelper::instance()->m_workerThread)
         moveToThread(worker);
+    QMetaObject::invokeMethod(this, "threadLink", Qt::QueuedConnection);
 }
 
 CommChannelTCP::~CommChannelTCP()
@@ -96,7 +98,14 @@ void CommChannelTCP::threadLink()
     m_socket->abort();
     const quint16 port = hostPort();
     m_socket->connectToHost(address, port, QIODevice::ReadWrite);
-    m_socket->waitForConnected(kConnectWaitMs);
+    // Never waited for here: the thread is shared with the serial port and with
+    // every write. An attempt still pending after the time-out is given up.
+    const int attempt = ++m_attempt;
+    QTimer::singleShot(kConnectWaitMs, this, [this, attempt] {
+        if (attempt == m_attempt && m_socket->state() != QAbstractSocket::ConnectedState
+            && m_socket->state() != QAbstractSocket::UnconnectedState)
+            m_socket->abort();
+    });
     qDebug() << "void CommChannelTCP::threadLink()"
              << "TCP:" << address.toString() << port;
 }

@@ -44,4 +44,5 @@ private:
 
     QTcpSocket* m_socket;
     std::atomic<bool> m_connected{false};
+    int m_attempt = 0;  // the connect in progress, on the channel's thread
 };

@@ -1,6 +1,8 @@
 #include "usblistener.h"
 
 #include "devicebroadcast.h"
+#include "portscanner.h"
+#include "systemportlist.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -41,7 +43,21 @@ USBListener* USBListener::instance()
     return g_listener.data();
 }
 
-USBListener::USBListener(QObject* parent) : USBListenerBase(parent) {}
+USBListener::USBListener(QObject* parent) : USBListenerBase(parent)
+{
+#ifndef Q_OS_WIN
+    scanPorts(std::make_unique<SystemPortList>(), PortScanner::kIntervalMs);
+#endif
+}
+
+void USBListener::scanPorts(std::unique_ptr<PortListSource> source, int intervalMs)
+{
+    m_scanner.reset();
+    m_scanner = std::make_unique<PortScanner>(std::move(source), intervalMs);
+    connect(m_scanner.get(), &PortScanner::added, this, &USBListenerBase::added, Qt::QueuedConnection);
+    connect(m_scanner.get(), &PortScanner::removed, this, &USBListenerBase::removed, Qt::QueuedConnection);
+    m_scanner->start(QThread::LowPriority);
+}
 
 USBListener::~USBListener()
 {

@@ -1,0 +1,8 @@
+#include "systemportlist.h"
+
+#include "serialport.h"
+
+QStringList SystemPortList::portNames()
+{
+    return SerialPort::portNames();
+}
