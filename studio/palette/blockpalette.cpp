@@ -354,6 +354,7 @@ void BlockPalette::startDragOut(QMouseEvent *p_event)
         return;
     // A drag-out is not a long press.
     m_longPressTimer->stop();
+    endHandScroll(p_event);
     m_dragging = true;
     m_draggedBlock = block;
     const QPointF offset = source->scenePos() - mapToScene(pressViewPos);
@@ -369,6 +370,19 @@ void BlockPalette::startDragOut(QMouseEvent *p_event)
     record.items = {block};
     m_canvas->palettePress(record);
     qDebug() << "BlockPalette::mousePress";
+}
+
+void BlockPalette::endHandScroll(QMouseEvent *p_event)
+{
+    // The press began the view's own hand scroll; the canvas takes the gesture over from
+    // here and the real release never reaches the view. Left running, the next move over
+    // the palette would scroll it by the whole way the pointer went meanwhile. An item that
+    // took the press (no hand scroll then) must not see a release it never got.
+    if (scene()->mouseGrabberItem())
+        return;
+    QMouseEvent release(QEvent::MouseButtonRelease, p_event->localPos(), p_event->windowPos(),
+                        p_event->screenPos(), Qt::LeftButton, Qt::NoButton, p_event->modifiers());
+    QGraphicsView::mouseReleaseEvent(&release);
 }
 
 void BlockPalette::mouseMoveEvent(QMouseEvent *p_event)
