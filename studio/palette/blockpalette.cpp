@@ -306,7 +306,7 @@ void BlockPalette::openVariableMenuAt(const QPoint &p_viewPos)
     openBlockMenu(mapToScene(p_viewPos), block, nullptr, QStringLiteral("variable_operate"), this);
 }
 
-QMouseEvent BlockPalette::canvasEvent(QMouseEvent *p_event) const
+QMouseEvent BlockPalette::canvasEvent(const QMouseEvent *p_event) const
 {
     // The canvas's gesture engine reads viewport positions, as its own mouse events carry.
     const QPointF local =
@@ -364,7 +364,11 @@ void BlockPalette::startDragOut(QMouseEvent *p_event)
     block->setPos(block->parentItem() ? block->parentItem()->mapFromScene(scenePos) : scenePos);
     block->m_isFreshCopy = true;
 
-    QMouseEvent copy = canvasEvent(p_event);
+    // The canvas's press is where the button went down, as the block was placed from it.
+    const QMouseEvent atPress(p_event->type(), QPointF(viewport()->mapFromGlobal(m_pressGlobalPos)),
+                              QPointF(m_pressGlobalPos), p_event->button(), p_event->buttons(),
+                              p_event->modifiers());
+    QMouseEvent copy = canvasEvent(&atPress);
     eventhandle::MouseEvent record;
     record.event = &copy;
     record.items = {block};

@@ -59,7 +59,7 @@ private:
     void startDragOut(QMouseEvent *p_event);
     void endHandScroll(QMouseEvent *p_event);
     void openVariableMenuAt(const QPoint &p_viewPos);
-    QMouseEvent canvasEvent(QMouseEvent *p_event) const;
+    QMouseEvent canvasEvent(const QMouseEvent *p_event) const;
 
     ScriptsPane *m_canvas = nullptr;
     ZVBlockBase *m_draggedBlock = nullptr;

@@ -50,16 +50,39 @@ private:
     }
 
     // Press on a palette block, move in steps to a window point and release there.
-    void dragFromPalette(ZVBlockBase *p_source, const QPoint &p_dropInWindow)
+    // One move is a pointer that jumps (as tools drive it); more are steps of a hand.
+    void dragFromPalette(ZVBlockBase *p_source, const QPoint &p_dropInWindow, int p_moves = 8)
     {
         BlockPalette *palette = m_window->blockPalette();
         const QPoint start = palette->mapFromScene(p_source->scenePos() + QPointF(6, 6));
-        const QPoint startInWindow = inWindow(palette->viewport(), start);
-        QTest::mousePress(handle(), Qt::LeftButton, Qt::NoModifier, startInWindow);
-        QTest::mouseMove(handle(), startInWindow + QPoint(1, 1));
-        for (int i = 1; i <= 8; ++i)
-            QTest::mouseMove(handle(), startInWindow + (p_dropInWindow - startInWindow) * i / 8);
-        QTest::mouseRelease(handle(), Qt::LeftButton, Qt::NoModifier, p_dropInWindow);
+        moveWithButton(inWindow(palette->viewport(), start), p_dropInWindow, p_moves);
+    }
+
+    void moveWithButton(const QPoint &p_from, const QPoint &p_to, int p_moves)
+    {
+        QTest::mousePress(handle(), Qt::LeftButton, Qt::NoModifier, p_from);
+        for (int i = 1; i <= p_moves; ++i)
+            QTest::mouseMove(handle(), p_from + (p_to - p_from) * i / p_moves);
+        // The release's own position is a last move when the pointer jumped there.
+        QTest::mouseRelease(handle(), Qt::LeftButton, Qt::NoModifier, p_to);
+    }
+
+    // Press on a canvas block, move in steps to a window point and release there.
+    void dragOnCanvas(ZVBlockBase *p_block, const QPoint &p_dropInWindow, int p_moves = 8)
+    {
+        ScriptsPane *canvas = m_window->canvas();
+        const QPoint start = canvas->mapFromScene(p_block->scenePos() + QPointF(6, 6));
+        moveWithButton(inWindow(canvas->viewport(), start), p_dropInWindow, p_moves);
+    }
+
+    // Opens the palette on a category by its button, as the user does.
+    void openCategory(int p_index)
+    {
+        BlockPalette *palette = m_window->blockPalette();
+        if (!palette->isVisible() || palette->categoryIndex() != p_index)
+            QTest::mouseClick(categoryButton(p_index), Qt::LeftButton);
+        QTRY_VERIFY(palette->isVisible());
+        QCOMPARE(palette->categoryIndex(), p_index);
     }
 
     void scrollPaletteTo(ZVBlockBase *p_block)
@@ -113,12 +136,7 @@ private slots:
         QFETCH(bool, last);
         ScriptsPane *canvas = m_window->canvas();
         BlockPalette *palette = m_window->blockPalette();
-        QToolButton *button = categoryButton(category);
-        QVERIFY(button);
-        if (!palette->isVisible() || palette->categoryIndex() != category)
-            QTest::mouseClick(button, Qt::LeftButton);
-        QTRY_VERIFY(palette->isVisible());
-        QCOMPARE(palette->categoryIndex(), category);
+        openCategory(category);
         const QList<ZVBlockBase *> blocks = paletteBlocks(palette);
         if (blocks.isEmpty())
             QSKIP("no blocks on this page");
@@ -145,6 +163,81 @@ private slots:
         canvas->undoStack()->undo();
         QVERIFY(!addedStack(before));
         canvas->undoStack()->clear();
+    }
+
+    // Onto the category column a block is deleted, as one undoable step; where the
+    // palette lay (it hides during the drag) it lands under the pointer.
+    void dropOnColumnAndPalette_data()
+    {
+        QTest::addColumn<bool>("fromPalette");
+        QTest::addColumn<bool>("onColumn");
+        QTest::addColumn<int>("moves");
+        for (int moves : {8, 1}) {
+            const char *way = moves == 1 ? "jump" : "steps";
+            QTest::addRow("canvas stack on column, %s", way) << false << true << moves;
+            QTest::addRow("new block on column, %s", way) << true << true << moves;
+            QTest::addRow("new block back on palette, %s", way) << true << false << moves;
+        }
+    }
+
+    void dropOnColumnAndPalette()
+    {
+        QFETCH(bool, fromPalette);
+        QFETCH(bool, onColumn);
+        QFETCH(int, moves);
+        ScriptsPane *canvas = m_window->canvas();
+        QUndoStack *undo = canvas->undoStack();
+        undo->clear();
+        const QList<ZVBlockBase *> before = canvas->scripts();
+        const QPoint onColumnInWindow = inWindow(m_window->categoryColumn(), QPoint(60, 300));
+        ZVBlockBase *stack = nullptr;
+        QPointF origin;
+        QString program;
+        if (!fromPalette) {
+            openCategory(0);
+            dragFromPalette(paletteBlocks(m_window->blockPalette()).first(),
+                            inWindow(canvas->viewport(), QPoint(900, 500)));
+            stack = addedStack(before);
+            QVERIFY(stack);
+            origin = stack->pos();
+            program = blockStackToJsonText(stack);
+            undo->clear();
+        }
+        const QList<ZVBlockBase *> withStack = canvas->scripts();
+        openCategory(1);
+        BlockPalette *palette = m_window->blockPalette();
+        const QRect paletteInWindow(inWindow(palette, QPoint(0, 0)), palette->size());
+        const QPoint onPaletteInWindow = paletteInWindow.topLeft() + QPoint(120, 400);
+        const QPoint drop = onColumn ? onColumnInWindow : onPaletteInWindow;
+        if (fromPalette)
+            dragFromPalette(paletteBlocks(palette).first(), drop, moves);
+        else
+            dragOnCanvas(stack, drop, moves);
+        QVERIFY(!m_window->categoryColumn()->trash()->isVisible());
+
+        QCOMPARE(undo->count(), 1);
+        if (onColumn) {
+            QCOMPARE(canvas->scripts(), before);
+            if (!fromPalette) {
+                undo->undo();
+                ZVBlockBase *back = addedStack(before);
+                QVERIFY(back);
+                QCOMPARE(blockStackToJsonText(back), program);
+                QCOMPARE(back->pos(), origin);
+                undo->redo();
+                QCOMPARE(canvas->scripts(), before);
+            }
+        } else {
+            ZVBlockBase *landed = addedStack(withStack);
+            QVERIFY(landed);
+            const QPointF expected =
+                canvas->mapToScene(canvas->viewport()->mapFrom(m_window, drop)) - QPointF(6, 6);
+            QVERIFY2((landed->scenePos() - expected).manhattanLength() <= 3,
+                     qPrintable(QStringLiteral("landed at %1,%2").arg(landed->x()).arg(landed->y())));
+            undo->undo();
+        }
+        undo->clear();
+        QCOMPARE(canvas->scripts(), before);
     }
 };
 
