@@ -6,6 +6,8 @@
 #include "commandlist.h"
 #include "commonhelper.h"
 #include "mainwindow.h"
+#include "menu.h"
+#include "menuitem.h"
 #include "scriptspane.h"
 #include "startup.h"
 #include "zvblockbase.h"
@@ -13,6 +15,8 @@
 #include "zwtoolbar.h"
 
 #include <QGraphicsScene>
+#include <QMenu>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QUndoStack>
@@ -83,6 +87,53 @@ private:
             QTest::mouseClick(categoryButton(p_index), Qt::LeftButton);
         QTRY_VERIFY(palette->isVisible());
         QCOMPARE(palette->categoryIndex(), p_index);
+    }
+
+    QPushButton *toolButton(const char *p_name) const
+    {
+        return m_window->toolBar()->findChild<QPushButton *>(QLatin1String(p_name));
+    }
+
+    QAction *menuAction(const char *p_button, int p_index) const
+    {
+        QPushButton *button = toolButton(p_button);
+        return button && button->menu() ? button->menu()->actions().value(p_index) : nullptr;
+    }
+
+    // Drags a palette block of the shown page so that it lands right under p_above.
+    void dragUnder(ZVBlockBase *p_source, ZVBlockBase *p_above)
+    {
+        ScriptsPane *canvas = m_window->canvas();
+        const QPointF under = p_above->mapToScene(QPointF(0, p_above->boundingRect().bottom()));
+        dragFromPalette(p_source, inWindow(canvas->viewport(), canvas->mapFromScene(under + QPointF(10, 10))));
+    }
+
+    // A click on empty canvas beside the palette closes it, as it does for the user.
+    void closePalette()
+    {
+        if (!m_window->blockPalette()->isVisible())
+            return;
+        ScriptsPane *canvas = m_window->canvas();
+        const QPoint empty(canvas->viewport()->width() - 40, canvas->viewport()->height() - 40);
+        QTest::mouseClick(handle(), Qt::LeftButton, Qt::NoModifier, inWindow(canvas->viewport(), empty));
+        QTRY_VERIFY(!m_window->blockPalette()->isVisible());
+    }
+
+    // Right click on a canvas block, then a click on an entry of the menu that opens.
+    void chooseFromBlockMenu(ZVBlockBase *p_block, const QString &p_key)
+    {
+        ScriptsPane *canvas = m_window->canvas();
+        closePalette();
+        const QPoint on = canvas->mapFromScene(p_block->scenePos() + QPointF(8, 8));
+        QTest::mouseClick(handle(), Qt::RightButton, Qt::NoModifier, inWindow(canvas->viewport(), on));
+        QTRY_COMPARE(Menu::openMenus(canvas).size(), 1);
+        MenuItem *entry = nullptr;
+        for (MenuItem *item : Menu::openMenus(canvas).first()->m_items)
+            if (item->m_key == p_key)
+                entry = item;
+        QVERIFY(entry);
+        const QPoint at = canvas->mapFromScene(entry->sceneBoundingRect().center());
+        QTest::mouseClick(handle(), Qt::LeftButton, Qt::NoModifier, inWindow(canvas->viewport(), at));
     }
 
     void scrollPaletteTo(ZVBlockBase *p_block)
@@ -238,6 +289,52 @@ private slots:
         }
         undo->clear();
         QCOMPARE(canvas->scripts(), before);
+    }
+
+    // The block menu's delete takes the block and all below as one step; the steps
+    // before it, which name those blocks, still undo and redo.
+    void contextMenuDeleteIsOneStep()
+    {
+        QAction *newFile = menuAction("ZWToolBar_File", 0);
+        QVERIFY(newFile);
+        newFile->trigger();
+        ScriptsPane *canvas = m_window->canvas();
+        QUndoStack *undo = canvas->undoStack();
+        QTRY_COMPARE(undo->count(), 0);
+        ZVBlockBase *hat = canvas->startHat();
+        openCategory(0);
+        const QList<ZVBlockBase *> blocks = paletteBlocks(m_window->blockPalette());
+        dragUnder(blocks.first(), hat);
+        QTRY_VERIFY(hat->m_nextBlock);
+        ZVBlockBase *first = hat->m_nextBlock;
+        openCategory(0);
+        dragUnder(paletteBlocks(m_window->blockPalette()).at(1), first);
+        QTRY_VERIFY(first->m_nextBlock);
+        QCOMPARE(undo->count(), 2);
+        const QString whole = blockStackToJsonText(hat);
+
+        chooseFromBlockMenu(first, QStringLiteral("k_delete"));
+        QTRY_VERIFY(!hat->m_nextBlock);
+        QCOMPARE(undo->count(), 3);
+        QCOMPARE(canvas->scripts().size(), 1);
+        QTRY_VERIFY(m_window->toolBar()->undoButton()->isEnabled());
+
+        QTest::mouseClick(m_window->toolBar()->undoButton(), Qt::LeftButton);
+        QCOMPARE(blockStackToJsonText(hat), whole);
+        QTest::mouseClick(m_window->toolBar()->undoButton(), Qt::LeftButton);
+        QVERIFY(hat->m_nextBlock);
+        QVERIFY(!hat->m_nextBlock->m_nextBlock);
+        QTest::mouseClick(m_window->toolBar()->undoButton(), Qt::LeftButton);
+        QVERIFY(!hat->m_nextBlock);
+        QCOMPARE(canvas->scripts().size(), 1);
+        for (int i = 0; i < 2; ++i) {
+            QTRY_VERIFY(m_window->toolBar()->redoButton()->isEnabled());
+            QTest::mouseClick(m_window->toolBar()->redoButton(), Qt::LeftButton);
+        }
+        QCOMPARE(blockStackToJsonText(hat), whole);
+        QTest::mouseClick(m_window->toolBar()->redoButton(), Qt::LeftButton);
+        QVERIFY(!hat->m_nextBlock);
+        QCOMPARE(canvas->scripts().size(), 1);
     }
 };
 
