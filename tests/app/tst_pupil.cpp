@@ -5,16 +5,22 @@
 #include "blockpalette.h"
 #include "commandlist.h"
 #include "commonhelper.h"
+#include "config.h"
 #include "mainwindow.h"
 #include "menu.h"
 #include "menuitem.h"
 #include "scriptspane.h"
+#include "toolbox.h"
 #include "startup.h"
 #include "zvblockbase.h"
 #include "zvblockwidget.h"
+#include "zvbutton.h"
 #include "zwtoolbar.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGraphicsScene>
+#include <QTemporaryDir>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -44,6 +50,9 @@ class TestPupil : public QObject
 
 private:
     MainWindow *m_window = nullptr;
+    QTemporaryDir m_dir{QDir::tempPath() + QStringLiteral("/pupil work XXXXXX")};
+    QString m_openName;
+    QString m_saveName;
 
     QWindow *handle() const { return m_window->windowHandle(); }
     QPoint inWindow(QWidget *p_widget, const QPoint &p_pos) const { return p_widget->mapTo(m_window, p_pos); }
@@ -136,6 +145,39 @@ private:
         QTest::mouseClick(handle(), Qt::LeftButton, Qt::NoModifier, inWindow(canvas->viewport(), at));
     }
 
+    // Every part of the window that depends on the controller type shows p_type.
+    void checkWindowFollows(int p_type)
+    {
+        QCOMPARE(CommonHelper::instance()->m_controllerType, p_type);
+        QCOMPARE(m_window->canvas()->m_controllerType, p_type);
+        QCOMPARE(Config::getString(QLatin1String(CONFIG_ID_CONTROLLER_TYPE)), CommonHelper::controllerTypeName(p_type));
+        QCOMPARE(CommandList::instance()->type(), p_type);
+        QCOMPARE(m_window->categoryColumn()->buttons().size(), CommandList::instance()->categories().size());
+        const bool serial = p_type == 16 || p_type == 19;
+        ZWToolBar *bar = m_window->toolBar();
+        QCOMPARE(bar->serialPortButton()->isVisible(), serial);
+        QCOMPARE(toolButton("ZWToolBar_Simu")->isVisible(), p_type != 19);
+        QCOMPARE(bar->settingsAction() != nullptr, p_type != 19);
+        QCOMPARE(bar->actionEditorButton()->isVisible(), p_type == 20);
+        QCOMPARE(m_window->playButton() != nullptr, p_type == 19);
+        if (m_window->playButton())
+            QVERIFY(m_window->playButton()->isVisible());
+        QCOMPARE(m_window->canvas()->toolBox()->isVisible(), serial);
+    }
+
+    // A bare block-program document of a controller type, as an older file holds it.
+    QString writeProgramOfType(int p_type, const QString &p_name)
+    {
+        const QString path = m_dir.filePath(p_name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return QString();
+        file.write(QStringLiteral("{\"Controller\": \"%1\", \"Version\": \"3\", \"Scripts\": []}")
+                       .arg(CommonHelper::controllerTypeName(p_type))
+                       .toUtf8());
+        return path;
+    }
+
     void scrollPaletteTo(ZVBlockBase *p_block)
     {
         BlockPalette *palette = m_window->blockPalette();
@@ -158,7 +200,10 @@ private:
 private slots:
     void initTestCase()
     {
+        QVERIFY(m_dir.isValid());
         MainWindow::Prompts &prompts = MainWindow::prompts();
+        prompts.openFileName = [this] { return m_openName; };
+        prompts.saveFileName = [this](const QString &) { return m_saveName; };
         prompts.saveQuestion = [] { return int(MainWindow::AnswerNo); };
         prompts.critical = [](const QString &, const QString &p_text) { QFAIL(qPrintable(p_text)); };
         m_window = startup::createMainWindow();
@@ -335,6 +380,39 @@ private slots:
         QTest::mouseClick(m_window->toolBar()->redoButton(), Qt::LeftButton);
         QVERIFY(!hat->m_nextBlock);
         QCOMPARE(canvas->scripts().size(), 1);
+    }
+
+    // Opening a project of another controller makes that the type of the whole window,
+    // through New and the next start; opening one of the first type goes back.
+    void openingAnotherTypeFollowsIt()
+    {
+        const int first = CommonHelper::instance()->m_controllerType;
+        QCOMPARE(first, 1);
+        m_openName = writeProgramOfType(19, QStringLiteral("vd704.zvj"));
+        QVERIFY(!m_openName.isEmpty());
+        QAction *open = menuAction("ZWToolBar_File", 1);
+        QAction *newFile = menuAction("ZWToolBar_File", 0);
+        QVERIFY(open && newFile);
+        open->trigger();
+        QCOMPARE(m_window->currentFilePath(), m_openName);
+        checkWindowFollows(19);
+
+        newFile->trigger();
+        QTRY_VERIFY(m_window->currentFilePath().isEmpty());
+        checkWindowFollows(19);
+
+        // The palette shows the new type's pages, and its blocks still land.
+        openCategory(0);
+        QCOMPARE(m_window->blockPalette()->categoryId(), CommandList::instance()->categories().first().id);
+        const QList<ZVBlockBase *> before = m_window->canvas()->scripts();
+        dragFromPalette(paletteBlocks(m_window->blockPalette()).first(),
+                        inWindow(m_window->canvas()->viewport(), QPoint(900, 500)));
+        QVERIFY(addedStack(before));
+
+        m_openName = writeProgramOfType(first, QStringLiteral("rk404.zvj"));
+        open->trigger();
+        QCOMPARE(m_window->currentFilePath(), m_openName);
+        checkWindowFollows(first);
     }
 };
 
