@@ -1,6 +1,9 @@
 #include "../common/testhome.h"
 
 #include "application.h"
+#include "blockargbase.h"
+#include "controllerdialog.h"
+#include "controllerselector.h"
 #include "blockjson.h"
 #include "blockpalette.h"
 #include "commandlist.h"
@@ -19,7 +22,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QApplication>
 #include <QGraphicsScene>
+#include <QListWidget>
+#include <QPointer>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QMenu>
 #include <QPushButton>
@@ -30,6 +38,23 @@
 #include <QtTest>
 
 namespace {
+
+QStringList scriptTexts(ScriptsPane *p_canvas)
+{
+    QStringList texts;
+    for (ZVBlockBase *top : p_canvas->scripts())
+        texts << blockStackToJsonText(top);
+    texts.sort();
+    return texts;
+}
+
+QStringList opcodesOnCanvas(ScriptsPane *p_canvas)
+{
+    QStringList opcodes;
+    for (ZVBlockBase *block : ZVBlockBase::collectAllBlocks(p_canvas->scripts()))
+        opcodes << block->m_opcode;
+    return opcodes;
+}
 
 QList<ZVBlockBase *> paletteBlocks(BlockPalette *p_palette)
 {
@@ -50,6 +75,15 @@ class TestPupil : public QObject
 
 private:
     MainWindow *m_window = nullptr;
+    // What the road has made so far, for the steps after it.
+    struct Road
+    {
+        QList<ZVBlockBase *> dropped;
+        BlockArgBase *slot = nullptr;
+        QString slotValue;
+        QStringList program;
+        QString projectPath;
+    } m_road;
     QTemporaryDir m_dir{QDir::tempPath() + QStringLiteral("/pupil work XXXXXX")};
     QString m_openName;
     QString m_saveName;
@@ -117,14 +151,19 @@ private:
         dragFromPalette(p_source, inWindow(canvas->viewport(), canvas->mapFromScene(under + QPointF(10, 10))));
     }
 
+    // Top right of the canvas: right of the palette, above the zoom buttons, tool box and play button.
+    QPoint emptyCanvasPoint() const
+    {
+        return QPoint(m_window->canvas()->viewport()->width() - 60, 60);
+    }
+
     // A click on empty canvas beside the palette closes it, as it does for the user.
     void closePalette()
     {
         if (!m_window->blockPalette()->isVisible())
             return;
         ScriptsPane *canvas = m_window->canvas();
-        const QPoint empty(canvas->viewport()->width() - 40, canvas->viewport()->height() - 40);
-        QTest::mouseClick(handle(), Qt::LeftButton, Qt::NoModifier, inWindow(canvas->viewport(), empty));
+        QTest::mouseClick(handle(), Qt::LeftButton, Qt::NoModifier, inWindow(canvas->viewport(), emptyCanvasPoint()));
         QTRY_VERIFY(!m_window->blockPalette()->isVisible());
     }
 
@@ -197,6 +236,57 @@ private:
         return added.size() == 1 ? added.first() : nullptr;
     }
 
+    void openWindow()
+    {
+        m_window = startup::createMainWindow();
+        m_window->showNormal();
+        m_window->setGeometry(0, 0, 1600, 900);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QTRY_COMPARE(m_window->width(), 1600);
+    }
+
+    // What a restart does between two runs: the window goes, start-up reads the
+    // stored controller type, a new window comes.
+    void restartStudio()
+    {
+        delete m_window;
+        m_window = nullptr;
+        CommonHelper::instance()->initControllerType();
+        CommandList::instance()->setType(CommonHelper::instance()->m_controllerType);
+        openWindow();
+    }
+
+    // Clicks, in the next modal controller chooser, the tile of p_type and then its OK button.
+    void pickInNextChooser(int p_type)
+    {
+        auto *timer = new QTimer(this);
+        timer->setInterval(10);
+        connect(timer, &QTimer::timeout, this, [timer, p_type] {
+            auto *dialog = qobject_cast<ControllerDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            QListWidget *list = dialog->selector()->list();
+            for (int row = 0; row < list->count(); ++row) {
+                QListWidgetItem *item = list->item(row);
+                if (item->data(ControllerSelector::kTypeRole).toInt() == p_type)
+                    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                      list->visualItemRect(item).center());
+            }
+            auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("ControllerSelector_ok"));
+            if (ok)
+                QTest::mouseClick(ok, Qt::LeftButton);
+            // A chooser the clicks did not close fails the step instead of hanging it.
+            QPointer<ControllerDialog> left(dialog);
+            QTimer::singleShot(3000, [left] {
+                if (left && left->isVisible())
+                    left->reject();
+            });
+        });
+        timer->start();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -206,11 +296,7 @@ private slots:
         prompts.saveFileName = [this](const QString &) { return m_saveName; };
         prompts.saveQuestion = [] { return int(MainWindow::AnswerNo); };
         prompts.critical = [](const QString &, const QString &p_text) { QFAIL(qPrintable(p_text)); };
-        m_window = startup::createMainWindow();
-        m_window->showNormal();
-        m_window->setGeometry(0, 0, 1600, 900);
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        QTRY_COMPARE(m_window->width(), 1600);
+        openWindow();
     }
 
     void cleanupTestCase() { delete m_window; }
@@ -413,6 +499,129 @@ private slots:
         open->trigger();
         QCOMPARE(m_window->currentFilePath(), m_openName);
         checkWindowFollows(first);
+    }
+
+    // ---- The road a pupil takes, one step per slot in this order; each step starts
+    // from where the one before left the window (m_road). Later steps go at the end. ----
+
+    // The controller chooser of the tool bar stores the choice; the next start runs with it.
+    void road1_chooseController()
+    {
+        ZWToolBar::setRestartQuestion([] { return false; });
+        pickInNextChooser(19);
+        m_window->toolBar()->controllerAction()->trigger();
+        ZWToolBar::setRestartQuestion(nullptr);
+        QCOMPARE(Config::getString(QLatin1String(CONFIG_ID_CONTROLLER_TYPE)), CommonHelper::controllerTypeName(19));
+        restartStudio();
+        checkWindowFollows(19);
+        QCOMPARE(m_window->canvas()->scripts().size(), 1);
+    }
+
+    // First and last rows of the first, a middle and the last category with blocks: the
+    // first block goes under the start hat, the others each to a free place.
+    void road2_dragFromThreeCategories()
+    {
+        QList<int> withBlocks;
+        for (int i = 0; i < CommandList::instance()->categories().size(); ++i) {
+            openCategory(i);
+            if (!paletteBlocks(m_window->blockPalette()).isEmpty())
+                withBlocks << i;
+        }
+        QVERIFY(withBlocks.size() >= 3);
+        const QList<int> chosen = {withBlocks.first(), withBlocks.at(withBlocks.size() / 2), withBlocks.last()};
+        ScriptsPane *canvas = m_window->canvas();
+        int drop = 0;
+        for (int category : chosen) {
+            for (bool last : {false, true}) {
+                openCategory(category);
+                const QList<ZVBlockBase *> blocks = paletteBlocks(m_window->blockPalette());
+                ZVBlockBase *source = last ? blocks.last() : blocks.first();
+                scrollPaletteTo(source);
+                const QString opcode = source->m_opcode;
+                const QStringList before = opcodesOnCanvas(canvas);
+                const QList<ZVBlockBase *> tops = canvas->scripts();
+                if (drop == 0 && !source->m_isReporter)
+                    dragUnder(source, canvas->startHat());
+                else
+                    dragFromPalette(source, inWindow(canvas->viewport(), QPoint(650, 60 + drop * 130)));
+                const QStringList after = opcodesOnCanvas(canvas);
+                QCOMPARE(after.size(), before.size() + 1);
+                QStringList added = after;
+                for (const QString &old : before)
+                    added.removeOne(old);
+                QCOMPARE(added.size(), 1);
+                if (opcode == QLatin1String("sub_task"))
+                    QVERIFY(added.first().startsWith(QLatin1String("sub_task_")));
+                else
+                    QCOMPARE(added.first(), opcode);
+                if (ZVBlockBase *top = addedStack(tops))
+                    m_road.dropped << top;
+                else if (drop == 0)
+                    m_road.dropped << canvas->startHat()->m_nextBlock;
+                ++drop;
+            }
+        }
+        QCOMPARE(canvas->undoStack()->count(), 6);
+    }
+
+    // A number slot of a dropped block, clicked and typed into.
+    void road3_editSlotByKeyboard()
+    {
+        ScriptsPane *canvas = m_window->canvas();
+        for (ZVBlockBase *block : qAsConst(m_road.dropped))
+            for (int i = 0; block && !m_road.slot && block->argAt(i); ++i)
+                if (block->argAt(i)->isNumberSlot() && block->argAt(i)->m_editable)
+                    m_road.slot = block->argAt(i);
+        QVERIFY(m_road.slot);
+        m_road.slotValue = m_road.slot->m_value.toString();
+        closePalette();
+        const QPoint onSlot = canvas->mapFromScene(m_road.slot->mapToScene(m_road.slot->boundingRect().center()));
+        QTest::mouseClick(handle(), Qt::LeftButton, Qt::NoModifier, inWindow(canvas->viewport(), onSlot));
+        QTRY_VERIFY(canvas->scene()->focusItem());
+        QTest::keyClick(canvas->viewport(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(canvas->viewport(), QStringLiteral("42"));
+        QTest::keyClick(canvas->viewport(), Qt::Key_Return);
+        QTest::mouseClick(handle(), Qt::LeftButton, Qt::NoModifier, inWindow(canvas->viewport(), emptyCanvasPoint()));
+        QTRY_COMPARE(m_road.slot->m_value.toString(), QStringLiteral("42"));
+        QCOMPARE(canvas->undoStack()->count(), 7);
+    }
+
+    // Undo by its key, redo by its button.
+    void road4_undoRedo()
+    {
+        QTRY_VERIFY(m_window->toolBar()->undoButton()->isEnabled());
+        QTest::keyClick(m_window, Qt::Key_Z, Qt::ControlModifier);
+        QTRY_COMPARE(m_road.slot->m_value.toString(), m_road.slotValue);
+        QTRY_VERIFY(m_window->toolBar()->redoButton()->isEnabled());
+        QTest::mouseClick(m_window->toolBar()->redoButton(), Qt::LeftButton);
+        QCOMPARE(m_road.slot->m_value.toString(), QStringLiteral("42"));
+        QTRY_VERIFY(m_window->isWindowModified());
+        m_road.program = scriptTexts(m_window->canvas());
+    }
+
+    // Saved into a folder whose name has a space, by the tool bar's save button.
+    void road5_save()
+    {
+        m_saveName = m_dir.filePath(QStringLiteral("my lesson.zvj"));
+        QTest::mouseClick(toolButton("ZWToolBar_Save"), Qt::LeftButton);
+        QVERIFY(QFileInfo(m_saveName).isFile());
+        QCOMPARE(m_window->currentFilePath(), m_saveName);
+        QTRY_VERIFY(!m_window->isWindowModified());
+        m_road.projectPath = m_saveName;
+    }
+
+    // New, then open again: the same program, on the same controller.
+    void road6_reopen()
+    {
+        menuAction("ZWToolBar_File", 0)->trigger();
+        QTRY_VERIFY(m_window->currentFilePath().isEmpty());
+        QCOMPARE(m_window->canvas()->scripts().size(), 1);
+        m_openName = m_road.projectPath;
+        menuAction("ZWToolBar_File", 1)->trigger();
+        QCOMPARE(m_window->currentFilePath(), m_road.projectPath);
+        QCOMPARE(scriptTexts(m_window->canvas()), m_road.program);
+        QVERIFY(!m_window->isWindowModified());
+        checkWindowFollows(19);
     }
 };
 
