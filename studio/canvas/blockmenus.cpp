@@ -266,6 +266,8 @@ void BlockMenus::pushMenuDelete(const QString &p_blockId)
     // One undoable step, as dropping the stack on the palette records: later steps that
     // name these blocks find them again after an undo.
     auto *group = new UndoCommandGroup();
+    // Each comment comes back on its block, where the pick-up of a drag would record it.
+    canvas->rememberCommentOrigins(block);
     for (TesseraComment *comment : canvas->stackComments(block)) {
         comment->setParentItem(nullptr);
         new CommentDeleteCommand(comment, group);
