@@ -137,12 +137,8 @@ MainWindow::MainWindow(QWidget *p_parent)
     m_backdrop = new QWidget(this);
     m_backdrop->setStyleSheet(QStringLiteral("background-color:rgb(0,0,0);"));
 
-    const int type = CommonHelper::instance()->m_controllerType;
-    USBListenerBase *listener = USBListener::install(this);
-    if (listener && serialTypes.contains(type) && Setting::instance()->autoLinkSerial) {
-        connect(listener, &USBListenerBase::added, this, &MainWindow::onPortAdded);
-        connect(listener, &USBListenerBase::removed, this, &MainWindow::onPortRemoved);
-    }
+    m_usbListener = USBListener::install(this);
+    connectHotPlug(CommonHelper::instance()->m_controllerType);
 
     initUI();
 
@@ -406,6 +402,17 @@ void MainWindow::createCodePreview()
     });
 }
 
+void MainWindow::connectHotPlug(int p_type)
+{
+    if (!m_usbListener)
+        return;
+    disconnect(m_usbListener, nullptr, this, nullptr);
+    if (serialTypes.contains(p_type) && Setting::instance()->autoLinkSerial) {
+        connect(m_usbListener, &USBListenerBase::added, this, &MainWindow::onPortAdded);
+        connect(m_usbListener, &USBListenerBase::removed, this, &MainWindow::onPortRemoved);
+    }
+}
+
 void MainWindow::createPlayButton()
 {
     if (!playButtonTypes.contains(CommonHelper::instance()->m_controllerType))
@@ -481,12 +488,17 @@ void MainWindow::resizeEvent(QResizeEvent *p_event)
 {
     QMainWindow::resizeEvent(p_event);
     showBlockPalette(false);
-    if (m_playButton) {
-        m_playButton->resize(100, 100);
-        m_playButton->move(m_mainWidget->width() - 100 - 20, m_mainWidget->height() - 100 - 20);
-        m_playButton->raise();
-    }
+    placePlayButton();
     m_backdrop->resize(size());
+}
+
+void MainWindow::placePlayButton()
+{
+    if (!m_playButton)
+        return;
+    m_playButton->resize(100, 100);
+    m_playButton->move(m_mainWidget->width() - 100 - 20, m_mainWidget->height() - 100 - 20);
+    m_playButton->raise();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *p_event)
@@ -706,11 +718,38 @@ void MainWindow::newFile()
 
 void MainWindow::onControllerTypeChanged(int p_type)
 {
+    followControllerType(p_type);
     if (!m_scriptsPane || p_type == m_scriptsPane->m_controllerType)
         return;
     if (ShellFeatures::instance().disconnectBluetooth)
         ShellFeatures::instance().disconnectBluetooth();
     QTimer::singleShot(0, this, &MainWindow::newFile);
+}
+
+void MainWindow::followControllerType(int p_type)
+{
+    // A type announced as changed (a project of another controller opened) is the type
+    // of the whole window from now on, and of the next start too.
+    const QString name = CommonHelper::controllerTypeName(p_type);
+    if (!name.isEmpty()) {
+        Config::setString(QLatin1String(CONFIG_ID_CONTROLLER_TYPE), name);
+        Config::save();
+    }
+    connectHotPlug(p_type);
+    if (playButtonTypes.contains(p_type) && !m_playButton) {
+        createPlayButton();
+        if (m_playButton) {
+            placePlayButton();
+            m_playButton->show();
+        }
+    } else if (!playButtonTypes.contains(p_type) && m_playButton) {
+        delete m_playButton;
+        m_playButton = nullptr;
+    }
+    if (m_scriptsPane)
+        m_scriptsPane->showToolBoxFor(p_type);
+    // Its page was built from the previous type's lists.
+    showBlockPalette(false);
 }
 
 void MainWindow::openScriptFile()

@@ -23,6 +23,7 @@ class QsciScintilla;
 class ScriptsPane;
 class ZWToolBar;
 class zvButton;
+class USBListenerBase;
 
 namespace notification {
 class Observer;
@@ -149,6 +150,9 @@ private:
     void showToolsEntryFor(const QKeyEvent *p_event);
     void createCodePreview();
     void createPlayButton();
+    void placePlayButton();
+    void connectHotPlug(int p_type);
+    void followControllerType(int p_type);
     void installCanvasServices();
     void resetToUntitled();
     void setTitle(const QString &p_path, bool p_readOnly);
@@ -175,6 +179,7 @@ private:
     QString m_currentFilePath;
     QsciScintilla *m_codePreview = nullptr;
     zvButton *m_playButton = nullptr;
+    USBListenerBase *m_usbListener = nullptr;
     QPointer<QWidget> m_cEditor;
     QPointer<QWidget> m_pythonEditor;
     std::unique_ptr<CodeGen> m_codeGen;

@@ -224,7 +224,7 @@ void ZWToolBar::initUi()
     m_moreMenu.addAction(k("k_firmware_update"), this, &ZWToolBar::OnControlUpdate);
     if (visionUpgradeTypes.contains(type))
         m_visionAction = m_moreMenu.addAction(tr("AI视觉模组") + tr("升级"), this, &ZWToolBar::onKFlashClicked);
-    m_moreMenu.addAction(k("k_app_upgrade"), this, &ZWToolBar::appUpgradeSignal);
+    m_appUpgradeAction = m_moreMenu.addAction(k("k_app_upgrade"), this, &ZWToolBar::appUpgradeSignal);
     m_moreMenu.addSeparator();
     m_moreMenu.addAction(k("k_about"), this, &ZWToolBar::OnAbout);
     m_moreMenu.setFixedWidth(kNarrowMenuLanguages.contains(Language::instance()->languageId()) ? 160 : 260);
@@ -421,6 +421,31 @@ void ZWToolBar::onControllerTypeChanged(int p_type)
 {
     m_nameEdit->setPage(p_type == 2 ? 2 : 1);
     m_controllerAction->setText(controllerEntryText(p_type));
+    followControllerType(p_type);
+}
+
+void ZWToolBar::followControllerType(int p_type)
+{
+    // The buttons and entries that construction chose by type follow a type announced later.
+    m_actionEditorButton->setVisible(actionEditorTypes.contains(p_type));
+    m_simuButton->setVisible(!noSettingsTypes.contains(p_type));
+    m_serialPortButton->setVisible(serialButtonTypes.contains(p_type));
+    if (noSettingsTypes.contains(p_type)) {
+        delete m_settingsAction;
+        m_settingsAction = nullptr;
+    } else if (!m_settingsAction) {
+        m_settingsAction = new QAction(tr("设置"), &m_moreMenu);
+        connect(m_settingsAction, &QAction::triggered, this, &ZWToolBar::onSettingDialog);
+        m_moreMenu.insertAction(m_toolsAction, m_settingsAction);
+    }
+    if (!visionUpgradeTypes.contains(p_type)) {
+        delete m_visionAction;
+        m_visionAction = nullptr;
+    } else if (!m_visionAction) {
+        m_visionAction = new QAction(tr("AI视觉模组") + tr("升级"), &m_moreMenu);
+        connect(m_visionAction, &QAction::triggered, this, &ZWToolBar::onKFlashClicked);
+        m_moreMenu.insertAction(m_appUpgradeAction, m_visionAction);
+    }
 }
 
 void ZWToolBar::OnBleStateChanged(bool state)

@@ -109,6 +109,7 @@ protected:
 
 private:
     void initUi();
+    void followControllerType(int p_type);
     QPushButton *createButton(const char *p_name);
     void showFirmwareNotice(const QString &p_text);
 
@@ -135,6 +136,7 @@ private:
     QAction *m_toolsAction = nullptr;
     QAction *m_settingsAction = nullptr;
     QAction *m_visionAction = nullptr;
+    QAction *m_appUpgradeAction = nullptr;
     QHBoxLayout *m_noticeLayout = nullptr;
     QWidget *m_notice = nullptr;
     bool m_bluetoothState = false;

@@ -4,12 +4,17 @@
 #include "blockargbase.h"
 #include "blockargeditcommand.h"
 #include "blockcatalog.h"
+#include "blockcommandhelpers.h"
 #include "blockcreatecommand.h"
+#include "blockcutcommand.h"
+#include "blockdeletecommand.h"
+#include "blockjson.h"
 #include "blockids.h"
 #include "blockmovecommand.h"
 #include "canvasservices.h"
 #include "clipboard.h"
 #include "commentcreatecommand.h"
+#include "commentdeletecommand.h"
 #include "commonhelper.h"
 #include "jsoncodecretry.h"
 #include "menu.h"
@@ -243,15 +248,38 @@ void BlockMenus::deleteBlock()
 {
     if (!m_block)
         return;
-    if (auto *parent = dynamic_cast<ZVBlockBase *>(m_block->parentItem())) {
-        m_block->hide();
-        parent->removeBlock(m_block);
-    }
-    m_block->deleteLater();
-    postToMainThread([] {
+    // Deferred, as the menu's click is still being handled on the scene.
+    const QString id = m_block->m_id;
+    postToMainThread([id] {
+        pushMenuDelete(id);
         CommonHelper::refreshPalette();
         ScriptsPane::notifyScriptsChanged();
     });
+}
+
+void BlockMenus::pushMenuDelete(const QString &p_blockId)
+{
+    ScriptsPane *canvas = ScriptsPane::current();
+    ZVBlockBase *block = findBlock(p_blockId);
+    if (!block || !canvas)
+        return;
+    // One undoable step, as dropping the stack on the palette records: later steps that
+    // name these blocks find them again after an undo.
+    auto *group = new UndoCommandGroup();
+    // Each comment comes back on its block, where the pick-up of a drag would record it.
+    canvas->rememberCommentOrigins(block);
+    for (TesseraComment *comment : canvas->stackComments(block)) {
+        comment->setParentItem(nullptr);
+        new CommentDeleteCommand(comment, group);
+    }
+    const QPoint at = block->scenePos().toPoint();
+    if (auto *parent = dynamic_cast<ZVBlockBase *>(block->parentItem())) {
+        const int argIndex = block->m_isReporter ? parent->m_argItems.indexOf(block) : -1;
+        new BlockCutCommand(block->m_id, at.x(), at.y(), parent->m_id, argIndex, insertKindOf(parent, block), group);
+    }
+    new BlockMoveCommand(block->m_id, at.x(), at.y(), at.x(), at.y(), group);
+    new BlockDeleteCommand(block->m_id, blockStackToJsonText(block), group);
+    canvas->undoStack()->push(group);
 }
 
 void BlockMenus::addComment()

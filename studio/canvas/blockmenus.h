@@ -43,6 +43,8 @@ private:
     void presentMenu(const QStringList &p_keys, const QPointF &p_scenePos,
                      void (BlockMenus::*p_handler)(const QString &));
     void deleteBlock();
+    // The block with everything below and inside it goes, as one undoable step.
+    static void pushMenuDelete(const QString &p_blockId);
     void addComment();
     void editProcedure();
     QPointF cursorScenePos() const;

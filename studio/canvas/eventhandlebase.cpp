@@ -221,6 +221,10 @@ void EventHandleBase::move(MouseEvent &p_event)
         if (services.showDragImage)
             services.showDragImage(m_dragged);
         moveDragImage(p_event);
+        // The item follows the picture from the first move on: a release right after a
+        // jump drops it where the picture showed it.
+        if (p_event.event)
+            m_dragged->setPos(scenePoint + m_dragOffset);
         m_dragged->setZValue(2);
         if (auto *block = dynamic_cast<ZVBlockBase *>(m_dragged))
             updateTarget(block);
@@ -293,7 +297,9 @@ void EventHandleBase::pickUp(QGraphicsItem *p_item, MouseEvent &p_event)
     attachToCanvas(item);
     item->setPos(p);
     m_dragged = item;
-    m_dragOffset = item->pos() - scenePointOf(m_view, p_event);
+    // Grabbed where the button went down: a first move that jumps (a fast flick, a pointer
+    // driven by a tool) must not shift the item away from the pointer by that jump.
+    m_dragOffset = item->pos() - m_pressScenePos;
 }
 
 void EventHandleBase::updateTarget(ZVBlockBase *p_block)

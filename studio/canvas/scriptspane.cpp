@@ -122,8 +122,7 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
     m_toolBox->setAnchorWidget(m_zoomButtons);
     m_toolBox->hide();
     createMonitorPanels();
-    if (CommonHelper::instance()->m_blockStyle == 1 && (m_controllerType == 16 || m_controllerType == 19))
-        m_toolBox->show();
+    showToolBoxFor(m_controllerType);
 
     bool ok = false;
     const double stored = Config::getString(QLatin1String(CONFIG_ID_SCRIPTSPANE_ZOOM)).toDouble(&ok);
@@ -146,6 +145,11 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
         if (const auto &toast = CanvasServices::instance().showToast)
             toast(p_text);
     });
+}
+
+void ScriptsPane::showToolBoxFor(int p_type)
+{
+    m_toolBox->setVisible(CommonHelper::instance()->m_blockStyle == 1 && (p_type == 16 || p_type == 19));
 }
 
 ScriptsPane::~ScriptsPane()

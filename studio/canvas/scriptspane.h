@@ -109,6 +109,8 @@ public:
     ZoomButtons *zoomButtons() const { return m_zoomButtons; }
     // The monitor panels add their buttons here.
     ToolBox *toolBox() const { return m_toolBox; }
+    // The tool box of panels belongs to the serial controllers.
+    void showToolBoxFor(int p_type);
     MiniMap *miniMap() const { return m_miniMap; }
     QLabel *toolTipLabel() const { return m_toolTipLabel; }
     QPointF pressScenePos() const { return m_pressScenePos; }

@@ -306,7 +306,7 @@ void BlockPalette::openVariableMenuAt(const QPoint &p_viewPos)
     openBlockMenu(mapToScene(p_viewPos), block, nullptr, QStringLiteral("variable_operate"), this);
 }
 
-QMouseEvent BlockPalette::canvasEvent(QMouseEvent *p_event) const
+QMouseEvent BlockPalette::canvasEvent(const QMouseEvent *p_event) const
 {
     // The canvas's gesture engine reads viewport positions, as its own mouse events carry.
     const QPointF local =
@@ -354,6 +354,7 @@ void BlockPalette::startDragOut(QMouseEvent *p_event)
         return;
     // A drag-out is not a long press.
     m_longPressTimer->stop();
+    endHandScroll(p_event);
     m_dragging = true;
     m_draggedBlock = block;
     const QPointF offset = source->scenePos() - mapToScene(pressViewPos);
@@ -363,12 +364,29 @@ void BlockPalette::startDragOut(QMouseEvent *p_event)
     block->setPos(block->parentItem() ? block->parentItem()->mapFromScene(scenePos) : scenePos);
     block->m_isFreshCopy = true;
 
-    QMouseEvent copy = canvasEvent(p_event);
+    // The canvas's press is where the button went down, as the block was placed from it.
+    const QMouseEvent atPress(p_event->type(), QPointF(viewport()->mapFromGlobal(m_pressGlobalPos)),
+                              QPointF(m_pressGlobalPos), p_event->button(), p_event->buttons(),
+                              p_event->modifiers());
+    QMouseEvent copy = canvasEvent(&atPress);
     eventhandle::MouseEvent record;
     record.event = &copy;
     record.items = {block};
     m_canvas->palettePress(record);
     qDebug() << "BlockPalette::mousePress";
+}
+
+void BlockPalette::endHandScroll(QMouseEvent *p_event)
+{
+    // The press began the view's own hand scroll; the canvas takes the gesture over from
+    // here and the real release never reaches the view. Left running, the next move over
+    // the palette would scroll it by the whole way the pointer went meanwhile. An item that
+    // took the press (no hand scroll then) must not see a release it never got.
+    if (scene()->mouseGrabberItem())
+        return;
+    QMouseEvent release(QEvent::MouseButtonRelease, p_event->localPos(), p_event->windowPos(),
+                        p_event->screenPos(), Qt::LeftButton, Qt::NoButton, p_event->modifiers());
+    QGraphicsView::mouseReleaseEvent(&release);
 }
 
 void BlockPalette::mouseMoveEvent(QMouseEvent *p_event)

@@ -57,8 +57,9 @@ private:
                     void (BlockPalette::*p_slot)(), qreal p_y);
     qreal addPaletteBlock(ZVBlockBase *p_block, qreal p_y, bool p_widthByBounds);
     void startDragOut(QMouseEvent *p_event);
+    void endHandScroll(QMouseEvent *p_event);
     void openVariableMenuAt(const QPoint &p_viewPos);
-    QMouseEvent canvasEvent(QMouseEvent *p_event) const;
+    QMouseEvent canvasEvent(const QMouseEvent *p_event) const;
 
     ScriptsPane *m_canvas = nullptr;
     ZVBlockBase *m_draggedBlock = nullptr;

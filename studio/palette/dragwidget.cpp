@@ -81,6 +81,7 @@ void DragWidget::showFor(QGraphicsItem *p_item)
         m_toolTip->hide();
     }
     resize(size);
+    m_everShown = true;
     p_item->hide();
     show();
     raise();
@@ -90,6 +91,11 @@ void DragWidget::moveTo(const QPoint &p_globalPos)
 {
     const QPoint local = parentWidget() ? parentWidget()->mapFromGlobal(p_globalPos) : p_globalPos;
     move(local + m_rect.topLeft().toPoint());
+}
+
+QRect DragWidget::globalRect() const
+{
+    return m_everShown ? QRect(mapToGlobal(QPoint(0, 0)), size()) : QRect();
 }
 
 void DragWidget::hideDrag()

@@ -20,6 +20,9 @@ public:
     void showFor(QGraphicsItem *p_item);
     void moveTo(const QPoint &p_globalPos);
     void hideDrag();
+    // Where the picture was last shown, in global coordinates; kept after hideDrag, since
+    // the drop asks whether it lay over the category column after the picture hid.
+    QRect globalRect() const;
 
     QLabel *toolTipLabel() const { return m_toolTip; }
     QLabel *imageView() const { return m_imageView; }
@@ -30,4 +33,5 @@ private:
     QLabel *m_toolTip = nullptr;
     QLabel *m_imageView = nullptr;
     QRectF m_rect;
+    bool m_everShown = false;
 };

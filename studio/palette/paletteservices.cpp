@@ -99,7 +99,7 @@ void installPaletteServices()
     };
     services.dragImageGlobalRect = [] {
         DragWidget *widget = findDragWidget();
-        return widget && widget->isVisible() ? globalRect(widget) : QRect();
+        return widget ? widget->globalRect() : QRect();
     };
     services.paletteGlobalRect = [] { return globalRect(ZVBlockWidget::instance()); };
     services.showTrash = [](bool p_open) {

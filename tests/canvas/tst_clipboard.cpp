@@ -1,6 +1,7 @@
 #include "canvastestsupport.h"
 
 #include "blockargbase.h"
+#include "blockargeditcommand.h"
 #include "blockmenus.h"
 #include "clipboard.h"
 #include "commonhelper.h"
@@ -37,6 +38,8 @@ private slots:
     void copyPasteDuplicatesWithComments();
     void refusedClipboard_data();
     void refusedClipboard();
+    void menuDeleteIsOneUndoableStep_data();
+    void menuDeleteIsOneUndoableStep();
 };
 
 void TestClipboard::mimeKeys()
@@ -150,3 +153,54 @@ void TestClipboard::refusedClipboard()
 
 QTEST_MAIN(TestClipboard)
 #include "tst_clipboard.moc"
+
+void TestClipboard::menuDeleteIsOneUndoableStep_data()
+{
+    QTest::addColumn<int>("deleted");
+    QTest::addColumn<QList<int>>("gone");
+    QTest::newRow("C block with its mouth and all below") << 2 << QList<int>{2, 3, 4, 5, 6};
+    QTest::newRow("first block in a mouth") << 3 << QList<int>{3, 4, 5};
+    QTest::newRow("reporter in a slot") << 4 << QList<int>{4};
+    QTest::newRow("last block") << 6 << QList<int>{6};
+    QTest::newRow("top of the stack") << 1 << QList<int>{1, 2, 3, 4, 5, 6};
+}
+
+void TestClipboard::menuDeleteIsOneUndoableStep()
+{
+    QFETCH(int, deleted);
+    QFETCH(QList<int>, gone);
+    QString json = QStringLiteral(
+        R"([["controlWait","@1","1"],["controlFor","@2","5",[["controlWait","@3",["+","@4","1","2"]],)"
+        R"(["controlWait","@5","3"]]],["controlWait","@6","4"]])");
+    for (int i = 6; i >= 1; --i)
+        json.replace(QStringLiteral("\"@%1\"").arg(i), QLatin1Char('"') + testId(i) + QLatin1Char('"'));
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(
+        projectDocument(QJsonArray{QJsonArray{200, 100, QJsonDocument::fromJson(json.toUtf8()).array()}})));
+    for (int i = 1; i <= 6; ++i)
+        QVERIFY2(byId(i), qPrintable(QString::number(i)));
+    f.pane->addComment(byId(5), 0, 0);
+    // An earlier step that names a block the delete takes with it.
+    f.pane->undoStack()->push(new BlockArgEditCommand(testId(5), 0, QStringLiteral("7"), QStringLiteral("3")));
+    const QString before = programState(f.pane);
+    const int history = f.pane->undoStack()->count();
+
+    BlockMenus menus(byId(deleted), nullptr, f.pane);
+    menus.onBlockMenuChoice(QStringLiteral("k_delete"));
+    QTRY_VERIFY(!byId(deleted));
+    for (int i = 1; i <= 6; ++i)
+        QCOMPARE(byId(i) == nullptr, gone.contains(i));
+    QCOMPARE(f.pane->undoStack()->count(), history + 1);
+    const QString after = programState(f.pane);
+
+    f.pane->undo();
+    QCOMPARE(programState(f.pane), before);
+    f.pane->undo();
+    QVERIFY(byId(5));
+    QCOMPARE(byId(5)->argAt(0)->m_value.toString(), QStringLiteral("3"));
+    f.pane->redo();
+    f.pane->redo();
+    QCOMPARE(programState(f.pane), after);
+    f.pane->undo();
+    QCOMPARE(programState(f.pane), before);
+}

@@ -1,0 +1,640 @@
+#include "../common/testhome.h"
+
+#include "application.h"
+#include "blockargbase.h"
+#include "controllerdialog.h"
+#include "controllerselector.h"
+#include "blockjson.h"
+#include "blockpalette.h"
+#include "commandlist.h"
+#include "commonhelper.h"
+#include "config.h"
+#include "mainwindow.h"
+#include "menu.h"
+#include "menuitem.h"
+#include "scriptspane.h"
+#include "toolbox.h"
+#include "startup.h"
+#include "zvblockbase.h"
+#include "zvblockwidget.h"
+#include "zvbutton.h"
+#include "zwtoolbar.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QApplication>
+#include <QGraphicsScene>
+#include <QListWidget>
+#include <QPointer>
+#include <QTimer>
+#include <QTemporaryDir>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QWindow>
+#include <QtTest>
+
+namespace {
+
+QStringList scriptTexts(ScriptsPane *p_canvas)
+{
+    QStringList texts;
+    for (ZVBlockBase *top : p_canvas->scripts())
+        texts << blockStackToJsonText(top);
+    texts.sort();
+    return texts;
+}
+
+QStringList opcodesOnCanvas(ScriptsPane *p_canvas)
+{
+    QStringList opcodes;
+    for (ZVBlockBase *block : ZVBlockBase::collectAllBlocks(p_canvas->scripts()))
+        opcodes << block->m_opcode;
+    return opcodes;
+}
+
+QList<ZVBlockBase *> paletteBlocks(BlockPalette *p_palette)
+{
+    QList<ZVBlockBase *> blocks;
+    for (QGraphicsItem *item : p_palette->scene()->items())
+        if (auto *block = dynamic_cast<ZVBlockBase *>(item))
+            if (!dynamic_cast<ZVBlockBase *>(block->parentItem()))
+                blocks << block;
+    std::sort(blocks.begin(), blocks.end(), [](ZVBlockBase *a, ZVBlockBase *b) { return a->y() < b->y(); });
+    return blocks;
+}
+
+} // namespace
+
+class TestPupil : public QObject
+{
+    Q_OBJECT
+
+private:
+    MainWindow *m_window = nullptr;
+    // What the road has made so far, for the steps after it.
+    struct Road
+    {
+        QList<ZVBlockBase *> dropped;
+        BlockArgBase *slot = nullptr;
+        QString slotValue;
+        QStringList program;
+        QString projectPath;
+    } m_road;
+    QTemporaryDir m_dir{QDir::tempPath() + QStringLiteral("/pupil work XXXXXX")};
+    QString m_openName;
+    QString m_saveName;
+
+    QWindow *handle() const { return m_window->windowHandle(); }
+    QPoint inWindow(QWidget *p_widget, const QPoint &p_pos) const { return p_widget->mapTo(m_window, p_pos); }
+
+    QToolButton *categoryButton(int p_index) const
+    {
+        return m_window->categoryColumn()->findChildren<QToolButton *>().value(p_index);
+    }
+
+    // Press on a palette block, move in steps to a window point and release there.
+    // One move is a pointer that jumps (as tools drive it); more are steps of a hand.
+    void dragFromPalette(ZVBlockBase *p_source, const QPoint &p_dropInWindow, int p_moves = 8)
+    {
+        BlockPalette *palette = m_window->blockPalette();
+        const QPoint start = palette->mapFromScene(p_source->scenePos() + QPointF(6, 6));
+        moveWithButton(inWindow(palette->viewport(), start), p_dropInWindow, p_moves);
+    }
+
+    void moveWithButton(const QPoint &p_from, const QPoint &p_to, int p_moves)
+    {
+        QTest::mousePress(handle(), Qt::LeftButton, Qt::NoModifier, p_from);
+        for (int i = 1; i <= p_moves; ++i)
+            QTest::mouseMove(handle(), p_from + (p_to - p_from) * i / p_moves);
+        // The release's own position is a last move when the pointer jumped there.
+        QTest::mouseRelease(handle(), Qt::LeftButton, Qt::NoModifier, p_to);
+    }
+
+    // Press on a canvas block, move in steps to a window point and release there.
+    void dragOnCanvas(ZVBlockBase *p_block, const QPoint &p_dropInWindow, int p_moves = 8)
+    {
+        ScriptsPane *canvas = m_window->canvas();
+        const QPoint start = canvas->mapFromScene(p_block->scenePos() + QPointF(6, 6));
+        moveWithButton(inWindow(canvas->viewport(), start), p_dropInWindow, p_moves);
+    }
+
+    // Opens the palette on a category by its button, as the user does.
+    void openCategory(int p_index)
+    {
+        BlockPalette *palette = m_window->blockPalette();
+        if (!palette->isVisible() || palette->categoryIndex() != p_index)
+            QTest::mouseClick(categoryButton(p_index), Qt::LeftButton);
+        QTRY_VERIFY(palette->isVisible());
+        QCOMPARE(palette->categoryIndex(), p_index);
+    }
+
+    QPushButton *toolButton(const char *p_name) const
+    {
+        return m_window->toolBar()->findChild<QPushButton *>(QLatin1String(p_name));
+    }
+
+    QAction *menuAction(const char *p_button, int p_index) const
+    {
+        QPushButton *button = toolButton(p_button);
+        return button && button->menu() ? button->menu()->actions().value(p_index) : nullptr;
+    }
+
+    // Drags a palette block of the shown page so that it lands right under p_above.
+    void dragUnder(ZVBlockBase *p_source, ZVBlockBase *p_above)
+    {
+        ScriptsPane *canvas = m_window->canvas();
+        const QPointF under = p_above->mapToScene(QPointF(0, p_above->boundingRect().bottom()));
+        dragFromPalette(p_source, inWindow(canvas->viewport(), canvas->mapFromScene(under + QPointF(10, 10))));
+    }
+
+    // Top right of the canvas: right of the palette, above the zoom buttons, tool box and play button.
+    QPoint emptyCanvasPoint() const
+    {
+        return QPoint(m_window->canvas()->viewport()->width() - 60, 60);
+    }
+
+    // A click on empty canvas beside the palette closes it, as it does for the user.
+    void closePalette()
+    {
+        if (!m_window->blockPalette()->isVisible())
+            return;
+        ScriptsPane *canvas = m_window->canvas();
+        QTest::mouseClick(handle(), Qt::LeftButton, Qt::NoModifier, inWindow(canvas->viewport(), emptyCanvasPoint()));
+        QTRY_VERIFY(!m_window->blockPalette()->isVisible());
+    }
+
+    // Right click on a canvas block, then a click on an entry of the menu that opens.
+    void chooseFromBlockMenu(ZVBlockBase *p_block, const QString &p_key)
+    {
+        ScriptsPane *canvas = m_window->canvas();
+        closePalette();
+        const QPoint on = canvas->mapFromScene(p_block->scenePos() + QPointF(8, 8));
+        QTest::mouseClick(handle(), Qt::RightButton, Qt::NoModifier, inWindow(canvas->viewport(), on));
+        QTRY_COMPARE(Menu::openMenus(canvas).size(), 1);
+        MenuItem *entry = nullptr;
+        for (MenuItem *item : Menu::openMenus(canvas).first()->m_items)
+            if (item->m_key == p_key)
+                entry = item;
+        QVERIFY(entry);
+        const QPoint at = canvas->mapFromScene(entry->sceneBoundingRect().center());
+        QTest::mouseClick(handle(), Qt::LeftButton, Qt::NoModifier, inWindow(canvas->viewport(), at));
+    }
+
+    // Every part of the window that depends on the controller type shows p_type.
+    void checkWindowFollows(int p_type)
+    {
+        QCOMPARE(CommonHelper::instance()->m_controllerType, p_type);
+        QCOMPARE(m_window->canvas()->m_controllerType, p_type);
+        QCOMPARE(Config::getString(QLatin1String(CONFIG_ID_CONTROLLER_TYPE)), CommonHelper::controllerTypeName(p_type));
+        QCOMPARE(CommandList::instance()->type(), p_type);
+        QCOMPARE(m_window->categoryColumn()->buttons().size(), CommandList::instance()->categories().size());
+        const bool serial = p_type == 16 || p_type == 19;
+        ZWToolBar *bar = m_window->toolBar();
+        QCOMPARE(bar->serialPortButton()->isVisible(), serial);
+        QCOMPARE(toolButton("ZWToolBar_Simu")->isVisible(), p_type != 19);
+        QCOMPARE(bar->settingsAction() != nullptr, p_type != 19);
+        QCOMPARE(bar->actionEditorButton()->isVisible(), p_type == 20);
+        QCOMPARE(m_window->playButton() != nullptr, p_type == 19);
+        if (m_window->playButton())
+            QVERIFY(m_window->playButton()->isVisible());
+        QCOMPARE(m_window->canvas()->toolBox()->isVisible(), serial);
+    }
+
+    // A bare block-program document of a controller type, as an older file holds it.
+    QString writeProgramOfType(int p_type, const QString &p_name)
+    {
+        const QString path = m_dir.filePath(p_name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return QString();
+        file.write(QStringLiteral("{\"Controller\": \"%1\", \"Version\": \"3\", \"Scripts\": []}")
+                       .arg(CommonHelper::controllerTypeName(p_type))
+                       .toUtf8());
+        return path;
+    }
+
+    void scrollPaletteTo(ZVBlockBase *p_block)
+    {
+        BlockPalette *palette = m_window->blockPalette();
+        const QRectF shown = palette->mapToScene(palette->viewport()->rect()).boundingRect();
+        const QRectF block = p_block->sceneBoundingRect();
+        if (block.top() < shown.top() || block.top() + 20 > shown.bottom())
+            palette->verticalScrollBar()->setValue(int((block.top() - 40) * palette->transform().m22()));
+    }
+
+    // The one stack that is on the canvas and not among the given stacks.
+    ZVBlockBase *addedStack(const QList<ZVBlockBase *> &p_before) const
+    {
+        QList<ZVBlockBase *> added;
+        for (ZVBlockBase *top : m_window->canvas()->scripts())
+            if (!p_before.contains(top))
+                added << top;
+        return added.size() == 1 ? added.first() : nullptr;
+    }
+
+    void openWindow()
+    {
+        m_window = startup::createMainWindow();
+        m_window->showNormal();
+        m_window->setGeometry(0, 0, 1600, 900);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QTRY_COMPARE(m_window->width(), 1600);
+    }
+
+    // What a restart does between two runs: the window goes, start-up reads the
+    // stored controller type, a new window comes.
+    void restartStudio()
+    {
+        delete m_window;
+        m_window = nullptr;
+        CommonHelper::instance()->initControllerType();
+        CommandList::instance()->setType(CommonHelper::instance()->m_controllerType);
+        openWindow();
+    }
+
+    // Clicks, in the next modal controller chooser, the tile of p_type and then its OK button.
+    void pickInNextChooser(int p_type)
+    {
+        auto *timer = new QTimer(this);
+        timer->setInterval(10);
+        connect(timer, &QTimer::timeout, this, [timer, p_type] {
+            auto *dialog = qobject_cast<ControllerDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            QListWidget *list = dialog->selector()->list();
+            for (int row = 0; row < list->count(); ++row) {
+                QListWidgetItem *item = list->item(row);
+                if (item->data(ControllerSelector::kTypeRole).toInt() == p_type)
+                    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                      list->visualItemRect(item).center());
+            }
+            auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("ControllerSelector_ok"));
+            if (ok)
+                QTest::mouseClick(ok, Qt::LeftButton);
+            // A chooser the clicks did not close fails the step instead of hanging it.
+            QPointer<ControllerDialog> left(dialog);
+            QTimer::singleShot(3000, [left] {
+                if (left && left->isVisible())
+                    left->reject();
+            });
+        });
+        timer->start();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        MainWindow::Prompts &prompts = MainWindow::prompts();
+        prompts.openFileName = [this] { return m_openName; };
+        prompts.saveFileName = [this](const QString &) { return m_saveName; };
+        prompts.saveQuestion = [] { return int(MainWindow::AnswerNo); };
+        prompts.critical = [](const QString &, const QString &p_text) { QFAIL(qPrintable(p_text)); };
+        openWindow();
+    }
+
+    void cleanupTestCase() { delete m_window; }
+
+    void paletteDragLands_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<bool>("last");
+        const QList<CommandList::Category> categories = CommandList::instance()->categories();
+        for (int i = 0; i < categories.size(); ++i) {
+            QTest::addRow("%d first", i) << i << false;
+            QTest::addRow("%d last", i) << i << true;
+        }
+    }
+
+    void paletteDragLands()
+    {
+        QFETCH(int, category);
+        QFETCH(bool, last);
+        ScriptsPane *canvas = m_window->canvas();
+        BlockPalette *palette = m_window->blockPalette();
+        openCategory(category);
+        const QList<ZVBlockBase *> blocks = paletteBlocks(palette);
+        if (blocks.isEmpty())
+            QSKIP("no blocks on this page");
+        ZVBlockBase *source = last ? blocks.last() : blocks.first();
+        // The last row may lie below the fold: the user drags the scroll bar down to it.
+        scrollPaletteTo(source);
+        const QString opcode = source->m_opcode;
+        const QList<ZVBlockBase *> before = canvas->scripts();
+
+        const QPoint dropInViewport(900, 500);
+        dragFromPalette(source, inWindow(canvas->viewport(), dropInViewport));
+        ZVBlockBase *landed = addedStack(before);
+        QVERIFY(landed);
+        // The parallel-task hat takes the next free task name.
+        if (opcode == QLatin1String("sub_task"))
+            QVERIFY(landed->m_opcode.startsWith(QLatin1String("sub_task_")));
+        else
+            QCOMPARE(landed->m_opcode, opcode);
+        // Where it was grabbed: the press point 6 units into the block stays under the pointer.
+        const QPointF expected = canvas->mapToScene(dropInViewport) - QPointF(6, 6);
+        QVERIFY2((landed->scenePos() - expected).manhattanLength() <= 3,
+                 qPrintable(QStringLiteral("landed at %1,%2").arg(landed->scenePos().x()).arg(landed->scenePos().y())));
+        QCOMPARE(canvas->undoStack()->count(), 1);
+        canvas->undoStack()->undo();
+        QVERIFY(!addedStack(before));
+        canvas->undoStack()->clear();
+    }
+
+    // Onto the category column a block is deleted, as one undoable step; where the
+    // palette lay (it hides during the drag) it lands under the pointer.
+    void dropOnColumnAndPalette_data()
+    {
+        QTest::addColumn<bool>("fromPalette");
+        QTest::addColumn<bool>("onColumn");
+        QTest::addColumn<int>("moves");
+        for (int moves : {8, 1}) {
+            const char *way = moves == 1 ? "jump" : "steps";
+            QTest::addRow("canvas stack on column, %s", way) << false << true << moves;
+            QTest::addRow("new block on column, %s", way) << true << true << moves;
+            QTest::addRow("new block back on palette, %s", way) << true << false << moves;
+        }
+    }
+
+    void dropOnColumnAndPalette()
+    {
+        QFETCH(bool, fromPalette);
+        QFETCH(bool, onColumn);
+        QFETCH(int, moves);
+        ScriptsPane *canvas = m_window->canvas();
+        QUndoStack *undo = canvas->undoStack();
+        undo->clear();
+        const QList<ZVBlockBase *> before = canvas->scripts();
+        const QPoint onColumnInWindow = inWindow(m_window->categoryColumn(), QPoint(60, 300));
+        ZVBlockBase *stack = nullptr;
+        QPointF origin;
+        QString program;
+        if (!fromPalette) {
+            openCategory(0);
+            dragFromPalette(paletteBlocks(m_window->blockPalette()).first(),
+                            inWindow(canvas->viewport(), QPoint(900, 500)));
+            stack = addedStack(before);
+            QVERIFY(stack);
+            origin = stack->pos();
+            program = blockStackToJsonText(stack);
+            undo->clear();
+        }
+        const QList<ZVBlockBase *> withStack = canvas->scripts();
+        openCategory(1);
+        BlockPalette *palette = m_window->blockPalette();
+        const QRect paletteInWindow(inWindow(palette, QPoint(0, 0)), palette->size());
+        const QPoint onPaletteInWindow = paletteInWindow.topLeft() + QPoint(120, 400);
+        const QPoint drop = onColumn ? onColumnInWindow : onPaletteInWindow;
+        if (fromPalette)
+            dragFromPalette(paletteBlocks(palette).first(), drop, moves);
+        else
+            dragOnCanvas(stack, drop, moves);
+        QVERIFY(!m_window->categoryColumn()->trash()->isVisible());
+
+        QCOMPARE(undo->count(), 1);
+        if (onColumn) {
+            QCOMPARE(canvas->scripts(), before);
+            if (!fromPalette) {
+                undo->undo();
+                ZVBlockBase *back = addedStack(before);
+                QVERIFY(back);
+                QCOMPARE(blockStackToJsonText(back), program);
+                QCOMPARE(back->pos(), origin);
+                undo->redo();
+                QCOMPARE(canvas->scripts(), before);
+            }
+        } else {
+            ZVBlockBase *landed = addedStack(withStack);
+            QVERIFY(landed);
+            const QPointF expected =
+                canvas->mapToScene(canvas->viewport()->mapFrom(m_window, drop)) - QPointF(6, 6);
+            QVERIFY2((landed->scenePos() - expected).manhattanLength() <= 3,
+                     qPrintable(QStringLiteral("landed at %1,%2").arg(landed->x()).arg(landed->y())));
+            undo->undo();
+        }
+        undo->clear();
+        QCOMPARE(canvas->scripts(), before);
+    }
+
+    // The block menu's delete takes the block and all below as one step; the steps
+    // before it, which name those blocks, still undo and redo.
+    void contextMenuDeleteIsOneStep()
+    {
+        QAction *newFile = menuAction("ZWToolBar_File", 0);
+        QVERIFY(newFile);
+        newFile->trigger();
+        ScriptsPane *canvas = m_window->canvas();
+        QUndoStack *undo = canvas->undoStack();
+        QTRY_COMPARE(undo->count(), 0);
+        ZVBlockBase *hat = canvas->startHat();
+        openCategory(0);
+        const QList<ZVBlockBase *> blocks = paletteBlocks(m_window->blockPalette());
+        dragUnder(blocks.first(), hat);
+        QTRY_VERIFY(hat->m_nextBlock);
+        ZVBlockBase *first = hat->m_nextBlock;
+        openCategory(0);
+        dragUnder(paletteBlocks(m_window->blockPalette()).at(1), first);
+        QTRY_VERIFY(first->m_nextBlock);
+        QCOMPARE(undo->count(), 2);
+        const QString whole = blockStackToJsonText(hat);
+
+        chooseFromBlockMenu(first, QStringLiteral("k_delete"));
+        QTRY_VERIFY(!hat->m_nextBlock);
+        QCOMPARE(undo->count(), 3);
+        QCOMPARE(canvas->scripts().size(), 1);
+        QTRY_VERIFY(m_window->toolBar()->undoButton()->isEnabled());
+
+        QTest::mouseClick(m_window->toolBar()->undoButton(), Qt::LeftButton);
+        QCOMPARE(blockStackToJsonText(hat), whole);
+        QTest::mouseClick(m_window->toolBar()->undoButton(), Qt::LeftButton);
+        QVERIFY(hat->m_nextBlock);
+        QVERIFY(!hat->m_nextBlock->m_nextBlock);
+        QTest::mouseClick(m_window->toolBar()->undoButton(), Qt::LeftButton);
+        QVERIFY(!hat->m_nextBlock);
+        QCOMPARE(canvas->scripts().size(), 1);
+        for (int i = 0; i < 2; ++i) {
+            QTRY_VERIFY(m_window->toolBar()->redoButton()->isEnabled());
+            QTest::mouseClick(m_window->toolBar()->redoButton(), Qt::LeftButton);
+        }
+        QCOMPARE(blockStackToJsonText(hat), whole);
+        QTest::mouseClick(m_window->toolBar()->redoButton(), Qt::LeftButton);
+        QVERIFY(!hat->m_nextBlock);
+        QCOMPARE(canvas->scripts().size(), 1);
+    }
+
+    // Opening a project of another controller makes that the type of the whole window,
+    // through New and the next start; opening one of the first type goes back.
+    void openingAnotherTypeFollowsIt()
+    {
+        const int first = CommonHelper::instance()->m_controllerType;
+        QCOMPARE(first, 1);
+        m_openName = writeProgramOfType(19, QStringLiteral("vd704.zvj"));
+        QVERIFY(!m_openName.isEmpty());
+        QAction *open = menuAction("ZWToolBar_File", 1);
+        QAction *newFile = menuAction("ZWToolBar_File", 0);
+        QVERIFY(open && newFile);
+        open->trigger();
+        QCOMPARE(m_window->currentFilePath(), m_openName);
+        checkWindowFollows(19);
+
+        newFile->trigger();
+        QTRY_VERIFY(m_window->currentFilePath().isEmpty());
+        checkWindowFollows(19);
+
+        // The palette shows the new type's pages, and its blocks still land.
+        openCategory(0);
+        QCOMPARE(m_window->blockPalette()->categoryId(), CommandList::instance()->categories().first().id);
+        const QList<ZVBlockBase *> before = m_window->canvas()->scripts();
+        dragFromPalette(paletteBlocks(m_window->blockPalette()).first(),
+                        inWindow(m_window->canvas()->viewport(), QPoint(900, 500)));
+        QVERIFY(addedStack(before));
+
+        m_openName = writeProgramOfType(first, QStringLiteral("rk404.zvj"));
+        open->trigger();
+        QCOMPARE(m_window->currentFilePath(), m_openName);
+        checkWindowFollows(first);
+    }
+
+    // ---- The road a pupil takes, one step per slot in this order; each step starts
+    // from where the one before left the window (m_road). Later steps go at the end. ----
+
+    // The controller chooser of the tool bar stores the choice; the next start runs with it.
+    void road1_chooseController()
+    {
+        ZWToolBar::setRestartQuestion([] { return false; });
+        pickInNextChooser(19);
+        m_window->toolBar()->controllerAction()->trigger();
+        ZWToolBar::setRestartQuestion(nullptr);
+        QCOMPARE(Config::getString(QLatin1String(CONFIG_ID_CONTROLLER_TYPE)), CommonHelper::controllerTypeName(19));
+        restartStudio();
+        checkWindowFollows(19);
+        QCOMPARE(m_window->canvas()->scripts().size(), 1);
+    }
+
+    // First and last rows of the first, a middle and the last category with blocks: the
+    // first block goes under the start hat, the others each to a free place.
+    void road2_dragFromThreeCategories()
+    {
+        QList<int> withBlocks;
+        for (int i = 0; i < CommandList::instance()->categories().size(); ++i) {
+            openCategory(i);
+            if (!paletteBlocks(m_window->blockPalette()).isEmpty())
+                withBlocks << i;
+        }
+        QVERIFY(withBlocks.size() >= 3);
+        const QList<int> chosen = {withBlocks.first(), withBlocks.at(withBlocks.size() / 2), withBlocks.last()};
+        ScriptsPane *canvas = m_window->canvas();
+        int drop = 0;
+        for (int category : chosen) {
+            for (bool last : {false, true}) {
+                openCategory(category);
+                const QList<ZVBlockBase *> blocks = paletteBlocks(m_window->blockPalette());
+                ZVBlockBase *source = last ? blocks.last() : blocks.first();
+                scrollPaletteTo(source);
+                const QString opcode = source->m_opcode;
+                const QStringList before = opcodesOnCanvas(canvas);
+                const QList<ZVBlockBase *> tops = canvas->scripts();
+                if (drop == 0 && !source->m_isReporter)
+                    dragUnder(source, canvas->startHat());
+                else
+                    dragFromPalette(source, inWindow(canvas->viewport(), QPoint(650, 60 + drop * 130)));
+                const QStringList after = opcodesOnCanvas(canvas);
+                QCOMPARE(after.size(), before.size() + 1);
+                QStringList added = after;
+                for (const QString &old : before)
+                    added.removeOne(old);
+                QCOMPARE(added.size(), 1);
+                if (opcode == QLatin1String("sub_task"))
+                    QVERIFY(added.first().startsWith(QLatin1String("sub_task_")));
+                else
+                    QCOMPARE(added.first(), opcode);
+                if (ZVBlockBase *top = addedStack(tops))
+                    m_road.dropped << top;
+                else if (drop == 0)
+                    m_road.dropped << canvas->startHat()->m_nextBlock;
+                ++drop;
+            }
+        }
+        QCOMPARE(canvas->undoStack()->count(), 6);
+    }
+
+    // A number slot of a dropped block, clicked and typed into.
+    void road3_editSlotByKeyboard()
+    {
+        ScriptsPane *canvas = m_window->canvas();
+        for (ZVBlockBase *block : qAsConst(m_road.dropped))
+            for (int i = 0; block && !m_road.slot && block->argAt(i); ++i)
+                if (block->argAt(i)->isNumberSlot() && block->argAt(i)->m_editable)
+                    m_road.slot = block->argAt(i);
+        QVERIFY(m_road.slot);
+        m_road.slotValue = m_road.slot->m_value.toString();
+        closePalette();
+        const QPoint onSlot = canvas->mapFromScene(m_road.slot->mapToScene(m_road.slot->boundingRect().center()));
+        QTest::mouseClick(handle(), Qt::LeftButton, Qt::NoModifier, inWindow(canvas->viewport(), onSlot));
+        QTRY_VERIFY(canvas->scene()->focusItem());
+        QTest::keyClick(canvas->viewport(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(canvas->viewport(), QStringLiteral("42"));
+        QTest::keyClick(canvas->viewport(), Qt::Key_Return);
+        QTest::mouseClick(handle(), Qt::LeftButton, Qt::NoModifier, inWindow(canvas->viewport(), emptyCanvasPoint()));
+        QTRY_COMPARE(m_road.slot->m_value.toString(), QStringLiteral("42"));
+        QCOMPARE(canvas->undoStack()->count(), 7);
+    }
+
+    // Undo by its key, redo by its button.
+    void road4_undoRedo()
+    {
+        QTRY_VERIFY(m_window->toolBar()->undoButton()->isEnabled());
+        QTest::keyClick(m_window, Qt::Key_Z, Qt::ControlModifier);
+        QTRY_COMPARE(m_road.slot->m_value.toString(), m_road.slotValue);
+        QTRY_VERIFY(m_window->toolBar()->redoButton()->isEnabled());
+        QTest::mouseClick(m_window->toolBar()->redoButton(), Qt::LeftButton);
+        QCOMPARE(m_road.slot->m_value.toString(), QStringLiteral("42"));
+        QTRY_VERIFY(m_window->isWindowModified());
+        m_road.program = scriptTexts(m_window->canvas());
+    }
+
+    // Saved into a folder whose name has a space, by the tool bar's save button.
+    void road5_save()
+    {
+        m_saveName = m_dir.filePath(QStringLiteral("my lesson.zvj"));
+        QTest::mouseClick(toolButton("ZWToolBar_Save"), Qt::LeftButton);
+        QVERIFY(QFileInfo(m_saveName).isFile());
+        QCOMPARE(m_window->currentFilePath(), m_saveName);
+        QTRY_VERIFY(!m_window->isWindowModified());
+        m_road.projectPath = m_saveName;
+    }
+
+    // New, then open again: the same program, on the same controller.
+    void road6_reopen()
+    {
+        menuAction("ZWToolBar_File", 0)->trigger();
+        QTRY_VERIFY(m_window->currentFilePath().isEmpty());
+        QCOMPARE(m_window->canvas()->scripts().size(), 1);
+        m_openName = m_road.projectPath;
+        menuAction("ZWToolBar_File", 1)->trigger();
+        QCOMPARE(m_window->currentFilePath(), m_road.projectPath);
+        QCOMPARE(scriptTexts(m_window->canvas()), m_road.program);
+        QVERIFY(!m_window->isWindowModified());
+        checkWindowFollows(19);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    TestHome home;
+    Application app(argc, argv);
+    startup::setApplicationIdentity();
+    startup::initServices();
+    TestPupil test;
+    const int result = QTest::qExec(&test, argc, argv);
+    startup::releaseServices();
+    return result;
+}
+
+#include "tst_pupil.moc"
