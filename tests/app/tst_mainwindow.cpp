@@ -298,6 +298,16 @@ private slots:
         QTest::newRow("not a project") << QByteArray("{\"Version\":\"99\"}") << 0;
         QTest::newRow("array root") << corpusFile("arrayroot.json") << 0;
         QTest::newRow("no code page decodes it") << corpusFile("undecodable.json") << 0;
+        // The directory gives tessera.json a compressed size of 0xFFFFFE0C (it once hung the open).
+        const QString zip = m_dir.filePath(QStringLiteral("sound.zvj"));
+        QVERIFY(ProjectIO::zipProject(zip, "{}", "{}"));
+        QFile sound(zip);
+        QVERIFY(sound.open(QIODevice::ReadOnly));
+        QByteArray hanging = sound.readAll();
+        const int entry = hanging.indexOf(QByteArray("PK\x01\x02", 4));
+        QVERIFY(entry > 0 && hanging.mid(entry + 46, 12) == "tessera.json");
+        hanging.replace(entry + 20, 4, QByteArray("\x0C\xFE\xFF\xFF", 4));
+        QTest::newRow("compressed size past the end") << hanging << 1;
     }
 
     void failedOpenKeepsState()
