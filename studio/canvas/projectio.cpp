@@ -67,12 +67,8 @@ bool ProjectIO::readProjectJson(const QByteArray &p_bytes)
 {
     QJsonParseError error;
     const QJsonDocument document = parseJsonWithCodecRetry(p_bytes, &error);
-    if (error.error != QJsonParseError::NoError) {
-        m_errorText = tr("加载文件失败");
-        return false;
-    }
-    // An array or any other root is not a program: it must not replace the open one.
-    if (!document.isObject()) {
+    // An array or any other root is not a program either: it must not replace the open one.
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
         m_errorText = tr("加载文件失败");
         return false;
     }
