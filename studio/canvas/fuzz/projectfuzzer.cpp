@@ -1,5 +1,8 @@
 // Project reader under libFuzzer: file bytes -> archive or bare document -> the canvas load,
 // as the open command runs it. Refusals are fine; crashes, hangs and runaway memory are not.
+// Run: ASAN_OPTIONS=detect_leaks=0 fuzz_canvas_project -dict=studio/canvas/fuzz/project.dict
+//      -rss_limit_mb=2048 -timeout=10 CORPUS (the exit-time leak report lists Qt's font
+// caches and the start-up tables; -detect_leaks=1 checks each input on its own).
 #include "arglinkage.h"
 #include "argvalidator.h"
 #include "blockcatalog.h"
@@ -24,6 +27,8 @@ ScriptsPane *s_pane = nullptr;
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Every refused input logs a warning; the fuzzer's own output is what matters.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     static QApplication app(*argc, *argv);
     QStandardPaths::setTestModeEnabled(true);
     TRText::instance()->init();
