@@ -273,6 +273,26 @@ void TestProjectIO::pythonArchiveOpensInStudio()
     QVERIFY(wait);
     QCOMPARE(wait->scene(), f.pane->scene());
     QCOMPARE(wait->topBlock()->pos(), QPointF(120, 140));
+
+    // Written to a stream that cannot seek: sizes and CRCs follow the data (data descriptors),
+    // stored and deflated entries mixed, with an archive comment.
+    const QString streamed = m_dir.filePath(QStringLiteral("streamed.zvj"));
+    const QString streamScript = QStringLiteral(
+        "import sys, zipfile\n"
+        "class Sink:\n"
+        "    def __init__(self, f): self.f = f\n"
+        "    def write(self, b): return self.f.write(b)\n"
+        "    def flush(self): self.f.flush()\n"
+        "with open(sys.argv[1], 'wb') as out:\n"
+        "    with zipfile.ZipFile(Sink(out), 'w') as z:\n"
+        "        z.comment = b'written by a stream'\n"
+        "        z.writestr(zipfile.ZipInfo('tessera.json'), open(sys.argv[2], 'rb').read(), zipfile.ZIP_DEFLATED)\n"
+        "        z.writestr(zipfile.ZipInfo('action.json'), b'[3,4]', zipfile.ZIP_STORED)\n"
+        "print(zipfile.ZipFile(sys.argv[1]).infolist()[0].flag_bits & 8)\n");
+    QCOMPARE(runPython(streamScript, {streamed, docPath}), QStringLiteral("8"));
+    QVERIFY(ProjectIO::readProjectFile(streamed, program, actions, &message));
+    QCOMPARE(actions, QByteArrayLiteral("[3,4]"));
+    QCOMPARE(program, projectDocument(sampleScripts()));
 }
 
 void TestProjectIO::refusedDocumentLeavesProgram_data()
