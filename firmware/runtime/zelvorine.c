@@ -22,7 +22,7 @@
 #define DEG_PER_RAD     (180.0 / 3.14159265358979323846)
 
 /* The second-slot build mirrors the servo angle. */
-#ifdef ROBOT_RUNTIME_ALT
+#ifdef FW_RUNTIME_ALT
 #define SERVO_ANGLE_SCALE 888
 #else
 #define SERVO_ANGLE_SCALE (-888)

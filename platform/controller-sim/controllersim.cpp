@@ -1,13 +1,14 @@
 #include "controllersim.h"
 
 #include "protocol.h"
+#include "wholefilewriter.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
 #include <ctime>
 #include <iterator>
-#include <QSaveFile>
+#include <QtDebug>
 
 namespace {
 
@@ -42,6 +43,17 @@ int countsMs(int counts, int power)
     if (counts == 0 || power == 0)
         return 0;
     return int(qMin<qint64>(kLongestMotionMs, qint64(qAbs(counts)) * 1000 / (kCountsPerSecondPerPower * qAbs(power))));
+}
+
+bool isPlainFileName(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.startsWith(QLatin1Char(':')))
+        return false;
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || c == QLatin1Char('/'))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -341,14 +353,16 @@ QString ControllerSim::storeFile(const QString& name, int slot, const QByteArray
     if (slot >= 0) {
         fileName = QStringLiteral("slot%1.bin").arg(slot);
     } else {
-        // The name comes from the peer: keep only its last component.
-        fileName = QFileInfo(QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
-        if (fileName.isEmpty() || fileName == QLatin1String(".") || fileName == QLatin1String(".."))
-            fileName = QStringLiteral("unnamed.bin");
+        // The name comes from the peer: keep only its last component, and only a plain one
+        // (QDir::filePath takes a name starting with ':' for a resource path).
+        fileName = QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')).section(QLatin1Char('/'), -1);
+        if (!isPlainFileName(fileName)) {
+            qWarning() << "controller-sim: refused file name" << name;
+            return {};
+        }
     }
     const QString path = QDir(slotFolder()).filePath(fileName);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+    if (!WholeFileWriter::writeFile(path, data))
         return {};
     return path;
 }

@@ -73,8 +73,9 @@ public:
 
     void setSlotFolder(const QString& path);
     QString slotFolder() const;
-    // Stores an image: as "slot<N>.bin" when a slot is known, else under its own
-    // name, stripped of folders. Returns the path written, empty on failure.
+    // Stores an image: as "slot<N>.bin" when a slot is known, else under the last
+    // component of its name when that is a plain file name (refused otherwise).
+    // Written whole or not at all. Returns the path written, empty on failure.
     QString storeFile(const QString& name, int slot, const QByteArray& data);
 
     // Every well-formed command frame received, in order (muted or not).

@@ -117,7 +117,7 @@ bool MainWindow::isProjectModified()
 }
 
 MainWindow::MainWindow(QWidget *p_parent)
-    : QMainWindow(p_parent)
+    : QMainWindow(p_parent), m_actionBytes(ProjectIO::newActionDocument())
 {
     initAppResources();
     qRegisterMetaType<modulesId>("modulesId");
@@ -707,6 +707,7 @@ void MainWindow::newFile()
         return;
     if (m_actionEditor.clear)
         m_actionEditor.clear();
+    m_actionBytes = ProjectIO::newActionDocument();
     m_scriptsPane->clear();
     m_scriptsPane->m_controllerType = CommonHelper::instance()->m_controllerType;
     Variables::instance()->clear();
@@ -800,14 +801,17 @@ bool MainWindow::readProjectFile(const QString &p_path)
         m_actionEditor.clear();
     if (!actions.isEmpty() && m_actionEditor.load)
         m_actionEditor.load(actions);
+    m_actionBytes = actions.isEmpty() ? ProjectIO::newActionDocument() : actions;
     return true;
 }
 
 bool MainWindow::writeProjectFile(const QString &p_path)
 {
-    QByteArray actions;
-    if (m_actionEditor.write)
+    QByteArray actions = m_actionBytes;
+    if (m_actionEditor.write) {
+        actions.clear();
         m_actionEditor.write(actions);
+    }
     bool ok;
     if (m_scriptsPane) {
         ok = m_scriptsPane->saveProjectFile(p_path, actions);

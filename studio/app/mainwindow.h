@@ -177,6 +177,8 @@ private:
     ZVBlockWidget *m_categoryColumn = nullptr;
     ScriptsPane *m_scriptsPane = nullptr;
     QString m_currentFilePath;
+    // The servo action document as read, written back unchanged while no editor owns it.
+    QByteArray m_actionBytes;
     QsciScintilla *m_codePreview = nullptr;
     zvButton *m_playButton = nullptr;
     USBListenerBase *m_usbListener = nullptr;

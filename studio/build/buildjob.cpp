@@ -3,11 +3,11 @@
 #include "buildpaths.h"
 #include "commonhelper.h"
 #include "programslottable.h"
+#include "wholefilewriter.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 BuildPlan BuildJob::plan(const QString &p_name, int p_taskCount)
 {
@@ -39,11 +39,10 @@ bool BuildJob::isSafeTargetName(const QString &p_name)
 bool BuildJob::writeCode(const QString &p_folder, const QString &p_code, QString *p_error)
 {
     const QString path = p_folder + QStringLiteral("/user_main.c");
-    QSaveFile file(path);
-    const QByteArray bytes = p_code.toUtf8();
+    WholeFileWriter file(path);
     // Without a direct write fallback a folder that forbids new files still takes the rewrite.
     file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.write(p_code.toUtf8())) {
         qWarning() << Q_FUNC_INFO << "open file error" << path << file.errorString();
         if (p_error)
             *p_error = file.errorString();

@@ -13,6 +13,20 @@ const QStringList &retryCodecs()
     return names;
 }
 
+// Some codecs put U+FFFD in place of a bad sequence without counting it. Only the
+// character written in the code page itself may appear in the text (an escaped
+// "\\ufffd" is still six letters at this point).
+bool hasUncountedReplacement(QTextCodec *p_codec, const QByteArray &p_bytes, const QString &p_text)
+{
+    const int replaced = p_text.count(QChar::ReplacementCharacter);
+    if (replaced == 0)
+        return false;
+    const QString replacement(QChar::ReplacementCharacter);
+    const QByteArray encoded = p_codec->fromUnicode(replacement);
+    const bool encodable = encoded.size() > 1 && p_codec->toUnicode(encoded) == replacement;
+    return !encodable || replaced > p_bytes.count(encoded);
+}
+
 } // namespace
 
 QJsonDocument parseJsonWithCodecRetry(const QByteArray &p_bytes, QJsonParseError *p_error)
@@ -26,7 +40,7 @@ QJsonDocument parseJsonWithCodecRetry(const QByteArray &p_bytes, QJsonParseError
             continue;
         QTextCodec::ConverterState state;
         const QString text = codec->toUnicode(p_bytes.constData(), p_bytes.size(), &state);
-        if (state.invalidChars != 0)
+        if (state.invalidChars != 0 || hasUncountedReplacement(codec, p_bytes, text))
             continue;
         return QJsonDocument::fromJson(text.toUtf8(), p_error);
     }

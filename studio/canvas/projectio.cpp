@@ -9,18 +9,17 @@
 #include "scriptspane.h"
 #include "tesseracomment.h"
 #include "trtext.h"
+#include "wholefilewriter.h"
+#include "zipentryreader.h"
 #include "zvblockbase.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QGraphicsScene>
 #include <QJsonDocument>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <QtDebug>
-#include <QtGui/private/qzipreader_p.h>
 #include <QtGui/private/qzipwriter_p.h>
-
-#include <zlib.h>
 
 const char ProjectIO::kProgramEntry[] = "tessera.json";
 const char ProjectIO::kActionEntry[] = "action.json";
@@ -34,21 +33,14 @@ QString openFailedText()
     return ProjectIO::tr("打开文件失败");
 }
 
-// Reads one entry whole, after checking its declared size; the data must match its CRC.
-bool readEntry(QZipReader &p_reader, const QZipReader::FileInfo &p_info, QByteArray &p_out)
+// Reads a project file whole; larger than any archive of two entries within the limit is refused.
+bool readWholeFile(const QString &p_path, QByteArray &p_out)
 {
-    if (p_info.size < 0 || p_info.size > ProjectIO::kMaxEntrySize) {
-        qWarning() << "project entry too large:" << p_info.filePath << p_info.size;
+    QFile file(p_path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > ProjectIO::kMaxFileSize)
         return false;
-    }
-    const QByteArray data = p_reader.fileData(p_info.filePath);
-    if (data.size() != p_info.size
-        || quint32(crc32(0, reinterpret_cast<const Bytef *>(data.constData()), uInt(data.size()))) != p_info.crc) {
-        qWarning() << "project entry damaged:" << p_info.filePath;
-        return false;
-    }
-    p_out = data;
-    return true;
+    p_out = file.read(ProjectIO::kMaxFileSize + 1);
+    return file.error() == QFileDevice::NoError && p_out.size() <= ProjectIO::kMaxFileSize;
 }
 
 } // namespace
@@ -75,7 +67,8 @@ bool ProjectIO::readProjectJson(const QByteArray &p_bytes)
 {
     QJsonParseError error;
     const QJsonDocument document = parseJsonWithCodecRetry(p_bytes, &error);
-    if (error.error != QJsonParseError::NoError) {
+    // An array or any other root is not a program either: it must not replace the open one.
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
         m_errorText = tr("加载文件失败");
         return false;
     }
@@ -148,19 +141,9 @@ bool ProjectIO::zipProject(const QString &p_path, const QByteArray &p_program, c
             return false;
         }
     }
-    const QByteArray bytes = buffer.data();
-    QSaveFile file(p_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "project save: cannot open" << p_path << file.errorString();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        qWarning() << "project save: write failed" << p_path << file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        qWarning() << "project save: commit failed" << p_path << file.errorString();
+    WholeFileWriter file(p_path);
+    if (!file.write(buffer.data())) {
+        qWarning() << "project save failed, the old file is kept:" << p_path << file.errorString();
         return false;
     }
     return true;
@@ -168,24 +151,23 @@ bool ProjectIO::zipProject(const QString &p_path, const QByteArray &p_program, c
 
 bool ProjectIO::unzipProject(const QString &p_path, QByteArray &p_program, QByteArray &p_actions)
 {
-    QFile file(p_path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    return readWholeFile(p_path, bytes) && unzipProjectBytes(bytes, p_program, p_actions);
+}
+
+bool ProjectIO::unzipProjectBytes(const QByteArray &p_archive, QByteArray &p_program, QByteArray &p_actions)
+{
+    const ZipEntryReader reader(p_archive, kMaxEntrySize);
+    if (!reader.isValid())
         return false;
-    QZipReader reader(&file);
-    if (reader.status() != QZipReader::NoError)
-        return false;
-    const QVector<QZipReader::FileInfo> infos = reader.fileInfoList();
-    QStringList files;
-    for (const QZipReader::FileInfo &info : infos)
-        files << info.filePath;
+    const QStringList files = reader.fileNames();
     const QString program = QString::fromLatin1(kProgramEntry);
     const QString actions = QString::fromLatin1(kActionEntry);
     if (!zipContainsEntry(files, program) || !zipContainsEntry(files, actions))
         return false;
     QByteArray programBytes;
     QByteArray actionBytes;
-    if (!readEntry(reader, infos.at(files.indexOf(program)), programBytes)
-        || !readEntry(reader, infos.at(files.indexOf(actions)), actionBytes))
+    if (!reader.read(program, programBytes) || !reader.read(actions, actionBytes))
         return false;
     p_program = programBytes;
     p_actions = actionBytes;
@@ -195,20 +177,28 @@ bool ProjectIO::unzipProject(const QString &p_path, QByteArray &p_program, QByte
 bool ProjectIO::readProjectFile(const QString &p_path, QByteArray &p_program, QByteArray &p_actions,
                                 QString *p_error)
 {
-    bool ok = false;
-    if (isZipFile(p_path)) {
-        ok = unzipProject(p_path, p_program, p_actions);
-    } else {
-        QFile file(p_path);
-        if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxEntrySize) {
-            p_program = file.readAll();
-            p_actions.clear();
-            ok = true;
-        }
-    }
+    QByteArray bytes;
+    const bool ok = readWholeFile(p_path, bytes) && readProjectBytes(bytes, p_program, p_actions);
     if (!ok && p_error)
         *p_error = openFailedText();
     return ok;
+}
+
+bool ProjectIO::readProjectBytes(const QByteArray &p_file, QByteArray &p_program, QByteArray &p_actions)
+{
+    if (p_file.size() >= 4 && quint32(bytesToInt32(p_file, 0)) == kZipSignature)
+        return unzipProjectBytes(p_file, p_program, p_actions);
+    if (p_file.size() > kMaxEntrySize)
+        return false;
+    p_program = p_file;
+    p_actions.clear();
+    return true;
+}
+
+QByteArray ProjectIO::newActionDocument()
+{
+    const QJsonObject object{{QStringLiteral("version"), 1}, {QStringLiteral("actions"), QJsonArray()}};
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
 QJsonObject buildProjectObject(const ProjectParts &p_parts)
@@ -257,6 +247,60 @@ int projectFileVersion(const QJsonObject &p_object)
     return value.toString().toInt();
 }
 
+namespace {
+
+bool isBlockId(const QJsonValue &p_value)
+{
+    static const QRegularExpression idPattern(QStringLiteral("^[0-9A-Fa-f]{32}$"));
+    return p_value.isString() && idPattern.match(p_value.toString()).hasMatch();
+}
+
+} // namespace
+
+int projectArraysVersion(const QJsonObject &p_object)
+{
+    int withIds = 0;
+    int withoutIds = 0;
+    for (const QJsonValue &entry : p_object.value(QStringLiteral("Scripts")).toArray()) {
+        for (const QJsonValue &block : entry.toArray().at(2).toArray()) {
+            const QJsonArray array = block.toArray();
+            if (array.isEmpty())
+                continue;
+            ++(array.size() > 1 && isBlockId(array.at(1)) ? withIds : withoutIds);
+        }
+    }
+    // Comments of version 3 start with their id, older ones with their x position.
+    for (const QJsonValue &entry : p_object.value(QStringLiteral("scriptComments")).toArray()) {
+        const QJsonValue first = entry.toArray().at(0);
+        if (first.isString())
+            ++withIds;
+        else if (first.isDouble())
+            ++withoutIds;
+    }
+    if (withIds > 0 && withoutIds == 0)
+        return 3;
+    if (withoutIds > 0 && withIds == 0)
+        return 2;
+    return 0;
+}
+
+int projectReadVersion(const QJsonObject &p_object)
+{
+    const int declared = projectFileVersion(p_object);
+    const int shape = projectArraysVersion(p_object);
+    if (shape == 3 && declared < 3) {
+        qWarning() << "project \"Version\"" << p_object.value(QStringLiteral("Version"))
+                   << "over arrays with ids: read as version 3";
+        return 3;
+    }
+    if (shape == 2 && declared >= 3) {
+        qWarning() << "project \"Version\"" << p_object.value(QStringLiteral("Version"))
+                   << "over arrays without ids: read as version 2";
+        return 2;
+    }
+    return declared;
+}
+
 int checkProjectObject(const QJsonObject &p_object, QString *p_error)
 {
     if (projectFileVersion(p_object) > 3) {
@@ -283,7 +327,7 @@ int parseProjectObject(const QJsonObject &p_object, ProjectParts &p_parts, QStri
     const int code = checkProjectObject(p_object, p_error);
     if (code != 0)
         return code;
-    const int version = projectFileVersion(p_object);
+    const int version = projectReadVersion(p_object);
     if (p_object.contains(QStringLiteral("Controller")))
         p_parts.controller =
             CommonHelper::controllerTypeFromName(p_object.value(QStringLiteral("Controller")).toString());

@@ -1,8 +1,9 @@
 #include "jsonutil.h"
 
+#include "wholefilewriter.h"
+
 #include <QFile>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QtDebug>
 
 QJsonObject jsonFromByteArray(const QByteArray &p_bytes)
@@ -28,15 +29,7 @@ QJsonObject jsonFromFile(const QString &p_path)
 
 bool jsonToFile(const QJsonObject &p_object, const QString &p_path)
 {
-    QSaveFile file(p_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = QJsonDocument(p_object).toJson();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WholeFileWriter::writeFile(p_path, QJsonDocument(p_object).toJson());
 }
 
 QString jsonStringValue(const QJsonObject &p_object, const QString &p_key)

@@ -1,3 +1,4 @@
+#include "../common/smalltmpfs.h"
 #include "../common/testhome.h"
 
 #include "application.h"
@@ -6,6 +7,7 @@
 #include "commchanneltcp.h"
 #include "commonhelper.h"
 #include "mainwindow.h"
+#include "projectio.h"
 #include "scriptspane.h"
 #include "shellfeatures.h"
 #include "startup.h"
@@ -45,6 +47,19 @@ void makeModified(MainWindow *p_window)
     p_window->canvas()->undoStack()->push(new QUndoCommand("edit"));
     p_window->onGenerateCode(0);
     QTRY_VERIFY(MainWindow::isProjectModified());
+}
+
+QByteArray corpusFile(const QString &p_name)
+{
+    QFile file(QString::fromLocal8Bit(qgetenv("TF_SOURCE_DIR")) + QStringLiteral("/tests/canvas/corpus/") + p_name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray actionEntry(const QString &p_path)
+{
+    QByteArray program;
+    QByteArray actions;
+    return ProjectIO::unzipProject(p_path, program, actions) ? actions : QByteArray("not an archive");
 }
 
 } // namespace
@@ -305,6 +320,18 @@ private slots:
         QTest::addColumn<int>("criticals");
         QTest::newRow("broken archive") << QByteArray("PK\x03\x04 garbage", 12) << 1;
         QTest::newRow("not a project") << QByteArray("{\"Version\":\"99\"}") << 0;
+        QTest::newRow("array root") << corpusFile("arrayroot.json") << 0;
+        QTest::newRow("no code page decodes it") << corpusFile("undecodable.json") << 0;
+        // The directory gives tessera.json a compressed size of 0xFFFFFE0C (it once hung the open).
+        const QString zip = m_dir.filePath(QStringLiteral("sound.zvj"));
+        QVERIFY(ProjectIO::zipProject(zip, "{}", "{}"));
+        QFile sound(zip);
+        QVERIFY(sound.open(QIODevice::ReadOnly));
+        QByteArray hanging = sound.readAll();
+        const int entry = hanging.indexOf(QByteArray("PK\x01\x02", 4));
+        QVERIFY(entry > 0 && hanging.mid(entry + 46, 12) == "tessera.json");
+        hanging.replace(entry + 20, 4, QByteArray("\x0C\xFE\xFF\xFF", 4));
+        QTest::newRow("compressed size past the end") << hanging << 1;
     }
 
     void failedOpenKeepsState()
@@ -328,6 +355,60 @@ private slots:
         QVERIFY(MainWindow::isProjectModified());
         QCOMPARE(m_window->windowTitle(), title);
         QCOMPARE(scriptTexts(m_window->canvas()), scripts);
+    }
+
+    // The motions no editor owns yet go back into the file byte for byte.
+    void actionDataSurvivesOpenAndSave()
+    {
+        QTemporaryDir dir(m_dir.path() + QStringLiteral("/with motions XXXXXX"));
+        const QString path = dir.filePath(QStringLiteral("motions.zvj"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(corpusFile(QStringLiteral("motions.zvj")));
+        file.close();
+        const QByteArray motions = actionEntry(path);
+        QVERIFY(motions.contains("\"wave\""));
+
+        m_window->openScript(path, false);
+        settle();
+        QCOMPARE(m_window->currentFilePath(), path);
+        makeModified(m_window);
+        QCOMPARE(m_window->saveScriptView(), int(MainWindow::Saved));
+        QCOMPARE(actionEntry(path), motions);
+        m_saveName = dir.filePath(QStringLiteral("copy.zvj"));
+        QCOMPARE(m_window->onSaveAsScriptView(), int(MainWindow::Saved));
+        QCOMPARE(actionEntry(m_saveName), motions);
+
+        // A new project holds the empty action document again.
+        m_window->newFile();
+        settle();
+        m_saveName = dir.filePath(QStringLiteral("new.zvj"));
+        QCOMPARE(m_window->saveScriptView(), int(MainWindow::Saved));
+        QCOMPARE(actionEntry(m_saveName), QByteArrayLiteral("{\n    \"actions\": [\n    ],\n    \"version\": 1\n}\n"));
+    }
+
+    // A full disk: the save fails, says so, and the file on disk stays the good one.
+    void fullDiskSaveSaysSoAndKeepsFile()
+    {
+        SmallTmpfs disk(64 * 1024, 0);
+        if (!disk.skipReason().isEmpty())
+            QSKIP(qPrintable(disk.skipReason()));
+        m_saveName = m_dir.filePath(QStringLiteral("good.zvj"));
+        QCOMPARE(m_window->saveScriptView(), int(MainWindow::Saved));
+        QFile saved(m_saveName);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray good = saved.readAll();
+        QVERIFY(disk.place(QStringLiteral("project.zvj"), good, 0));
+        m_window->openScript(disk.filePath(QStringLiteral("project.zvj")), false);
+        settle();
+        makeModified(m_window);
+
+        QCOMPARE(m_window->saveScriptView(), int(MainWindow::WriteFailed));
+        QCOMPARE(m_criticals, QStringList{QStringLiteral("文件保存失败")});
+        QVERIFY(MainWindow::isProjectModified());
+        QFile kept(disk.filePath(QStringLiteral("project.zvj")));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), good);
     }
 
     void saveAsToReadOnlyPlaceKeepsPath()

@@ -1,3 +1,4 @@
+#include "../common/smalltmpfs.h"
 #include "buildjob.h"
 #include "buildpaths.h"
 #include "commonhelper.h"
@@ -139,6 +140,20 @@ private slots:
         QString error;
         QVERIFY(!BuildJob::writeCode(m_tree.path() + "/no/such/folder", "x", &error));
         QVERIFY(!error.isEmpty());
+    }
+
+    // A full disk leaves the last program whole (the build then fails on it, not on half a file).
+    void writeCodeOnFullDiskKeepsOldProgram()
+    {
+        SmallTmpfs disk(64 * 1024, 0);
+        if (!disk.skipReason().isEmpty())
+            QSKIP(qPrintable(disk.skipReason()));
+        const QByteArray old = "void user_main(void) {}\n";
+        QVERIFY(disk.place(QStringLiteral("user_main.c"), old, 0));
+        QString error;
+        QVERIFY(!BuildJob::writeCode(disk.path(), QString(20000, QLatin1Char('x')), &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(readFile(disk.filePath(QStringLiteral("user_main.c"))), old);
     }
 
     void compileErrors_data()

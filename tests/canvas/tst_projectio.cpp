@@ -2,14 +2,19 @@
 
 #include "blockargbase.h"
 
+#include "../common/smalltmpfs.h"
 #include "commonhelper.h"
 #include "projectio.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QTextCodec>
 #include <QUndoStack>
+
+#include <zlib.h>
 
 namespace {
 
@@ -59,6 +64,126 @@ QByteArray readFile(const QString &p_path)
     return file.readAll();
 }
 
+QString corpusPath(const QString &p_name)
+{
+    return QString::fromLocal8Bit(qgetenv("TF_SOURCE_DIR")) + QStringLiteral("/tests/canvas/corpus/") + p_name;
+}
+
+ZVBlockBase *findTop(ScriptsPane *p_pane, const QString &p_opcode)
+{
+    for (ZVBlockBase *top : p_pane->scripts())
+        if (top->m_opcode == p_opcode)
+            return top;
+    return nullptr;
+}
+
+QByteArray rawDeflate(const QByteArray &p_data)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+    QByteArray out(int(deflateBound(&stream, uLong(p_data.size()))), Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(p_data.constData()));
+    stream.avail_in = uInt(p_data.size());
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = uInt(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(int(stream.total_out));
+    deflateEnd(&stream);
+    return out;
+}
+
+// One archive entry as the test wants it written, lies in its headers included.
+struct ZipFixtureEntry
+{
+    QByteArray name;
+    QByteArray data;
+    qint64 declaredSize = -1;       // uncompressed size in the directory; -1: the true one
+    qint64 declaredCompressed = -1; // compressed size in the directory; -1: the true one
+    QByteArray compressed;          // deflate data to store instead of compressing data
+};
+
+void putLe(QByteArray &p_out, quint32 p_value, int p_bytes)
+{
+    for (int i = 0; i < p_bytes; ++i)
+        p_out.append(char((p_value >> (8 * i)) & 0xFF));
+}
+
+// A deflate ZIP archive built byte by byte, so a test can make its headers say anything.
+QByteArray buildZip(const QList<ZipFixtureEntry> &p_entries)
+{
+    QByteArray archive;
+    QByteArray directory;
+    for (const ZipFixtureEntry &entry : p_entries) {
+        const QByteArray compressed = entry.compressed.isNull() ? rawDeflate(entry.data) : entry.compressed;
+        const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(entry.data.constData()),
+                                          uInt(entry.data.size())));
+        const quint32 size = quint32(entry.declaredSize >= 0 ? entry.declaredSize : entry.data.size());
+        const quint32 packed = quint32(entry.declaredCompressed >= 0 ? entry.declaredCompressed : compressed.size());
+        const quint32 offset = quint32(archive.size());
+        putLe(archive, 0x04034B50, 4);
+        putLe(archive, 20, 2);
+        putLe(archive, 0, 2);
+        putLe(archive, 8, 2);
+        putLe(archive, 0, 4);
+        putLe(archive, crc, 4);
+        putLe(archive, packed, 4);
+        putLe(archive, size, 4);
+        putLe(archive, quint32(entry.name.size()), 2);
+        putLe(archive, 0, 2);
+        archive += entry.name + compressed;
+        putLe(directory, 0x02014B50, 4);
+        putLe(directory, 20, 2);
+        putLe(directory, 20, 2);
+        putLe(directory, 0, 2);
+        putLe(directory, 8, 2);
+        putLe(directory, 0, 4);
+        putLe(directory, crc, 4);
+        putLe(directory, packed, 4);
+        putLe(directory, size, 4);
+        putLe(directory, quint32(entry.name.size()), 2);
+        putLe(directory, 0, 2);
+        putLe(directory, 0, 2);
+        putLe(directory, 0, 2);
+        putLe(directory, 0, 2);
+        putLe(directory, 0, 4);
+        putLe(directory, offset, 4);
+        directory += entry.name;
+    }
+    const quint32 directoryStart = quint32(archive.size());
+    archive += directory;
+    putLe(archive, 0x06054B50, 4);
+    putLe(archive, 0, 4);
+    putLe(archive, quint32(p_entries.size()), 2);
+    putLe(archive, quint32(p_entries.size()), 2);
+    putLe(archive, quint32(directory.size()), 4);
+    putLe(archive, directoryStart, 4);
+    putLe(archive, 0, 2);
+    return archive;
+}
+
+// Deflate data that inflates to p_megabytes MiB of zeros.
+QByteArray zeroBomb(int p_megabytes)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+    const QByteArray zeros(1024 * 1024, '\0');
+    QByteArray out;
+    char chunk[16384];
+    for (int i = 0; i < p_megabytes; ++i) {
+        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(zeros.constData()));
+        stream.avail_in = uInt(zeros.size());
+        const int flush = i + 1 == p_megabytes ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            stream.next_out = reinterpret_cast<Bytef *>(chunk);
+            stream.avail_out = sizeof chunk;
+            deflate(&stream, flush);
+            out.append(chunk, int(sizeof chunk - stream.avail_out));
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    return out;
+}
+
 } // namespace
 
 class TestProjectIO : public QObject
@@ -73,8 +198,16 @@ private slots:
     void refusedDocumentLeavesProgram();
     void badArchiveLeavesProgram_data();
     void badArchiveLeavesProgram();
-    void numericVersionIsItsNumber_data();
-    void numericVersionIsItsNumber();
+    void arraysShapeDecidesVersion_data();
+    void arraysShapeDecidesVersion();
+    void numericVersionOverOldArraysKeepsAll();
+    void corpusDocumentsDecodeOrRefuse_data();
+    void corpusDocumentsDecodeOrRefuse();
+    void hostileArchiveRefusedAtOnce_data();
+    void hostileArchiveRefusedAtOnce();
+    void fixtureArchiveOpens();
+    void fullDiskSaveKeepsProject_data();
+    void fullDiskSaveKeepsProject();
     void missingKeysMeanVersionOneTypeOne();
     void controllerAliasesOnSave();
     void gbkDocumentParses();
@@ -140,6 +273,26 @@ void TestProjectIO::pythonArchiveOpensInStudio()
     QVERIFY(wait);
     QCOMPARE(wait->scene(), f.pane->scene());
     QCOMPARE(wait->topBlock()->pos(), QPointF(120, 140));
+
+    // Written to a stream that cannot seek: sizes and CRCs follow the data (data descriptors),
+    // stored and deflated entries mixed, with an archive comment.
+    const QString streamed = m_dir.filePath(QStringLiteral("streamed.zvj"));
+    const QString streamScript = QStringLiteral(
+        "import sys, zipfile\n"
+        "class Sink:\n"
+        "    def __init__(self, f): self.f = f\n"
+        "    def write(self, b): return self.f.write(b)\n"
+        "    def flush(self): self.f.flush()\n"
+        "with open(sys.argv[1], 'wb') as out:\n"
+        "    with zipfile.ZipFile(Sink(out), 'w') as z:\n"
+        "        z.comment = b'written by a stream'\n"
+        "        z.writestr(zipfile.ZipInfo('tessera.json'), open(sys.argv[2], 'rb').read(), zipfile.ZIP_DEFLATED)\n"
+        "        z.writestr(zipfile.ZipInfo('action.json'), b'[3,4]', zipfile.ZIP_STORED)\n"
+        "print(zipfile.ZipFile(sys.argv[1]).infolist()[0].flag_bits & 8)\n");
+    QCOMPARE(runPython(streamScript, {streamed, docPath}), QStringLiteral("8"));
+    QVERIFY(ProjectIO::readProjectFile(streamed, program, actions, &message));
+    QCOMPARE(actions, QByteArrayLiteral("[3,4]"));
+    QCOMPARE(program, projectDocument(sampleScripts()));
 }
 
 void TestProjectIO::refusedDocumentLeavesProgram_data()
@@ -233,27 +386,180 @@ void TestProjectIO::badArchiveLeavesProgram()
     QCOMPARE(programState(f.pane), before);
 }
 
-void TestProjectIO::numericVersionIsItsNumber_data()
+void TestProjectIO::arraysShapeDecidesVersion_data()
 {
     QTest::addColumn<QJsonValue>("version");
-    QTest::addColumn<bool>("keepsIds");
-    QTest::newRow("text 3") << QJsonValue("3") << true;
-    QTest::newRow("number 3") << QJsonValue(3) << true;
-    QTest::newRow("number 2") << QJsonValue(2) << false;
+    QTest::newRow("text 3") << QJsonValue("3");
+    QTest::newRow("number 3") << QJsonValue(3);
+    QTest::newRow("number 2") << QJsonValue(2);
+    QTest::newRow("text 2") << QJsonValue("2");
+    QTest::newRow("text 0") << QJsonValue("0");
 }
 
-void TestProjectIO::numericVersionIsItsNumber()
+// Arrays with ids are read with their ids whatever "Version" says.
+void TestProjectIO::arraysShapeDecidesVersion()
 {
     QFETCH(QJsonValue, version);
-    QFETCH(bool, keepsIds);
     QJsonObject object = QJsonDocument::fromJson(projectDocument(sampleScripts())).object();
     object.insert(QStringLiteral("Version"), version);
     CanvasFixture f;
     QVERIFY(f.pane->loadProject(QJsonDocument(object).toJson()));
     ZVBlockBase *wait = ZVBlockBase::blockById(testId(2));
-    QCOMPARE(wait != nullptr && wait->scene() == f.pane->scene(), keepsIds);
-    if (keepsIds)
-        QCOMPARE(wait->args().size(), 1);
+    QVERIFY(wait && wait->scene() == f.pane->scene());
+    QCOMPARE(wait->args().size(), 1);
+    QCOMPARE(wait->argAt(0)->m_value.toString(), QStringLiteral("3"));
+}
+
+// A number 3 over arrays without ids: blocks, the comment and the free code all come back.
+void TestProjectIO::numericVersionOverOldArraysKeepsAll()
+{
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(readFile(corpusPath(QStringLiteral("numericversion.json")))));
+    ZVBlockBase *top = findTop(f.pane, QStringLiteral("event_press_start"));
+    QVERIFY(top);
+    QCOMPARE(top->pos(), QPointF(200, 220));
+    ZVBlockBase *wait = top->m_nextBlock;
+    QVERIFY(wait && wait->m_opcode == QLatin1String("controlWait"));
+    QCOMPARE(wait->argAt(0)->m_value.toString(), QStringLiteral("5"));
+    ZVBlockBase *loop = wait->m_nextBlock;
+    QVERIFY(loop && loop->m_opcode == QLatin1String("controlFor") && loop->m_subStack1);
+    QVERIFY(dynamic_cast<ZVBlockBase *>(loop->m_subStack1->args().value(0)));
+    ZVBlockBase *code = loop->m_nextBlock;
+    QVERIFY(code && code->m_opcode == QLatin1String("proc_code"));
+    QVERIFY(blockStackToJsonText(code).contains(QStringLiteral("free_code();")));
+    f.pane->refreshItemLists();
+    QCOMPARE(f.pane->comments().size(), 1);
+    QCOMPARE(f.pane->comments().first()->text(), QStringLiteral("inside the loop"));
+    QVERIFY(f.pane->comments().first()->m_block);
+}
+
+void TestProjectIO::corpusDocumentsDecodeOrRefuse_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("programName");
+    QTest::newRow("GB18030") << "gb18030.json" << QString::fromUtf8("巡线\xf0\xa0\x80\x80小车");
+    QTest::newRow("no code page decodes it") << "undecodable.json" << QString();
+    QTest::newRow("array root") << "arrayroot.json" << QString();
+}
+
+// What opens opens whole; what cannot be read is refused and the open program stays.
+void TestProjectIO::corpusDocumentsDecodeOrRefuse()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, programName);
+    QString shownName;
+    CanvasFixture f;
+    CanvasServices::instance().setProgramName = [&shownName](const QString &p_name) { shownName = p_name; };
+    QVERIFY(f.pane->loadProject(projectDocument(sampleScripts())));
+    const QString before = programState(f.pane);
+    const bool opened = openProject(f.pane, corpusPath(file), nullptr);
+    QCOMPARE(opened, !programName.isEmpty());
+    if (opened) {
+        QCOMPARE(shownName, programName);
+        QByteArray saved;
+        f.pane->saveProject(saved);
+        QVERIFY(!saved.contains("\xef\xbf\xbd"));
+    } else {
+        QCOMPARE(f.criticals, QStringList{QStringLiteral("错误|加载文件失败")});
+        QCOMPARE(programState(f.pane), before);
+    }
+}
+
+void TestProjectIO::hostileArchiveRefusedAtOnce_data()
+{
+    const QByteArray program = projectDocument(sampleScripts());
+    const QByteArray actions = ProjectIO::newActionDocument();
+    QTest::addColumn<QByteArray>("archive");
+
+    ZipFixtureEntry hanging{"tessera.json", program};
+    hanging.declaredCompressed = 0xFFFFFE0C;
+    QTest::newRow("compressed size 0xFFFFFE0C") << buildZip({hanging, {"action.json", actions}});
+
+    ZipFixtureEntry small{"tessera.json", program};
+    small.compressed = zeroBomb(40);
+    QTest::newRow("bomb under a small size") << buildZip({small, {"action.json", actions}});
+
+    ZipFixtureEntry atLimit{"tessera.json", program};
+    atLimit.compressed = zeroBomb(80);
+    atLimit.declaredSize = ProjectIO::kMaxEntrySize;
+    QTest::newRow("bomb past the limit under the limit's size") << buildZip({atLimit, {"action.json", actions}});
+
+    ZipFixtureEntry huge{"tessera.json", program};
+    huge.compressed = zeroBomb(80);
+    huge.declaredSize = 0xFFFFFFF0;
+    QTest::newRow("bomb declaring 4 GB") << buildZip({huge, {"action.json", actions}});
+
+    QByteArray outside = buildZip({{"tessera.json", program}, {"action.json", actions}});
+    outside.chop(6);
+    putLe(outside, 0x7FFFFFF0, 4); // directory start
+    putLe(outside, 0, 2);
+    QTest::newRow("directory past the end") << outside;
+
+    QByteArray truncated = buildZip({{"tessera.json", program}, {"action.json", actions}});
+    QTest::newRow("cut short") << truncated.left(truncated.size() / 2);
+}
+
+void TestProjectIO::hostileArchiveRefusedAtOnce()
+{
+    QFETCH(QByteArray, archive);
+    const QString path = m_dir.filePath(QStringLiteral("hostile.zvj"));
+    writeFile(path, archive);
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(projectDocument(sampleScripts())));
+    const QString before = programState(f.pane);
+    QElapsedTimer timer;
+    timer.start();
+    QString message;
+    QVERIFY(!openProject(f.pane, path, &message));
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(message, QStringLiteral("打开文件失败"));
+    QCOMPARE(programState(f.pane), before);
+}
+
+// The hand-built archive is a sound one when its headers tell the truth.
+void TestProjectIO::fixtureArchiveOpens()
+{
+    const QString path = m_dir.filePath(QStringLiteral("handmade.zvj"));
+    writeFile(path, buildZip({{"tessera.json", projectDocument(sampleScripts())}, {"action.json", "[3]"}}));
+    QCOMPARE(runPython(QStringLiteral("import sys, zipfile\nprint(zipfile.ZipFile(sys.argv[1]).testzip())"), {path}),
+             QStringLiteral("None"));
+    CanvasFixture f;
+    QByteArray program;
+    QByteArray actions;
+    QVERIFY(ProjectIO::readProjectFile(path, program, actions, nullptr));
+    QCOMPARE(actions, QByteArrayLiteral("[3]"));
+    QVERIFY(f.pane->loadProject(program));
+    QVERIFY(ZVBlockBase::blockById(testId(4)));
+}
+
+void TestProjectIO::fullDiskSaveKeepsProject_data()
+{
+    QTest::addColumn<qint64>("freeBytes");
+    QTest::newRow("0 bytes free") << qint64(0);
+    QTest::newRow("8 KB free") << qint64(8192);
+}
+
+// On a full disk the save fails, the good file stays and the edits stay undoable.
+void TestProjectIO::fullDiskSaveKeepsProject()
+{
+    QFETCH(qint64, freeBytes);
+    SmallTmpfs disk(96 * 1024, freeBytes);
+    if (!disk.skipReason().isEmpty())
+        QSKIP(qPrintable(disk.skipReason()));
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(projectDocument(sampleScripts())));
+    const QString scratch = m_dir.filePath(QStringLiteral("good.zvj"));
+    QVERIFY(f.pane->saveProjectFile(scratch, ProjectIO::newActionDocument()));
+    const QByteArray good = readFile(scratch);
+    QVERIFY(disk.place(QStringLiteral("project.zvj"), good, freeBytes));
+
+    f.pane->addComment(nullptr, 10, 10);
+    QByteArray noise(30000, Qt::Uninitialized);
+    for (char &c : noise)
+        c = char(QRandomGenerator::global()->bounded(256));
+    QVERIFY(!f.pane->saveProjectFile(disk.filePath(QStringLiteral("project.zvj")), noise));
+    QCOMPARE(readFile(disk.filePath(QStringLiteral("project.zvj"))), good);
+    QCOMPARE(f.pane->undoStack()->count(), 1);
 }
 
 void TestProjectIO::missingKeysMeanVersionOneTypeOne()

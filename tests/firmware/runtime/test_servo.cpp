@@ -101,6 +101,36 @@ private slots:
         QVERIFY(sent().endsWith(QByteArray::fromHex("FFFF0107031E000299013A")));
     }
 
+    // Angle to position: 512 - angle * 888 / 300 truncated, mirrored in the second-slot build.
+    void r7AnglePosition_data()
+    {
+        QTest::addColumn<int>("angle");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("altPosition");
+        QTest::newRow("+90") << 90 << 245 << 778;
+        QTest::newRow("-90") << -90 << 778 << 245;
+        QTest::newRow("+1") << 1 << 509 << 514;
+        QTest::newRow("+150") << 150 << 68 << 956;
+        QTest::newRow("0") << 0 << 512 << 512;
+    }
+
+    void r7AnglePosition()
+    {
+        QFETCH(int, angle);
+        QFETCH(int, position);
+        QFETCH(int, altPosition);
+#ifdef FW_RUNTIME_ALT
+        position = altPosition;
+#else
+        Q_UNUSED(altPosition);
+#endif
+        fw_host_usart_clear_output(USART3);
+        set_servo_angle_r7(1, 40, angle);
+        uint8_t pos[16];
+        int n = KT58_BuildPosition(pos, 1, 409, position);
+        QCOMPARE(sent().right(n).toHex(), QByteArray(reinterpret_cast<const char *>(pos), n).toHex());
+    }
+
     void r7RotationUsesWheelMode()
     {
         fw_host_usart_clear_output(USART3);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QIODevice;
+
+// Writes a file whole or not at all. The temporary file is written unbuffered and
+// every write is checked before the rename: a buffered QSaveFile loses a short write
+// or a full disk in the flush inside commit(), and a truncated file replaces the good
+// one. On failure the old file stays as it was.
+class WholeFileWriter
+{
+public:
+    explicit WholeFileWriter(const QString &p_path);
+    virtual ~WholeFileWriter() = default;
+
+    // A folder that forbids new files still takes the rewrite in place (not atomic then).
+    void setDirectWriteFallback(bool p_enabled) { m_directWriteFallback = p_enabled; }
+    bool write(const QByteArray &p_bytes);
+    QString errorString() const { return m_error; }
+
+    static bool writeFile(const QString &p_path, const QByteArray &p_bytes, QString *p_error = nullptr);
+
+protected:
+    // One piece to the open file; returns the bytes taken or -1. Tests put a failing device here.
+    virtual qint64 writeChunk(QIODevice &p_device, const char *p_data, qint64 p_size);
+
+private:
+    QString m_path;
+    QString m_error;
+    bool m_directWriteFallback = false;
+};
