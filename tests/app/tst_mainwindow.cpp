@@ -404,7 +404,7 @@ private slots:
         makeModified(m_window);
 
         QCOMPARE(m_window->saveScriptView(), int(MainWindow::WriteFailed));
-        QCOMPARE(m_criticals, QStringList{QStringLiteral("文件保存失败")});
+        QCOMPARE(m_criticals, QStringList{MainWindow::tr("文件保存失败")});
         QVERIFY(MainWindow::isProjectModified());
         QFile kept(disk.filePath(QStringLiteral("project.zvj")));
         QVERIFY(kept.open(QIODevice::ReadOnly));
