@@ -30,10 +30,14 @@ public:
         int maxDelayMs = 0;
     };
 
-    LossyProxy(unsigned seed, Faults toReceiver, Faults toSender)
+    // With a receiver path, the receiver side is that terminal (a controller's port)
+    // instead of a pseudo-terminal of our own.
+    LossyProxy(unsigned seed, Faults toReceiver, Faults toSender, const QString& receiverPath = QString())
         : m_random(seed), m_faults{toReceiver, toSender}
     {
-        m_ok = openPair(m_master[0], m_slave[0], m_names[0]) && openPair(m_master[1], m_slave[1], m_names[1]);
+        m_ok = openPair(m_master[0], m_slave[0], m_names[0])
+               && (receiverPath.isEmpty() ? openPair(m_master[1], m_slave[1], m_names[1])
+                                          : openPort(receiverPath, m_master[1]));
         if (m_ok)
             m_thread = std::thread([this] { run(); });
     }
@@ -74,6 +78,18 @@ private:
         ::tcsetattr(slave, TCSANOW, &raw);
         ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
         name = QString::fromLocal8Bit(path);
+        return true;
+    }
+
+    static bool openPort(const QString& path, int& fd)
+    {
+        fd = ::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        if (fd < 0)
+            return false;
+        termios raw{};
+        ::tcgetattr(fd, &raw);
+        cfmakeraw(&raw);
+        ::tcsetattr(fd, TCSANOW, &raw);
         return true;
     }
 

@@ -616,6 +616,72 @@ private slots:
         }
     }
 
+    // Our sender to the simulated controller in its own process, over a faulty line:
+    // its receiver keeps the exact file or nothing, and the sender says which.
+    void sendOverLossyLineToSimulator_data()
+    {
+        QTest::addColumn<unsigned>("seed");
+        QTest::addColumn<int>("size");
+        QTest::newRow("clean line") << 0u << 5000;
+        for (unsigned seed : {21u, 22u, 23u, 24u, 26u, 27u, 28u, 29u})
+            QTest::addRow("everything %u", seed) << seed << 5000;
+        QTest::newRow("everything, 100 bytes") << 25u << 100;
+    }
+    void sendOverLossyLineToSimulator()
+    {
+        QFETCH(unsigned, seed);
+        QFETCH(int, size);
+        LossyProxy::Faults faults;
+        if (seed != 0) {
+            faults.dropPercent = 5;
+            faults.cutPercent = 5;
+            faults.doublePercent = 10;
+            faults.delayPercent = 10;
+            faults.maxDelayMs = 400;
+        }
+        LossyProxy::Faults answers = faults;
+        answers.cutPercent = 0;
+        QTemporaryDir in;
+        QTemporaryDir slotDir;
+        QProcess sim;
+        sim.start(TF_CONTROLLER_SIM, {"--serial", "--ymodem", "--slots", slotDir.path()});
+        QVERIFY(sim.waitForStarted(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(sim.canReadLine(), 5000);
+        const QString line0 = QString::fromLocal8Bit(sim.readLine()).trimmed();
+        QVERIFY2(line0.startsWith("serial "), qPrintable(line0));
+        LossyProxy line(seed, faults, answers, line0.mid(7));
+        QVERIFY(line.ok());
+        const QByteArray data = patterned(size);
+        const QString path = writeFile(in.path(), "image.bin", data);
+
+        YmodemFileTransmit sender;
+        sender.setTimeDivide(149);
+        QSignalSpy status(&sender, &YmodemFileTransmit::transmitStatus);
+        auto ended = [&status] {
+            if (status.isEmpty())
+                return false;
+            const auto last = status.last().first().value<YmodemFileTransmit::Status>();
+            return last != YmodemFileTransmit::StatusEstablish && last != YmodemFileTransmit::StatusTransfer;
+        };
+        sender.setPortName(line.senderPort(), 380400);
+        sender.setFileName(path);
+        QVERIFY(sender.startTransmit());
+        QTRY_VERIFY_WITH_TIMEOUT(ended(), 90000);
+        const auto outcome = status.last().first().value<YmodemFileTransmit::Status>();
+        QTest::qWait(300);
+        sim.kill();
+        sim.waitForFinished(3000);
+        const QString storedPath = QDir(slotDir.path()).filePath("image.bin");
+        qInfo("seed %u: %d faults, status %d, stored %s", seed, line.faultsApplied(), int(outcome),
+              !QFile::exists(storedPath) ? "nothing" : readFile(storedPath) == data ? "exact" : "different");
+        // Whatever the line did, the controller never keeps a different file.
+        QVERIFY(!QFile::exists(storedPath) || readFile(storedPath) == data);
+        if (outcome == YmodemFileTransmit::StatusFinish)
+            QCOMPARE(readFile(storedPath), data);
+        if (seed == 0)
+            QCOMPARE(int(outcome), int(YmodemFileTransmit::StatusFinish));
+    }
+
     // lrzsz's sender to the simulator's receiver.
     void receiveFromSb_data()
     {
