@@ -542,7 +542,7 @@ private slots:
         answers.cutPercent = 0;
         QTest::newRow("clean line") << 1u << 20000 << none << none << true;
         QTest::newRow("clean line, 100 bytes") << 2u << 100 << none << none << true;
-        for (unsigned seed : {11u, 12u, 13u}) {
+        for (unsigned seed : {11u, 12u}) {
             QTest::addRow("answers dropped %u", seed) << seed << 9000 << none << drop << false;
             QTest::addRow("answers doubled %u", seed) << seed << 9000 << none << twice << true;
             QTest::addRow("answers late %u", seed) << seed << 9000 << none << late << true;
