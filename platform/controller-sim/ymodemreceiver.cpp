@@ -89,12 +89,17 @@ QByteArray YmodemReceiver::feed(const QByteArray& bytes, qint64 nowMs)
         if (first != Ymodem::CodeEot)
             continue;  // line noise
         if (m_state == WaitData) {
+            // A file that ends before the size its header gave is not the file that was sent.
+            if (m_current.size >= 0 && m_current.data.size() < m_current.size) {
+                answer += fail();
+                break;
+            }
             // The first EOT is answered with NAK, the repeated one ends the file.
             if (++m_eotCount == 1) {
                 answer += code(Ymodem::CodeNak);
                 continue;
             }
-            if (m_current.size >= 0 && m_current.data.size() > m_current.size)
+            if (m_current.size >= 0)
                 m_current.data.truncate(int(m_current.size));
             m_files.append(m_current);
             m_current = File();
@@ -125,6 +130,9 @@ QByteArray YmodemReceiver::handleBlock(bool& needMore)
         m_errors = 0;
         if (header)
             return handleHeader(block.data);
+        // Only the last block may pass the size, and only with its padding.
+        if (m_current.size >= 0 && m_current.data.size() >= m_current.size)
+            return fail();
         m_current.data.append(block.data);
         ++m_expected;
         return code(Ymodem::CodeAck);

@@ -77,6 +77,7 @@ void Ymodem::idle()
 {
     resetCounters();
     m_blockNumber = 0;
+    m_headerAcked = false;
     m_rxState = 0;
     m_rxLength = 0;
     m_stage = StageEstablishing;
@@ -103,7 +104,12 @@ void Ymodem::establishing(Code code)
 
 void Ymodem::established(Code code)
 {
+    if (m_headerAcked) {
+        firstBlockWaiting(code);
+        return;
+    }
     if (code == CodeAck) {
+        // Block 0 is acknowledged once; block 1 is read now and kept until it is acknowledged.
         unsigned char data[kLargeBlock] = {};
         unsigned length = 0;
         const Code answer = callback(StatusTransfer, data, &length);
@@ -119,18 +125,20 @@ void Ymodem::established(Code code)
         } else {
             m_stage = StageNone;
             writeCancel();
+            return;
         }
+        m_headerAcked = true;
+        resetCounters();
     } else if (code == CodeC) {
+        // The receiver asks for block 0 again.
         const bool within = m_errorCount + 1 <= m_errorMax;
         m_timeCount = 0;
         m_errorCount = 0;
         m_rxState = 0;
-        if (within) {
-            m_stage += m_blockNumber;
+        if (within)
             sendTx();
-        } else {
+        else
             giveUp(StatusFailure);
-        }
     } else if (code == CodeNak) {
         resend();
     } else {
@@ -138,21 +146,41 @@ void Ymodem::established(Code code)
     }
 }
 
+void Ymodem::firstBlockWaiting(Code code)
+{
+    // 'C', or the NAK of a receiver whose 'C' was lost, asks for block 1. A further
+    // ACK acknowledges nothing: block 1 has not been sent.
+    if (code == CodeC || code == CodeNak)
+        sendFirstBlock();
+    else
+        otherCode(code, StatusFailure);
+}
+
+void Ymodem::sendFirstBlock()
+{
+    resetCounters();
+    m_stage = StageEstablished + m_blockNumber;
+    sendTx();
+}
+
 void Ymodem::transmitting(Code code)
 {
     if (code == CodeAck) {
+        // The pending block is acknowledged: only now is the next one read.
         unsigned char data[kLargeBlock] = {};
         unsigned length = 0;
         const Code answer = callback(StatusTransfer, data, &length);
         if (answer == CodeAck) {
             ++m_blockNumber;
             buildDataBlock(m_blockNumber, data, length);
-            m_timeCount = 0;
-            m_errorCount = 0;
+            resetCounters();
             sendTx();
         } else if (answer == CodeEot) {
             m_stage = StageFinishing;
-            sendCode(CodeEot);
+            resetCounters();
+            m_txBuffer[0] = CodeEot;
+            m_txLength = 1;
+            sendTx();
         } else {
             m_stage = StageNone;
             writeCancel();
@@ -196,17 +224,41 @@ bool Ymodem::noAnswer()
     const unsigned period = m_timeDivide + 1;
     if (m_timeCount / period > m_timeMax)
         return true;
-    if (m_stage >= StageEstablished && m_timeCount % period == 0)
-        sendTx();
+    if (m_stage >= StageEstablished && m_timeCount % period == 0) {
+        // Silence after the header's ACK: the receiver's request for block 1 was lost.
+        if (m_stage == StageEstablished && m_headerAcked)
+            sendFirstBlock();
+        else
+            sendTx();
+    }
     return false;
 }
 
 void Ymodem::resend()
 {
-    if (++m_errorCount <= m_errorMax)
-        sendTx();
-    else
+    if (++m_errorCount > m_errorMax) {
         giveUp(StatusFailure);
+        return;
+    }
+    // The NAK was an answer: the period starts again, or a second copy would follow at once.
+    m_timeCount = 0;
+    sendTx();
+}
+
+bool Ymodem::discardStale()
+{
+    // Whatever arrived before a packet goes out cannot answer it: a doubled or late
+    // ACK read later would acknowledge a block the receiver may never have seen.
+    m_rxState = 0;
+    m_rxLength = 0;
+    unsigned char byte = 0;
+    while (read(&byte, 1) == 1) {
+        if (isAbortCode(byte)) {
+            cancelled();
+            return false;
+        }
+    }
+    return true;
 }
 
 void Ymodem::otherCode(Code code, Status timeoutStatus)
@@ -254,15 +306,8 @@ void Ymodem::buildDataBlock(unsigned char number, const unsigned char* data, uns
 
 void Ymodem::sendTx()
 {
-    write(m_txBuffer, m_txLength);
-}
-
-void Ymodem::sendCode(unsigned char code)
-{
-    // Kept in the packet buffer so that a re-send repeats it.
-    m_txBuffer[0] = code;
-    m_txLength = 1;
-    sendTx();
+    if (discardStale())
+        write(m_txBuffer, m_txLength);
 }
 
 void Ymodem::writeCancel()

@@ -58,6 +58,9 @@ private:
     void idle();
     void establishing(Code code);
     void established(Code code);
+    // Block 0 is acknowledged; block 1 (or an empty file's EOT) waits for the receiver.
+    void firstBlockWaiting(Code code);
+    void sendFirstBlock();
     void transmitting(Code code);
     void finishing(Code code);
     void finished(Code code);
@@ -67,13 +70,15 @@ private:
     void resend();
     // Any code a stage does not expect: the peer's abort, or a poll toward the time-out.
     void otherCode(Code code, Status timeoutStatus);
+    // Drops bytes read before a packet goes out; false when the peer cancelled among them.
+    bool discardStale();
     void giveUp(Status status);
     void cancelled();
     void buildBlock(unsigned char type, unsigned char number, const unsigned char* data, unsigned length);
     // A data block of 128 or 1024 bytes, whichever holds length.
     void buildDataBlock(unsigned char number, const unsigned char* data, unsigned length);
+    // Writes the packet, after dropping what was read before it (it cannot answer it).
     void sendTx();
-    void sendCode(unsigned char code);
     void writeCancel();
     void resetCounters();
 
@@ -83,6 +88,7 @@ private:
     unsigned m_timeCount = 0;
     unsigned m_errorCount = 0;
     unsigned char m_blockNumber = 0;
+    bool m_headerAcked = false;
     int m_rxState = 0;
     int m_stage = StageNone;
     unsigned char m_rxBuffer[kPacketSize] = {};

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QThread>
@@ -141,26 +142,69 @@ void CommonHelper::switchMainPage(int p_page)
         s_mainWindow->switchCentralWidget(p_page);
 }
 
-QString CommonHelper::logDirectory()
+namespace {
+
+const QString kLogFileName = QStringLiteral("tessera-log.txt");
+
+// Empty until the logger starts; then the folder whose log file could be opened.
+QString s_logDirectory;
+
+QString programLogDirectory()
 {
-    const QString appDir = QCoreApplication::applicationDirPath();
-    if (QFileInfo(appDir).isWritable())
-        return appDir + QStringLiteral("/log");
-    // An installed studio usually sits in a folder the user cannot write.
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/log");
+}
+
+QString userLogDirectory()
+{
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
            + QStringLiteral("/log");
 }
 
+// Starts a fresh log file in the folder; false when the file cannot be opened there.
+bool startLogFile(const QString &p_folder)
+{
+    if (!QDir().mkpath(p_folder))
+        return false;
+    QFile file(p_folder + QLatin1Char('/') + kLogFileName);
+    file.remove();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return false;
+    file.close();
+    return true;
+}
+
+} // namespace
+
+QString CommonHelper::logDirectory()
+{
+    if (!s_logDirectory.isEmpty())
+        return s_logDirectory;
+    const QString appDir = QCoreApplication::applicationDirPath();
+    if (QFileInfo(appDir).isWritable())
+        return programLogDirectory();
+    // An installed studio usually sits in a folder the user cannot write.
+    return userLogDirectory();
+}
+
 QString CommonHelper::logFilePath()
 {
-    return logDirectory() + QStringLiteral("/tessera-log.txt");
+    return logDirectory() + QLatin1Char('/') + kLogFileName;
 }
 
 void CommonHelper::initLogger(const QString &p_level)
 {
-    QDir().mkpath(logDirectory());
+    // The program folder may be writable while its log folder or file is not (or is
+    // something else): every record would then be lost, so the per-user folder takes over.
+    s_logDirectory.clear();
+    const QString preferred = logDirectory();
+    if (startLogFile(preferred)) {
+        s_logDirectory = preferred;
+    } else if (preferred != userLogDirectory() && startLogFile(userLogDirectory())) {
+        s_logDirectory = userLogDirectory();
+    } else {
+        s_logDirectory = preferred;
+    }
     const QString file = logFilePath();
-    QFile::remove(file);
 
     auto *appender = new FileAppender(file);
     appender->setThreshold(p_level.isEmpty() ? QStringLiteral("info") : p_level);

@@ -76,7 +76,8 @@ public:
     static void switchMainPage(int p_page);
 
     static void initLogger(const QString &p_level);
-    // The log folder: "log" beside the executable, else in the per-user data folder.
+    // The log folder: "log" beside the executable, else in the per-user data folder;
+    // after initLogger, the one whose log file could be opened.
     static QString logDirectory();
     static QString logFilePath();
 

@@ -1,3 +1,4 @@
+#include "lossyproxy.h"
 #include "ptypair.h"
 #include "serialport.h"
 #include "simrunner.h"
@@ -9,6 +10,8 @@
 #include "protocol.h"
 
 #include <QtTest>
+
+Q_DECLARE_METATYPE(LossyProxy::Faults)
 
 namespace {
 
@@ -117,6 +120,35 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+// Names each packet the sender wrote: "0" block 0 with a name, "Z" the closing
+// empty block 0, a data block by its number, "E" EOT, "X" the five CANs. A data
+// block must carry the file's bytes for its number, zero-padded; "!" marks one
+// that does not.
+QString packetNames(const QList<QByteArray>& packets, const QByteArray& file)
+{
+    QList<int> offsets{0};
+    for (int at = 0; at < file.size();)
+        offsets << (at += file.size() - at > 128 ? 1024 : 128);
+    QStringList names;
+    for (const QByteArray& packet : packets) {
+        const unsigned char type = quint8(packet[0]);
+        if (packet == QByteArray(5, char(Ymodem::CodeCan))) {
+            names << "X";
+        } else if (packet.size() == 1 && type == Ymodem::CodeEot) {
+            names << "E";
+        } else if (quint8(packet[1]) == 0) {
+            names << (packet.mid(3, 128) == QByteArray(128, '\0') ? "Z" : "0");
+        } else {
+            const int number = quint8(packet[1]);
+            const int size = packet.size() - 5;
+            QByteArray expected = number < offsets.size() ? file.mid(offsets[number - 1], size) : QByteArray();
+            expected.append(QByteArray(size - expected.size(), '\0'));
+            names << (packet.mid(3, size) == expected && number < offsets.size() ? QString::number(number) : "!");
+        }
+    }
+    return names.join(' ');
+}
+
 }  // namespace
 
 class TestYmodem : public QObject
@@ -172,6 +204,78 @@ private slots:
             QCOMPARE(sender.packets.count(QByteArray(1, char(Ymodem::CodeEot))), 2);
         }
         QCOMPARE(sender.packets.last(), block(Ymodem::CodeSoh, 0, QByteArray(128, '\0')));
+    }
+
+    // Receiver answers, one batch per token (read before the sender's next poll):
+    // "-" is one re-send period of silence, "ACK+ACK" two answers that arrive together.
+    // Every block goes out, again and acknowledged with its own number and data;
+    // an ACK with nothing pending changes nothing; EOT only after the last ACK.
+    void senderFollowsReplies_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("replies");
+        QTest::addColumn<QString>("packets");
+        QTest::addColumn<int>("status");
+        const int finish = Ymodem::StatusFinish;
+        QTest::newRow("clean") << 2000 << "C ACK+C ACK ACK NAK ACK+C ACK" << "0 1 2 E E Z" << finish;
+        QTest::newRow("header ACK doubled") << 2000 << "C ACK ACK C ACK ACK NAK C ACK" << "0 1 2 E E Z" << finish;
+        QTest::newRow("header ACK doubled, 100 bytes") << 100 << "C ACK ACK C ACK NAK C ACK" << "0 1 E E Z" << finish;
+        QTest::newRow("ACK NAK ACK after header") << 2000 << "C ACK NAK ACK ACK NAK C ACK" << "0 1 2 E E Z" << finish;
+        QTest::newRow("header's ACK+C late, answers together") << 2000 << "C - ACK+C+ACK ACK ACK NAK C ACK"
+                                                                << "0 0 1 2 E E Z" << finish;
+        QTest::newRow("header's C lost") << 2000 << "C ACK - ACK ACK NAK C ACK" << "0 1 2 E E Z" << finish;
+        QTest::newRow("header's C lost, NAK instead") << 2000 << "C ACK NAK ACK ACK NAK C ACK" << "0 1 2 E E Z"
+                                                      << finish;
+        QTest::newRow("C repeated before header ACK") << 100 << "C C ACK+C ACK NAK C ACK" << "0 0 1 E E Z" << finish;
+        QTest::newRow("C prompts queued at start") << 100 << "C+C+C ACK+C ACK NAK C ACK" << "0 1 E E Z" << finish;
+        QTest::newRow("stray ACK before the first C") << 100 << "ACK C ACK+C ACK NAK C ACK" << "0 1 E E Z" << finish;
+        QTest::newRow("data ACK lost") << 2000 << "C ACK+C - ACK ACK NAK C ACK" << "0 1 1 2 E E Z" << finish;
+        QTest::newRow("data NAK") << 2000 << "C ACK+C NAK ACK NAK ACK NAK C ACK" << "0 1 1 2 2 E E Z" << finish;
+        QTest::newRow("NAKs together re-send once") << 2000 << "C ACK+C NAK+NAK ACK ACK NAK C ACK" << "0 1 1 2 E E Z"
+                                                    << finish;
+        QTest::newRow("data ACK doubled together") << 2000 << "C ACK+C ACK+ACK ACK NAK C ACK" << "0 1 2 E E Z"
+                                                   << finish;
+        QTest::newRow("last ACK lost") << 2000 << "C ACK+C ACK - ACK NAK C ACK" << "0 1 2 2 E E Z" << finish;
+        QTest::newRow("EOT answered with ACK") << 100 << "C ACK+C ACK ACK+C ACK" << "0 1 E Z" << finish;
+        QTest::newRow("empty file") << 0 << "C ACK+C NAK C ACK" << "0 E E Z" << finish;
+        QTest::newRow("empty file, header ACK doubled") << 0 << "C ACK ACK C NAK C ACK" << "0 E E Z" << finish;
+        QTest::newRow("empty file, header's C lost") << 0 << "C ACK - NAK C ACK" << "0 E E Z" << finish;
+        QTest::newRow("closing block NAK") << 100 << "C ACK+C ACK NAK C NAK ACK" << "0 1 E E Z Z" << finish;
+        QTest::newRow("CAN during data") << 2000 << "C ACK+C CAN" << "0 1" << int(Ymodem::StatusAbort);
+        QTest::newRow("CAN behind stale bytes") << 2000 << "C ACK+C ACK+NAK+CAN" << "0 1" << int(Ymodem::StatusAbort);
+        QTest::newRow("silent after block 1") << 2000 << "C ACK+C - - - -" << "0 1 1 1 1 X" << int(Ymodem::StatusFailure);
+        QTest::newRow("NAKs beyond the limit") << 2000 << "C ACK+C NAK NAK NAK NAK" << "0 1 1 1 1 X"
+                                               << int(Ymodem::StatusFailure);
+    }
+    void senderFollowsReplies()
+    {
+        QFETCH(int, size);
+        QFETCH(QString, replies);
+        QFETCH(QString, packets);
+        QFETCH(int, status);
+        const QByteArray file = patterned(size);
+        MemorySender sender(file, "f.bin");
+        const unsigned period = 10;
+        sender.setTimeDivide(period - 1);
+        sender.setTimeMax(3);
+        sender.setErrorMax(3);
+        sender.transmit();  // idle -> waiting for the receiver
+        const QMap<QString, char> codes{{"C", char(Ymodem::CodeC)},   {"ACK", char(Ymodem::CodeAck)},
+                                        {"NAK", char(Ymodem::CodeNak)}, {"CAN", char(Ymodem::CodeCan)}};
+        for (const QString& token : replies.split(' ')) {
+            if (token == "-") {
+                for (unsigned i = 0; i < period; ++i)
+                    sender.transmit();
+                continue;
+            }
+            for (const QString& part : token.split('+'))
+                sender.inbox.append(codes.value(part));
+            while (!sender.inbox.isEmpty())
+                sender.transmit();
+        }
+        QCOMPARE(packetNames(sender.packets, file), packets);
+        QVERIFY(!sender.statuses.isEmpty());
+        QCOMPARE(sender.statuses.last(), status);
     }
 
     void blockNumbersWrapAfter255()
@@ -277,7 +381,6 @@ private slots:
         QTest::addColumn<QList<QByteArray>>("packets");
         QTest::addColumn<QByteArray>("lastAnswer");
         QTest::addColumn<int>("state");
-        QTest::addColumn<int>("stored");
         QByteArray header = QByteArray("f.bin\0" "256", 9);
         header.append(QByteArray(128 - header.size(), '\0'));
         const QByteArray h = block(Ymodem::CodeSoh, 0, header);
@@ -287,20 +390,19 @@ private slots:
         broken[50] = char(broken[50] ^ 0xFF);
         const QByteArray nak(1, char(Ymodem::CodeNak));
         const QByteArray ack(1, char(Ymodem::CodeAck));
-        QTest::newRow("corrupt data") << QList<QByteArray>{h, d1, broken} << nak << int(YmodemReceiver::WaitData) << 128;
-        QTest::newRow("repeat acknowledged, not stored") << QList<QByteArray>{h, d1, d1} << ack << int(YmodemReceiver::WaitData) << 128;
+        QTest::newRow("corrupt data") << QList<QByteArray>{h, d1, broken} << nak << int(YmodemReceiver::WaitData);
+        QTest::newRow("repeat acknowledged, not stored") << QList<QByteArray>{h, d1, d1} << ack << int(YmodemReceiver::WaitData);
         QTest::newRow("skipped block") << QList<QByteArray>{h, d2} << QByteArray(2, char(Ymodem::CodeCan))
-                                       << int(YmodemReceiver::Failed) << 0;
-        QTest::newRow("data before header") << QList<QByteArray>{d1} << nak << int(YmodemReceiver::WaitHeader) << 0;
+                                       << int(YmodemReceiver::Failed);
+        QTest::newRow("data before header") << QList<QByteArray>{d1} << nak << int(YmodemReceiver::WaitHeader);
         QTest::newRow("corrupt header") << QList<QByteArray>{QByteArray(h).replace(10, 1, "X")} << nak
-                                        << int(YmodemReceiver::WaitHeader) << 0;
+                                        << int(YmodemReceiver::WaitHeader);
     }
     void receiverRefuses()
     {
         QFETCH(QList<QByteArray>, packets);
         QFETCH(QByteArray, lastAnswer);
         QFETCH(int, state);
-        QFETCH(int, stored);
         YmodemReceiver receiver;
         receiver.start(0);
         QByteArray answer;
@@ -308,14 +410,53 @@ private slots:
             answer = receiver.feed(packet, 0);
         QCOMPARE(answer.left(lastAnswer.size()), lastAnswer);
         QCOMPARE(int(receiver.state()), state);
-        // Feed two EOTs to see what was kept.
+        // What was kept: the header gave 256 bytes, so the shorter file is refused at its EOT.
         if (receiver.state() == YmodemReceiver::WaitData) {
-            receiver.feed(QByteArray(1, char(Ymodem::CodeEot)), 0);
-            receiver.feed(QByteArray(1, char(Ymodem::CodeEot)), 0);
-            QCOMPARE(receiver.files().first().data.size(), qMin(stored, 256));
-        } else {
-            QVERIFY(receiver.files().isEmpty());
+            QCOMPARE(receiver.feed(QByteArray(1, char(Ymodem::CodeEot)), 0), QByteArray(2, char(Ymodem::CodeCan)));
+            QCOMPARE(receiver.state(), YmodemReceiver::Failed);
         }
+        QVERIFY(receiver.files().isEmpty());
+    }
+
+    // The size in block 0 is the file: a file that ends short of it or grows past
+    // it is refused; the last block's padding is cut off.
+    void receiverKeepsDeclaredSize_data()
+    {
+        QTest::addColumn<QString>("declared");
+        QTest::addColumn<int>("blocks");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("exact, padding cut") << "200" << 2 << 200;
+        QTest::newRow("exact multiple") << "256" << 2 << 256;
+        QTest::newRow("no size given") << "" << 2 << 256;
+        QTest::newRow("empty") << "0" << 0 << 0;
+        QTest::newRow("short by a block") << "300" << 2 << -1;
+        QTest::newRow("short by a byte") << "257" << 2 << -1;
+        QTest::newRow("block past the size") << "128" << 2 << -1;
+        QTest::newRow("block for an empty file") << "0" << 1 << -1;
+    }
+    void receiverKeepsDeclaredSize()
+    {
+        QFETCH(QString, declared);
+        QFETCH(int, blocks);
+        QFETCH(int, kept);
+        QByteArray header = "f.bin" + QByteArray(1, '\0') + declared.toLatin1();
+        header.append(QByteArray(128 - header.size(), '\0'));
+        const QByteArray data = patterned(blocks * 128);
+        YmodemReceiver receiver;
+        receiver.start(0);
+        receiver.feed(block(Ymodem::CodeSoh, 0, header), 0);
+        for (int i = 0; i < blocks && !receiver.finished(); ++i)
+            receiver.feed(block(Ymodem::CodeSoh, static_cast<unsigned char>(i + 1), data.mid(i * 128, 128)), 0);
+        receiver.feed(QByteArray(1, char(Ymodem::CodeEot)), 0);
+        receiver.feed(QByteArray(1, char(Ymodem::CodeEot)), 0);
+        if (kept < 0) {
+            QCOMPARE(receiver.state(), YmodemReceiver::Failed);
+            QVERIFY(receiver.files().isEmpty());
+            return;
+        }
+        QCOMPARE(receiver.state(), YmodemReceiver::WaitNextHeader);
+        QCOMPARE(receiver.files().size(), 1);
+        QCOMPARE(receiver.files().first().data, data.left(kept));
     }
 
     // Our sender to lrzsz's receiver through a socat pseudo-terminal pair.
@@ -370,6 +511,175 @@ private slots:
             QCOMPARE(status.last().first().value<YmodemFileTransmit::Status>(), YmodemFileTransmit::StatusFinish);
         }
         QCOMPARE(readFile(QDir(out.path()).filePath(QFileInfo(path).fileName())), data);
+    }
+
+    // Our sender to lrzsz's receiver over a faulty line: whatever the line does,
+    // the transfer ends with the exact file stored or is reported failed.
+    void sendOverLossyLine_data()
+    {
+        QTest::addColumn<unsigned>("seed");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<LossyProxy::Faults>("toReceiver");
+        QTest::addColumn<LossyProxy::Faults>("toSender");
+        QTest::addColumn<bool>("mustFinish");
+        const LossyProxy::Faults none;
+        LossyProxy::Faults drop;
+        drop.dropPercent = 12;
+        LossyProxy::Faults cut;
+        cut.cutPercent = 12;
+        LossyProxy::Faults twice;
+        twice.doublePercent = 25;
+        LossyProxy::Faults late;
+        late.delayPercent = 25;
+        late.maxDelayMs = 400;
+        LossyProxy::Faults all;
+        all.dropPercent = 5;
+        all.cutPercent = 5;
+        all.doublePercent = 10;
+        all.delayPercent = 10;
+        all.maxDelayMs = 400;
+        LossyProxy::Faults answers = all;
+        answers.cutPercent = 0;
+        QTest::newRow("clean line") << 1u << 20000 << none << none << true;
+        QTest::newRow("clean line, 100 bytes") << 2u << 100 << none << none << true;
+        for (unsigned seed : {11u, 12u}) {
+            QTest::addRow("answers dropped %u", seed) << seed << 9000 << none << drop << false;
+            QTest::addRow("answers doubled %u", seed) << seed << 9000 << none << twice << true;
+            QTest::addRow("answers late %u", seed) << seed << 9000 << none << late << true;
+            QTest::addRow("packets dropped %u", seed) << seed << 9000 << drop << none << false;
+            QTest::addRow("packets cut %u", seed) << seed << 9000 << cut << none << false;
+            QTest::addRow("everything %u", seed) << seed << 9000 << all << answers << false;
+            QTest::addRow("everything, 100 bytes %u", seed) << seed << 100 << all << answers << false;
+        }
+    }
+    void sendOverLossyLine()
+    {
+        QFETCH(unsigned, seed);
+        QFETCH(int, size);
+        QFETCH(LossyProxy::Faults, toReceiver);
+        QFETCH(LossyProxy::Faults, toSender);
+        QFETCH(bool, mustFinish);
+        LossyProxy line(seed, toReceiver, toSender);
+        QVERIFY(line.ok());
+        QTemporaryDir in;
+        QTemporaryDir out;
+        const QByteArray data = patterned(size);
+        const QString path = writeFile(in.path(), "image.bin", data);
+
+        QProcess rb;
+        rb.setWorkingDirectory(out.path());
+        rb.setStandardInputFile(line.receiverPort());
+        rb.setStandardOutputFile(line.receiverPort());
+        // For debugging a transfer: TF_RB_LOG=<file> keeps rb's account of it.
+        rb.setStandardErrorFile(qEnvironmentVariable("TF_RB_LOG", QProcess::nullDevice()));
+        rb.start("rb", {"--ymodem", "-b", "-vv"});
+        QVERIFY(rb.waitForStarted(5000));
+
+        YmodemFileTransmit sender;
+        // A re-send after 1.5 s of silence: rb takes an EOT only after a second of quiet.
+        sender.setTimeDivide(149);
+        QSignalSpy status(&sender, &YmodemFileTransmit::transmitStatus);
+        auto ended = [&status] {
+            if (status.isEmpty())
+                return false;
+            const auto last = status.last().first().value<YmodemFileTransmit::Status>();
+            return last != YmodemFileTransmit::StatusEstablish && last != YmodemFileTransmit::StatusTransfer;
+        };
+        sender.setPortName(line.senderPort(), 380400);
+        sender.setFileName(path);
+        QVERIFY(sender.startTransmit());
+        // rb can lose its last ACK as it exits (see sendToRb): a sender that waits for
+        // it then fails, which is what the line shows.
+        int stageWhenRbEnded = -1;
+        QElapsedTimer clock;
+        clock.start();
+        while (!ended() && clock.elapsed() < 90000) {
+            QTest::qWait(20);
+            if (stageWhenRbEnded < 0 && rb.state() == QProcess::NotRunning)
+                stageWhenRbEnded = sender.stage();
+        }
+        QVERIFY(ended());
+        const auto outcome = status.last().first().value<YmodemFileTransmit::Status>();
+        const bool rbDone = rb.state() == QProcess::NotRunning && rb.exitStatus() == QProcess::NormalExit
+                            && rb.exitCode() == 0;
+        rb.kill();
+        rb.waitForFinished(3000);
+        const QByteArray stored = readFile(QDir(out.path()).filePath("image.bin"));
+        qInfo("seed %u: %d faults, status %d, stored %s", seed, line.faultsApplied(), int(outcome),
+              stored == data ? "exact" : "different");
+        if (outcome == YmodemFileTransmit::StatusFinish)
+            QVERIFY2(stored == data, "a different file was reported as sent");
+        if (mustFinish && outcome != YmodemFileTransmit::StatusFinish) {
+            QVERIFY(rbDone);
+            QCOMPARE(stageWhenRbEnded, int(Ymodem::StageFinished));
+            QCOMPARE(stored, data);
+        }
+    }
+
+    // Our sender to the simulated controller in its own process, over a faulty line:
+    // its receiver keeps the exact file or nothing, and the sender says which.
+    void sendOverLossyLineToSimulator_data()
+    {
+        QTest::addColumn<unsigned>("seed");
+        QTest::addColumn<int>("size");
+        QTest::newRow("clean line") << 0u << 5000;
+        for (unsigned seed : {21u, 22u, 23u, 24u, 26u, 27u, 28u, 29u})
+            QTest::addRow("everything %u", seed) << seed << 5000;
+        QTest::newRow("everything, 100 bytes") << 25u << 100;
+    }
+    void sendOverLossyLineToSimulator()
+    {
+        QFETCH(unsigned, seed);
+        QFETCH(int, size);
+        LossyProxy::Faults faults;
+        if (seed != 0) {
+            faults.dropPercent = 5;
+            faults.cutPercent = 5;
+            faults.doublePercent = 10;
+            faults.delayPercent = 10;
+            faults.maxDelayMs = 400;
+        }
+        LossyProxy::Faults answers = faults;
+        answers.cutPercent = 0;
+        QTemporaryDir in;
+        QTemporaryDir slotDir;
+        QProcess sim;
+        sim.start(TF_CONTROLLER_SIM, {"--serial", "--ymodem", "--slots", slotDir.path()});
+        QVERIFY(sim.waitForStarted(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(sim.canReadLine(), 5000);
+        const QString line0 = QString::fromLocal8Bit(sim.readLine()).trimmed();
+        QVERIFY2(line0.startsWith("serial "), qPrintable(line0));
+        LossyProxy line(seed, faults, answers, line0.mid(7));
+        QVERIFY(line.ok());
+        const QByteArray data = patterned(size);
+        const QString path = writeFile(in.path(), "image.bin", data);
+
+        YmodemFileTransmit sender;
+        sender.setTimeDivide(149);
+        QSignalSpy status(&sender, &YmodemFileTransmit::transmitStatus);
+        auto ended = [&status] {
+            if (status.isEmpty())
+                return false;
+            const auto last = status.last().first().value<YmodemFileTransmit::Status>();
+            return last != YmodemFileTransmit::StatusEstablish && last != YmodemFileTransmit::StatusTransfer;
+        };
+        sender.setPortName(line.senderPort(), 380400);
+        sender.setFileName(path);
+        QVERIFY(sender.startTransmit());
+        QTRY_VERIFY_WITH_TIMEOUT(ended(), 90000);
+        const auto outcome = status.last().first().value<YmodemFileTransmit::Status>();
+        QTest::qWait(300);
+        sim.kill();
+        sim.waitForFinished(3000);
+        const QString storedPath = QDir(slotDir.path()).filePath("image.bin");
+        qInfo("seed %u: %d faults, status %d, stored %s", seed, line.faultsApplied(), int(outcome),
+              !QFile::exists(storedPath) ? "nothing" : readFile(storedPath) == data ? "exact" : "different");
+        // Whatever the line did, the controller never keeps a different file.
+        QVERIFY(!QFile::exists(storedPath) || readFile(storedPath) == data);
+        if (outcome == YmodemFileTransmit::StatusFinish)
+            QCOMPARE(readFile(storedPath), data);
+        if (seed == 0)
+            QCOMPARE(int(outcome), int(YmodemFileTransmit::StatusFinish));
     }
 
     // lrzsz's sender to the simulator's receiver.

@@ -1,5 +1,6 @@
 // Runs one foundation case in its own process: command-line parsing ends the
 // process on errors, and the logger cases need a process of their own.
+#include "commonhelper.h"
 #include "fileappender.h"
 #include "logger.h"
 #include "setting.h"
@@ -53,6 +54,16 @@ static int runFatal(const QString &p_file)
     return 0;
 }
 
+// The start-up logger of a program whose folder holds whatever the test put there.
+static int runStartupLog()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Zelvorine tessera"));
+    CommonHelper::initLogger(QString());
+    QMessageLogger(nullptr, 0, nullptr).info("kept");
+    std::printf("%s\n", qPrintable(CommonHelper::logFilePath()));
+    return 0;
+}
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -66,6 +77,8 @@ int main(int argc, char *argv[])
         return runNoAppenders();
     if (mode == QLatin1String("afterdestroy"))
         return runAfterDestroy(arguments.value(2));
+    if (mode == QLatin1String("startuplog"))
+        return runStartupLog();
     if (mode == QLatin1String("fatal"))
         return runFatal(arguments.value(2));
     return 2;

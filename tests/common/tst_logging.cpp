@@ -9,6 +9,8 @@
 #include <QThread>
 #include <QtTest>
 
+#include <unistd.h>
+
 namespace {
 
 // Formats records without writing them.
@@ -266,6 +268,57 @@ private slots:
                              QRegularExpression("^----------- Profiler end  \"LanguagePanel\" \\d+  ----------$"));
         QProfiler::instance()->end("LanguagePanel");
         QProfiler::instance()->end("LanguagePanel");
+    }
+
+    // A program folder the user can write whose log folder or file cannot be opened:
+    // the records go to the per-user log folder instead of being lost.
+    void logFallsBackToUserFolder_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<bool>("fallsBack");
+        QTest::newRow("usable log folder") << "none" << false;
+        QTest::newRow("a file named log") << "file" << true;
+        QTest::newRow("a folder named like the log file") << "folder" << true;
+        // Root writes into a read-only folder, so only other users fall back there.
+        QTest::newRow("read-only log folder") << "readonly" << (::geteuid() != 0);
+    }
+    void logFallsBackToUserFolder()
+    {
+        QFETCH(QString, obstacle);
+        QFETCH(bool, fallsBack);
+        QTemporaryDir root;
+        const QString program = root.filePath("program folder");
+        const QString home = root.filePath("user data");
+        QVERIFY(QDir().mkpath(program));
+        const QString driver = program + "/driver";
+        QVERIFY(QFile::copy(TF_COMMON_DRIVER, driver));
+        const QString programLog = program + "/log/tessera-log.txt";
+        if (obstacle == "file") {
+            QFile file(program + "/log");
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (obstacle == "folder") {
+            QVERIFY(QDir().mkpath(programLog));
+        } else if (obstacle == "readonly") {
+            QVERIFY(QDir().mkpath(program + "/log"));
+            QVERIFY(QFile::setPermissions(program + "/log", QFile::ReadOwner | QFile::ExeOwner));
+        }
+
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_DATA_HOME", home);
+        process.setProcessEnvironment(environment);
+        process.start(driver, {"startuplog"});
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.exitCode(), 0);
+        const QByteArray err = process.readAllStandardError();
+        QVERIFY2(!err.contains("Cannot open the log file"), err.constData());
+
+        const QString userLog = home + "/Zelvorine tessera/log/tessera-log.txt";
+        const QString expected = fallsBack ? userLog : programLog;
+        QCOMPARE(QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed(), expected);
+        QCOMPARE(readFile(expected), QByteArray("[Info   ] <> kept\n"));
+        QVERIFY(!QFileInfo(fallsBack ? programLog : userLog).isFile());
+        QFile::setPermissions(program + "/log", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     void loggerWithoutAppenders()
