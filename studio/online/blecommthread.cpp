@@ -15,9 +15,6 @@
 
 #include <mutex>
 
-QMap<QString, float> bleCommThread::s_variables;
-QMutex bleCommThread::s_variablesMutex;
-
 namespace {
 
 enum BuiltinId {
@@ -149,17 +146,13 @@ void bleCommThread::run()
 
 void bleCommThread::resetGlobals()
 {
-    {
-        QMutexLocker locker(&s_variablesMutex);
-        s_variables.clear();
-    }
+    VariableStore::shared().reset();
     resetTimer();
 }
 
 float bleCommThread::variable(const QString &p_name)
 {
-    QMutexLocker locker(&s_variablesMutex);
-    return s_variables.value(p_name, 0.0f);
+    return VariableStore::shared().value(p_name);
 }
 
 void bleCommThread::stopAll()
@@ -311,13 +304,14 @@ void bleCommThread::storeVariable(const ScriptBlock *p_block, bool p_add)
 {
     if (p_block->args.isEmpty() || !p_block->args.first().isSlot)
         return;
-    const QString name = p_block->args.first().value.toString();
+    const ScriptArg &target = p_block->args.first();
+    VariableStore::Slot *variable =
+            target.variable ? target.variable : VariableStore::shared().slot(target.value.toString());
     const float value = p_block->args.size() > 1 ? evalItem(p_block->args.at(1)) : 0.0f;
-    QMutexLocker locker(&s_variablesMutex);
     if (p_add)
-        s_variables[name] = s_variables.value(name, 0.0f) + value;
+        VariableStore::add(*variable, value);
     else
-        s_variables[name] = value;
+        VariableStore::store(*variable, value);
 }
 
 double bleCommThread::detectLine(const ScriptBlock *p_block)
@@ -353,8 +347,8 @@ float bleCommThread::evalItem(const ScriptArg &p_arg)
         if (block->id >= 500 && block->id <= 519)
             return evalOperator(block);
         if (block->id == IdReadVariable) {
-            QMutexLocker locker(&s_variablesMutex);
-            return s_variables.value(block->spec, 0.0f);
+            return block->variable ? VariableStore::load(*block->variable)
+                                   : VariableStore::shared().value(block->spec);
         }
         return float(execute(block));
     }

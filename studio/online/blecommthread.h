@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QMap>
-#include <QMutex>
 #include <QThread>
 #include <QVariant>
 
@@ -120,7 +119,4 @@ private:
     quint64 m_reservedTurn = 0;
     Transporter *m_exchange = nullptr;
     unsigned int m_stopAllDelayMs = 0;
-
-    static QMap<QString, float> s_variables;
-    static QMutex s_variablesMutex;
 };
