@@ -2,6 +2,8 @@
 
 #include "blockcatalog.h"
 #include "blockids.h"
+#include "codetree.h"
+#include "indentwriter.h"
 #include "modulecodeaipatrol.h"
 #include "modulecodej4.h"
 #include "modulecoder3.h"
@@ -61,10 +63,10 @@ QString CodeGen::genProgram(const ProgramInput &)
     return QString();
 }
 
-QString CodeGen::genCall(const QString &p_name, const QJsonArray &p_args, bool p_statement)
+QString CodeGen::genCall(const QString &p_name, const CodeArgs &p_args, bool p_statement)
 {
     QString text = p_name + QLatin1Char('(');
-    for (const QJsonValue &value : p_args) {
+    for (const CodeValue &value : p_args) {
         text += genArg(value);
         text += QLatin1Char(',');
     }
@@ -76,21 +78,27 @@ QString CodeGen::genCall(const QString &p_name, const QJsonArray &p_args, bool p
     return text;
 }
 
-QString CodeGen::genBlock(const QJsonArray &p_block)
+QString CodeGen::genBlock(const CodeBlock &p_block)
 {
     return renderBlock(p_block);
 }
 
-QString CodeGen::genArg(const QJsonValue &p_value)
+QString CodeGen::genBlock(const QJsonArray &p_block)
+{
+    CodeTree tree;
+    return genBlock(tree.add(p_block));
+}
+
+QString CodeGen::genArg(const CodeValue &p_value)
 {
     return renderArg(p_value);
 }
 
-QString CodeGen::procedureOpening(const QJsonArray &p_args, const QString &p_keyword,
+QString CodeGen::procedureOpening(const CodeArgs &p_args, const QString &p_keyword,
                                   const QString &p_numberLead, const QString &p_boolLead)
 {
     const QStringList words = argText(p_args, 0).split(QLatin1Char(' '));
-    const QJsonArray names = p_args.at(1).toArray();
+    const CodeArgs names = p_args.at(1).toArray().elements();
     QString text = p_keyword + QStringLiteral(" _") + words.value(0) + QLatin1Char('(');
     int counter = 0;
     for (int i = 1; i < words.size(); ++i) {
@@ -119,6 +127,12 @@ QString CodeGen::variableCName(const QString &p_name) const
 
 bool CodeGen::moduleGenerate(int p_id, const QJsonArray &p_args, QString &p_output)
 {
+    CodeTree tree;
+    return moduleGenerate(p_id, tree.add(p_args).elements(), p_output);
+}
+
+bool CodeGen::moduleGenerate(int p_id, const CodeArgs &p_args, QString &p_output)
+{
     for (code_gen::ModuleCodeBase *module : qAsConst(m_modules)) {
         if (module->generate(this, p_id, p_args, p_output))
             return true;
@@ -126,12 +140,11 @@ bool CodeGen::moduleGenerate(int p_id, const QJsonArray &p_args, QString &p_outp
     return false;
 }
 
-QString CodeGen::renderArg(const QJsonValue &p_value)
+QString CodeGen::renderArg(const CodeValue &p_value)
 {
     if (p_value.isArray())
         return genBlock(p_value.toArray());
-    QString text = p_value.isString() ? p_value.toString() : QStringLiteral("0");
-    text = text.trimmed();
+    const QString text = p_value.isString() ? p_value.toString().trimmed() : QStringLiteral("0");
     if (text.isEmpty())
         return QStringLiteral("0");
     // A number slot may hold "-", "." or "-." while being typed; none of them is a value.
@@ -146,34 +159,21 @@ QString CodeGen::renderArg(const QJsonValue &p_value)
     return text;
 }
 
-QString CodeGen::genSequence(const QJsonValue &p_stack)
+QString CodeGen::genSequence(const CodeValue &p_stack)
 {
     QString text;
-    const QJsonArray stack = p_stack.toArray();
-    for (const QJsonValue &element : stack)
+    for (const CodeValue &element : p_stack.toArray().elements())
         text += genArg(element);
     return text;
 }
 
 void CodeGen::reindent(QString &p_text, QChar p_open, QChar p_close)
 {
-    const QStringList lines = p_text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QString result;
     result.reserve(p_text.size() + p_text.size() / 2);
-    int depth = 0;
-    for (const QString &line : lines) {
-        const bool opens = line.contains(p_open);
-        const bool closes = line.contains(p_close);
-        const bool balanced = opens && closes;
-        if (!balanced && closes)
-            --depth;
-        if (depth > 0)
-            result += QString(depth * 4, QLatin1Char(' '));
-        result += line;
-        result += QLatin1Char('\n');
-        if (!balanced && opens)
-            ++depth;
-    }
+    IndentWriter writer(result, p_open, p_close);
+    writer.append(p_text);
+    writer.finish();
     p_text = result;
 }
 
@@ -283,7 +283,7 @@ QString CodeGen::quotePath(const QString &p_path)
     return quoteText(path);
 }
 
-QString CodeGen::argText(const QJsonArray &p_args, int p_index)
+QString CodeGen::argText(const CodeArgs &p_args, int p_index)
 {
     return p_args.at(p_index).toString();
 }
@@ -293,17 +293,15 @@ bool CodeGen::isEventHat(const QString &p_opcode) const
     return BlockCatalog::categoryIdOf(p_opcode) == 21;
 }
 
-bool CodeGen::specialOpcode(const QString &, const QJsonArray &, QString &)
+bool CodeGen::specialOpcode(const QString &, const CodeArgs &, QString &)
 {
     return false;
 }
 
-QString CodeGen::renderBlock(const QJsonArray &p_block)
+QString CodeGen::renderBlock(const CodeBlock &p_block)
 {
-    const QString opcode = p_block.at(0).toString();
-    QJsonArray args;
-    for (int i = 2; i < p_block.size(); ++i)
-        args.append(p_block.at(i));
+    const QString &opcode = p_block.opcode();
+    const CodeArgs args = p_block.args();
     if (opcode == QLatin1String("procDef"))
         return procedureHeader(args);
     QString text;
@@ -313,7 +311,7 @@ QString CodeGen::renderBlock(const QJsonArray &p_block)
         return genProcedureCall(args);
     if (opcode == QLatin1String("getParam"))
         return QLatin1Char('_') + argText(args, 0);
-    const int id = blockId(opcode);
+    const int id = p_block.id();
     if (moduleGenerate(id, args, text))
         return text;
     const RuleTable &own = languageRules();

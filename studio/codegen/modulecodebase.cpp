@@ -2,7 +2,7 @@
 
 namespace code_gen {
 
-QString ModuleCodeBase::customMatrixCall(CodeGen *p_gen, const QJsonArray &p_args)
+QString ModuleCodeBase::customMatrixCall(CodeGen *p_gen, const CodeArgs &p_args)
 {
     if (p_args.size() != 2)
         return QString();
@@ -14,7 +14,7 @@ QString ModuleCodeBase::customMatrixCall(CodeGen *p_gen, const QJsonArray &p_arg
 }
 
 bool ModuleCodeBase::generateFrom(const CodeGen::RuleTable &p_rules, int p_first, int p_last,
-                                  CodeGen *p_gen, int p_id, const QJsonArray &p_args, QString &p_output)
+                                  CodeGen *p_gen, int p_id, const CodeArgs &p_args, QString &p_output)
 {
     if (p_id < p_first || p_id > p_last)
         return false;
