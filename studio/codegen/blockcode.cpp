@@ -2,11 +2,8 @@
 
 #include "blockcatalog.h"
 #include "blockids.h"
-#include "codetree.h"
 #include "indentwriter.h"
 #include "ruletable.h"
-
-#include <QRegularExpression>
 
 const QStringList blockCode::headers = {QStringLiteral("#include \"zelvorine.h\"\n")};
 QStringList blockCode::prototypes;
@@ -23,43 +20,43 @@ blockCode::blockCode(QObject *p_parent)
 
 QString blockCode::genProgram(const ProgramInput &p_program)
 {
+    return genProgram(CodeProgram(p_program));
+}
+
+QString blockCode::genProgram(const CodeProgram &p_program)
+{
     prototypes.clear();
     setVariables(p_program.variables);
     QString variables;
     for (const GlobalVariable &variable : p_program.variables)
         variables += QStringLiteral("float %1 = 0.0;\n").arg(variable.cName);
 
-    QVector<ScriptInput> events;
-    QVector<ScriptInput> plain;
-    for (const ScriptInput &script : p_program.scripts)
+    QVector<CodeScript> events;
+    QVector<CodeScript> plain;
+    for (const CodeScript &script : p_program.scripts)
         (isEventHat(script.topOpcode()) ? events : plain).append(script);
     sortScripts(events);
     sortScripts(plain);
 
     // Each part is written once, in generation order; the prototypes that lead the
     // text are known only after the procedures.
-    CodeTree tree;
     QString mainText;
     QString procedures;
-    for (const ScriptInput &script : qAsConst(plain)) {
+    for (const CodeScript &script : qAsConst(plain)) {
         const QString opcode = script.topOpcode();
         if (opcode == QLatin1String("main")) {
             mainText.resize(0);
-            writeScript(tree.add(script.blocks), mainText);
+            writeScript(*script.blocks, mainText);
         } else if (opcode == QLatin1String("procDef")) {
-            writeScript(tree.add(script.blocks), procedures);
+            writeScript(*script.blocks, procedures);
         }
     }
     QString tasks;
-    for (const ScriptInput &script : subtaskScripts(p_program.scripts))
-        writeScript(tree.add(script.blocks), tasks);
+    for (const CodeScript &script : subtaskScripts(p_program.scripts))
+        writeScript(*script.blocks, tasks);
     QString eventText;
-    if (!events.isEmpty()) {
-        QVector<const CodeBlock *> eventBlocks;
-        for (const ScriptInput &script : qAsConst(events))
-            eventBlocks.append(&tree.add(script.blocks));
-        writeEventTask(eventBlocks, eventText);
-    }
+    if (!events.isEmpty())
+        writeEventTask(events, eventText);
 
     const QString head = headers.join(QString()) + variables + prototypes.join(QString()) + QLatin1Char('\n');
     QString text;
@@ -83,12 +80,12 @@ void blockCode::writeScript(const CodeBlock &p_blocks, QString &p_out)
     writer.finish();
 }
 
-void blockCode::writeEventTask(const QVector<const CodeBlock *> &p_scripts, QString &p_out)
+void blockCode::writeEventTask(const QVector<CodeScript> &p_scripts, QString &p_out)
 {
     IndentWriter writer(p_out, m_openMark, m_closeMark);
     writer.append(u"void user_task1()\n{\nwhile(1)\n{\n");
-    for (const CodeBlock *script : p_scripts) {
-        const CodeArgs blocks = script->elements();
+    for (const CodeScript &script : p_scripts) {
+        const CodeArgs blocks = script.blocks->elements();
         const QString hat = genBlock(blocks.at(0).toArray());
         // A hat without C form still opens its branch, so the braces stay matched.
         writer.append(hat.isEmpty() ? placeholderOpening() : hat);
@@ -125,9 +122,8 @@ QString blockCode::condition(const CodeValue &p_value)
         return genBlock(p_value.toArray());
     if (p_value.isString()) {
         // A number slot may hold "-", "." or "-." while being typed; none of them is a value.
-        static const QRegularExpression signsOnly(QStringLiteral("^\\s*[-+.]+\\s*$"));
-        const QString text = p_value.toString();
-        return signsOnly.match(text).hasMatch() ? QStringLiteral("0") : text;
+        const QString &text = p_value.toString();
+        return isPartialNumber(text) ? QStringLiteral("0") : text;
     }
     return QStringLiteral("0");
 }

@@ -15,11 +15,12 @@ public:
     static const QStringList mathFunctions;
 
     QString genProgram(const ProgramInput &p_program) override;
+    QString genProgram(const CodeProgram &p_program);
 
     // Appends the laid-out function of one script.
     void writeScript(const CodeBlock &p_blocks, QString &p_out);
     // Appends the task that polls the event hats.
-    void writeEventTask(const QVector<const CodeBlock *> &p_scripts, QString &p_out);
+    void writeEventTask(const QVector<CodeScript> &p_scripts, QString &p_out);
 
     QString genRepeat(const CodeArgs &p_args);
     QString genIfElse(const CodeArgs &p_args);

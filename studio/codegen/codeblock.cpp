@@ -16,3 +16,8 @@ const CodeBlock &CodeBlock::empty()
     static const CodeBlock nothing;
     return nothing;
 }
+
+QString CodeScript::topOpcode() const
+{
+    return blocks ? blocks->elements().at(0).toArray().opcode() : QString();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <QString>
 #include <QVector>
 
@@ -62,25 +63,33 @@ class CodeBlock
 {
 public:
     CodeBlock() = default;
-    CodeBlock(CodeList p_elements, const QString &p_opcode, int p_id)
-        : m_elements(std::move(p_elements)), m_opcode(p_opcode), m_id(p_id) {}
+    CodeBlock(const CodeValue *p_elements, int p_size, const QString &p_opcode, int p_id)
+        : m_elements(p_elements), m_size(p_size), m_opcode(p_opcode), m_id(p_id) {}
 
     const QString &opcode() const { return m_opcode; }
     int id() const { return m_id; }
     // The values after the opcode and the id.
-    CodeArgs args() const
-    {
-        return m_elements.size() > 2 ? CodeArgs(m_elements.constData() + 2, m_elements.size() - 2) : CodeArgs();
-    }
+    CodeArgs args() const { return m_size > 2 ? CodeArgs(m_elements + 2, m_size - 2) : CodeArgs(); }
     // Every value, for a stack.
-    CodeArgs elements() const { return CodeArgs(m_elements); }
-    int size() const { return m_elements.size(); }
-    bool isEmpty() const { return m_elements.isEmpty(); }
+    CodeArgs elements() const { return CodeArgs(m_elements, m_size); }
+    int size() const { return m_size; }
+    bool isEmpty() const { return m_size == 0; }
 
     static const CodeBlock &empty();
 
 private:
-    CodeList m_elements;
+    const CodeValue *m_elements = nullptr;
+    int m_size = 0;
     QString m_opcode;
     int m_id = -1;
+};
+
+// One top-level script: its stack (top block first) and the scene position of
+// its top block, used for ordering.
+struct CodeScript
+{
+    const CodeBlock *blocks = nullptr;
+    QPointF position;
+
+    QString topOpcode() const;
 };

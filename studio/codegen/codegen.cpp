@@ -35,6 +35,40 @@ bool isIntegerText(const QString &p_text)
     return true;
 }
 
+// Top to bottom, then left to right; the order of equals kept.
+template<typename Script>
+void sortByPosition(QVector<Script> &p_scripts)
+{
+    std::stable_sort(p_scripts.begin(), p_scripts.end(), [](const Script &p_a, const Script &p_b) {
+        const int ay = qRound(p_a.position.y());
+        const int by = qRound(p_b.position.y());
+        if (ay != by)
+            return ay < by;
+        return qRound(p_a.position.x()) < qRound(p_b.position.x());
+    });
+}
+
+template<typename Script>
+QVector<Script> byTaskNumber(const QVector<Script> &p_scripts)
+{
+    QMap<int, Script> byNumber;
+    for (const Script &script : p_scripts) {
+        const QString name = CodeGen::taskFunctionName(script.topOpcode());
+        if (!name.isEmpty())
+            byNumber.insert(name.mid(9).toInt(), script);
+    }
+    return byNumber.values().toVector();
+}
+
+// As QString::number writes it: no plus sign, no leading zero, no "-0".
+bool isCanonicalInteger(const QString &p_text)
+{
+    const int first = p_text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (p_text.at(first) == QLatin1Char('0'))
+        return first == 0 && p_text.size() == 1;
+    return p_text.at(0) != QLatin1Char('+');
+}
+
 // Only signs and dots, no digit.
 bool isSignsOnly(const QString &p_text)
 {
@@ -65,7 +99,10 @@ QString CodeGen::genProgram(const ProgramInput &)
 
 QString CodeGen::genCall(const QString &p_name, const CodeArgs &p_args, bool p_statement)
 {
-    QString text = p_name + QLatin1Char('(');
+    QString text;
+    text.reserve(p_name.size() + 8 * p_args.size() + 4);
+    text += p_name;
+    text += QLatin1Char('(');
     for (const CodeValue &value : p_args) {
         text += genArg(value);
         text += QLatin1Char(',');
@@ -154,7 +191,7 @@ QString CodeGen::renderArg(const CodeValue &p_value)
         bool ok = false;
         const qlonglong value = text.toLongLong(&ok);
         if (ok && value >= INT_MIN && value <= INT_MAX)
-            return QString::number(value);
+            return isCanonicalInteger(text) ? text : QString::number(value);
     }
     return text;
 }
@@ -179,25 +216,22 @@ void CodeGen::reindent(QString &p_text, QChar p_open, QChar p_close)
 
 void CodeGen::sortScripts(QVector<ScriptInput> &p_scripts)
 {
-    std::stable_sort(p_scripts.begin(), p_scripts.end(),
-                     [](const ScriptInput &p_a, const ScriptInput &p_b) {
-        const int ay = qRound(p_a.position.y());
-        const int by = qRound(p_b.position.y());
-        if (ay != by)
-            return ay < by;
-        return qRound(p_a.position.x()) < qRound(p_b.position.x());
-    });
+    sortByPosition(p_scripts);
+}
+
+void CodeGen::sortScripts(QVector<CodeScript> &p_scripts)
+{
+    sortByPosition(p_scripts);
 }
 
 QVector<ScriptInput> CodeGen::subtaskScripts(const QVector<ScriptInput> &p_scripts)
 {
-    QMap<int, ScriptInput> byNumber;
-    for (const ScriptInput &script : p_scripts) {
-        const QString name = taskFunctionName(script.topOpcode());
-        if (!name.isEmpty())
-            byNumber.insert(name.mid(9).toInt(), script);
-    }
-    return byNumber.values().toVector();
+    return byTaskNumber(p_scripts);
+}
+
+QVector<CodeScript> CodeGen::subtaskScripts(const QVector<CodeScript> &p_scripts)
+{
+    return byTaskNumber(p_scripts);
 }
 
 QString CodeGen::taskFunctionName(const QString &p_opcode)
@@ -244,6 +278,13 @@ QString CodeGen::placeholderOpening() const
 
 QString CodeGen::escapeText(const QString &p_text)
 {
+    const auto plain = [](QChar p_c) {
+        const ushort u = p_c.unicode();
+        return u >= 0x20 && u != 0x7F && u != '\\' && u != '"';
+    };
+    // Most texts need no escape: shared, not copied.
+    if (std::all_of(p_text.cbegin(), p_text.cend(), plain))
+        return p_text;
     QString text;
     text.reserve(p_text.size() + 8);
     for (const QChar c : p_text) {
@@ -268,6 +309,8 @@ QString CodeGen::escapeText(const QString &p_text)
 QString CodeGen::escapeFormatText(const QString &p_text)
 {
     QString text = escapeText(p_text);
+    if (!text.contains(QLatin1Char('%')))
+        return text;
     return text.replace(QLatin1Char('%'), QLatin1String("%%"));
 }
 
@@ -286,6 +329,28 @@ QString CodeGen::quotePath(const QString &p_path)
 QString CodeGen::argText(const CodeArgs &p_args, int p_index)
 {
     return p_args.at(p_index).toString();
+}
+
+bool CodeGen::isPartialNumber(const QString &p_text)
+{
+    const auto isSpace = [](QChar p_c) {
+        const ushort u = p_c.unicode();
+        return u == ' ' || (u >= '\t' && u <= '\r');
+    };
+    int begin = 0;
+    int end = p_text.size();
+    while (begin < end && isSpace(p_text.at(begin)))
+        ++begin;
+    while (end > begin && isSpace(p_text.at(end - 1)))
+        --end;
+    if (begin == end)
+        return false;
+    for (int i = begin; i < end; ++i) {
+        const QChar c = p_text.at(i);
+        if (c != QLatin1Char('-') && c != QLatin1Char('+') && c != QLatin1Char('.'))
+            return false;
+    }
+    return true;
 }
 
 bool CodeGen::isEventHat(const QString &p_opcode) const

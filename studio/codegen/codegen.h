@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codeblock.h"
+#include "codeprogram.h"
 #include "programinput.h"
 
 #include <QHash>
@@ -55,8 +56,10 @@ public:
     static void reindent(QString &p_text, QChar p_open = QLatin1Char('{'),
                          QChar p_close = QLatin1Char('}'));
     static void sortScripts(QVector<ScriptInput> &p_scripts);
+    static void sortScripts(QVector<CodeScript> &p_scripts);
     // Parallel-task scripts ordered by task number; of two with one number the later wins.
     static QVector<ScriptInput> subtaskScripts(const QVector<ScriptInput> &p_scripts);
+    static QVector<CodeScript> subtaskScripts(const QVector<CodeScript> &p_scripts);
     static QString taskFunctionName(const QString &p_opcode);
     static int menuIndex(const QString &p_menu, const QString &p_item);
     // Position without the warnings: -1 when absent, a missing menu reads as empty.
@@ -174,6 +177,9 @@ protected:
     virtual const RuleTable &languageRules() const = 0;
 
     bool isEventHat(const QString &p_opcode) const;
+    // Only signs and dots between ASCII white space: what a number slot holds while
+    // being typed ("-", ".", "-."), which is no value.
+    static bool isPartialNumber(const QString &p_text);
 
     int m_language = 0;
     QChar m_openMark = QLatin1Char('{');

@@ -6,9 +6,11 @@
 #include <QJsonArray>
 
 #include <deque>
+#include <memory>
+#include <vector>
 
-// The blocks of one generation, built from the block arrays in one walk; the
-// generators read only these. Owns every block it hands out.
+// Owns the blocks the generators read, built from block arrays in one walk.
+// Values live in large chunks, not one allocation per block.
 class CodeTree
 {
 public:
@@ -23,8 +25,12 @@ public:
 private:
     CodeValue value(const QJsonValue &p_value);
     QString text(const QJsonValue &p_value) const;
+    CodeValue *reserve(int p_count);
 
     std::deque<CodeBlock> m_blocks;
+    std::vector<std::unique_ptr<CodeValue[]>> m_chunks;
+    int m_chunkUsed = 0;
+    int m_chunkSize = 0;
     bool m_dropping = false;
     QChar m_dropOne;
     QChar m_dropTwo;

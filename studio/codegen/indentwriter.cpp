@@ -12,19 +12,20 @@ IndentWriter::IndentWriter(QString &p_out, QChar p_open, QChar p_close, bool p_m
 
 void IndentWriter::append(QStringView p_text)
 {
-    while (!p_text.isEmpty()) {
-        const qsizetype end = p_text.indexOf(QLatin1Char('\n'));
-        const QStringView part = end < 0 ? p_text : p_text.left(end);
-        if (!part.isEmpty()) {
-            m_line.append(part.data(), int(part.size()));
-            m_opens = m_opens || part.contains(m_open);
-            m_closes = m_closes || part.contains(m_close);
+    const QChar *part = p_text.data();
+    const QChar *end = part + p_text.size();
+    for (const QChar *c = part; c != end; ++c) {
+        if (*c == QLatin1Char('\n')) {
+            m_line.append(part, int(c - part));
+            endLine();
+            part = c + 1;
+        } else if (*c == m_open) {
+            m_opens = true;
+        } else if (*c == m_close) {
+            m_closes = true;
         }
-        if (end < 0)
-            return;
-        endLine();
-        p_text = p_text.mid(end + 1);
     }
+    m_line.append(part, int(end - part));
 }
 
 void IndentWriter::finish()

@@ -2,11 +2,8 @@
 
 #include "blockcatalog.h"
 #include "blockids.h"
-#include "codetree.h"
 #include "indentwriter.h"
 #include "ruletable.h"
-
-#include <QRegularExpression>
 
 const QStringList PythonCode::headers = {QStringLiteral("from zelvorine import *")};
 
@@ -29,30 +26,6 @@ const QStringList &mathFunctions()
     return names;
 }
 
-// The block marks are control characters; user texts lose any copy of them so that
-// only the generator's own marks reach the final pass.
-QJsonValue withoutMarks(const QJsonValue &p_value, QChar p_open, QChar p_close)
-{
-    if (p_value.isString()) {
-        QString text = p_value.toString();
-        if (text.contains(p_open) || text.contains(p_close))
-            return text.remove(p_open).remove(p_close);
-        return p_value;
-    }
-    if (!p_value.isArray())
-        return p_value;
-    QJsonArray array = p_value.toArray();
-    for (int i = 0; i < array.size(); ++i)
-        array[i] = withoutMarks(array.at(i), p_open, p_close);
-    return array;
-}
-
-bool isSignsOnly(const QString &p_text)
-{
-    static const QRegularExpression signsOnly(QStringLiteral("^\\s*[-+.]+\\s*$"));
-    return signsOnly.match(p_text).hasMatch();
-}
-
 } // namespace
 
 PythonCode::PythonCode(QObject *p_parent)
@@ -68,48 +41,42 @@ PythonCode::~PythonCode() = default;
 
 QString PythonCode::genProgram(const ProgramInput &p_program)
 {
-    ProgramInput program = p_program;
-    // The scripts are sorted by their top opcode as it reads without marks.
-    for (ScriptInput &script : program.scripts) {
-        const QString top = script.topOpcode();
-        if (top.contains(m_openMark) || top.contains(m_closeMark))
-            script.blocks = withoutMarks(script.blocks, m_openMark, m_closeMark).toArray();
-    }
-    setVariables(program.variables);
+    // User texts lose any copy of the marks, so only the generator's own reach the layout.
+    return genProgram(CodeProgram(p_program, m_openMark, m_closeMark));
+}
+
+QString PythonCode::genProgram(const CodeProgram &p_program)
+{
+    setVariables(p_program.variables);
     QString variables;
-    for (const GlobalVariable &variable : program.variables)
+    for (const GlobalVariable &variable : p_program.variables)
         variables += QStringLiteral("%1 = 0.0\n").arg(variable.cName);
 
-    QVector<ScriptInput> events;
-    QVector<ScriptInput> plain;
-    for (const ScriptInput &script : program.scripts)
+    QVector<CodeScript> events;
+    QVector<CodeScript> plain;
+    for (const CodeScript &script : p_program.scripts)
         (isEventHat(script.topOpcode()) ? events : plain).append(script);
     sortScripts(events);
     sortScripts(plain);
 
     // Each part is laid out as it is written, marks turned into line breaks there.
-    CodeTree tree(m_openMark, m_closeMark);
     QString mainText;
     QString procedures;
-    for (const ScriptInput &script : qAsConst(plain)) {
+    for (const CodeScript &script : qAsConst(plain)) {
         const QString opcode = script.topOpcode();
         if (opcode == QLatin1String("main")) {
             mainText.resize(0);
-            writeScript(tree.add(script.blocks), mainText);
+            writeScript(*script.blocks, mainText);
         } else if (opcode == QLatin1String("procDef")) {
-            writeScript(tree.add(script.blocks), procedures);
+            writeScript(*script.blocks, procedures);
         }
     }
     QString tasks;
-    for (const ScriptInput &script : subtaskScripts(program.scripts))
-        writeScript(tree.add(script.blocks), tasks);
+    for (const CodeScript &script : subtaskScripts(p_program.scripts))
+        writeScript(*script.blocks, tasks);
     QString eventText;
-    if (!events.isEmpty()) {
-        QVector<const CodeBlock *> eventBlocks;
-        for (const ScriptInput &script : qAsConst(events))
-            eventBlocks.append(&tree.add(script.blocks));
-        writeEventTask(eventBlocks, eventText);
-    }
+    if (!events.isEmpty())
+        writeEventTask(events, eventText);
 
     QString head;
     for (const QString &header : qAsConst(m_headers))
@@ -165,15 +132,15 @@ void PythonCode::writeScript(const CodeBlock &p_blocks, QString &p_out)
     writer.finish();
 }
 
-void PythonCode::writeEventTask(const QVector<const CodeBlock *> &p_scripts, QString &p_out)
+void PythonCode::writeEventTask(const QVector<CodeScript> &p_scripts, QString &p_out)
 {
     IndentWriter writer(p_out, m_openMark, m_closeMark, true);
     writer.append(u"def user_task1():\n");
     writer.append(openLine());
     writer.append(u"while True:\n");
     writer.append(openLine());
-    for (const CodeBlock *script : p_scripts) {
-        const CodeArgs blocks = script->elements();
+    for (const CodeScript &script : p_scripts) {
+        const CodeArgs blocks = script.blocks->elements();
         const QString hat = genBlock(blocks.at(0).toArray());
         // A hat without Python form still opens its block, so the marks stay matched.
         writer.append(hat.isEmpty() ? placeholderOpening() : hat);
@@ -205,7 +172,7 @@ QString PythonCode::condition(const CodeValue &p_value, const QString &p_otherwi
     if (p_value.isArray())
         return genBlock(p_value.toArray());
     if (p_value.isString())
-        return isSignsOnly(p_value.toString()) ? QStringLiteral("0") : p_value.toString();
+        return isPartialNumber(p_value.toString()) ? QStringLiteral("0") : p_value.toString();
     return p_otherwise;
 }
 

@@ -15,11 +15,13 @@ public:
     static const QStringList headers;
 
     QString genProgram(const ProgramInput &p_program) override;
+    // The program's texts must be free of the generator's marks (see openMark()).
+    QString genProgram(const CodeProgram &p_program);
 
     // Appends the laid-out function of one script.
     void writeScript(const CodeBlock &p_blocks, QString &p_out);
     // Appends the task that polls the event hats.
-    void writeEventTask(const QVector<const CodeBlock *> &p_scripts, QString &p_out);
+    void writeEventTask(const QVector<CodeScript> &p_scripts, QString &p_out);
     // Marks to line breaks, blank lines dropped.
     QString finalPass(const QString &p_text) const;
 
