@@ -36,6 +36,12 @@ enum BuiltinId {
     IdDeviceLean = 1320,
 };
 
+// A set or change slot the snapshot did not resolve: found by its name.
+Q_DECL_COLD_FUNCTION VariableStore::Slot *namedVariable(const ScriptArg &p_arg)
+{
+    return VariableStore::shared().slot(p_arg.value.toString());
+}
+
 QElapsedTimer &processClock()
 {
     static QElapsedTimer clock = [] {
@@ -305,8 +311,7 @@ void bleCommThread::storeVariable(const ScriptBlock *p_block, bool p_add)
     if (p_block->args.isEmpty() || !p_block->args.first().isSlot)
         return;
     const ScriptArg &target = p_block->args.first();
-    VariableStore::Slot *variable =
-            target.variable ? target.variable : VariableStore::shared().slot(target.value.toString());
+    VariableStore::Slot *variable = target.variable ? target.variable : namedVariable(target);
     const float value = p_block->args.size() > 1 ? evalItem(p_block->args.at(1)) : 0.0f;
     if (p_add)
         VariableStore::add(*variable, value);
@@ -341,18 +346,15 @@ double bleCommThread::deviceLean(const ScriptBlock *p_block)
     return 0.0;
 }
 
-float bleCommThread::evalItem(const ScriptArg &p_arg)
+float bleCommThread::evalBlock(const ScriptBlock *p_block)
 {
-    if (const ScriptBlock *block = p_arg.block) {
-        if (block->id >= 500 && block->id <= 519)
-            return evalOperator(block);
-        if (block->id == IdReadVariable) {
-            return block->variable ? VariableStore::load(*block->variable)
-                                   : VariableStore::shared().value(block->spec);
-        }
-        return float(execute(block));
+    if (p_block->id >= 500 && p_block->id <= 519)
+        return evalOperator(p_block);
+    if (p_block->id == IdReadVariable) {
+        return p_block->variable ? VariableStore::load(*p_block->variable)
+                                 : VariableStore::shared().value(p_block->spec);
     }
-    return p_arg.isSlot ? p_arg.literal : 0.0f;
+    return float(execute(p_block));
 }
 
 float bleCommThread::argValue(const ScriptBlock *p_block, int p_index)
