@@ -1,7 +1,5 @@
 #include "indentwriter.h"
 
-#include <algorithm>
-
 IndentWriter::IndentWriter(QString &p_out, QChar p_open, QChar p_close, bool p_marksBreakLines)
     : m_out(p_out)
     , m_open(p_open)
@@ -51,9 +49,9 @@ void IndentWriter::endLine()
 
 void IndentWriter::appendIndent(int p_spaces)
 {
-    const int start = m_out.size();
-    m_out.resize(start + p_spaces);
-    std::fill(m_out.begin() + start, m_out.end(), QLatin1Char(' '));
+    static const QString spaces(64, QLatin1Char(' '));
+    for (int left = p_spaces; left > 0; left -= spaces.size())
+        m_out.append(spaces.constData(), qMin(left, spaces.size()));
 }
 
 void IndentWriter::writeLine(QStringView p_line)

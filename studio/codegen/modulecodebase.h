@@ -22,7 +22,8 @@ public:
     static QString customMatrixCall(CodeGen *p_gen, const CodeArgs &p_args);
 
 protected:
-    static bool generateFrom(const CodeGen::RuleTable &p_rules, int p_first, int p_last,
+    // The table is asked for only when the id is in the range.
+    static bool generateFrom(const CodeGen::RuleTable &(*p_rules)(), int p_first, int p_last,
                              CodeGen *p_gen, int p_id, const CodeArgs &p_args, QString &p_output);
 };
 

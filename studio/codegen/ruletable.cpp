@@ -2,6 +2,8 @@
 
 #include "blockcatalog.h"
 
+#include <QVarLengthArray>
+
 namespace code_gen {
 
 ArgMap arg(int p_index)
@@ -65,10 +67,10 @@ CodeGen::BlockRule call(const char *p_name, int p_count, std::vector<ArgMap> p_a
     return [name, p_count, maps = std::move(p_args), statement](CodeGen &p_gen, const CodeArgs &p_in) {
         if (p_count != kAnyCount && p_in.size() != p_count)
             return QString();
-        CodeList values;
+        QVarLengthArray<CodeValue, 8> values;
         for (const ArgMap &map : maps)
             values.append(map(p_gen, p_in));
-        return p_gen.genCall(name, values, statement);
+        return p_gen.genCall(name, CodeArgs(values.constData(), values.size()), statement);
     };
 }
 
