@@ -4,7 +4,7 @@
 
 // The Python generator: the same walk as the C generator with Python's call form,
 // control structures and program layout. Block openings carry private marks in
-// place of braces while the text is built; the final pass turns them into layout.
+// place of braces; each script's layout turns them into indents as it is written.
 class PythonCode : public CodeGen
 {
     Q_OBJECT

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "variablestore.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
-
-#include "variablestore.h"
 
 class ZVBlockBase;
 struct ScriptBlock;
