@@ -1,5 +1,6 @@
 #include "blockcatalog.h"
 #include "blockcode.h"
+#include "codeprogram.h"
 #include "commandlist.h"
 
 #include <QCoreApplication>
@@ -8,14 +9,14 @@
 
 namespace {
 
-// A main script of 10,000 blocks: loops holding motor, sensor and display blocks.
-ProgramInput bigProgram()
+// A main script of about p_blocks blocks: loops holding motor, sensor and display blocks.
+ProgramInput bigProgram(int p_blocks)
 {
     ProgramInput program;
     program.variables = {{QStringLiteral("speed"), QStringLiteral("var_speed")}};
     QJsonArray main{QJsonArray{QStringLiteral("main"), 0}};
     int blocks = 1;
-    while (blocks < 10000) {
+    while (blocks < p_blocks) {
         const QJsonArray body{
             QJsonArray{QStringLiteral("actionMotor"), 100, QStringLiteral("A"),
                        QJsonArray{QStringLiteral("readVariable"), 800, QStringLiteral("speed")}},
@@ -31,14 +32,37 @@ ProgramInput bigProgram()
     return program;
 }
 
-void BM_GenerateC10000(benchmark::State &p_state)
+void perBlock(benchmark::State &p_state)
 {
-    const ProgramInput program = bigProgram();
+    // Seconds per block: "300n" is 300 ns.
+    p_state.counters["per_block"] = benchmark::Counter(
+            double(p_state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// From the canvas's block arrays: the typed blocks are built, then written out.
+void BM_GenerateC_target_3ms_at_10k_blocks(benchmark::State &p_state)
+{
+    const ProgramInput program = bigProgram(int(p_state.range(0)));
     blockCode generator;
     for (auto _ : p_state)
         benchmark::DoNotOptimize(generator.genProgram(program));
+    perBlock(p_state);
 }
-BENCHMARK(BM_GenerateC10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GenerateC_target_3ms_at_10k_blocks)
+        ->ArgName("blocks")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// From typed blocks, as a program model hands them over: the writing alone.
+void BM_GenerateCFromTypedBlocks(benchmark::State &p_state)
+{
+    const ProgramInput input = bigProgram(int(p_state.range(0)));
+    const CodeProgram program(input);
+    blockCode generator;
+    for (auto _ : p_state)
+        benchmark::DoNotOptimize(generator.genProgram(program));
+    perBlock(p_state);
+}
+BENCHMARK(BM_GenerateCFromTypedBlocks)
+        ->ArgName("blocks")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

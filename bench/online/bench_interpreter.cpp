@@ -22,7 +22,7 @@ std::shared_ptr<ScriptProgram> countingProgram(ScriptBlock *&p_repeat)
     return program;
 }
 
-void BM_CountingLoop(benchmark::State &p_state)
+void BM_CountingLoop_target_10ns_per_round(benchmark::State &p_state)
 {
     ScriptBlock *repeat = nullptr;
     const auto program = countingProgram(repeat);
@@ -37,10 +37,13 @@ void BM_CountingLoop(benchmark::State &p_state)
     // One repeat block plus a million change blocks per pass.
     p_state.counters["blocks_per_second"] =
         benchmark::Counter(double(kRounds + 1) * double(p_state.iterations()), benchmark::Counter::kIsRate);
+    // Seconds per round: "10n" is 10 ns.
+    p_state.counters["per_round"] = benchmark::Counter(double(kRounds) * double(p_state.iterations()),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace
 
-BENCHMARK(BM_CountingLoop)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CountingLoop_target_10ns_per_round)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -2,9 +2,8 @@
 
 #include "blockcatalog.h"
 #include "blockids.h"
+#include "indentwriter.h"
 #include "ruletable.h"
-
-#include <QRegularExpression>
 
 const QStringList blockCode::headers = {QStringLiteral("#include \"zelvorine.h\"\n")};
 QStringList blockCode::prototypes;
@@ -21,72 +20,86 @@ blockCode::blockCode(QObject *p_parent)
 
 QString blockCode::genProgram(const ProgramInput &p_program)
 {
+    return genProgram(CodeProgram(p_program));
+}
+
+QString blockCode::genProgram(const CodeProgram &p_program)
+{
     prototypes.clear();
     setVariables(p_program.variables);
     QString variables;
     for (const GlobalVariable &variable : p_program.variables)
         variables += QStringLiteral("float %1 = 0.0;\n").arg(variable.cName);
 
-    QVector<ScriptInput> events;
-    QVector<ScriptInput> plain;
-    for (const ScriptInput &script : p_program.scripts)
+    QVector<CodeScript> events;
+    QVector<CodeScript> plain;
+    for (const CodeScript &script : p_program.scripts)
         (isEventHat(script.topOpcode()) ? events : plain).append(script);
     sortScripts(events);
     sortScripts(plain);
 
+    // Each part is written once, in generation order; the prototypes that lead the
+    // text are known only after the procedures.
     QString mainText;
     QString procedures;
-    for (const ScriptInput &script : qAsConst(plain)) {
+    for (const CodeScript &script : qAsConst(plain)) {
         const QString opcode = script.topOpcode();
-        if (opcode == QLatin1String("main"))
-            mainText = scriptFunction(script);
-        else if (opcode == QLatin1String("procDef"))
-            procedures += scriptFunction(script);
+        if (opcode == QLatin1String("main")) {
+            mainText.resize(0);
+            writeScript(*script.blocks, mainText);
+        } else if (opcode == QLatin1String("procDef")) {
+            writeScript(*script.blocks, procedures);
+        }
     }
     QString tasks;
-    for (const ScriptInput &script : subtaskScripts(p_program.scripts))
-        tasks += scriptFunction(script);
-    const QString eventText = events.isEmpty() ? QString() : eventTask(events);
+    for (const CodeScript &script : subtaskScripts(p_program.scripts))
+        writeScript(*script.blocks, tasks);
+    QString eventText;
+    if (!events.isEmpty())
+        writeEventTask(events, eventText);
 
-    return headers.join(QString()) + variables + prototypes.join(QString()) + QStringLiteral("\n")
-            + procedures + mainText + eventText + tasks;
-}
-
-QString blockCode::scriptFunction(const ScriptInput &p_script)
-{
+    const QString head = headers.join(QString()) + variables + prototypes.join(QString()) + QLatin1Char('\n');
     QString text;
-    for (const QJsonValue &element : p_script.blocks) {
-        if (element.isArray())
-            text += genBlock(element.toArray());
-    }
-    text += QStringLiteral("}\n");
-    reindent(text);
+    text.reserve(head.size() + procedures.size() + mainText.size() + eventText.size() + tasks.size());
+    text += head;
+    text += procedures;
+    text += mainText;
+    text += eventText;
+    text += tasks;
     return text;
 }
 
-QString blockCode::eventTask(const QVector<ScriptInput> &p_scripts)
+void blockCode::writeScript(const CodeBlock &p_blocks, QString &p_out)
 {
-    QString branches;
-    for (const ScriptInput &script : p_scripts) {
-        const QJsonArray &blocks = script.blocks;
-        QString hat = genBlock(blocks.at(0).toArray());
+    IndentWriter writer(p_out, m_openMark, m_closeMark);
+    for (const CodeValue &element : p_blocks.elements()) {
+        if (element.isArray())
+            writer.append(genBlock(element.toArray()));
+    }
+    writer.append(u"}\n");
+    writer.finish();
+}
+
+void blockCode::writeEventTask(const QVector<CodeScript> &p_scripts, QString &p_out)
+{
+    IndentWriter writer(p_out, m_openMark, m_closeMark);
+    writer.append(u"void user_task1()\n{\nwhile(1)\n{\n");
+    for (const CodeScript &script : p_scripts) {
+        const CodeArgs blocks = script.blocks->elements();
+        const QString hat = genBlock(blocks.at(0).toArray());
         // A hat without C form still opens its branch, so the braces stay matched.
-        if (hat.isEmpty())
-            hat = placeholderOpening();
-        branches += hat;
+        writer.append(hat.isEmpty() ? placeholderOpening() : hat);
         for (int i = 1; i < blocks.size(); ++i) {
             if (blocks.at(i).isArray())
-                branches += genBlock(blocks.at(i).toArray());
+                writer.append(genBlock(blocks.at(i).toArray()));
         }
-        branches += QStringLiteral("}\n");
+        writer.append(u"}\n");
     }
-    QString text = QStringLiteral("void user_task1()\n{\nwhile(1)\n{\n") + branches
-            + QStringLiteral("}\n}\n");
-    reindent(text);
-    return text;
+    writer.append(u"}\n}\n");
+    writer.finish();
 }
 
-QString blockCode::procedureHeader(const QJsonArray &p_args)
+QString blockCode::procedureHeader(const CodeArgs &p_args)
 {
     const QString text = procedureOpening(p_args, QStringLiteral("void"), QStringLiteral("float "),
                                           QStringLiteral("bool "));
@@ -94,7 +107,7 @@ QString blockCode::procedureHeader(const QJsonArray &p_args)
     return text + QStringLiteral(")\n{\n");
 }
 
-bool blockCode::specialOpcode(const QString &p_opcode, const QJsonArray &p_args, QString &p_text)
+bool blockCode::specialOpcode(const QString &p_opcode, const CodeArgs &p_args, QString &p_text)
 {
     if (p_opcode != QLatin1String("proc_code"))
         return false;
@@ -103,100 +116,98 @@ bool blockCode::specialOpcode(const QString &p_opcode, const QJsonArray &p_args,
     return true;
 }
 
-QString blockCode::condition(const QJsonValue &p_value)
+QString blockCode::condition(const CodeValue &p_value)
 {
     if (p_value.isArray())
         return genBlock(p_value.toArray());
     if (p_value.isString()) {
         // A number slot may hold "-", "." or "-." while being typed; none of them is a value.
-        static const QRegularExpression signsOnly(QStringLiteral("^\\s*[-+.]+\\s*$"));
-        const QString text = p_value.toString();
-        return signsOnly.match(text).hasMatch() ? QStringLiteral("0") : text;
+        const QString &text = p_value.toString();
+        return isPartialNumber(text) ? QStringLiteral("0") : text;
     }
     return QStringLiteral("0");
 }
 
-QString blockCode::genRepeat(const QJsonArray &p_args)
+QString blockCode::genRepeat(const CodeArgs &p_args)
 {
     return QStringLiteral("for(int i=0;i<") + condition(p_args.at(0)) + QStringLiteral(";++i)\n{\n")
             + genSequence(p_args.at(1)) + QStringLiteral("}\n");
 }
 
-QString blockCode::genIfElse(const QJsonArray &p_args)
+QString blockCode::genIfElse(const CodeArgs &p_args)
 {
     QString text = QStringLiteral("if(") + condition(p_args.at(0)) + QStringLiteral(")\n{\n")
             + genSequence(p_args.at(1));
-    const QJsonValue otherwise = p_args.at(2);
+    const CodeValue otherwise = p_args.at(2);
     if (otherwise.isArray() && !otherwise.toArray().isEmpty())
         text += QStringLiteral("}\nelse\n{\n") + genSequence(otherwise);
     return text + QStringLiteral("}\n");
 }
 
-QString blockCode::genRepeatWhile(const QJsonArray &p_args)
+QString blockCode::genRepeatWhile(const CodeArgs &p_args)
 {
     return QStringLiteral("while(") + condition(p_args.at(0)) + QStringLiteral(")\n{\n")
             + genSequence(p_args.at(1)) + QStringLiteral("}\n");
 }
 
-QString blockCode::genRepeatUntil(const QJsonArray &p_args)
+QString blockCode::genRepeatUntil(const CodeArgs &p_args)
 {
-    const QJsonValue value = p_args.at(0);
+    const CodeValue value = p_args.at(0);
     const QString test = value.isArray() ? genBlock(value.toArray()) : QStringLiteral("0");
     return QStringLiteral("while(!(") + test + QStringLiteral("))\n{\n") + genSequence(p_args.at(1))
             + QStringLiteral("}\n");
 }
 
-QString blockCode::genWaitUntil(const QJsonArray &p_args)
+QString blockCode::genWaitUntil(const CodeArgs &p_args)
 {
-    const QJsonValue value = p_args.at(0);
+    const CodeValue value = p_args.at(0);
     const QString test = value.isArray() ? genBlock(value.toArray()) : QStringLiteral("0");
     return QStringLiteral("while(!(") + test + QStringLiteral("))\n{\n}\n");
 }
 
-QString blockCode::genForever(const QJsonArray &p_args)
+QString blockCode::genForever(const CodeArgs &p_args)
 {
     return QStringLiteral("while(1)\n{\n") + genSequence(p_args.at(0)) + QStringLiteral("}\n");
 }
 
-QString blockCode::genOperator(const QJsonArray &p_block)
+QString blockCode::genOperator(const QString &p_operator, const CodeArgs &p_args)
 {
-    const QString op = p_block.at(0).toString();
-    if (p_block.size() < 4)
-        return QLatin1Char('(') + op + genArg(p_block.at(2)) + QLatin1Char(')');
-    return QLatin1Char('(') + genArg(p_block.at(2)) + QLatin1Char(' ') + op + QLatin1Char(' ')
-            + genArg(p_block.at(3)) + QLatin1Char(')');
+    if (p_args.size() < 2)
+        return QLatin1Char('(') + p_operator + genArg(p_args.at(0)) + QLatin1Char(')');
+    return QLatin1Char('(') + genArg(p_args.at(0)) + QLatin1Char(' ') + p_operator + QLatin1Char(' ')
+            + genArg(p_args.at(1)) + QLatin1Char(')');
 }
 
-QString blockCode::genMathFunction(const QJsonArray &p_args)
+QString blockCode::genMathFunction(const CodeArgs &p_args)
 {
     const int index = menuPosition(QStringLiteral("mathOp"), argText(p_args, 0));
     if (index < 0 || index >= mathFunctions.size())
         return QString();
-    return genCall(mathFunctions.at(index), QJsonArray{p_args.at(1)}, false);
+    return genCall(mathFunctions.at(index), CodeList{p_args.at(1)}, false);
 }
 
-QString blockCode::genTouchEvent(const QJsonArray &p_args)
+QString blockCode::genTouchEvent(const CodeArgs &p_args)
 {
-    QJsonArray args = p_args;
+    CodeList args = p_args.toList();
     if (!args.isEmpty())
         args[0] = portName(argText(p_args, 0));
     return QStringLiteral("if(") + genCall(QStringLiteral("touch_event"), args, false)
             + QStringLiteral(")\n{\n");
 }
 
-QString blockCode::genShowText(const QJsonArray &p_args)
+QString blockCode::genShowText(const CodeArgs &p_args)
 {
     if (p_args.size() != 2)
         return QString();
     const int line = menuPosition(QStringLiteral("lines"), argText(p_args, 0)) + 1;
     QString text = QStringLiteral("show(%1,\"").arg(line);
-    const QJsonValue value = p_args.at(1);
+    const CodeValue value = p_args.at(1);
     if (value.isArray())
         return text + QStringLiteral("%.2f\",(float)") + genBlock(value.toArray()) + QStringLiteral(");\n");
     return text + escapeFormatText(value.toString()) + QStringLiteral("\");\n");
 }
 
-QString blockCode::genDisplayCustom(const QJsonArray &p_args)
+QString blockCode::genDisplayCustom(const CodeArgs &p_args)
 {
     if (p_args.size() != 2)
         return QString();
@@ -204,12 +215,12 @@ QString blockCode::genDisplayCustom(const QJsonArray &p_args)
             .arg(portName(argText(p_args, 1)), argText(p_args, 0));
 }
 
-QString blockCode::genColorDetected(const QJsonArray &p_args)
+QString blockCode::genColorDetected(const CodeArgs &p_args)
 {
     if (p_args.size() != 2)
         return QString();
     return genCall(QStringLiteral("color_detected"),
-                   QJsonArray{portName(argText(p_args, 0)), colorIndex(argText(p_args, 1))}, false);
+                   CodeList{portName(argText(p_args, 0)), colorIndex(argText(p_args, 1))}, false);
 }
 
 const CodeGen::RuleTable &blockCode::languageRules() const
@@ -217,17 +228,17 @@ const CodeGen::RuleTable &blockCode::languageRules() const
     using namespace code_gen;
     static const RuleTable table = [] {
         RuleTable t;
-        const auto own = [](QString (blockCode::*p_helper)(const QJsonArray &), int p_count) {
-            return [p_helper, p_count](CodeGen &p_gen, const QJsonArray &p_args) {
+        const auto own = [](QString (blockCode::*p_helper)(const CodeArgs &), int p_count) {
+            return [p_helper, p_count](CodeGen &p_gen, const CodeArgs &p_args) {
                 if (p_count != kAnyCount && p_args.size() != p_count)
                     return QString();
                 return (static_cast<blockCode &>(p_gen).*p_helper)(p_args);
             };
         };
-        add(t, {0}, [](CodeGen &, const QJsonArray &) { return QStringLiteral("void user_main()\n{\n"); });
+        add(t, {0}, [](CodeGen &, const CodeArgs &) { return QStringLiteral("void user_main()\n{\n"); });
         for (int id = 401; id <= 415; ++id) {
             const QString name = QStringLiteral("user_task%1").arg(id - 400);
-            t.insert(id, [name](CodeGen &, const QJsonArray &) {
+            t.insert(id, [name](CodeGen &, const CodeArgs &) {
                 return QStringLiteral("void %1()\n{\n").arg(name);
             });
         }
@@ -240,16 +251,13 @@ const CodeGen::RuleTable &blockCode::languageRules() const
         add(t, {308}, own(&blockCode::genRepeatUntil, 2));
         for (int id = 504; id <= 514; ++id) {
             const QString op = blockOpcode(id);
-            t.insert(id, [op, id](CodeGen &p_gen, const QJsonArray &p_args) {
-                QJsonArray block{op, id};
-                for (const QJsonValue &value : p_args)
-                    block.append(value);
-                return static_cast<blockCode &>(p_gen).genOperator(block);
+            t.insert(id, [op](CodeGen &p_gen, const CodeArgs &p_args) {
+                return static_cast<blockCode &>(p_gen).genOperator(op, p_args);
             });
         }
         add(t, {519}, own(&blockCode::genMathFunction, 2));
         add(t, {1316, 1317, 1318}, own(&blockCode::genTouchEvent, kAnyCount));
-        add(t, {1300}, [](CodeGen &p_gen, const QJsonArray &) { return p_gen.placeholderOpening(); });
+        add(t, {1300}, [](CodeGen &p_gen, const CodeArgs &) { return p_gen.placeholderOpening(); });
         add(t, {105}, own(&blockCode::genShowText, kAnyCount));
         add(t, {115, 912, 930}, own(&blockCode::genDisplayCustom, kAnyCount));
         add(t, {219, 1021}, call("color_value", 1, {port(0)}, Form::Expression));

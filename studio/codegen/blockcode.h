@@ -15,29 +15,32 @@ public:
     static const QStringList mathFunctions;
 
     QString genProgram(const ProgramInput &p_program) override;
+    QString genProgram(const CodeProgram &p_program);
 
-    QString scriptFunction(const ScriptInput &p_script);
-    QString eventTask(const QVector<ScriptInput> &p_scripts);
+    // Appends the laid-out function of one script.
+    void writeScript(const CodeBlock &p_blocks, QString &p_out);
+    // Appends the task that polls the event hats.
+    void writeEventTask(const QVector<CodeScript> &p_scripts, QString &p_out);
 
-    QString genRepeat(const QJsonArray &p_args);
-    QString genIfElse(const QJsonArray &p_args);
-    QString genRepeatUntil(const QJsonArray &p_args);
-    QString genWaitUntil(const QJsonArray &p_args);
-    QString genRepeatWhile(const QJsonArray &p_args);
-    QString genForever(const QJsonArray &p_args);
-    QString genOperator(const QJsonArray &p_block);
-    QString genMathFunction(const QJsonArray &p_args);
-    QString genTouchEvent(const QJsonArray &p_args);
-    QString genShowText(const QJsonArray &p_args);
-    QString genDisplayCustom(const QJsonArray &p_args);
-    QString genColorDetected(const QJsonArray &p_args);
+    QString genRepeat(const CodeArgs &p_args);
+    QString genIfElse(const CodeArgs &p_args);
+    QString genRepeatUntil(const CodeArgs &p_args);
+    QString genWaitUntil(const CodeArgs &p_args);
+    QString genRepeatWhile(const CodeArgs &p_args);
+    QString genForever(const CodeArgs &p_args);
+    QString genOperator(const QString &p_operator, const CodeArgs &p_args);
+    QString genMathFunction(const CodeArgs &p_args);
+    QString genTouchEvent(const CodeArgs &p_args);
+    QString genShowText(const CodeArgs &p_args);
+    QString genDisplayCustom(const CodeArgs &p_args);
+    QString genColorDetected(const CodeArgs &p_args);
 
 protected:
-    QString procedureHeader(const QJsonArray &p_args) override;
-    bool specialOpcode(const QString &p_opcode, const QJsonArray &p_args, QString &p_text) override;
+    QString procedureHeader(const CodeArgs &p_args) override;
+    bool specialOpcode(const QString &p_opcode, const CodeArgs &p_args, QString &p_text) override;
     const RuleTable &languageRules() const override;
 
 private:
     // A condition or count: a block's text, a string as it stands, else "0".
-    QString condition(const QJsonValue &p_value);
+    QString condition(const CodeValue &p_value);
 };

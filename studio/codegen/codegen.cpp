@@ -2,6 +2,8 @@
 
 #include "blockcatalog.h"
 #include "blockids.h"
+#include "codetree.h"
+#include "indentwriter.h"
 #include "modulecodeaipatrol.h"
 #include "modulecodej4.h"
 #include "modulecoder3.h"
@@ -33,6 +35,40 @@ bool isIntegerText(const QString &p_text)
     return true;
 }
 
+// Top to bottom, then left to right; the order of equals kept.
+template<typename Script>
+void sortByPosition(QVector<Script> &p_scripts)
+{
+    std::stable_sort(p_scripts.begin(), p_scripts.end(), [](const Script &p_a, const Script &p_b) {
+        const int ay = qRound(p_a.position.y());
+        const int by = qRound(p_b.position.y());
+        if (ay != by)
+            return ay < by;
+        return qRound(p_a.position.x()) < qRound(p_b.position.x());
+    });
+}
+
+template<typename Script>
+QVector<Script> byTaskNumber(const QVector<Script> &p_scripts)
+{
+    QMap<int, Script> byNumber;
+    for (const Script &script : p_scripts) {
+        const QString name = CodeGen::taskFunctionName(script.topOpcode());
+        if (!name.isEmpty())
+            byNumber.insert(name.mid(9).toInt(), script);
+    }
+    return byNumber.values().toVector();
+}
+
+// As QString::number writes it: no plus sign, no leading zero, no "-0".
+bool isCanonicalInteger(const QString &p_text)
+{
+    const int first = p_text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (p_text.at(first) == QLatin1Char('0'))
+        return first == 0 && p_text.size() == 1;
+    return p_text.at(0) != QLatin1Char('+');
+}
+
 // Only signs and dots, no digit.
 bool isSignsOnly(const QString &p_text)
 {
@@ -61,10 +97,13 @@ QString CodeGen::genProgram(const ProgramInput &)
     return QString();
 }
 
-QString CodeGen::genCall(const QString &p_name, const QJsonArray &p_args, bool p_statement)
+QString CodeGen::genCall(const QString &p_name, const CodeArgs &p_args, bool p_statement)
 {
-    QString text = p_name + QLatin1Char('(');
-    for (const QJsonValue &value : p_args) {
+    QString text;
+    text.reserve(p_name.size() + 8 * p_args.size() + 4);
+    text += p_name;
+    text += QLatin1Char('(');
+    for (const CodeValue &value : p_args) {
         text += genArg(value);
         text += QLatin1Char(',');
     }
@@ -76,21 +115,27 @@ QString CodeGen::genCall(const QString &p_name, const QJsonArray &p_args, bool p
     return text;
 }
 
-QString CodeGen::genBlock(const QJsonArray &p_block)
+QString CodeGen::genBlock(const CodeBlock &p_block)
 {
     return renderBlock(p_block);
 }
 
-QString CodeGen::genArg(const QJsonValue &p_value)
+QString CodeGen::genBlock(const QJsonArray &p_block)
+{
+    CodeTree tree;
+    return genBlock(tree.add(p_block));
+}
+
+QString CodeGen::genArg(const CodeValue &p_value)
 {
     return renderArg(p_value);
 }
 
-QString CodeGen::procedureOpening(const QJsonArray &p_args, const QString &p_keyword,
+QString CodeGen::procedureOpening(const CodeArgs &p_args, const QString &p_keyword,
                                   const QString &p_numberLead, const QString &p_boolLead)
 {
     const QStringList words = argText(p_args, 0).split(QLatin1Char(' '));
-    const QJsonArray names = p_args.at(1).toArray();
+    const CodeArgs names = p_args.at(1).toArray().elements();
     QString text = p_keyword + QStringLiteral(" _") + words.value(0) + QLatin1Char('(');
     int counter = 0;
     for (int i = 1; i < words.size(); ++i) {
@@ -119,6 +164,12 @@ QString CodeGen::variableCName(const QString &p_name) const
 
 bool CodeGen::moduleGenerate(int p_id, const QJsonArray &p_args, QString &p_output)
 {
+    CodeTree tree;
+    return moduleGenerate(p_id, tree.add(p_args).elements(), p_output);
+}
+
+bool CodeGen::moduleGenerate(int p_id, const CodeArgs &p_args, QString &p_output)
+{
     for (code_gen::ModuleCodeBase *module : qAsConst(m_modules)) {
         if (module->generate(this, p_id, p_args, p_output))
             return true;
@@ -126,12 +177,11 @@ bool CodeGen::moduleGenerate(int p_id, const QJsonArray &p_args, QString &p_outp
     return false;
 }
 
-QString CodeGen::renderArg(const QJsonValue &p_value)
+QString CodeGen::renderArg(const CodeValue &p_value)
 {
     if (p_value.isArray())
         return genBlock(p_value.toArray());
-    QString text = p_value.isString() ? p_value.toString() : QStringLiteral("0");
-    text = text.trimmed();
+    const QString text = p_value.isString() ? p_value.toString().trimmed() : QStringLiteral("0");
     if (text.isEmpty())
         return QStringLiteral("0");
     // A number slot may hold "-", "." or "-." while being typed; none of them is a value.
@@ -141,63 +191,47 @@ QString CodeGen::renderArg(const QJsonValue &p_value)
         bool ok = false;
         const qlonglong value = text.toLongLong(&ok);
         if (ok && value >= INT_MIN && value <= INT_MAX)
-            return QString::number(value);
+            return isCanonicalInteger(text) ? text : QString::number(value);
     }
     return text;
 }
 
-QString CodeGen::genSequence(const QJsonValue &p_stack)
+QString CodeGen::genSequence(const CodeValue &p_stack)
 {
     QString text;
-    const QJsonArray stack = p_stack.toArray();
-    for (const QJsonValue &element : stack)
+    for (const CodeValue &element : p_stack.toArray().elements())
         text += genArg(element);
     return text;
 }
 
 void CodeGen::reindent(QString &p_text, QChar p_open, QChar p_close)
 {
-    const QStringList lines = p_text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QString result;
     result.reserve(p_text.size() + p_text.size() / 2);
-    int depth = 0;
-    for (const QString &line : lines) {
-        const bool opens = line.contains(p_open);
-        const bool closes = line.contains(p_close);
-        const bool balanced = opens && closes;
-        if (!balanced && closes)
-            --depth;
-        if (depth > 0)
-            result += QString(depth * 4, QLatin1Char(' '));
-        result += line;
-        result += QLatin1Char('\n');
-        if (!balanced && opens)
-            ++depth;
-    }
+    IndentWriter writer(result, p_open, p_close);
+    writer.append(p_text);
+    writer.finish();
     p_text = result;
 }
 
 void CodeGen::sortScripts(QVector<ScriptInput> &p_scripts)
 {
-    std::stable_sort(p_scripts.begin(), p_scripts.end(),
-                     [](const ScriptInput &p_a, const ScriptInput &p_b) {
-        const int ay = qRound(p_a.position.y());
-        const int by = qRound(p_b.position.y());
-        if (ay != by)
-            return ay < by;
-        return qRound(p_a.position.x()) < qRound(p_b.position.x());
-    });
+    sortByPosition(p_scripts);
+}
+
+void CodeGen::sortScripts(QVector<CodeScript> &p_scripts)
+{
+    sortByPosition(p_scripts);
 }
 
 QVector<ScriptInput> CodeGen::subtaskScripts(const QVector<ScriptInput> &p_scripts)
 {
-    QMap<int, ScriptInput> byNumber;
-    for (const ScriptInput &script : p_scripts) {
-        const QString name = taskFunctionName(script.topOpcode());
-        if (!name.isEmpty())
-            byNumber.insert(name.mid(9).toInt(), script);
-    }
-    return byNumber.values().toVector();
+    return byTaskNumber(p_scripts);
+}
+
+QVector<CodeScript> CodeGen::subtaskScripts(const QVector<CodeScript> &p_scripts)
+{
+    return byTaskNumber(p_scripts);
 }
 
 QString CodeGen::taskFunctionName(const QString &p_opcode)
@@ -244,6 +278,13 @@ QString CodeGen::placeholderOpening() const
 
 QString CodeGen::escapeText(const QString &p_text)
 {
+    const auto plain = [](QChar p_c) {
+        const ushort u = p_c.unicode();
+        return u >= 0x20 && u != 0x7F && u != '\\' && u != '"';
+    };
+    // Most texts need no escape: shared, not copied.
+    if (std::all_of(p_text.cbegin(), p_text.cend(), plain))
+        return p_text;
     QString text;
     text.reserve(p_text.size() + 8);
     for (const QChar c : p_text) {
@@ -268,6 +309,8 @@ QString CodeGen::escapeText(const QString &p_text)
 QString CodeGen::escapeFormatText(const QString &p_text)
 {
     QString text = escapeText(p_text);
+    if (!text.contains(QLatin1Char('%')))
+        return text;
     return text.replace(QLatin1Char('%'), QLatin1String("%%"));
 }
 
@@ -283,9 +326,31 @@ QString CodeGen::quotePath(const QString &p_path)
     return quoteText(path);
 }
 
-QString CodeGen::argText(const QJsonArray &p_args, int p_index)
+QString CodeGen::argText(const CodeArgs &p_args, int p_index)
 {
     return p_args.at(p_index).toString();
+}
+
+bool CodeGen::isPartialNumber(const QString &p_text)
+{
+    const auto isSpace = [](QChar p_c) {
+        const ushort u = p_c.unicode();
+        return u == ' ' || (u >= '\t' && u <= '\r');
+    };
+    int begin = 0;
+    int end = p_text.size();
+    while (begin < end && isSpace(p_text.at(begin)))
+        ++begin;
+    while (end > begin && isSpace(p_text.at(end - 1)))
+        --end;
+    if (begin == end)
+        return false;
+    for (int i = begin; i < end; ++i) {
+        const QChar c = p_text.at(i);
+        if (c != QLatin1Char('-') && c != QLatin1Char('+') && c != QLatin1Char('.'))
+            return false;
+    }
+    return true;
 }
 
 bool CodeGen::isEventHat(const QString &p_opcode) const
@@ -293,17 +358,15 @@ bool CodeGen::isEventHat(const QString &p_opcode) const
     return BlockCatalog::categoryIdOf(p_opcode) == 21;
 }
 
-bool CodeGen::specialOpcode(const QString &, const QJsonArray &, QString &)
+bool CodeGen::specialOpcode(const QString &, const CodeArgs &, QString &)
 {
     return false;
 }
 
-QString CodeGen::renderBlock(const QJsonArray &p_block)
+QString CodeGen::renderBlock(const CodeBlock &p_block)
 {
-    const QString opcode = p_block.at(0).toString();
-    QJsonArray args;
-    for (int i = 2; i < p_block.size(); ++i)
-        args.append(p_block.at(i));
+    const QString &opcode = p_block.opcode();
+    const CodeArgs args = p_block.args();
     if (opcode == QLatin1String("procDef"))
         return procedureHeader(args);
     QString text;
@@ -313,7 +376,7 @@ QString CodeGen::renderBlock(const QJsonArray &p_block)
         return genProcedureCall(args);
     if (opcode == QLatin1String("getParam"))
         return QLatin1Char('_') + argText(args, 0);
-    const int id = blockId(opcode);
+    const int id = p_block.id();
     if (moduleGenerate(id, args, text))
         return text;
     const RuleTable &own = languageRules();

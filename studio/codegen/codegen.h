@@ -1,10 +1,11 @@
 #pragma once
 
+#include "codeblock.h"
+#include "codeprogram.h"
 #include "programinput.h"
 
 #include <QHash>
 #include <QJsonArray>
-#include <QJsonValue>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -28,7 +29,7 @@ public:
     enum LanguageId { CLanguage = 1, PythonLanguage = 2 };
 
     // One block rule: the block's arguments in, its text out.
-    using BlockRule = std::function<QString(CodeGen &, const QJsonArray &)>;
+    using BlockRule = std::function<QString(CodeGen &, const CodeArgs &)>;
     using RuleTable = QHash<int, BlockRule>;
 
     explicit CodeGen(QObject *p_parent = nullptr);
@@ -36,9 +37,11 @@ public:
 
     virtual QString genProgram(const ProgramInput &p_program);
     // The call form both languages share; a statement ends with statementEnd().
-    virtual QString genCall(const QString &p_name, const QJsonArray &p_args, bool p_statement);
-    virtual QString genBlock(const QJsonArray &p_block);
-    virtual QString genArg(const QJsonValue &p_value);
+    virtual QString genCall(const QString &p_name, const CodeArgs &p_args, bool p_statement);
+    virtual QString genBlock(const CodeBlock &p_block);
+    virtual QString genArg(const CodeValue &p_value);
+    // One block given as its array (opcode, id, arguments).
+    QString genBlock(const QJsonArray &p_block);
 
     int language() const { return m_language; }
     const QList<code_gen::ModuleCodeBase *> &modules() const { return m_modules; }
@@ -47,13 +50,16 @@ public:
     void setVariables(const QVector<GlobalVariable> &p_variables) { m_variables = p_variables; }
     QString variableCName(const QString &p_name) const;
 
+    bool moduleGenerate(int p_id, const CodeArgs &p_args, QString &p_output);
     bool moduleGenerate(int p_id, const QJsonArray &p_args, QString &p_output);
-    QString genSequence(const QJsonValue &p_stack);
+    QString genSequence(const CodeValue &p_stack);
     static void reindent(QString &p_text, QChar p_open = QLatin1Char('{'),
                          QChar p_close = QLatin1Char('}'));
     static void sortScripts(QVector<ScriptInput> &p_scripts);
+    static void sortScripts(QVector<CodeScript> &p_scripts);
     // Parallel-task scripts ordered by task number; of two with one number the later wins.
     static QVector<ScriptInput> subtaskScripts(const QVector<ScriptInput> &p_scripts);
+    static QVector<CodeScript> subtaskScripts(const QVector<CodeScript> &p_scripts);
     static QString taskFunctionName(const QString &p_opcode);
     static int menuIndex(const QString &p_menu, const QString &p_item);
     // Position without the warnings: -1 when absent, a missing menu reads as empty.
@@ -79,7 +85,7 @@ public:
     // A path: backslashes become slashes, then quoted.
     static QString quotePath(const QString &p_path);
     // The string of argument i; a block, a sub-stack or a missing slot reads as empty.
-    static QString argText(const QJsonArray &p_args, int p_index);
+    static QString argText(const CodeArgs &p_args, int p_index);
 
     // Text value helpers (tables in valuetables.cpp).
     static QString portName(const QString &p_key);
@@ -118,68 +124,71 @@ public:
     static QString applyPythonToCKeywords(const QString &p_source);
 
     // Statement helpers shared by both languages (each checks its argument count).
-    QString genBeepPlay(const QJsonArray &p_args);
-    QString genBeepTone(const QJsonArray &p_args);
-    QString genSetRgb(const QJsonArray &p_args);
-    QString genSetRgbColor(const QJsonArray &p_args);
-    QString genOffEmotion(const QJsonArray &p_args);
-    QString genDisplayEmotion(const QJsonArray &p_args);
-    QString genDisplaySymbol(const QJsonArray &p_args);
-    QString genSetLight(const QJsonArray &p_args);
-    QString genSetMagnet(const QJsonArray &p_args);
-    QString genSetDigitalOutput(const QJsonArray &p_args);
-    QString genMove(const QJsonArray &p_args);
-    QString genMoveTime(const QJsonArray &p_args);
-    QString genMoveD4(const QJsonArray &p_args);
-    QString genMoveAngleD4(const QJsonArray &p_args);
-    QString genMoveTimeD4(const QJsonArray &p_args);
-    QString genMecanumWheelTurn(const QJsonArray &p_args);
-    QString genOmniWheelTurn(const QJsonArray &p_args);
-    QString genSetDualMotorD4(const QJsonArray &p_args);
-    QString genSetDualMotorAngle(const QJsonArray &p_args);
-    QString genSetDualMotorTime(const QJsonArray &p_args);
-    QString genPlaySound(const QJsonArray &p_args);
-    QString genPlaySoundPro(const QJsonArray &p_args);
-    QString genPlaySoundD4(const QJsonArray &p_args);
-    QString genWait(const QJsonArray &p_args);
-    QString genPatrolIntegratedInit(const QJsonArray &p_args);
-    QString genPatrolOmniIntegratedInit(const QJsonArray &p_args);
-    QString genPatrolOmniSingleInit(const QJsonArray &p_args);
-    QString genPatrolSingleInit(const QJsonArray &p_args);
-    QString genStartMotorSensor(const QJsonArray &p_args);
-    QString genFaceRecognitionStart(const QJsonArray &p_args);
-    QString genSingleGrayscaleDetected(const QJsonArray &p_args);
-    QString genProcedureCall(const QJsonArray &p_args);
-    QString genAiImageIs(const QJsonArray &p_args);
-    QString genAiImageIs3(const QJsonArray &p_args);
-    QString genAiVoiceIs(const QJsonArray &p_args);
-    QString genEmotionIs(const QJsonArray &p_args);
-    QString genGestureIs(const QJsonArray &p_args);
+    QString genBeepPlay(const CodeArgs &p_args);
+    QString genBeepTone(const CodeArgs &p_args);
+    QString genSetRgb(const CodeArgs &p_args);
+    QString genSetRgbColor(const CodeArgs &p_args);
+    QString genOffEmotion(const CodeArgs &p_args);
+    QString genDisplayEmotion(const CodeArgs &p_args);
+    QString genDisplaySymbol(const CodeArgs &p_args);
+    QString genSetLight(const CodeArgs &p_args);
+    QString genSetMagnet(const CodeArgs &p_args);
+    QString genSetDigitalOutput(const CodeArgs &p_args);
+    QString genMove(const CodeArgs &p_args);
+    QString genMoveTime(const CodeArgs &p_args);
+    QString genMoveD4(const CodeArgs &p_args);
+    QString genMoveAngleD4(const CodeArgs &p_args);
+    QString genMoveTimeD4(const CodeArgs &p_args);
+    QString genMecanumWheelTurn(const CodeArgs &p_args);
+    QString genOmniWheelTurn(const CodeArgs &p_args);
+    QString genSetDualMotorD4(const CodeArgs &p_args);
+    QString genSetDualMotorAngle(const CodeArgs &p_args);
+    QString genSetDualMotorTime(const CodeArgs &p_args);
+    QString genPlaySound(const CodeArgs &p_args);
+    QString genPlaySoundPro(const CodeArgs &p_args);
+    QString genPlaySoundD4(const CodeArgs &p_args);
+    QString genWait(const CodeArgs &p_args);
+    QString genPatrolIntegratedInit(const CodeArgs &p_args);
+    QString genPatrolOmniIntegratedInit(const CodeArgs &p_args);
+    QString genPatrolOmniSingleInit(const CodeArgs &p_args);
+    QString genPatrolSingleInit(const CodeArgs &p_args);
+    QString genStartMotorSensor(const CodeArgs &p_args);
+    QString genFaceRecognitionStart(const CodeArgs &p_args);
+    QString genSingleGrayscaleDetected(const CodeArgs &p_args);
+    QString genProcedureCall(const CodeArgs &p_args);
+    QString genAiImageIs(const CodeArgs &p_args);
+    QString genAiImageIs3(const CodeArgs &p_args);
+    QString genAiVoiceIs(const CodeArgs &p_args);
+    QString genEmotionIs(const CodeArgs &p_args);
+    QString genGestureIs(const CodeArgs &p_args);
 
 protected:
     // The block walk both languages share: procedure specials, modules, then rules.
-    QString renderBlock(const QJsonArray &p_block);
+    QString renderBlock(const CodeBlock &p_block);
     // The argument rule both languages share.
-    QString renderArg(const QJsonValue &p_value);
+    QString renderArg(const CodeValue &p_value);
     // Hooks of the block walk.
-    virtual QString procedureHeader(const QJsonArray &p_args) = 0;
+    virtual QString procedureHeader(const CodeArgs &p_args) = 0;
     // "<keyword> _<name>(" and one "<lead>_<param>," per %n or %b word of the
     // procedure's label, the last comma dropped; left open for the language's close.
-    QString procedureOpening(const QJsonArray &p_args, const QString &p_keyword, const QString &p_numberLead,
+    QString procedureOpening(const CodeArgs &p_args, const QString &p_keyword, const QString &p_numberLead,
                              const QString &p_boolLead);
-    virtual bool specialOpcode(const QString &p_opcode, const QJsonArray &p_args, QString &p_text);
+    virtual bool specialOpcode(const QString &p_opcode, const CodeArgs &p_args, QString &p_text);
     virtual const RuleTable &languageRules() const = 0;
 
     bool isEventHat(const QString &p_opcode) const;
+    // Only signs and dots between ASCII white space: what a number slot holds while
+    // being typed ("-", ".", "-."), which is no value.
+    static bool isPartialNumber(const QString &p_text);
 
     int m_language = 0;
     QChar m_openMark = QLatin1Char('{');
     QChar m_closeMark = QLatin1Char('}');
 
 private:
-    QString callFromList(const char *p_name, const QJsonArray &p_args, int p_count,
-                         const std::function<QJsonArray(const QJsonArray &)> &p_build);
-    QString comparison(const QJsonValue &p_value, const QString &p_constant);
+    QString callFromList(const char *p_name, const CodeArgs &p_args, int p_count,
+                         const std::function<CodeList(const CodeArgs &)> &p_build);
+    QString comparison(const CodeValue &p_value, const QString &p_constant);
 
     QList<code_gen::ModuleCodeBase *> m_modules;
     QVector<GlobalVariable> m_variables;

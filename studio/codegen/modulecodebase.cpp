@@ -2,7 +2,7 @@
 
 namespace code_gen {
 
-QString ModuleCodeBase::customMatrixCall(CodeGen *p_gen, const QJsonArray &p_args)
+QString ModuleCodeBase::customMatrixCall(CodeGen *p_gen, const CodeArgs &p_args)
 {
     if (p_args.size() != 2)
         return QString();
@@ -13,13 +13,14 @@ QString ModuleCodeBase::customMatrixCall(CodeGen *p_gen, const QJsonArray &p_arg
     return QStringLiteral("display_custom(%1,(%2))\n").arg(port, rows);
 }
 
-bool ModuleCodeBase::generateFrom(const CodeGen::RuleTable &p_rules, int p_first, int p_last,
-                                  CodeGen *p_gen, int p_id, const QJsonArray &p_args, QString &p_output)
+bool ModuleCodeBase::generateFrom(const CodeGen::RuleTable &(*p_rules)(), int p_first, int p_last,
+                                  CodeGen *p_gen, int p_id, const CodeArgs &p_args, QString &p_output)
 {
     if (p_id < p_first || p_id > p_last)
         return false;
-    const auto rule = p_rules.constFind(p_id);
-    p_output = rule == p_rules.constEnd() ? QString() : rule.value()(*p_gen, p_args);
+    const CodeGen::RuleTable &rules = p_rules();
+    const auto rule = rules.constFind(p_id);
+    p_output = rule == rules.constEnd() ? QString() : rule.value()(*p_gen, p_args);
     return true;
 }
 

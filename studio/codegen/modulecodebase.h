@@ -16,14 +16,15 @@ public:
 
     // False when the id is not the module's (p_output untouched); otherwise true with
     // p_output set to the block's text, which is empty for a wrong argument count.
-    virtual bool generate(CodeGen *p_gen, int p_id, const QJsonArray &p_args, QString &p_output) = 0;
+    virtual bool generate(CodeGen *p_gen, int p_id, const CodeArgs &p_args, QString &p_output) = 0;
 
     // The custom LED matrix: argument 1 the matrix rows, argument 2 the port.
-    static QString customMatrixCall(CodeGen *p_gen, const QJsonArray &p_args);
+    static QString customMatrixCall(CodeGen *p_gen, const CodeArgs &p_args);
 
 protected:
-    static bool generateFrom(const CodeGen::RuleTable &p_rules, int p_first, int p_last,
-                             CodeGen *p_gen, int p_id, const QJsonArray &p_args, QString &p_output);
+    // The table is asked for only when the id is in the range.
+    static bool generateFrom(const CodeGen::RuleTable &(*p_rules)(), int p_first, int p_last,
+                             CodeGen *p_gen, int p_id, const CodeArgs &p_args, QString &p_output);
 };
 
 } // namespace code_gen

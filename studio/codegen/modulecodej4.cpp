@@ -4,12 +4,12 @@
 
 namespace code_gen {
 
-bool ModuleCodeJ4::generate(CodeGen *p_gen, int p_id, const QJsonArray &p_args, QString &p_output)
+bool ModuleCodeJ4::generate(CodeGen *p_gen, int p_id, const CodeArgs &p_args, QString &p_output)
 {
     // The action-page blocks of this model have no program text.
     if (p_id >= 2475 && p_id <= 2477)
         return false;
-    return generateFrom(rules(), 2471, 2501, p_gen, p_id, p_args, p_output);
+    return generateFrom(&rules, 2471, 2501, p_gen, p_id, p_args, p_output);
 }
 
 const CodeGen::RuleTable &ModuleCodeJ4::rules()
@@ -23,12 +23,12 @@ const CodeGen::RuleTable &ModuleCodeJ4::rules()
         add(t, {2473}, callAll("set_digital_tube", 2, S));
         add(t, {2474}, call("SetPWMServo", 2, {servo(0), arg(1)}, S));
         add(t, {2478}, callAll("get_motion_file_running_state", 0, E));
-        add(t, {2479}, call("play_sound", 2, {[](CodeGen &, const QJsonArray &a) {
-            return QJsonValue(CodeGen::soundName(CodeGen::argText(a, 0), CodeGen::argText(a, 1)));
+        add(t, {2479}, call("play_sound", 2, {[](CodeGen &, const CodeArgs &a) {
+            return CodeValue(CodeGen::soundName(CodeGen::argText(a, 0), CodeGen::argText(a, 1)));
         }}, S));
         add(t, {2480}, call("display_emotion", 3, {port(1), port(2), mapped(&CodeGen::emoticonName, 0)}, S));
         add(t, {2481}, call("display_symbol", 2, {port(1), mapped(&CodeGen::symbolName, 0)}, S));
-        add(t, {2482}, [](CodeGen &p_gen, const QJsonArray &p_args) {
+        add(t, {2482}, [](CodeGen &p_gen, const CodeArgs &p_args) {
             return ModuleCodeBase::customMatrixCall(&p_gen, p_args);
         });
         add(t, {2483}, call("off_emotion", 2, {port(0), port(1)}, S));

@@ -10,7 +10,7 @@ class ModuleCodeJ4 : public ModuleCodeBase
 public:
     using ModuleCodeBase::ModuleCodeBase;
 
-    bool generate(CodeGen *p_gen, int p_id, const QJsonArray &p_args, QString &p_output) override;
+    bool generate(CodeGen *p_gen, int p_id, const CodeArgs &p_args, QString &p_output) override;
 
 private:
     static const CodeGen::RuleTable &rules();

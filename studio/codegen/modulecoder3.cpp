@@ -4,9 +4,9 @@
 
 namespace code_gen {
 
-bool ModuleCodeR3::generate(CodeGen *p_gen, int p_id, const QJsonArray &p_args, QString &p_output)
+bool ModuleCodeR3::generate(CodeGen *p_gen, int p_id, const CodeArgs &p_args, QString &p_output)
 {
-    return generateFrom(rules(), 2358, 2417, p_gen, p_id, p_args, p_output);
+    return generateFrom(&rules, 2358, 2417, p_gen, p_id, p_args, p_output);
 }
 
 const CodeGen::RuleTable &ModuleCodeR3::rules()
@@ -36,8 +36,8 @@ const CodeGen::RuleTable &ModuleCodeR3::rules()
         add(t, {2375}, callAll("set_led_light_rgb", 4, S));
         add(t, {2376}, call("set_led_light_color", 2, {arg(0), menuPlace("led_color", 1)}, S));
         add(t, {2377}, callAll("off_led_light", 1, S));
-        add(t, {2378}, call("set_rgb_led_module", 5, {arg(0), [](CodeGen &, const QJsonArray &a) {
-            return CodeGen::argText(a, 1) == QLatin1String("k_all") ? QJsonValue(QStringLiteral("0")) : a.at(1);
+        add(t, {2378}, call("set_rgb_led_module", 5, {arg(0), [](CodeGen &, const CodeArgs &a) {
+            return CodeGen::argText(a, 1) == QLatin1String("k_all") ? CodeValue(QStringLiteral("0")) : a.at(1);
         }, arg(2), arg(3), arg(4)}, S));
         add(t, {2379}, callAll("set_rgb_led_strip", 5, S));
         add(t, {2380}, call("beep_play", 2, {menuPlace("pitch", 0), menuPlace("music_duration", 1)}, S));
@@ -69,7 +69,7 @@ const CodeGen::RuleTable &ModuleCodeR3::rules()
         add(t, {2405}, callAll("time_value", 0, E));
         add(t, {2406}, callAll("reset_time_value", 0, S));
         add(t, {2408}, call("color_detected", 2, {arg(0), mapped(&CodeGen::colorIndex, 1)}, E));
-        add(t, {2410}, [](CodeGen &p_gen, const QJsonArray &p_args) {
+        add(t, {2410}, [](CodeGen &p_gen, const CodeArgs &p_args) {
             if (p_args.size() != 3)
                 return QString();
             return QStringLiteral("((int)(%1) == %2)")

@@ -8,7 +8,7 @@ namespace {
 
 // display_text / display_line: a reporter is shown with two decimals, a literal as
 // an escaped string.
-QString displayCall(CodeGen &p_gen, const QString &p_opening, const QJsonValue &p_value)
+QString displayCall(CodeGen &p_gen, const QString &p_opening, const CodeValue &p_value)
 {
     const bool c = p_gen.language() == CodeGen::CLanguage;
     QString text = p_opening + QLatin1Char('"');
@@ -25,7 +25,7 @@ QString displayCall(CodeGen &p_gen, const QString &p_opening, const QJsonValue &
 CodeGen::BlockRule eventHat(const char *p_function)
 {
     const QString function = QString::fromLatin1(p_function);
-    return [function](CodeGen &p_gen, const QJsonArray &p_args) {
+    return [function](CodeGen &p_gen, const CodeArgs &p_args) {
         const QString condition = p_gen.genCall(function, p_args, false);
         if (p_gen.language() == CodeGen::CLanguage)
             return QStringLiteral("if(") + condition + QStringLiteral(")\n{\n");
@@ -35,9 +35,9 @@ CodeGen::BlockRule eventHat(const char *p_function)
 
 } // namespace
 
-bool ModuleCodeR9::generate(CodeGen *p_gen, int p_id, const QJsonArray &p_args, QString &p_output)
+bool ModuleCodeR9::generate(CodeGen *p_gen, int p_id, const CodeArgs &p_args, QString &p_output)
 {
-    return generateFrom(rules(), 2418, 2470, p_gen, p_id, p_args, p_output);
+    return generateFrom(&rules, 2418, 2470, p_gen, p_id, p_args, p_output);
 }
 
 const CodeGen::RuleTable &ModuleCodeR9::rules()
@@ -67,18 +67,18 @@ const CodeGen::RuleTable &ModuleCodeR9::rules()
 
         add(t, {2432}, call("buzzer_note", 2, {arg(0), menuPlace("music_duration", 1)}, S));
         add(t, {2433}, call("display_symbol", 2, {arg(1), mapped(&CodeGen::symbolName, 0)}, S));
-        add(t, {2434}, [](CodeGen &p_gen, const QJsonArray &p_args) {
+        add(t, {2434}, [](CodeGen &p_gen, const CodeArgs &p_args) {
             return ModuleCodeBase::customMatrixCall(&p_gen, p_args);
         });
         add(t, {2435}, callAll("off_LED", 1, S));
         add(t, {2436}, callAll("set_RGB", 4, S));
         add(t, {2437}, call("set_RGB_color", 2, {arg(0), mapped(&CodeGen::colorName, 1)}, S));
         add(t, {2438}, callAll("off_RGB_color", 1, S));
-        add(t, {2439}, [](CodeGen &p_gen, const QJsonArray &p_args) {
+        add(t, {2439}, [](CodeGen &p_gen, const CodeArgs &p_args) {
             return p_args.size() == 1 ? displayCall(p_gen, QStringLiteral("display_text("), p_args.at(0))
                                       : QString();
         });
-        add(t, {2440}, [](CodeGen &p_gen, const QJsonArray &p_args) {
+        add(t, {2440}, [](CodeGen &p_gen, const CodeArgs &p_args) {
             if (p_args.size() != 2)
                 return QString();
             const int line = CodeGen::menuIndex(QStringLiteral("lines-3"), CodeGen::argText(p_args, 0)) + 1;

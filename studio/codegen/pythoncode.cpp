@@ -2,9 +2,8 @@
 
 #include "blockcatalog.h"
 #include "blockids.h"
+#include "indentwriter.h"
 #include "ruletable.h"
-
-#include <QRegularExpression>
 
 const QStringList PythonCode::headers = {QStringLiteral("from zelvorine import *")};
 
@@ -27,30 +26,6 @@ const QStringList &mathFunctions()
     return names;
 }
 
-// The block marks are control characters; user texts lose any copy of them so that
-// only the generator's own marks reach the final pass.
-QJsonValue withoutMarks(const QJsonValue &p_value, QChar p_open, QChar p_close)
-{
-    if (p_value.isString()) {
-        QString text = p_value.toString();
-        if (text.contains(p_open) || text.contains(p_close))
-            return text.remove(p_open).remove(p_close);
-        return p_value;
-    }
-    if (!p_value.isArray())
-        return p_value;
-    QJsonArray array = p_value.toArray();
-    for (int i = 0; i < array.size(); ++i)
-        array[i] = withoutMarks(array.at(i), p_open, p_close);
-    return array;
-}
-
-bool isSignsOnly(const QString &p_text)
-{
-    static const QRegularExpression signsOnly(QStringLiteral("^\\s*[-+.]+\\s*$"));
-    return signsOnly.match(p_text).hasMatch();
-}
-
 } // namespace
 
 PythonCode::PythonCode(QObject *p_parent)
@@ -66,40 +41,55 @@ PythonCode::~PythonCode() = default;
 
 QString PythonCode::genProgram(const ProgramInput &p_program)
 {
-    ProgramInput program = p_program;
-    for (ScriptInput &script : program.scripts)
-        script.blocks = withoutMarks(script.blocks, m_openMark, m_closeMark).toArray();
-    setVariables(program.variables);
+    // User texts lose any copy of the marks, so only the generator's own reach the layout.
+    return genProgram(CodeProgram(p_program, m_openMark, m_closeMark));
+}
+
+QString PythonCode::genProgram(const CodeProgram &p_program)
+{
+    setVariables(p_program.variables);
     QString variables;
-    for (const GlobalVariable &variable : program.variables)
+    for (const GlobalVariable &variable : p_program.variables)
         variables += QStringLiteral("%1 = 0.0\n").arg(variable.cName);
 
-    QVector<ScriptInput> events;
-    QVector<ScriptInput> plain;
-    for (const ScriptInput &script : program.scripts)
+    QVector<CodeScript> events;
+    QVector<CodeScript> plain;
+    for (const CodeScript &script : p_program.scripts)
         (isEventHat(script.topOpcode()) ? events : plain).append(script);
     sortScripts(events);
     sortScripts(plain);
 
+    // Each part is laid out as it is written, marks turned into line breaks there.
     QString mainText;
     QString procedures;
-    for (const ScriptInput &script : qAsConst(plain)) {
+    for (const CodeScript &script : qAsConst(plain)) {
         const QString opcode = script.topOpcode();
-        if (opcode == QLatin1String("main"))
-            mainText = scriptFunction(script);
-        else if (opcode == QLatin1String("procDef"))
-            procedures += scriptFunction(script);
+        if (opcode == QLatin1String("main")) {
+            mainText.resize(0);
+            writeScript(*script.blocks, mainText);
+        } else if (opcode == QLatin1String("procDef")) {
+            writeScript(*script.blocks, procedures);
+        }
     }
     QString tasks;
-    for (const ScriptInput &script : subtaskScripts(program.scripts))
-        tasks += scriptFunction(script);
-    const QString eventText = events.isEmpty() ? QString() : eventTask(events);
+    for (const CodeScript &script : subtaskScripts(p_program.scripts))
+        writeScript(*script.blocks, tasks);
+    QString eventText;
+    if (!events.isEmpty())
+        writeEventTask(events, eventText);
 
-    QString text;
+    QString head;
     for (const QString &header : qAsConst(m_headers))
-        text += header + QLatin1Char('\n');
-    text += variables + procedures + tasks + eventText + mainText;
-    return finalPass(text);
+        head += header + QLatin1Char('\n');
+    head = finalPass(head + variables);
+    QString text;
+    text.reserve(head.size() + procedures.size() + tasks.size() + eventText.size() + mainText.size());
+    text += head;
+    text += procedures;
+    text += tasks;
+    text += eventText;
+    text += mainText;
+    return text;
 }
 
 QString PythonCode::finalPass(const QString &p_text) const
@@ -119,158 +109,163 @@ QString PythonCode::finalPass(const QString &p_text) const
     return result;
 }
 
-QString PythonCode::scriptFunction(const ScriptInput &p_script)
+void PythonCode::writeScript(const CodeBlock &p_blocks, QString &p_out)
 {
-    const QJsonArray &blocks = p_script.blocks;
+    const CodeArgs blocks = p_blocks.elements();
     const bool isMain = !blocks.isEmpty() && blocks.at(0).isArray()
-            && blocks.at(0).toArray().at(0).toString() == blockOpcode(0);
-    QString head;
-    QString rest;
+            && blocks.at(0).toArray().opcode() == blockOpcode(0);
+    IndentWriter writer(p_out, m_openMark, m_closeMark, true);
+    bool restWritten = false;
     for (int i = 0; i < blocks.size(); ++i) {
-        if (blocks.at(i).isArray())
-            (i == 0 ? head : rest) += genBlock(blocks.at(i).toArray());
+        if (!blocks.at(i).isArray())
+            continue;
+        const QString text = genBlock(blocks.at(i).toArray());
+        restWritten = restWritten || (i > 0 && !text.isEmpty());
+        writer.append(text);
     }
-    QString text = head + rest;
     if (!isMain) {
         // A body that renders nothing still needs a statement.
-        if (rest.isEmpty())
-            text += QStringLiteral("pass\n");
-        text += closeLine();
+        if (!restWritten)
+            writer.append(u"pass\n");
+        writer.append(closeLine());
     }
-    reindent(text, m_openMark, m_closeMark);
-    return text;
+    writer.finish();
 }
 
-QString PythonCode::eventTask(const QVector<ScriptInput> &p_scripts)
+void PythonCode::writeEventTask(const QVector<CodeScript> &p_scripts, QString &p_out)
 {
-    QString branches;
-    for (const ScriptInput &script : p_scripts) {
-        const QJsonArray &blocks = script.blocks;
-        QString hat = genBlock(blocks.at(0).toArray());
+    IndentWriter writer(p_out, m_openMark, m_closeMark, true);
+    writer.append(u"def user_task1():\n");
+    writer.append(openLine());
+    writer.append(u"while True:\n");
+    writer.append(openLine());
+    for (const CodeScript &script : p_scripts) {
+        const CodeArgs blocks = script.blocks->elements();
+        const QString hat = genBlock(blocks.at(0).toArray());
         // A hat without Python form still opens its block, so the marks stay matched.
-        if (hat.isEmpty())
-            hat = placeholderOpening();
-        branches += hat;
-        QString rest;
+        writer.append(hat.isEmpty() ? placeholderOpening() : hat);
+        bool restWritten = false;
         for (int i = 1; i < blocks.size(); ++i) {
-            if (blocks.at(i).isArray())
-                rest += genBlock(blocks.at(i).toArray());
+            if (!blocks.at(i).isArray())
+                continue;
+            const QString text = genBlock(blocks.at(i).toArray());
+            restWritten = restWritten || !text.isEmpty();
+            writer.append(text);
         }
-        branches += rest.isEmpty() ? QStringLiteral("pass\n") : rest;
-        branches += closeLine();
+        if (!restWritten)
+            writer.append(u"pass\n");
+        writer.append(closeLine());
     }
-    QString text = QStringLiteral("def user_task1():\n") + openLine() + QStringLiteral("while True:\n")
-            + openLine() + branches + closeLine() + closeLine();
-    reindent(text, m_openMark, m_closeMark);
-    return text;
+    writer.append(closeLine());
+    writer.append(closeLine());
+    writer.finish();
 }
 
-QString PythonCode::procedureHeader(const QJsonArray &p_args)
+QString PythonCode::procedureHeader(const CodeArgs &p_args)
 {
     return procedureOpening(p_args, QStringLiteral("def"), QStringLiteral(" "), QStringLiteral(" "))
             + QStringLiteral("):\n") + openLine();
 }
 
-QString PythonCode::condition(const QJsonValue &p_value, const QString &p_otherwise)
+QString PythonCode::condition(const CodeValue &p_value, const QString &p_otherwise)
 {
     if (p_value.isArray())
         return genBlock(p_value.toArray());
     if (p_value.isString())
-        return isSignsOnly(p_value.toString()) ? QStringLiteral("0") : p_value.toString();
+        return isPartialNumber(p_value.toString()) ? QStringLiteral("0") : p_value.toString();
     return p_otherwise;
 }
 
-QString PythonCode::body(const QJsonValue &p_stack)
+QString PythonCode::body(const CodeValue &p_stack)
 {
     const QString text = genSequence(p_stack);
     return text.isEmpty() ? QStringLiteral("pass\n") : text;
 }
 
-QString PythonCode::genIfElse(const QJsonArray &p_args)
+QString PythonCode::genIfElse(const CodeArgs &p_args)
 {
     QString text = QStringLiteral("if ") + condition(p_args.at(0), QStringLiteral("False"))
             + QStringLiteral(":\n") + openLine() + body(p_args.at(1));
-    const QJsonValue otherwise = p_args.at(2);
+    const CodeValue otherwise = p_args.at(2);
     if (otherwise.isArray() && !otherwise.toArray().isEmpty())
         text += closeLine() + QStringLiteral("else:\n") + openLine() + body(otherwise);
     return text + closeLine();
 }
 
-QString PythonCode::genRepeat(const QJsonArray &p_args)
+QString PythonCode::genRepeat(const CodeArgs &p_args)
 {
     return QStringLiteral("for i in range(") + condition(p_args.at(0), QStringLiteral("0"))
             + QStringLiteral("):\n") + openLine() + body(p_args.at(1)) + closeLine();
 }
 
-QString PythonCode::genRepeatWhile(const QJsonArray &p_args)
+QString PythonCode::genRepeatWhile(const CodeArgs &p_args)
 {
     return QStringLiteral("while %1:\n").arg(condition(p_args.at(0), QStringLiteral("False")))
             + openLine() + body(p_args.at(1)) + closeLine();
 }
 
-QString PythonCode::genForever(const QJsonArray &p_args)
+QString PythonCode::genForever(const CodeArgs &p_args)
 {
     return QStringLiteral("while True:\n") + openLine() + body(p_args.at(0)) + closeLine();
 }
 
-QString PythonCode::genWaitUntil(const QJsonArray &p_args)
+QString PythonCode::genWaitUntil(const CodeArgs &p_args)
 {
-    const QJsonValue value = p_args.at(0);
+    const CodeValue value = p_args.at(0);
     const QString test = value.isArray() ? genBlock(value.toArray()) : QStringLiteral("0");
     return QStringLiteral("while not (%1):\n").arg(test) + openLine() + QStringLiteral("pass\n")
             + closeLine();
 }
 
-QString PythonCode::genRepeatUntil(const QJsonArray &p_args)
+QString PythonCode::genRepeatUntil(const CodeArgs &p_args)
 {
-    const QJsonValue value = p_args.at(0);
+    const CodeValue value = p_args.at(0);
     const QString test = value.isArray() ? genBlock(value.toArray()) : QStringLiteral("False");
     return QStringLiteral("while not (%1):\n").arg(test) + openLine() + body(p_args.at(1))
             + closeLine();
 }
 
-QString PythonCode::genOperator(const QJsonArray &p_block)
+QString PythonCode::genOperator(const QString &p_operator, const CodeArgs &p_args)
 {
-    const QString opcode = p_block.at(0).toString();
-    const QString op = operatorWords().value(opcode, opcode);
-    if (p_block.size() < 4)
-        return QLatin1Char('(') + op + genArg(p_block.at(2)) + QLatin1Char(')');
-    return QLatin1Char('(') + genArg(p_block.at(2)) + QLatin1Char(' ') + op + QLatin1Char(' ')
-            + genArg(p_block.at(3)) + QLatin1Char(')');
+    const QString op = operatorWords().value(p_operator, p_operator);
+    if (p_args.size() < 2)
+        return QLatin1Char('(') + op + genArg(p_args.at(0)) + QLatin1Char(')');
+    return QLatin1Char('(') + genArg(p_args.at(0)) + QLatin1Char(' ') + op + QLatin1Char(' ')
+            + genArg(p_args.at(1)) + QLatin1Char(')');
 }
 
-QString PythonCode::genMathFunction(const QJsonArray &p_args)
+QString PythonCode::genMathFunction(const CodeArgs &p_args)
 {
     if (p_args.size() != 2)
         return QString();
     const int index = menuPosition(QStringLiteral("mathOp"), argText(p_args, 0));
     if (index < 0 || index >= mathFunctions().size())
         return QString();
-    return genCall(mathFunctions().at(index), QJsonArray{p_args.at(1)}, false);
+    return genCall(mathFunctions().at(index), CodeList{p_args.at(1)}, false);
 }
 
-QString PythonCode::genShowText(const QJsonArray &p_args)
+QString PythonCode::genShowText(const CodeArgs &p_args)
 {
     if (p_args.size() != 2)
         return QString();
     const int line = menuPosition(QStringLiteral("lines"), argText(p_args, 0)) + 1;
     QString text = QStringLiteral("show(%1,\"").arg(line);
-    const QJsonValue value = p_args.at(1);
+    const CodeValue value = p_args.at(1);
     if (value.isArray())
         return text + QStringLiteral("%.2f\",(float)(") + genBlock(value.toArray()) + QStringLiteral("))\n");
     return text + escapeFormatText(value.toString()) + QStringLiteral("\")\n");
 }
 
-QString PythonCode::genDisplayCustom(const QJsonArray &p_args)
+QString PythonCode::genDisplayCustom(const CodeArgs &p_args)
 {
     if (p_args.size() != 2)
         return QString();
     return QStringLiteral("display_custom(%1,(%2))\n").arg(portName(argText(p_args, 1)), argText(p_args, 0));
 }
 
-QString PythonCode::genTouchEvent(const QJsonArray &p_args)
+QString PythonCode::genTouchEvent(const CodeArgs &p_args)
 {
-    QJsonArray args = p_args;
+    CodeList args = p_args.toList();
     if (!args.isEmpty())
         args[0] = portName(argText(p_args, 0));
     return QStringLiteral("if ") + genCall(QStringLiteral("touch_event"), args, false)
@@ -282,18 +277,18 @@ const CodeGen::RuleTable &PythonCode::languageRules() const
     using namespace code_gen;
     static const RuleTable table = [] {
         RuleTable t;
-        const auto own = [](QString (PythonCode::*p_helper)(const QJsonArray &), int p_count) {
-            return [p_helper, p_count](CodeGen &p_gen, const QJsonArray &p_args) {
+        const auto own = [](QString (PythonCode::*p_helper)(const CodeArgs &), int p_count) {
+            return [p_helper, p_count](CodeGen &p_gen, const CodeArgs &p_args) {
                 if (p_count != kAnyCount && p_args.size() != p_count)
                     return QString();
                 return (static_cast<PythonCode &>(p_gen).*p_helper)(p_args);
             };
         };
         // The main script's statements stand at module level.
-        add(t, {0}, [](CodeGen &, const QJsonArray &) { return QString(); });
+        add(t, {0}, [](CodeGen &, const CodeArgs &) { return QString(); });
         for (int id = 401; id <= 415; ++id) {
             const QString name = QStringLiteral("user_task%1").arg(id - 400);
-            t.insert(id, [name](CodeGen &p_gen, const QJsonArray &) {
+            t.insert(id, [name](CodeGen &p_gen, const CodeArgs &) {
                 return QStringLiteral("def %1():\n").arg(name) + p_gen.openLine();
             });
         }
@@ -306,15 +301,12 @@ const CodeGen::RuleTable &PythonCode::languageRules() const
         add(t, {308}, own(&PythonCode::genRepeatUntil, 2));
         for (int id = 504; id <= 514; ++id) {
             const QString op = blockOpcode(id);
-            t.insert(id, [op, id](CodeGen &p_gen, const QJsonArray &p_args) {
-                QJsonArray block{op, id};
-                for (const QJsonValue &value : p_args)
-                    block.append(value);
-                return static_cast<PythonCode &>(p_gen).genOperator(block);
+            t.insert(id, [op](CodeGen &p_gen, const CodeArgs &p_args) {
+                return static_cast<PythonCode &>(p_gen).genOperator(op, p_args);
             });
         }
         add(t, {519}, own(&PythonCode::genMathFunction, kAnyCount));
-        add(t, {1300}, [](CodeGen &p_gen, const QJsonArray &) { return p_gen.placeholderOpening(); });
+        add(t, {1300}, [](CodeGen &p_gen, const CodeArgs &) { return p_gen.placeholderOpening(); });
         add(t, {1316, 1317, 1318}, own(&PythonCode::genTouchEvent, kAnyCount));
         add(t, {105}, own(&PythonCode::genShowText, kAnyCount));
         add(t, {115, 912, 930}, own(&PythonCode::genDisplayCustom, kAnyCount));

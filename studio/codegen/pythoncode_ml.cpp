@@ -13,38 +13,38 @@ using namespace code_gen;
 // A quoted text; a block in the slot stays a block.
 ArgMap quoted(int p_index)
 {
-    return [p_index](CodeGen &, const QJsonArray &p_args) {
-        const QJsonValue value = p_args.at(p_index);
-        return value.isArray() ? value : QJsonValue(CodeGen::quoteText(value.toString()));
+    return [p_index](CodeGen &, const CodeArgs &p_args) {
+        const CodeValue value = p_args.at(p_index);
+        return value.isArray() ? value : CodeValue(CodeGen::quoteText(value.toString()));
     };
 }
 
 ArgMap pathQuoted(int p_index)
 {
-    return [p_index](CodeGen &, const QJsonArray &p_args) {
-        const QJsonValue value = p_args.at(p_index);
-        return value.isArray() ? value : QJsonValue(CodeGen::quotePath(value.toString()));
+    return [p_index](CodeGen &, const CodeArgs &p_args) {
+        const CodeValue value = p_args.at(p_index);
+        return value.isArray() ? value : CodeValue(CodeGen::quotePath(value.toString()));
     };
 }
 
 // 1 when the item is the first of the "yes_no" menu, else 0.
 ArgMap yes(int p_index)
 {
-    return [p_index](CodeGen &, const QJsonArray &p_args) {
+    return [p_index](CodeGen &, const CodeArgs &p_args) {
         const int position = CodeGen::menuPosition(QStringLiteral("yes_no"), CodeGen::argText(p_args, p_index));
-        return QJsonValue(position == 0 ? QStringLiteral("1") : QStringLiteral("0"));
+        return CodeValue(position == 0 ? QStringLiteral("1") : QStringLiteral("0"));
     };
 }
 
 ArgMap matrixColour(int p_index)
 {
-    return [p_index](CodeGen &, const QJsonArray &p_args) {
+    return [p_index](CodeGen &, const CodeArgs &p_args) {
         static const QStringList letters = {"r", "g", "b", "y", "w", "m", "c"};
         const int position = CodeGen::menuPosition(QStringLiteral("matrix_color"),
                                                    CodeGen::argText(p_args, p_index));
         const QString letter = position >= 0 && position < letters.size() ? letters.at(position)
                                                                           : QStringLiteral("c");
-        return QJsonValue(QStringLiteral("\"%1\"").arg(letter));
+        return CodeValue(QStringLiteral("\"%1\"").arg(letter));
     };
 }
 

@@ -40,7 +40,7 @@ void code_gen::addSensorRules(CodeGen::RuleTable &t)
                              {arg(1), mapped(&CodeGen::lineColorName, 2)}, E));
     add(t, {216, 1018, 1027}, helper(&CodeGen::genSingleGrayscaleDetected));
     add(t, {218, 1020}, call("get_bt_remote_control", 0, {}, E));
-    add(t, {1015}, [](CodeGen &p_gen, const QJsonArray &p_args) {
+    add(t, {1015}, [](CodeGen &p_gen, const CodeArgs &p_args) {
         if (p_args.size() != 1)
             return QString();
         const QString encoder = p_gen.genCall(QStringLiteral("motor_encoder"), p_args, false);

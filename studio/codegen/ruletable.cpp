@@ -2,17 +2,19 @@
 
 #include "blockcatalog.h"
 
+#include <QVarLengthArray>
+
 namespace code_gen {
 
 ArgMap arg(int p_index)
 {
-    return [p_index](CodeGen &, const QJsonArray &p_args) { return p_args.at(p_index); };
+    return [p_index](CodeGen &, const CodeArgs &p_args) { return p_args.at(p_index); };
 }
 
 ArgMap mapped(TextMap p_helper, int p_index)
 {
-    return [p_helper, p_index](CodeGen &, const QJsonArray &p_args) {
-        return QJsonValue(p_helper(CodeGen::argText(p_args, p_index)));
+    return [p_helper, p_index](CodeGen &, const CodeArgs &p_args) {
+        return CodeValue(p_helper(CodeGen::argText(p_args, p_index)));
     };
 }
 
@@ -28,32 +30,32 @@ ArgMap servo(int p_index)
 
 ArgMap constant(const char *p_text)
 {
-    const QJsonValue value(QString::fromLatin1(p_text));
-    return [value](CodeGen &, const QJsonArray &) { return value; };
+    const CodeValue value(QString::fromLatin1(p_text));
+    return [value](CodeGen &, const CodeArgs &) { return value; };
 }
 
 ArgMap menuPlace(const char *p_menu, int p_index)
 {
     const QString menu = QString::fromLatin1(p_menu);
-    return [menu, p_index](CodeGen &, const QJsonArray &p_args) {
-        return QJsonValue(QString::number(CodeGen::menuIndex(menu, CodeGen::argText(p_args, p_index)) + 1));
+    return [menu, p_index](CodeGen &, const CodeArgs &p_args) {
+        return CodeValue(QString::number(CodeGen::menuIndex(menu, CodeGen::argText(p_args, p_index)) + 1));
     };
 }
 
 ArgMap menuOffset(const char *p_menu, int p_index, int p_offset)
 {
     const QString menu = QString::fromLatin1(p_menu);
-    return [menu, p_index, p_offset](CodeGen &, const QJsonArray &p_args) {
-        return QJsonValue(QString::number(
+    return [menu, p_index, p_offset](CodeGen &, const CodeArgs &p_args) {
+        return CodeValue(QString::number(
                 CodeGen::menuPosition(menu, CodeGen::argText(p_args, p_index)) + p_offset));
     };
 }
 
 ArgMap allOr(int p_index, const char *p_all)
 {
-    const QJsonValue all(QString::fromLatin1(p_all));
-    return [p_index, all](CodeGen &, const QJsonArray &p_args) {
-        const QJsonValue value = p_args.at(p_index);
+    const CodeValue all(QString::fromLatin1(p_all));
+    return [p_index, all](CodeGen &, const CodeArgs &p_args) {
+        const CodeValue value = p_args.at(p_index);
         return value.isString() && value.toString() == QLatin1String("k_all") ? all : value;
     };
 }
@@ -62,13 +64,13 @@ CodeGen::BlockRule call(const char *p_name, int p_count, std::vector<ArgMap> p_a
 {
     const QString name = QString::fromLatin1(p_name);
     const bool statement = p_form == Form::Statement;
-    return [name, p_count, maps = std::move(p_args), statement](CodeGen &p_gen, const QJsonArray &p_in) {
+    return [name, p_count, maps = std::move(p_args), statement](CodeGen &p_gen, const CodeArgs &p_in) {
         if (p_count != kAnyCount && p_in.size() != p_count)
             return QString();
-        QJsonArray values;
+        QVarLengthArray<CodeValue, 8> values;
         for (const ArgMap &map : maps)
             values.append(map(p_gen, p_in));
-        return p_gen.genCall(name, values, statement);
+        return p_gen.genCall(name, CodeArgs(values.constData(), values.size()), statement);
     };
 }
 
@@ -76,7 +78,7 @@ CodeGen::BlockRule callAll(const char *p_name, int p_count, Form p_form)
 {
     const QString name = QString::fromLatin1(p_name);
     const bool statement = p_form == Form::Statement;
-    return [name, p_count, statement](CodeGen &p_gen, const QJsonArray &p_in) {
+    return [name, p_count, statement](CodeGen &p_gen, const CodeArgs &p_in) {
         if (p_count != kAnyCount && p_in.size() != p_count)
             return QString();
         return p_gen.genCall(name, p_in, statement);
@@ -86,7 +88,7 @@ CodeGen::BlockRule callAll(const char *p_name, int p_count, Form p_form)
 CodeGen::BlockRule literal(const char *p_text, int p_count)
 {
     const QString text = QString::fromLatin1(p_text);
-    return [text, p_count](CodeGen &, const QJsonArray &p_in) {
+    return [text, p_count](CodeGen &, const CodeArgs &p_in) {
         return p_in.size() == p_count ? text : QString();
     };
 }
@@ -94,14 +96,14 @@ CodeGen::BlockRule literal(const char *p_text, int p_count)
 CodeGen::BlockRule statementLiteral(const char *p_text, int p_count)
 {
     const QString text = QString::fromLatin1(p_text);
-    return [text, p_count](CodeGen &p_gen, const QJsonArray &p_in) {
+    return [text, p_count](CodeGen &p_gen, const CodeArgs &p_in) {
         return p_in.size() == p_count ? text + p_gen.statementEnd() : QString();
     };
 }
 
-CodeGen::BlockRule helper(QString (CodeGen::*p_helper)(const QJsonArray &))
+CodeGen::BlockRule helper(QString (CodeGen::*p_helper)(const CodeArgs &))
 {
-    return [p_helper](CodeGen &p_gen, const QJsonArray &p_in) { return (p_gen.*p_helper)(p_in); };
+    return [p_helper](CodeGen &p_gen, const CodeArgs &p_in) { return (p_gen.*p_helper)(p_in); };
 }
 
 void add(CodeGen::RuleTable &p_table, std::initializer_list<int> p_ids, const CodeGen::BlockRule &p_rule)

@@ -9,7 +9,7 @@
 // most rules are a robot API call whose arguments come from the block's slots.
 namespace code_gen {
 
-using ArgMap = std::function<QJsonValue(CodeGen &, const QJsonArray &)>;
+using ArgMap = std::function<CodeValue(CodeGen &, const CodeArgs &)>;
 using TextMap = QString (*)(const QString &);
 
 constexpr int kAnyCount = -1;
@@ -37,7 +37,7 @@ CodeGen::BlockRule callAll(const char *p_name, int p_count, Form p_form);
 CodeGen::BlockRule literal(const char *p_text, int p_count);
 CodeGen::BlockRule statementLiteral(const char *p_text, int p_count);
 // A statement helper of the generator.
-CodeGen::BlockRule helper(QString (CodeGen::*p_helper)(const QJsonArray &));
+CodeGen::BlockRule helper(QString (CodeGen::*p_helper)(const CodeArgs &));
 
 void add(CodeGen::RuleTable &p_table, std::initializer_list<int> p_ids, const CodeGen::BlockRule &p_rule);
 void addRange(CodeGen::RuleTable &p_table, int p_first, int p_last, const CodeGen::BlockRule &p_rule);

@@ -15,9 +15,6 @@
 
 #include <mutex>
 
-QMap<QString, float> bleCommThread::s_variables;
-QMutex bleCommThread::s_variablesMutex;
-
 namespace {
 
 enum BuiltinId {
@@ -38,6 +35,12 @@ enum BuiltinId {
     IdLineDetection = 1319,
     IdDeviceLean = 1320,
 };
+
+// A set or change slot the snapshot did not resolve: found by its name.
+Q_DECL_COLD_FUNCTION VariableStore::Slot *namedVariable(const ScriptArg &p_arg)
+{
+    return VariableStore::shared().slot(p_arg.value.toString());
+}
 
 QElapsedTimer &processClock()
 {
@@ -149,17 +152,13 @@ void bleCommThread::run()
 
 void bleCommThread::resetGlobals()
 {
-    {
-        QMutexLocker locker(&s_variablesMutex);
-        s_variables.clear();
-    }
+    VariableStore::shared().reset();
     resetTimer();
 }
 
 float bleCommThread::variable(const QString &p_name)
 {
-    QMutexLocker locker(&s_variablesMutex);
-    return s_variables.value(p_name, 0.0f);
+    return VariableStore::shared().value(p_name);
 }
 
 void bleCommThread::stopAll()
@@ -311,13 +310,13 @@ void bleCommThread::storeVariable(const ScriptBlock *p_block, bool p_add)
 {
     if (p_block->args.isEmpty() || !p_block->args.first().isSlot)
         return;
-    const QString name = p_block->args.first().value.toString();
+    const ScriptArg &target = p_block->args.first();
+    VariableStore::Slot *variable = target.variable ? target.variable : namedVariable(target);
     const float value = p_block->args.size() > 1 ? evalItem(p_block->args.at(1)) : 0.0f;
-    QMutexLocker locker(&s_variablesMutex);
     if (p_add)
-        s_variables[name] = s_variables.value(name, 0.0f) + value;
+        VariableStore::add(*variable, value);
     else
-        s_variables[name] = value;
+        VariableStore::store(*variable, value);
 }
 
 double bleCommThread::detectLine(const ScriptBlock *p_block)
@@ -347,18 +346,15 @@ double bleCommThread::deviceLean(const ScriptBlock *p_block)
     return 0.0;
 }
 
-float bleCommThread::evalItem(const ScriptArg &p_arg)
+float bleCommThread::evalBlock(const ScriptBlock *p_block)
 {
-    if (const ScriptBlock *block = p_arg.block) {
-        if (block->id >= 500 && block->id <= 519)
-            return evalOperator(block);
-        if (block->id == IdReadVariable) {
-            QMutexLocker locker(&s_variablesMutex);
-            return s_variables.value(block->spec, 0.0f);
-        }
-        return float(execute(block));
+    if (p_block->id >= 500 && p_block->id <= 519)
+        return evalOperator(p_block);
+    if (p_block->id == IdReadVariable) {
+        return p_block->variable ? VariableStore::load(*p_block->variable)
+                                 : VariableStore::shared().value(p_block->spec);
     }
-    return p_arg.isSlot ? p_arg.literal : 0.0f;
+    return float(execute(p_block));
 }
 
 float bleCommThread::argValue(const ScriptBlock *p_block, int p_index)

@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QMap>
-#include <QMutex>
 #include <QThread>
 #include <QVariant>
 
@@ -52,7 +51,12 @@ public:
     void stopAll();
     double execute(const ScriptBlock *p_block);
     void runBlocks(const ScriptBlock *p_first);
-    float evalItem(const ScriptArg &p_arg);
+    float evalItem(const ScriptArg &p_arg)
+    {
+        if (p_arg.block)
+            return evalBlock(p_arg.block);
+        return p_arg.isSlot ? p_arg.literal : 0.0f;
+    }
     float argValue(const ScriptBlock *p_block, int p_index);
     bool argBool(const ScriptBlock *p_block, int p_index);
     QString argText(const ScriptBlock *p_block, int p_index);
@@ -101,6 +105,7 @@ private:
     void waitSeconds(float p_seconds);
     void waitUntil(const ScriptBlock *p_block);
     void storeVariable(const ScriptBlock *p_block, bool p_add);
+    float evalBlock(const ScriptBlock *p_block);
     double detectLine(const ScriptBlock *p_block);
     double deviceLean(const ScriptBlock *p_block);
     float conditionValue(const ScriptBlock *p_block);
@@ -120,7 +125,4 @@ private:
     quint64 m_reservedTurn = 0;
     Transporter *m_exchange = nullptr;
     unsigned int m_stopAllDelayMs = 0;
-
-    static QMap<QString, float> s_variables;
-    static QMutex s_variablesMutex;
 };

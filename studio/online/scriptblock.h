@@ -1,5 +1,7 @@
 #pragma once
 
+#include "variablestore.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -19,6 +21,7 @@ struct ScriptArg
     QString token;                       // the part kind, e.g. "%n", "%b", "%m.ports"
     float literal = 0.0f;                // the slot's value as the interpreter reads it
     int menuIndex = -1;                  // 0-based option position; 0 for a slot without menu
+    VariableStore::Slot *variable = nullptr;  // the variable a set or change block names
 };
 
 // One block of a script as it stood when the run started. The interpreter
@@ -35,4 +38,5 @@ struct ScriptBlock
     const ScriptBlock *subStack1 = nullptr;
     const ScriptBlock *subStack2 = nullptr;
     ZVBlockBase *source = nullptr;
+    VariableStore::Slot *variable = nullptr;  // the variable a variable reporter reads
 };

@@ -2,6 +2,14 @@
 
 #include "blockcatalog.h"
 
+namespace {
+
+constexpr int kReadVariableId = 800;
+constexpr int kSetVariableId = 801;
+constexpr int kChangeVariableId = 802;
+
+}  // namespace
+
 ScriptProgram::ScriptProgram(MenuLookup p_menus) : m_menus(std::move(p_menus))
 {
     if (!m_menus)
@@ -15,6 +23,9 @@ ScriptBlock *ScriptProgram::newBlock(const QString &p_opcode, int p_id, const QS
     block->opcode = p_opcode;
     block->id = p_id == kIdFromOpcode ? blockId(p_opcode) : p_id;
     block->spec = p_spec;
+    // The reporter's label is the variable's name.
+    if (block->id == kReadVariableId)
+        block->variable = VariableStore::shared().slot(p_spec);
     return block;
 }
 
@@ -30,6 +41,9 @@ void ScriptProgram::addLiteral(ScriptBlock *p_block, const QString &p_kind, cons
     const QStringList options = menuOptions(p_menuName);
     arg.literal = literalValue(p_kind, p_value, options);
     arg.menuIndex = menuPosition(p_menuName, p_value, options);
+    const bool storesVariable = p_block->id == kSetVariableId || p_block->id == kChangeVariableId;
+    if (storesVariable && p_block->args.isEmpty())
+        arg.variable = VariableStore::shared().slot(p_value.toString());
     p_block->args.append(arg);
 }
 

@@ -1,6 +1,7 @@
 #include "blockcatalog.h"
 #include "blockcode.h"
 #include "commandlist.h"
+#include "indentwriter.h"
 #include "language.h"
 #include "modulecodebase.h"
 
@@ -25,6 +26,8 @@ private slots:
     void keywordPairs();
     void quoting_data();
     void quoting();
+    void layoutWhereverTheTextIsCut_data();
+    void layoutWhereverTheTextIsCut();
 };
 
 using Helper = QString (*)(const QString &);
@@ -198,6 +201,38 @@ void TestFramework::quoting()
     QFETCH(QString, text);
     QFETCH(QString, quoted);
     QCOMPARE(CodeGen::quoteText(text), quoted);
+}
+
+void TestFramework::layoutWhereverTheTextIsCut_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("python");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("braces") << "a {\nb\n\n  c\n}\nx{}\n" << false << "a {\n    b\n      c\n}\nx{}\n";
+    QTest::newRow("unbalanced") << "}\n}\nq\n{\nr\n" << false << "}\n}\nq\n{\nr\n";
+    QTest::newRow("last line open") << "q {\nr" << false << "q {\n    r\n";
+    // Marks become line breaks: the pieces that are only white space go, and a
+    // piece after a mark starts at the margin.
+    QTest::newRow("python marks")
+            << QString::fromUtf8("def f():\n\x01\nif x:\n\x01\npass\nt\x01u\n\x02\n \t\x02\n  \x02\nmain()\n")
+            << true << "def f():\n    if x:\n        pass\n        t\nu\nmain()\n";
+}
+
+void TestFramework::layoutWhereverTheTextIsCut()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, python);
+    QFETCH(QString, expected);
+    const QChar open = python ? QChar(0x0001) : QLatin1Char('{');
+    const QChar close = python ? QChar(0x0002) : QLatin1Char('}');
+    for (int cut = 0; cut <= text.size(); ++cut) {
+        QString out;
+        IndentWriter writer(out, open, close, python);
+        writer.append(QStringView(text).left(cut));
+        writer.append(QStringView(text).mid(cut));
+        writer.finish();
+        QVERIFY2(out == expected, qPrintable(QStringLiteral("cut at %1: ").arg(cut) + out));
+    }
 }
 
 QTEST_MAIN(TestFramework)

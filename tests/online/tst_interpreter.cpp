@@ -218,6 +218,49 @@ private slots:
         QCOMPARE(reader.evalItem(ScriptArg{b.readVar("x")}), 0.0f);
     }
 
+    // Each change is one read-modify-write: two scripts counting at once lose no step.
+    void changesFromTwoThreadsAddUp()
+    {
+        Builder b;
+        ScriptBlock *repeat = b.number(b.block(301), 100000);
+        repeat->subStack1 = b.changeVar("count", 1);
+        bleCommThread::resetGlobals();
+        bleCommThread first;
+        bleCommThread second;
+        first.useProgram(b.program);
+        second.useProgram(b.program);
+        QThread *one = QThread::create([&] { first.runBlocks(repeat); });
+        QThread *two = QThread::create([&] { second.runBlocks(repeat); });
+        one->start();
+        two->start();
+        QVERIFY(one->wait(20000));
+        QVERIFY(two->wait(20000));
+        delete one;
+        delete two;
+        QCOMPARE(bleCommThread::variable("count"), 200000.0f);
+    }
+
+    // A reset clears the values, not the names: a snapshot built before it still
+    // writes the variable that a later snapshot and the monitor read by name.
+    void aResetKeepsOlderSnapshotsWorking()
+    {
+        Builder earlier;
+        ScriptBlock *set = earlier.setVar("kept", 3);
+        bleCommThread thread;
+        thread.useProgram(earlier.program);
+        bleCommThread::resetGlobals();
+        thread.runBlocks(set);
+        QCOMPARE(bleCommThread::variable("kept"), 3.0f);
+        bleCommThread::resetGlobals();
+        QCOMPARE(bleCommThread::variable("kept"), 0.0f);
+        Builder later;
+        const ScriptArg reader{later.readVar("kept")};
+        QCOMPARE(thread.evalItem(reader), 0.0f);
+        thread.runBlocks(set);
+        QCOMPARE(thread.evalItem(reader), 3.0f);
+        QCOMPARE(bleCommThread::variable("kept"), 3.0f);
+    }
+
     void setWithAReporterNameDoesNothing()
     {
         Builder b;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringView>
+
+// Lays out generated text as it is written, line by line, into one buffer: blank
+// lines dropped, each line indented four spaces per open block. A line with only
+// the opening mark opens a block after it, one with only the closing mark closes
+// one before it. Optionally the marks then become line breaks and the pieces
+// that are only white space are dropped (the Python layout).
+class IndentWriter
+{
+public:
+    IndentWriter(QString &p_out, QChar p_open, QChar p_close, bool p_marksBreakLines = false);
+
+    void append(QStringView p_text);
+    // Ends a last line without a line break.
+    void finish();
+
+private:
+    void endLine();
+    void writeLine(QStringView p_line);
+    void appendIndent(int p_spaces);
+
+    QString &m_out;
+    QChar m_open;
+    QChar m_close;
+    bool m_marksBreakLines;
+    QString m_line;
+    bool m_opens = false;
+    bool m_closes = false;
+    int m_depth = 0;
+};
