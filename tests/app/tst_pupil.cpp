@@ -49,6 +49,8 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <memory>
+
 #include <unistd.h>
 
 namespace {
@@ -310,16 +312,18 @@ private:
         QString imagePath;
         int programSlot = -1;
         QByteArray image;
+        QByteArray code;
         QStringList buttons;
     };
 
     // Waits for the next modal download dialog to finish its work, then clicks the one
     // button it shows. A dialog still busy after p_limitMs is closed by that button too.
-    void answerNextDownloadDialog(DownloadSeen *p_seen, int p_limitMs)
+    // The wait ends with p_scope.
+    void answerNextDownloadDialog(DownloadSeen *p_seen, int p_limitMs, QObject *p_scope)
     {
-        auto *timer = new QTimer(this);
+        auto *timer = new QTimer(p_scope);
         timer->setInterval(50);
-        auto *clock = new QElapsedTimer;
+        auto clock = std::make_shared<QElapsedTimer>();
         connect(timer, &QTimer::timeout, this, [timer, clock, p_seen, p_limitMs] {
             auto *dialog = qobject_cast<buildDialog *>(QApplication::activeModalWidget());
             if (!dialog)
@@ -330,7 +334,6 @@ private:
                 return;
             timer->stop();
             timer->deleteLater();
-            delete clock;
             p_seen->outcome = dialog->outcome();
             p_seen->message = dialog->messageText();
             p_seen->output = dialog->buildOutput();
@@ -339,6 +342,9 @@ private:
             QFile image(p_seen->imagePath);
             if (image.open(QIODevice::ReadOnly))
                 p_seen->image = image.readAll();
+            QFile code(QFileInfo(p_seen->imagePath).path() + QStringLiteral("/../../../user_main.c"));
+            if (code.open(QIODevice::ReadOnly))
+                p_seen->code = code.readAll();
             QList<QPushButton *> shown;
             for (QPushButton *button : dialog->findChildren<QPushButton *>())
                 if (button->isVisible()) {
@@ -353,17 +359,19 @@ private:
         timer->start();
     }
 
-    // Types p_address into the next modal host box and clicks its OK button.
-    void answerNextHostBox(const QString &p_address)
+    // Types p_address into the next modal host box and clicks its OK button; p_asked
+    // tells that the box came. The wait ends with p_scope.
+    void answerNextHostBox(const QString &p_address, bool *p_asked, QObject *p_scope)
     {
-        auto *timer = new QTimer(this);
+        auto *timer = new QTimer(p_scope);
         timer->setInterval(10);
-        connect(timer, &QTimer::timeout, this, [timer, p_address] {
+        connect(timer, &QTimer::timeout, this, [timer, p_address, p_asked] {
             auto *box = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
             if (!box)
                 return;
             timer->stop();
             timer->deleteLater();
+            *p_asked = true;
             auto *edit = box->findChild<QLineEdit *>();
             if (edit) {
                 QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
@@ -753,10 +761,12 @@ private slots:
         const QString port = sim.serialPath();
         buildDialog::setPortLister([port] { return QStringList{port}; });
         auto restore = qScopeGuard([] { buildDialog::setPortLister([] { return SerialPort::portNames(); }); });
-        const QString name = m_window->toolBar()->programName();
+        // The first program slot, as the program-name field offers it.
+        QCOMPARE(m_window->toolBar()->programName(), QStringLiteral("P1"));
 
         DownloadSeen seen;
-        answerNextDownloadDialog(&seen, 300000);
+        QObject watch;
+        answerNextDownloadDialog(&seen, 300000, &watch);
         QTest::mouseClick(toolButton("ZWToolBar_Download"), Qt::LeftButton);
         QVERIFY2(seen.outcome == buildDialog::Outcome::Succeeded, qPrintable(seen.message + "\n" + seen.output));
         QCOMPARE(seen.message.split('\n').first(), buildDialog::tr("下载成功！"));
@@ -767,14 +777,21 @@ private slots:
         QVERIFY2(dataFolder.contains(QLatin1Char(' ')), qPrintable(dataFolder));
         QVERIFY2(seen.imagePath.startsWith(dataFolder + QStringLiteral("/buildtree/")), qPrintable(seen.imagePath));
         QVERIFY(seen.image.size() > 1024);
-        // The slot of the name in the tool bar's program-name field.
-        const int slot = programSlotTable.contains(name) ? programSlotTable.value(name).slot : 0;
-        QCOMPARE(seen.programSlot, slot);
-        const QString stored = QStringLiteral("slot%1.bin").arg(slot);
+        QVERIFY2(seen.imagePath.endsWith(QStringLiteral("/Zippa7/example/build/gcc/objects/APP_1.bin")),
+                 qPrintable(seen.imagePath));
+        QCOMPARE(seen.programSlot, 1);
+        const QString stored = QStringLiteral("slot1.bin");
         QTRY_COMPARE_WITH_TIMEOUT(QDir(slotDir.path()).entryList(QDir::Files), QStringList{stored}, 10000);
         QFile received(slotDir.filePath(stored));
         QVERIFY(received.open(QIODevice::ReadOnly));
         QCOMPARE(received.readAll(), seen.image);
+        // What was built is the program the pupil sees in the C code view.
+        QAction *showCode = menuAction("ZWToolBar_Code", 0);
+        QVERIFY(showCode);
+        showCode->trigger();
+        QVERIFY(seen.code.contains("user_main"));
+        QCOMPARE(QString::fromUtf8(seen.code), m_window->codePreviewText());
+        showCode->trigger();
 
         // The studio takes its serial link back after the download; its button lets it go.
         QTRY_VERIFY_WITH_TIMEOUT(SerialPort::instance()->isOpen(), 5000);
@@ -812,19 +829,34 @@ private slots:
         QVERIFY(seconds > 0 && seconds <= 5);
         closePalette();
 
-        QSignalSpy runs(canvas, &ScriptsPane::runStatusChanged);
+        // The run's state changes as they happen, with the play button's state at each.
+        QElapsedTimer clock;
+        clock.start();
+        struct Change
+        {
+            bool running;
+            bool playChecked;
+            qint64 ms;
+        };
+        QList<Change> changes;
+        bool asked = false;
         zvButton *play = m_window->playButton();
-        answerNextHostBox(QStringLiteral("127.0.0.1"));
+        // Ends the watching when the step returns, also on a failure.
+        QObject watch;
+        connect(canvas, &ScriptsPane::runStatusChanged, &watch, [&changes, &clock, play](bool p_running) {
+            changes.append({p_running, play->isChecked(), clock.elapsed()});
+        });
+        answerNextHostBox(QStringLiteral("127.0.0.1"), &asked, &watch);
         QTest::mouseClick(play, Qt::LeftButton);
+        QVERIFY(asked);
         QVERIFY(play->isChecked());
-        QTRY_VERIFY_WITH_TIMEOUT(canvas->isRunning(), 10000);
-        QElapsedTimer running;
-        running.start();
-        QVERIFY(play->isChecked());
-        QTRY_VERIFY_WITH_TIMEOUT(!canvas->isRunning(), 30000);
-        QVERIFY2(running.elapsed() >= seconds * 1000 - 300, qPrintable(QString::number(running.elapsed())));
+        QTRY_COMPARE_WITH_TIMEOUT(changes.size(), 2, 30000);
+        QVERIFY(changes.at(0).running && changes.at(0).playChecked);
+        QVERIFY(!changes.at(1).running && !changes.at(1).playChecked);
+        const qint64 lasted = changes.at(1).ms - changes.at(0).ms;
+        QVERIFY2(lasted >= seconds * 1000 - 100, qPrintable(QString::number(lasted)));
+        QVERIFY(!canvas->isRunning());
         QVERIFY(!play->isChecked());
-        QCOMPARE(runs.size(), 2);
         QCOMPARE(CommChannelTCP::hostAddress(), QHostAddress(QHostAddress::LocalHost));
 
         // The link check and nothing more: this controller's blocks have no online form yet,
