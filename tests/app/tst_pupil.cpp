@@ -50,6 +50,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 #include <unistd.h>
 
@@ -390,6 +391,14 @@ private:
             });
         });
         timer->start();
+    }
+
+    // Whether the lock file the serial port library takes for p_device already exists.
+    static bool serialLockTaken(const QString &p_device)
+    {
+        QString name = p_device.mid(QStringLiteral("/dev/").size());
+        name.replace(QLatin1Char('/'), QLatin1Char('_'));
+        return QFileInfo::exists(QStringLiteral("/var/lock/LCK..") + name);
     }
 
     // The first palette block of p_opcode among all categories, its page shown.
@@ -755,8 +764,14 @@ private slots:
             QSKIP("the ARM tool chain or make is not installed");
         QTemporaryDir slotDir(m_dir.filePath(QStringLiteral("robot slots XXXXXX")));
         QVERIFY(slotDir.isValid());
-        SimProcess sim;
-        QVERIFY(sim.startSerial(slotDir.path()));
+        // A pseudo-terminal whose serial lock another user's dead process left behind cannot
+        // be opened (the lock folder is sticky): such ones stay taken and another is asked for.
+        std::vector<std::unique_ptr<SimProcess>> sims;
+        do {
+            sims.push_back(std::make_unique<SimProcess>());
+            QVERIFY(sims.back()->startSerial(slotDir.path()));
+        } while (sims.size() < 8 && serialLockTaken(sims.back()->serialPath()));
+        SimProcess &sim = *sims.back();
         // The controller's cable: the simulator's pseudo-terminal is the one serial port there is.
         const QString port = sim.serialPath();
         buildDialog::setPortLister([port] { return QStringList{port}; });
@@ -766,9 +781,11 @@ private slots:
 
         DownloadSeen seen;
         QObject watch;
-        answerNextDownloadDialog(&seen, 300000, &watch);
+        // Well inside the test function's own time limit.
+        answerNextDownloadDialog(&seen, 240000, &watch);
         QTest::mouseClick(toolButton("ZWToolBar_Download"), Qt::LeftButton);
-        QVERIFY2(seen.outcome == buildDialog::Outcome::Succeeded, qPrintable(seen.message + "\n" + seen.output));
+        QVERIFY2(seen.outcome == buildDialog::Outcome::Succeeded,
+                 qPrintable(port + ": " + seen.message + "\n" + seen.output));
         QCOMPARE(seen.message.split('\n').first(), buildDialog::tr("下载成功！"));
         QCOMPARE(seen.buttons, QStringList{TRText::instance()->text(QStringLiteral("k_confirm"))});
         QVERIFY(!QApplication::activeModalWidget());
