@@ -15,7 +15,6 @@
 #include "mainwindow.h"
 #include "menu.h"
 #include "menuitem.h"
-#include "programslottable.h"
 #include "protocol.h"
 #include "scriptspane.h"
 #include "serialport.h"
