@@ -1,7 +1,10 @@
 #include "../common/testhome.h"
+#include "../online/simprocess.h"
 
 #include "application.h"
 #include "blockargbase.h"
+#include "builddialog.h"
+#include "commchanneltcp.h"
 #include "controllerdialog.h"
 #include "controllerselector.h"
 #include "blockjson.h"
@@ -12,9 +15,13 @@
 #include "mainwindow.h"
 #include "menu.h"
 #include "menuitem.h"
+#include "protocol.h"
 #include "scriptspane.h"
+#include "serialport.h"
+#include "setting.h"
 #include "toolbox.h"
 #include "startup.h"
+#include "trtext.h"
 #include "zvblockbase.h"
 #include "zvblockwidget.h"
 #include "zvbutton.h"
@@ -25,8 +32,12 @@
 #include <QFileInfo>
 #include <QApplication>
 #include <QGraphicsScene>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QMenu>
@@ -36,6 +47,11 @@
 #include <QUndoStack>
 #include <QWindow>
 #include <QtTest>
+
+#include <memory>
+#include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -287,10 +303,124 @@ private:
         timer->start();
     }
 
+    // What the download dialog showed when it was done, read before its button closes it.
+    struct DownloadSeen
+    {
+        buildDialog::Outcome outcome = buildDialog::Outcome::Pending;
+        QString message;
+        QString output;
+        QString imagePath;
+        int programSlot = -1;
+        QByteArray image;
+        QByteArray code;
+        QStringList buttons;
+    };
+
+    // Waits for the next modal download dialog to finish its work, then clicks the one
+    // button it shows. A dialog still busy after p_limitMs is closed by that button too.
+    // The wait ends with p_scope.
+    void answerNextDownloadDialog(DownloadSeen *p_seen, int p_limitMs, QObject *p_scope)
+    {
+        auto *timer = new QTimer(p_scope);
+        timer->setInterval(50);
+        auto clock = std::make_shared<QElapsedTimer>();
+        connect(timer, &QTimer::timeout, this, [timer, clock, p_seen, p_limitMs] {
+            auto *dialog = qobject_cast<buildDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (!clock->isValid())
+                clock->start();
+            if (dialog->outcome() == buildDialog::Outcome::Pending && clock->elapsed() < p_limitMs)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            p_seen->outcome = dialog->outcome();
+            p_seen->message = dialog->messageText();
+            p_seen->output = dialog->buildOutput();
+            p_seen->imagePath = dialog->imagePath();
+            p_seen->programSlot = dialog->programSlot();
+            QFile image(p_seen->imagePath);
+            if (image.open(QIODevice::ReadOnly))
+                p_seen->image = image.readAll();
+            QFile code(QFileInfo(p_seen->imagePath).path() + QStringLiteral("/../../../user_main.c"));
+            if (code.open(QIODevice::ReadOnly))
+                p_seen->code = code.readAll();
+            QList<QPushButton *> shown;
+            for (QPushButton *button : dialog->findChildren<QPushButton *>())
+                if (button->isVisible()) {
+                    shown << button;
+                    p_seen->buttons << button->text();
+                }
+            if (shown.size() == 1)
+                QTest::mouseClick(shown.first(), Qt::LeftButton);
+            else
+                dialog->reject();
+        });
+        timer->start();
+    }
+
+    // Types p_address into the next modal host box and clicks its OK button; p_asked
+    // tells that the box came. The wait ends with p_scope.
+    void answerNextHostBox(const QString &p_address, bool *p_asked, QObject *p_scope)
+    {
+        auto *timer = new QTimer(p_scope);
+        timer->setInterval(10);
+        connect(timer, &QTimer::timeout, this, [timer, p_address, p_asked] {
+            auto *box = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            *p_asked = true;
+            auto *edit = box->findChild<QLineEdit *>();
+            if (edit) {
+                QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(edit, p_address);
+            }
+            QPushButton *ok = nullptr;
+            for (QPushButton *button : box->findChildren<QPushButton *>())
+                if (button->isDefault())
+                    ok = button;
+            if (ok)
+                QTest::mouseClick(ok, Qt::LeftButton);
+            QPointer<QInputDialog> left(box);
+            QTimer::singleShot(3000, [left] {
+                if (left && left->isVisible())
+                    left->reject();
+            });
+        });
+        timer->start();
+    }
+
+    // Whether the lock file the serial port library takes for p_device already exists.
+    static bool serialLockTaken(const QString &p_device)
+    {
+        QString name = p_device.mid(QStringLiteral("/dev/").size());
+        name.replace(QLatin1Char('/'), QLatin1Char('_'));
+        return QFileInfo::exists(QStringLiteral("/var/lock/LCK..") + name);
+    }
+
+    // The first palette block of p_opcode among all categories, its page shown.
+    ZVBlockBase *showPaletteBlock(const QString &p_opcode)
+    {
+        for (int i = 0; i < CommandList::instance()->categories().size(); ++i) {
+            openCategory(i);
+            for (ZVBlockBase *block : paletteBlocks(m_window->blockPalette()))
+                if (block->m_opcode == p_opcode) {
+                    scrollPaletteTo(block);
+                    return block;
+                }
+        }
+        return nullptr;
+    }
+
 private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
+        qInfo() << "running as uid" << getuid();
+        // The studio is started from a folder whose path has a blank.
+        QVERIFY(QDir::setCurrent(m_dir.path()));
         MainWindow::Prompts &prompts = MainWindow::prompts();
         prompts.openFileName = [this] { return m_openName; };
         prompts.saveFileName = [this](const QString &) { return m_saveName; };
@@ -622,6 +752,136 @@ private slots:
         QCOMPARE(scriptTexts(m_window->canvas()), m_road.program);
         QVERIFY(!m_window->isWindowModified());
         checkWindowFollows(19);
+    }
+
+    // Built in the per-user data folder (a blank in its name) and sent by YModem over the
+    // simulator's serial port: the tool bar's download button, then the dialog's button.
+    void road7_buildAndDownload()
+    {
+        if (QStandardPaths::findExecutable("arm-none-eabi-gcc").isEmpty()
+            || QStandardPaths::findExecutable("make").isEmpty())
+            QSKIP("the ARM tool chain or make is not installed");
+        QTemporaryDir slotDir(m_dir.filePath(QStringLiteral("robot slots XXXXXX")));
+        QVERIFY(slotDir.isValid());
+        // A pseudo-terminal whose serial lock another user's dead process left behind cannot
+        // be opened (the lock folder is sticky): such ones stay taken and another is asked for.
+        std::vector<std::unique_ptr<SimProcess>> sims;
+        do {
+            sims.push_back(std::make_unique<SimProcess>());
+            QVERIFY(sims.back()->startSerial(slotDir.path()));
+        } while (sims.size() < 8 && serialLockTaken(sims.back()->serialPath()));
+        SimProcess &sim = *sims.back();
+        // The controller's cable: the simulator's pseudo-terminal is the one serial port there is.
+        const QString port = sim.serialPath();
+        buildDialog::setPortLister([port] { return QStringList{port}; });
+        auto restore = qScopeGuard([] { buildDialog::setPortLister([] { return SerialPort::portNames(); }); });
+        // The first program slot, as the program-name field offers it.
+        QCOMPARE(m_window->toolBar()->programName(), QStringLiteral("P1"));
+
+        DownloadSeen seen;
+        QObject watch;
+        // Well inside the test function's own time limit.
+        answerNextDownloadDialog(&seen, 240000, &watch);
+        QTest::mouseClick(toolButton("ZWToolBar_Download"), Qt::LeftButton);
+        QVERIFY2(seen.outcome == buildDialog::Outcome::Succeeded,
+                 qPrintable(port + ": " + seen.message + "\n" + seen.output));
+        QCOMPARE(seen.message.split('\n').first(), buildDialog::tr("下载成功！"));
+        QCOMPARE(seen.buttons, QStringList{TRText::instance()->text(QStringLiteral("k_confirm"))});
+        QVERIFY(!QApplication::activeModalWidget());
+
+        const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        QVERIFY2(dataFolder.contains(QLatin1Char(' ')), qPrintable(dataFolder));
+        QVERIFY2(seen.imagePath.startsWith(dataFolder + QStringLiteral("/buildtree/")), qPrintable(seen.imagePath));
+        QVERIFY(seen.image.size() > 1024);
+        QVERIFY2(seen.imagePath.endsWith(QStringLiteral("/Zippa7/example/build/gcc/objects/APP_1.bin")),
+                 qPrintable(seen.imagePath));
+        QCOMPARE(seen.programSlot, 1);
+        const QString stored = QStringLiteral("slot1.bin");
+        QTRY_COMPARE_WITH_TIMEOUT(QDir(slotDir.path()).entryList(QDir::Files), QStringList{stored}, 10000);
+        QFile received(slotDir.filePath(stored));
+        QVERIFY(received.open(QIODevice::ReadOnly));
+        QCOMPARE(received.readAll(), seen.image);
+        // What was built is the program the pupil sees in the C code view.
+        QAction *showCode = menuAction("ZWToolBar_Code", 0);
+        QVERIFY(showCode);
+        showCode->trigger();
+        QVERIFY(seen.code.contains("user_main"));
+        QCOMPARE(QString::fromUtf8(seen.code), m_window->codePreviewText());
+        showCode->trigger();
+
+        // The studio takes its serial link back after the download; its button lets it go.
+        QTRY_VERIFY_WITH_TIMEOUT(SerialPort::instance()->isOpen(), 5000);
+        QTest::mouseClick(m_window->toolBar()->serialPortButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!SerialPort::instance()->isOpen(), 5000);
+    }
+
+    // Started again with --tcp (the README's way without a robot), the project reopened and
+    // a wait added under its start script; the play button runs it over TCP against the
+    // simulator in its own process, the host typed into the studio's host box. The run ends
+    // by itself, and the play button with it.
+    void road8_onlineRun()
+    {
+        SimProcess sim;
+        QVERIFY(sim.start({}));
+        // The studio dials a fixed port; the simulator here listens on any free one.
+        CommChannelTCP::setHostPort(sim.port());
+        Setting::instance()->parseCommandLine({QStringLiteral("tile-foundry"), QStringLiteral("--tcp"), QStringLiteral("1")});
+        restartStudio();
+        checkWindowFollows(19);
+        m_openName = m_road.projectPath;
+        menuAction("ZWToolBar_File", 1)->trigger();
+        QCOMPARE(scriptTexts(m_window->canvas()), m_road.program);
+
+        ScriptsPane *canvas = m_window->canvas();
+        ZVBlockBase *last = canvas->startHat();
+        while (last->m_nextBlock)
+            last = last->m_nextBlock;
+        ZVBlockBase *wait = showPaletteBlock(QStringLiteral("controlWait"));
+        QVERIFY(wait);
+        dragUnder(wait, last);
+        QTRY_VERIFY(last->m_nextBlock);
+        QCOMPARE(last->m_nextBlock->m_opcode, QStringLiteral("controlWait"));
+        const double seconds = last->m_nextBlock->argAt(0)->m_value.toDouble();
+        QVERIFY(seconds > 0 && seconds <= 5);
+        closePalette();
+
+        // The run's state changes as they happen, with the play button's state at each.
+        QElapsedTimer clock;
+        clock.start();
+        struct Change
+        {
+            bool running;
+            bool playChecked;
+            qint64 ms;
+        };
+        QList<Change> changes;
+        bool asked = false;
+        zvButton *play = m_window->playButton();
+        // Ends the watching when the step returns, also on a failure.
+        QObject watch;
+        connect(canvas, &ScriptsPane::runStatusChanged, &watch, [&changes, &clock, play](bool p_running) {
+            changes.append({p_running, play->isChecked(), clock.elapsed()});
+        });
+        answerNextHostBox(QStringLiteral("127.0.0.1"), &asked, &watch);
+        QTest::mouseClick(play, Qt::LeftButton);
+        QVERIFY(asked);
+        QVERIFY(play->isChecked());
+        QTRY_COMPARE_WITH_TIMEOUT(changes.size(), 2, 30000);
+        QVERIFY(changes.at(0).running && changes.at(0).playChecked);
+        QVERIFY(!changes.at(1).running && !changes.at(1).playChecked);
+        const qint64 lasted = changes.at(1).ms - changes.at(0).ms;
+        QVERIFY2(lasted >= seconds * 1000 - 100, qPrintable(QString::number(lasted)));
+        QVERIFY(!canvas->isRunning());
+        QVERIFY(!play->isChecked());
+        QCOMPARE(CommChannelTCP::hostAddress(), QHostAddress(QHostAddress::LocalHost));
+
+        // The link check and nothing more: this controller's blocks have no online form yet,
+        // and only a stop sends the stop-all. The pause lets a late frame reach the log.
+        QTest::qWait(500);
+        QList<quint8> commands;
+        for (const QByteArray &frame : sim.frames())
+            commands << quint8(frame.at(2));
+        QCOMPARE(commands, QList<quint8>{protocol::CmdFirmwareInfo});
     }
 };
 
