@@ -13,7 +13,9 @@ ProgramInput bigProgram()
 {
     ProgramInput program;
     program.variables = {{QStringLiteral("speed"), QStringLiteral("var_speed")}};
-    QJsonArray main{QJsonArray{QStringLiteral("main"), 0}};
+    // Appended: braces around a lone array would copy it under clang.
+    QJsonArray main;
+    main.append(QJsonArray{QStringLiteral("main"), 0});
     int blocks = 1;
     while (blocks < 10000) {
         const QJsonArray body{
