@@ -32,8 +32,9 @@ function(tf_add_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
+  set(env QT_QPA_PLATFORM=offscreen TF_SOURCE_DIR=${PROJECT_SOURCE_DIR} ${TF_SANITIZER_ENV} ${T_ENV})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TF_SOURCE_DIR=${PROJECT_SOURCE_DIR};${T_ENV}"
+    ENVIRONMENT "${env}"
     TIMEOUT ${T_TIMEOUT})
 endfunction()
 
