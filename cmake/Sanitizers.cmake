@@ -13,10 +13,14 @@ if(TF_SANITIZE STREQUAL "address")
     "LSAN_OPTIONS=suppressions=${TF_SANITIZER_DIR}/lsan.supp:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 elseif(TF_SANITIZE STREQUAL "thread")
+  # Built before the flags below: the lock shim itself is not instrumented.
+  add_library(tf_tsan_qtlocks SHARED ${TF_SANITIZER_DIR}/qtlocks.cpp)
+  target_link_libraries(tf_tsan_qtlocks PRIVATE ${CMAKE_DL_LIBS})
   add_compile_options(-fsanitize=thread)
   add_link_options(-fsanitize=thread)
   set(TF_SANITIZER_ENV
-    "TSAN_OPTIONS=suppressions=${TF_SANITIZER_DIR}/tsan.supp:second_deadlock_stack=1")
+    "LD_PRELOAD=$<TARGET_FILE:tf_tsan_qtlocks>"
+    "TSAN_OPTIONS=suppressions=${TF_SANITIZER_DIR}/tsan.supp:second_deadlock_stack=1:history_size=4")
 elseif(NOT TF_SANITIZE STREQUAL "")
   message(FATAL_ERROR "TF_SANITIZE must be address, thread or empty, not '${TF_SANITIZE}'")
 endif()
