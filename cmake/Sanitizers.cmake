@@ -15,7 +15,7 @@ if(TF_SANITIZE STREQUAL "address")
 elseif(TF_SANITIZE STREQUAL "thread")
   # Built before the flags below: the lock shim itself is not instrumented.
   add_library(tf_tsan_qtlocks SHARED ${TF_SANITIZER_DIR}/qtlocks.cpp)
-  target_link_libraries(tf_tsan_qtlocks PRIVATE ${CMAKE_DL_LIBS})
+  target_link_libraries(tf_tsan_qtlocks PRIVATE Qt5::Core ${CMAKE_DL_LIBS})
   add_compile_options(-fsanitize=thread)
   add_link_options(-fsanitize=thread)
   set(TF_SANITIZER_ENV

@@ -1,9 +1,15 @@
 // Preloaded into ThreadSanitizer runs: Debian's Qt is not instrumented, so the sanitizer
 // cannot see its locks and reports every access they guard as a race. Each wrapper calls
 // the real Qt function and tells the sanitizer what it synchronised: a lock or a wait ends
-// with an acquire on the lock's address, an unlock or a wake starts with a release.
+// with an acquire on the lock's address, an unlock or a wake starts with a release; a
+// thread's end is released when it emits finished() and acquired by a wait that saw it;
+// a call or event posted to an object is released on the object and acquired when the
+// object handles its next event.
 // Only calls that cross a library boundary pass through here (Qt Core's own uses bind
 // directly); the inline fast paths are atomics that the instrumented caller already shows.
+
+#include <QCoreApplication>
+#include <QThread>
 
 #include <dlfcn.h>
 
@@ -229,6 +235,77 @@ void tfReadWriteUnlock(void *self)
     static const auto fn = real<void (*)(void *)>("_ZN14QReadWriteLock6unlockEv");
     release(self);
     fn(self);
+}
+
+void TF_QT(tfThreadStart(QThread *self, QThread::Priority priority), "_ZN7QThread5startENS_8PriorityE");
+void tfThreadStart(QThread *self, QThread::Priority priority)
+{
+    static const auto fn = real<void (*)(QThread *, QThread::Priority)>("_ZN7QThread5startENS_8PriorityE");
+    // Direct: runs on the ending thread, after everything its run() did.
+    QObject::connect(self, &QThread::finished, [self] { release(self); });
+    fn(self, priority);
+}
+
+bool TF_QT(tfThreadWait(QThread *self, Deadline deadline), "_ZN7QThread4waitE14QDeadlineTimer");
+bool tfThreadWait(QThread *self, Deadline deadline)
+{
+    static const auto fn = real<bool (*)(QThread *, Deadline)>("_ZN7QThread4waitE14QDeadlineTimer");
+    const bool ended = fn(self, deadline);
+    if (ended)
+        acquire(self);
+    return ended;
+}
+
+bool TF_QT(tfThreadWaitMs(QThread *self, unsigned long time), "_ZN7QThread4waitEm");
+bool tfThreadWaitMs(QThread *self, unsigned long time)
+{
+    static const auto fn = real<bool (*)(QThread *, unsigned long)>("_ZN7QThread4waitEm");
+    const bool ended = fn(self, time);
+    if (ended)
+        acquire(self);
+    return ended;
+}
+
+bool TF_QT(tfThreadIsFinished(const QThread *self), "_ZNK7QThread10isFinishedEv");
+bool tfThreadIsFinished(const QThread *self)
+{
+    static const auto fn = real<bool (*)(const QThread *)>("_ZNK7QThread10isFinishedEv");
+    const bool ended = fn(self);
+    if (ended)
+        acquire(const_cast<QThread *>(self));
+    return ended;
+}
+
+bool TF_QT(tfInvokeMethodImpl(QObject *object, void *slot, Qt::ConnectionType type, void *ret),
+           "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
+bool tfInvokeMethodImpl(QObject *object, void *slot, Qt::ConnectionType type, void *ret)
+{
+    static const auto fn = real<bool (*)(QObject *, void *, Qt::ConnectionType, void *)>(
+        "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
+    release(object);
+    const bool invoked = fn(object, slot, type, ret);
+    acquire(object);
+    return invoked;
+}
+
+void TF_QT(tfPostEvent(QObject *receiver, QEvent *event, int priority),
+           "_ZN16QCoreApplication9postEventEP7QObjectP6QEventi");
+void tfPostEvent(QObject *receiver, QEvent *event, int priority)
+{
+    static const auto fn = real<void (*)(QObject *, QEvent *, int)>("_ZN16QCoreApplication9postEventEP7QObjectP6QEventi");
+    release(receiver);
+    fn(receiver, event, priority);
+}
+
+// Reached through the vtables of our own classes, which bind to it at load time.
+bool TF_QT(tfObjectEvent(QObject *self, QEvent *event), "_ZN7QObject5eventEP6QEvent");
+bool tfObjectEvent(QObject *self, QEvent *event)
+{
+    static const auto fn = real<bool (*)(QObject *, QEvent *)>("_ZN7QObject5eventEP6QEvent");
+    acquire(self);
+    const bool handled = fn(self, event);
+    release(self);
+    return handled;
 }
 
 void TF_QT(tfSemAcquire(void *self, int n), "_ZN10QSemaphore7acquireEi");
