@@ -1,4 +1,5 @@
 #include "canvastestsupport.h"
+#include "commonhelper.h"
 #include "fakemonitorpanel.h"
 #include "onlinefixture.h"
 
@@ -68,6 +69,8 @@ private slots:
             });
         }
     }
+    // As the studio does on quitting: the link thread ends before the settings go.
+    void cleanupTestCase() { CommonHelper::destroyInstance(); }
 
     void twoScriptsSendTheExpectedFrames()
     {
