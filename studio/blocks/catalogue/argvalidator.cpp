@@ -6,8 +6,8 @@
 
 namespace {
 
-// The registry's entries point into the two owning lists; members go in reverse order,
-// so the ArgValidators go before the rules they use.
+// The registry's entries point into the two owning lists; members are destroyed in
+// reverse order, so the ArgValidators go before the rules they use.
 struct RuleTables {
     QMap<QString, QMap<int, ArgRuleEntry>> registry;
     std::vector<std::unique_ptr<BaseValidator>> rules;

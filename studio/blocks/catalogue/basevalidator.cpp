@@ -11,4 +11,3 @@ bool BaseValidator::acceptBlock(ZVBlockBase *)
 {
     return true;
 }
-
