@@ -29,11 +29,15 @@ function(tf_add_test name)
   add_executable(${tgt} ${T_SOURCES})
   target_link_libraries(${tgt} PRIVATE Qt5::Test ${T_LIBS})
   add_test(NAME ${name} COMMAND ${tgt})
+  if(TARGET tf_tsan_qtlocks)
+    add_dependencies(${tgt} tf_tsan_qtlocks)
+  endif()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
+  set(env QT_QPA_PLATFORM=offscreen TF_SOURCE_DIR=${PROJECT_SOURCE_DIR} ${TF_SANITIZER_ENV} ${T_ENV})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TF_SOURCE_DIR=${PROJECT_SOURCE_DIR};${T_ENV}"
+    ENVIRONMENT "${env}"
     TIMEOUT ${T_TIMEOUT})
 endfunction()
 

@@ -14,7 +14,9 @@ ProgramInput bigProgram(int p_blocks)
 {
     ProgramInput program;
     program.variables = {{QStringLiteral("speed"), QStringLiteral("var_speed")}};
-    QJsonArray main{QJsonArray{QStringLiteral("main"), 0}};
+    // Appended: braces around a lone array would copy it under clang.
+    QJsonArray main;
+    main.append(QJsonArray{QStringLiteral("main"), 0});
     int blocks = 1;
     while (blocks < p_blocks) {
         const QJsonArray body{

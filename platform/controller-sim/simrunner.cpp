@@ -6,6 +6,7 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <QSemaphore>
 #include <QThread>
 
 SimRunner::SimRunner() : m_thread(new QThread)
@@ -30,7 +31,19 @@ void SimRunner::onThread(F function)
 {
     QObject context;
     context.moveToThread(m_thread);
-    QMetaObject::invokeMethod(&context, function, Qt::BlockingQueuedConnection);
+    // The blocking call syncs inside Qt, where a thread checker cannot see it; these two
+    // semaphores show it the hand-over to the thread and back.
+    QSemaphore there;
+    QSemaphore back;
+    there.release();
+    QMetaObject::invokeMethod(
+        &context, [&] {
+            there.acquire();
+            function();
+            back.release();
+        },
+        Qt::BlockingQueuedConnection);
+    back.acquire();
 }
 
 quint16 SimRunner::startTcp(quint16 port, const QHostAddress& address)

@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 
 QMap<int, PrimitiveFn> PrimitiveTable;
-QList<primitives::Primitives *> PrimitiveFamilies;
+std::vector<std::unique_ptr<primitives::Primitives>> PrimitiveFamilies;
 
 namespace primitives {
 
@@ -32,20 +32,16 @@ void initPrimitives()
 {
     if (!PrimitiveTable.isEmpty())
         return;
-    QList<Primitives *> families;
     for (const FamilyFactory &factory : familyFactories())
-        families.append(factory());
-    for (Primitives *family : families)
+        PrimitiveFamilies.emplace_back(factory());
+    for (const auto &family : PrimitiveFamilies)
         family->registerPrimitives();
-    PrimitiveFamilies = families;
     PrimitiveTable.insert(kShowValueId, showValue);
     PrimitiveTable.insert(kChartValueId, chartValue);
 }
 
 void releasePrimitives()
 {
-    for (Primitives *family : PrimitiveFamilies)
-        delete family;
     PrimitiveFamilies.clear();
 }
 

@@ -5,6 +5,8 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class bleCommThread;
 struct ScriptBlock;
@@ -18,7 +20,8 @@ using PrimitiveFn = std::function<double(const ScriptBlock *, bleCommThread *)>;
 
 // Filled once on the GUI thread before any script runs, read without lock afterwards.
 extern QMap<int, PrimitiveFn> PrimitiveTable;
-extern QList<primitives::Primitives *> PrimitiveFamilies;
+// The families whose entries fill the table; released at shut-down or at exit.
+extern std::vector<std::unique_ptr<primitives::Primitives>> PrimitiveFamilies;
 
 namespace primitives {
 

@@ -98,6 +98,9 @@ void ScriptRunner::stopRun(int p_waitMs)
 
 void ScriptRunner::onThreadEnd(bleCommThread *p_thread)
 {
+    // finished() comes just before the thread's last steps, and deleting a QThread that is
+    // still running aborts the program: wait out those steps first.
+    p_thread->wait();
     // Deleted only once finished, whichever list holds it.
     if (m_threads.removeAll(p_thread) > 0) {
         p_thread->deleteLater();

@@ -1,3 +1,4 @@
+#include "../common/jsonfixture.h"
 #include "../common/testhome.h"
 
 #include "aboutdialog.h"
@@ -62,14 +63,14 @@ QJsonObject versionThreeProject()
     const QString id2(32, 'b');
     const QString id3(32, 'c');
     // main → repeat { say } with a reporter argument; one-block and two-block sub-stacks.
-    QJsonArray inner{QJsonArray{"say", id3, "hi"}};
+    QJsonArray inner = one(QJsonArray{"say", id3, "hi"});
     QJsonArray reporter{"add", id2, "1", "2"};
     QJsonArray loop{"repeat", id2, reporter, inner};
     QJsonArray blocks{QJsonArray{"main", id1}, loop};
     QJsonObject root;
     root.insert("Version", "3");
-    root.insert("Scripts", QJsonArray{QJsonArray{10, 20, blocks}});
-    root.insert("scriptComments", QJsonArray{QJsonArray{id1, 5, 6, "note"}});
+    root.insert("Scripts", one(QJsonArray{10, 20, blocks}));
+    root.insert("scriptComments", one(QJsonArray{id1, 5, 6, "note"}));
     return root;
 }
 

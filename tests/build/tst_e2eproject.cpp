@@ -1,3 +1,5 @@
+#include "../common/jsonfixture.h"
+
 #include "arglinkage.h"
 #include "argvalidator.h"
 #include "blockcatalog.h"
@@ -31,12 +33,12 @@ QByteArray projectDocument()
         QJsonArray{"main", blockIdText(1)},
         QJsonArray{"actionMotor", blockIdText(2), "A", "50"},
         QJsonArray{"controlWait", blockIdText(3), "1"},
-        QJsonArray{"controlFor", blockIdText(4), "3", QJsonArray{QJsonArray{"controlWait", blockIdText(5), "0.5"}}},
+        QJsonArray{"controlFor", blockIdText(4), "3", one(QJsonArray{"controlWait", blockIdText(5), "0.5"})},
         QJsonArray{"actionStopMotor", blockIdText(6), "k_all"}};
     const QJsonObject object{{"Version", "3"},
                              {"Controller", "Brontel_Module0"},
                              {"Edition", "standard"},
-                             {"Scripts", QJsonArray{QJsonArray{120, 140, stack}}},
+                             {"Scripts", one(QJsonArray{120, 140, stack})},
                              {"scriptComments", QJsonArray()}};
     return QJsonDocument(object).toJson();
 }

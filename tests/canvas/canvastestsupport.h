@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../common/jsonfixture.h"
+
 #include "arglinkage.h"
 #include "argvalidator.h"
 #include "blockcatalog.h"

@@ -14,8 +14,8 @@ QByteArray program()
 {
     const QJsonArray stack{QJsonArray{"controlWait", testId(1), "1"}, QJsonArray{"controlWait", testId(2), "2"},
                            QJsonArray{"controlWait", testId(3), "3"}};
-    const QJsonArray definition{QJsonArray{"procDef", testId(9), "walk %n", QJsonArray{"steps"},
-                                           QJsonArray{"1"}, false}};
+    const QJsonArray definition = one(QJsonArray{"procDef", testId(9), "walk %n", QJsonArray{"steps"},
+                                                 QJsonArray{"1"}, false});
     return projectDocument(QJsonArray{QJsonArray{100, 100, stack}, QJsonArray{600, 100, definition}});
 }
 

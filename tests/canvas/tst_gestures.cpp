@@ -42,11 +42,11 @@ QByteArray startProgram()
                                                                  block("controlWait", W3, {"3"})}}),
                         block("controlWait", W4, {"4"})};
     const QJsonArray s2{block("controlWait", W5, {"5"}), block("controlWait", W6, {"6"})};
-    const QJsonArray s3{block("controlIfElse", E1, {block("<", L1, {"3", "4"}), QJsonArray(), QJsonArray()})};
-    const QJsonArray s4{block("controlFor", F2, {"7", QJsonArray()})};
-    const QJsonArray r1{block("+", P1, {"1", "2"})};
-    const QJsonArray r2{block("+", P2, {"3", "4"})};
-    const QJsonArray w7{block("controlWait", W7, {"8"})};
+    const QJsonArray s3 = one(block("controlIfElse", E1, {block("<", L1, {"3", "4"}), QJsonArray(), QJsonArray()}));
+    const QJsonArray s4 = one(block("controlFor", F2, {"7", QJsonArray()}));
+    const QJsonArray r1 = one(block("+", P1, {"1", "2"}));
+    const QJsonArray r2 = one(block("+", P2, {"3", "4"}));
+    const QJsonArray w7 = one(block("controlWait", W7, {"8"}));
     return projectDocument(QJsonArray{QJsonArray{100, 150, s1}, QJsonArray{600, 150, s2},
                                       QJsonArray{600, 450, s3}, QJsonArray{1000, 150, s4},
                                       QJsonArray{1000, 500, r1}, QJsonArray{1000, 650, r2},

@@ -44,9 +44,9 @@ QJsonArray sampleScripts()
     const QJsonArray stack{QJsonArray{QStringLiteral("event_press_start"), testId(1)},
                            QJsonArray{QStringLiteral("controlWait"), testId(2), QStringLiteral("3")},
                            QJsonArray{QStringLiteral("controlFor"), testId(3), QStringLiteral("4"),
-                                      QJsonArray{QJsonArray{QStringLiteral("controlWait"), testId(4),
-                                                            QStringLiteral("1")}}}};
-    return QJsonArray{QJsonArray{120, 140, stack}};
+                                      one(QJsonArray{QStringLiteral("controlWait"), testId(4),
+                                                     QStringLiteral("1")})}};
+    return one(QJsonArray{120, 140, stack});
 }
 
 QByteArray writeFile(const QString &p_path, const QByteArray &p_bytes)

@@ -32,14 +32,6 @@ QJsonArray script(int p_x, int p_y, const QJsonArray &p_stack)
     return QJsonArray{p_x, p_y, p_stack};
 }
 
-// One element; braces around a single array would copy it instead.
-QJsonArray one(const QJsonArray &p_element)
-{
-    QJsonArray array;
-    array.append(p_element);
-    return array;
-}
-
 ZVBlockBase *blockWithId(int p_id)
 {
     return ZVBlockBase::blockById(testId(p_id));

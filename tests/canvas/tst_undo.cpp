@@ -23,7 +23,7 @@ namespace {
 QByteArray twoStacks()
 {
     const QJsonArray first{QJsonArray{"controlWait", testId(1), "1"}, QJsonArray{"controlWait", testId(2), "2"}};
-    const QJsonArray second{QJsonArray{"controlWait", testId(3), "3"}};
+    const QJsonArray second = one(QJsonArray{"controlWait", testId(3), "3"});
     return projectDocument(QJsonArray{QJsonArray{100, 100, first}, QJsonArray{500, 100, second}});
 }
 

@@ -1,3 +1,5 @@
+#include "../common/jsonfixture.h"
+
 #include "blockcatalog.h"
 #include "blockcode.h"
 #include "commandlist.h"
@@ -76,7 +78,7 @@ Corpus corpusOf(int p_type)
     CommandList::instance()->setType(p_type);
     Corpus corpus;
     corpus.program.variables = {{QStringLiteral("v"), QStringLiteral("var_v")}};
-    QJsonArray main{QJsonArray{QStringLiteral("main"), 0}};
+    QJsonArray main = one(QJsonArray{QStringLiteral("main"), 0});
     double y = 100;
     for (const CommandList::Category &category : CommandList::instance()->categories()) {
         for (const QString &opcode : category.blocks) {
@@ -94,7 +96,7 @@ Corpus corpusOf(int p_type)
                 main.append(QJsonArray{QStringLiteral("controlIf"), 300, block, QJsonArray()});
             } else if (opcode == QLatin1String("controlBreak")) {
                 // The canvas refuses a loop break outside a loop.
-                main.append(QJsonArray{QStringLiteral("controlForever"), 303, QJsonArray{block}});
+                main.append(QJsonArray{QStringLiteral("controlForever"), 303, one(block)});
             } else {
                 main.append(block);
             }
@@ -252,7 +254,7 @@ void TestCorpus::userTextsCompile()
         QSKIP("the firmware's zelvorine.h is not in the tree yet");
     CommandList::instance()->setType(1);
     const QString tricky = QStringLiteral("a\"b\\c\n{d}\t%s\r") + QChar(0x01) + QChar(0x7f) + QStringLiteral("速度");
-    QJsonArray main{QJsonArray{QStringLiteral("main"), 0}};
+    QJsonArray main = one(QJsonArray{QStringLiteral("main"), 0});
     main.append(QJsonArray{QStringLiteral("actionDisplay"), 105, QStringLiteral("k_line1"), tricky});
     main.append(QJsonArray{QStringLiteral("pi_face_reg_strat"), 2200, QStringLiteral("1"), tricky, QStringLiteral("3")});
     main.append(QJsonArray{QStringLiteral("action_dispaly_text_r9"), 2439, tricky});
@@ -261,7 +263,7 @@ void TestCorpus::userTextsCompile()
     main.append(QJsonArray{QStringLiteral("controlFor"), 301, QStringLiteral("-"), QJsonArray()});
     ProgramInput program;
     program.scripts = {{main, QPointF()},
-                       {QJsonArray{QJsonArray{QStringLiteral("sub_task"), 400}}, QPointF(0, 50)}};
+                       {one(QJsonArray{QStringLiteral("sub_task"), 400}), QPointF(0, 50)}};
     blockCode generator;
     const QString errors = compileErrors(QStringLiteral("texts.c"), generator.genProgram(program));
     QVERIFY2(errors.isEmpty(), qPrintable(errors));

@@ -1,3 +1,5 @@
+#include "../common/jsonfixture.h"
+
 #include "blockcatalog.h"
 #include "blockcode.h"
 #include "commandlist.h"
@@ -122,7 +124,7 @@ void TestFramework::soundNumberInEnglish()
 void TestFramework::scriptOrder()
 {
     auto at = [](const char *p_name, double p_x, double p_y) {
-        return ScriptInput{QJsonArray{QJsonArray{QString::fromLatin1(p_name), 0}}, QPointF(p_x, p_y)};
+        return ScriptInput{one(QJsonArray{QString::fromLatin1(p_name), 0}), QPointF(p_x, p_y)};
     };
     QVector<ScriptInput> scripts = {at("a", 5, 10.4), at("b", 1, 30), at("c", 4.6, 10),
                                     at("d", 5, 9.6), at("e", 0, 10.5)};

@@ -1,6 +1,7 @@
 #include "controllersim.h"
 #include "hidcommuncation.h"
 #include "hidpacket.h"
+#include "queuedspy.h"
 #include "simhiddevice.h"
 
 #include <QtTest>
@@ -147,7 +148,7 @@ private slots:
             data[i] = char(i * 7);
         file.write(data);
         file.close();
-        QSignalSpy done(hid(), &hidCommuncation::sendFileCompleted);
+        QueuedSpy done(hid(), &hidCommuncation::sendFileCompleted);
         hid()->sendFile(file.fileName(), 2, 4);
         QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 10000);
         QCOMPARE(done.first().first().toBool(), true);
@@ -175,7 +176,7 @@ private slots:
         QFile file(dir.filePath("e.bin"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        QSignalSpy done(hid(), &hidCommuncation::sendFileCompleted);
+        QueuedSpy done(hid(), &hidCommuncation::sendFileCompleted);
         hid()->sendFile(file.fileName(), 6, 0);
         QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 10000);
         const QList<QByteArray> frames = m_device->frames();
@@ -191,7 +192,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(10, 'x'));
         file.close();
-        QSignalSpy done(hid(), &hidCommuncation::sendFileCompleted);
+        QueuedSpy done(hid(), &hidCommuncation::sendFileCompleted);
         hid()->sendFile(file.fileName(), 2, 1);
         QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 20000);
         QCOMPARE(done.first().first().toBool(), true);
@@ -207,7 +208,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("abc");
         file.close();
-        QSignalSpy done(hid(), &hidCommuncation::sendFileCompleted);
+        QueuedSpy done(hid(), &hidCommuncation::sendFileCompleted);
         hid()->sendFile(file.fileName(), 2, 1);
         QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 5000);
         QCOMPARE(done.first().first().toBool(), false);
@@ -222,7 +223,7 @@ private slots:
         file.write("abc");
         file.close();
         QVERIFY(HidPacket::startFrame(2, 3, 1, QString(48, 'n')).size() > 0);
-        QSignalSpy done(hid(), &hidCommuncation::sendFileCompleted);
+        QueuedSpy done(hid(), &hidCommuncation::sendFileCompleted);
         hid()->sendFile(file.fileName(), 2, 1);
         QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 5000);
         QCOMPARE(done.first().first().toBool(), false);
@@ -231,7 +232,7 @@ private slots:
 
     void missingFileFails()
     {
-        QSignalSpy done(hid(), &hidCommuncation::sendFileCompleted);
+        QueuedSpy done(hid(), &hidCommuncation::sendFileCompleted);
         hid()->sendFile("/nonexistent/x.bin", 2, 1);
         QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 5000);
         QCOMPARE(done.first().first().toBool(), false);

@@ -1,6 +1,7 @@
 #include "commchannelinstance.h"
 #include "commonhelper.h"
 #include "ptypair.h"
+#include "queuedspy.h"
 #include "serialport.h"
 #include "setting.h"
 
@@ -33,10 +34,10 @@ private slots:
 
     void openMissingPortFails()
     {
-        QSignalSpy state(SerialPort::instance(), &SerialPort::connectStateChanged);
+        QueuedSpy state(SerialPort::instance(), &SerialPort::connectStateChanged);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("threadOpenPort failed"));
         QVERIFY(!SerialPort::instance()->openPort("/nonexistent/ttyTF0", 380400, 3000));
-        QCOMPARE(state.size(), 1);
+        QTRY_COMPARE(state.size(), 1);
         QCOMPARE(state.first().first().toBool(), false);
         QCOMPARE(SerialPort::portName(), QString("/nonexistent/ttyTF0"));
         QVERIFY(!SerialPort::instance()->write("x", 500));
@@ -54,7 +55,7 @@ private slots:
         QByteArray got;
         QTRY_COMPARE_WITH_TIMEOUT((got += pty.readB()).size(), 20, 3000);
 
-        QSignalSpy received(port, &SerialPort::received);
+        QueuedSpy received(port, &SerialPort::received);
         pty.writeB("hello");
         QTRY_VERIFY_WITH_TIMEOUT(!received.isEmpty(), 3000);
         QCOMPARE(received.first().first().toByteArray(), QByteArray("hello"));
@@ -76,7 +77,7 @@ private slots:
         QVERIFY(pty.ok());
         SerialPort* port = SerialPort::instance();
         occupyWorker(400);
-        QSignalSpy state(port, &SerialPort::connectStateChanged);
+        QueuedSpy state(port, &SerialPort::connectStateChanged);
         QVERIFY(!port->openPort(pty.a(), 380400, 50));
         QCOMPARE(SerialPort::portName(), QString());
         QCOMPARE(SerialPort::baudRate(), 0);
@@ -119,7 +120,7 @@ private slots:
         QVERIFY(!facade->isConnected());
         QCOMPARE(facade->write("x"), qint64(-1));
 
-        QSignalSpy received(facade, &CommChannel::received);
+        QueuedSpy received(facade, &CommChannel::received);
         CommonHelper::instance()->m_controllerType = 19;
         QCOMPARE(CommChannelInstance::instance()->currentKind(), int(CommChannelInstance::KindSerial));
         PtyPair pty;

@@ -3,6 +3,7 @@
 #include "fakebluetooth.h"
 #include "protocol.h"
 #include "ptypair.h"
+#include "queuedspy.h"
 #include "serialport.h"
 #include "setting.h"
 #include "transporter.h"
@@ -326,7 +327,7 @@ private slots:
         BluetoothLink::setCurrent(&bluetooth);
         transporterFor(1);
         TransporterAsync* async = TransporterAsync::instance();
-        QSignalSpy spy(async, &TransporterAsync::received);
+        QueuedSpy spy(async, &TransporterAsync::received);
         const QByteArray frame = protocol::makeServoInfoRequest();
         async->request(frame, 600);
         QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 1, 5000);

@@ -116,7 +116,9 @@ public:
 // Points the TCP link at a local port and (re)connects it; true once connected.
 inline bool linkTo(quint16 p_port)
 {
-    Setting::instance()->commTcp = true;
+    // Written only when it changes: link threads of earlier tests still read it.
+    if (!Setting::instance()->commTcp)
+        Setting::instance()->commTcp = true;
     CommChannelTCP::setHostAddress(QHostAddress(QHostAddress::LocalHost));
     CommChannelTCP::setHostPort(p_port);
     CommChannelInstance *channel = CommChannelInstance::instance();

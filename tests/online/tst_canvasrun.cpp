@@ -1,4 +1,5 @@
 #include "canvastestsupport.h"
+#include "commonhelper.h"
 #include "fakemonitorpanel.h"
 #include "onlinefixture.h"
 
@@ -26,14 +27,6 @@ QJsonArray block(const QString &p_opcode, int p_id, const QJsonArray &p_rest = {
     return array;
 }
 
-// One element; braces around a single array would copy it instead.
-QJsonArray one(const QJsonArray &p_element)
-{
-    QJsonArray array;
-    array.append(p_element);
-    return array;
-}
-
 // forever { motor A at 50; wait } and a script that reads the light sensor into "light",
 // once after a pause (then shows it on the debugger list) or in a loop of its own.
 QByteArray motorAndSensorDocument(const QString &p_motorWait, const QString &p_sensorDelay, bool p_sensorLoops)
@@ -41,7 +34,7 @@ QByteArray motorAndSensorDocument(const QString &p_motorWait, const QString &p_s
     const QJsonArray loopBody{block("actionMotor", 3, {"A", "50"}), block("controlWait", 4, {p_motorWait})};
     const QJsonArray motorScript{block("main", 1), block("controlForever", 2, one(loopBody))};
     const QJsonArray read = block("changeVariable", 7, {"light", "setVar:to:", block("sensor_light_so", 8, {"1"})});
-    QJsonArray sensorScript{block("main", 5)};
+    QJsonArray sensorScript = one(block("main", 5));
     if (p_sensorLoops) {
         sensorScript.append(block("controlForever", 6, one(one(read))));
     } else {
@@ -76,6 +69,8 @@ private slots:
             });
         }
     }
+    // As the studio does on quitting: the link thread ends before the settings go.
+    void cleanupTestCase() { CommonHelper::destroyInstance(); }
 
     void twoScriptsSendTheExpectedFrames()
     {

@@ -98,7 +98,7 @@ private slots:
 
     void tableIsBuiltOnce()
     {
-        const int families = PrimitiveFamilies.size();
+        const size_t families = PrimitiveFamilies.size();
         const int entries = PrimitiveTable.size();
         primitives::initPrimitives();
         QCOMPARE(PrimitiveFamilies.size(), families);

@@ -2,18 +2,27 @@
 
 #include "basevalidator.h"
 
+#include <vector>
+
 namespace {
+
+// The registry's entries point into the two owning lists; members are destroyed in
+// reverse order, so the ArgValidators go before the rules they use.
+struct RuleTables {
+    QMap<QString, QMap<int, ArgRuleEntry>> registry;
+    std::vector<std::unique_ptr<BaseValidator>> rules;
+    std::vector<std::unique_ptr<ArgValidator>> argValidators;
+};
+
+RuleTables &tables()
+{
+    static RuleTables s_tables;
+    return s_tables;
+}
 
 QMap<QString, QMap<int, ArgRuleEntry>> &ruleRegistry()
 {
-    static QMap<QString, QMap<int, ArgRuleEntry>> s_registry;
-    return s_registry;
-}
-
-QList<ArgValidator *> &allArgValidators()
-{
-    static QList<ArgValidator *> s_all;
-    return s_all;
+    return tables().registry;
 }
 
 } // namespace
@@ -36,8 +45,8 @@ ArgValidator *ArgValidator::get(const QString &p_opcode, int p_index)
     if (entry == rules->end())
         return nullptr;
     if (!entry->argValidator) {
-        entry->argValidator = new ArgValidator(entry->validators);
-        allArgValidators().append(entry->argValidator);
+        tables().argValidators.emplace_back(new ArgValidator(entry->validators));
+        entry->argValidator = tables().argValidators.back().get();
     }
     return entry->argValidator;
 }
@@ -64,9 +73,10 @@ bool ArgValidator::acceptBlock(ZVBlockBase *p_block)
     return true;
 }
 
-void ArgValidator::registerRule(const QString &p_opcode, int p_index, BaseValidator *p_rule)
+void ArgValidator::registerRule(const QString &p_opcode, int p_index, std::unique_ptr<BaseValidator> p_rule)
 {
-    ruleRegistry()[p_opcode][p_index].validators.append(p_rule);
+    ruleRegistry()[p_opcode][p_index].validators.append(p_rule.get());
+    tables().rules.push_back(std::move(p_rule));
 }
 
 const QMap<QString, QMap<int, ArgRuleEntry>> &ArgValidator::registry()
@@ -79,8 +89,6 @@ void ArgValidator::cleanup()
     // The registry points at what is deleted below; empty it so nothing dangles.
     ruleRegistry().clear();
     m_registered = false;
-    BaseValidator::deleteAllRules();
-    const QList<ArgValidator *> all = allArgValidators();
-    allArgValidators().clear();
-    qDeleteAll(all);
+    tables().argValidators.clear();
+    tables().rules.clear();
 }

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class BaseValidator;
 class ZVBlockBase;
 
@@ -26,11 +28,11 @@ public:
 
     // Start-up: registers the whole rule table (once per process).
     static void registerAll();
-    // Appends a rule to (opcode, index), creating the entry when missing.
-    static void registerRule(const QString &p_opcode, int p_index, BaseValidator *p_rule);
+    // Appends a rule to (opcode, index), creating the entry when missing; the registry owns it.
+    static void registerRule(const QString &p_opcode, int p_index, std::unique_ptr<BaseValidator> p_rule);
     static const QMap<QString, QMap<int, ArgRuleEntry>> &registry();
 
-    // Shut-down: deletes every rule, then every ArgValidator, in creation order.
+    // Shut-down: deletes every ArgValidator, then every rule (also done at exit).
     static void cleanup();
 
     const QList<BaseValidator *> &validators() const { return m_validators; }

@@ -42,21 +42,21 @@ QString messageOf(const ValidatorRow &p_row)
     return message + QString::fromUtf8(p_row.messageLiteral);
 }
 
-BaseValidator *createRule(const ValidatorRow &p_row)
+std::unique_ptr<BaseValidator> createRule(const ValidatorRow &p_row)
 {
     switch (p_row.kind) {
     case RuleKind::MinMax:
-        return new MinMaxValidator(p_row.min, p_row.max, messageOf(p_row), p_row.numKind);
+        return std::make_unique<MinMaxValidator>(p_row.min, p_row.max, messageOf(p_row), p_row.numKind);
     case RuleKind::RegExp:
-        return new RegExpValidator(QString::fromUtf8(p_row.pattern), messageOf(p_row));
+        return std::make_unique<RegExpValidator>(QString::fromUtf8(p_row.pattern), messageOf(p_row));
     case RuleKind::CharLen:
-        return new CharLenValidator(p_row.max, messageOf(p_row));
+        return std::make_unique<CharLenValidator>(p_row.max, messageOf(p_row));
     case RuleKind::DenyBlock:
-        return new DenyBlockValidator();
+        return std::make_unique<DenyBlockValidator>();
     case RuleKind::ProxyDebugger:
-        return new ProxyValidator(debuggerKeyIsFree, messageOf(p_row));
+        return std::make_unique<ProxyValidator>(debuggerKeyIsFree, messageOf(p_row));
     case RuleKind::ProxyChart:
-        return new ProxyValidator(chartNameIsFree, messageOf(p_row));
+        return std::make_unique<ProxyValidator>(chartNameIsFree, messageOf(p_row));
     }
     return nullptr;
 }

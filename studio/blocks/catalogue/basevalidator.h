@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 
 class ZVBlockBase;
 
-// One argument rule. Every rule is recorded, at construction, in a process-wide
-// list that owns it; ArgValidator::cleanup deletes them all.
+// One argument rule; the rules of the block table are owned by ArgValidator's registry.
 class BaseValidator
 {
 public:
@@ -22,10 +20,6 @@ public:
     virtual bool validate(const QString &p_text, ZVBlockBase *p_block) = 0;
 
     const QString &message() const { return m_message; }
-
-    // All rules in creation order.
-    static const QList<BaseValidator *> &allRules();
-    static void deleteAllRules();
 
 protected:
     QString m_message;

@@ -88,7 +88,6 @@ void TestValidators::cleanupTestCase()
 {
     ArgValidator::cleanup();
     QVERIFY(ArgValidator::registry().isEmpty());
-    QVERIFY(BaseValidator::allRules().isEmpty());
 }
 
 void TestValidators::minMax_data()
@@ -128,7 +127,7 @@ void TestValidators::minMax()
     QFETCH(QString, text);
     QFETCH(bool, passes);
     // Rules belong to the process-wide list, which deletes them at cleanup.
-    auto *rule = new MinMaxValidator(min, max, QStringLiteral("range"), kind);
+    auto rule = std::make_unique<MinMaxValidator>(min, max, QStringLiteral("range"), kind);
     QCOMPARE(rule->validate(text, nullptr), passes);
     QVERIFY(rule->acceptBlock(&m_blockA));
 }
@@ -155,7 +154,7 @@ void TestValidators::regExp()
     QFETCH(QString, pattern);
     QFETCH(QString, text);
     QFETCH(bool, passes);
-    auto *rule = new RegExpValidator(pattern, QStringLiteral("pattern"));
+    auto rule = std::make_unique<RegExpValidator>(pattern, QStringLiteral("pattern"));
     QCOMPARE(rule->validate(text, nullptr), passes);
 }
 
@@ -176,7 +175,7 @@ void TestValidators::charLen()
 {
     QFETCH(QString, text);
     QFETCH(bool, passes);
-    auto *rule = new CharLenValidator(50, QStringLiteral("length"));
+    auto rule = std::make_unique<CharLenValidator>(50, QStringLiteral("length"));
     QCOMPARE(rule->validate(text, nullptr), passes);
 }
 

@@ -164,7 +164,7 @@ void TestSlots::refusedTextIsRestored()
 {
     FakeCanvas canvas;
     ArgValidator::registerRule(QStringLiteral("test_digits"), 0,
-                               new RegExpValidator(QStringLiteral("^[0-9]*$"), QStringLiteral("digits only")));
+                               std::make_unique<RegExpValidator>(QStringLiteral("^[0-9]*$"), QStringLiteral("digits only")));
     QScopedPointer<ZVBlock> block(makeBlock(QStringLiteral("%n")));
     canvas.scene.addItem(block.data());
     BlockArgBase *slot = block->argAt(0);
@@ -719,7 +719,7 @@ void TestSlots::crosswalkLinkage()
     QScopedPointer<ZVBlock> plain(makeBlock(QStringLiteral("%m.motor %n")));
     QVERIFY(!plain->argAt(0)->m_linkage);
     QVERIFY(!ArgLinkage::create(QStringLiteral("test_block"), 0));
-    QVERIFY(ArgLinkage::create(blockOpcode(2333), 0));
+    QVERIFY(QScopedPointer<ArgLinkage>(ArgLinkage::create(blockOpcode(2333), 0)));
     QVERIFY(!ArgLinkage::create(blockOpcode(2333), 1));
 }
 
@@ -768,7 +768,7 @@ void TestSlots::refusedBlockShowsError()
 {
     FakeCanvas canvas;
     ArgValidator::registerRule(QStringLiteral("test_noblocks"), 0,
-                               new DenyBlockValidator());
+                               std::make_unique<DenyBlockValidator>());
     ZVBlock *block = makeBlock(QStringLiteral("%n"));
     canvas.scene.addItem(block);
     BlockArgBase *slot = block->argAt(0);

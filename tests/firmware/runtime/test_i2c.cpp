@@ -172,6 +172,12 @@ private slots:
         fw_host_gpio_release_input(GPIOB, 8);
     }
 
+    void cleanupTestCase()
+    {
+        delete m_bus;
+        m_bus = nullptr;
+    }
+
     void rgbModuleWrite()
     {
         m_bus->present = true;

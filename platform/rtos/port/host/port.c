@@ -177,9 +177,15 @@ void vPortTaskDeleted(TCB_t *tcb)
     pthread_cond_signal(&driverCv);
     longjmp(t->exitPoint, 1);
   }
+  /* The task reads these under the lock; the driver between runs does not hold it. */
+  const int takeLock = !fw_host_port_in_task() && !fw_host_driving();
+  if (takeLock)
+    pthread_mutex_lock(&simMutex);
   t->killed = 1;
   t->go = 1;
   pthread_cond_signal(&t->cv);
+  if (takeLock)
+    pthread_mutex_unlock(&simMutex);
 }
 
 void vPortTaskFreed(TCB_t *tcb)
