@@ -8,6 +8,7 @@
 extern "C" {
 #include "family2_host.h"
 #include "fw_host.h"
+#include "stm32f10x.h"
 #include "zelvor_online.h"
 }
 
@@ -231,6 +232,7 @@ private slots:
         feed(second.left(7));
         QCOMPARE(zo_onl_task_hdl(), uint8_t(1));
         QCOMPARE(QString::fromLatin1(family2_host_calls()), QStringLiteral("set_led_light_rgb 1 1 2 3\n"));
+        QCOMPARE(__get_PRIMASK(), 0u); // reception is held off only for the hand-over
         QCOMPARE(zo_onl_task_hdl(), uint8_t(0));
         feed(second.mid(7));
         QCOMPARE(zo_onl_task_hdl(), uint8_t(1));
