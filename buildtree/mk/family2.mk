@@ -46,7 +46,7 @@ LDFLAGS := $(ARCH) --specs=nano.specs --specs=nosys.specs -Wl,--gc-sections -Wl,
 # table names the port's handlers).
 PLATFORM_SOURCES := $(wildcard $(PLATFORM_DIR)/stm32/src/*.c) $(wildcard $(PLATFORM_DIR)/rtos/src/*.c) \
                     $(wildcard $(PLATFORM_DIR)/rtos/port/cm3/*.c)
-FAMILY_SOURCES := $(wildcard $(FAMILY_DIR)/cm3/*.c)
+FAMILY_SOURCES ?= $(wildcard $(FAMILY_DIR)/cm3/*.c)
 STARTUP_SOURCE := $(PLATFORM_DIR)/stm32/cm3/startup.c
 
 lib_obj = $(LIBDIR)/$(notdir $(patsubst %/,%,$(dir $(1))))_$(notdir $(1:.c=.o))
