@@ -81,8 +81,9 @@ static void record(const char *format, ...)
   va_start(args, format);
   int n = vsnprintf(calls + callsLength, CALLS_CAPACITY - callsLength, format, args);
   va_end(args);
+  /* A line cut at the end of the record leaves the record full. */
   if (n > 0)
-    callsLength += (size_t)n < CALLS_CAPACITY - callsLength ? (size_t)n : CALLS_CAPACITY - 1 - callsLength;
+    callsLength = callsLength + (size_t)n < CALLS_CAPACITY ? callsLength + (size_t)n : CALLS_CAPACITY - 1;
 }
 
 void w_hw_uart1_byte(uint8_t byte)
