@@ -12,9 +12,13 @@ for tool in arm-none-eabi-gcc make qemu-system-arm timeout; do
   fi
 done
 
-here="$repo/tests/firmware/platform/qemu"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# make cannot name files whose paths hold blanks: reach the checkout through a link
+# with a plain name, as the studio reaches its build tree through relative paths.
+ln -s "$repo" "$work/src"
+repo="$work/src"
+here="$repo/tests/firmware/platform/qemu"
 mkdir -p "$work/project"
 cp "$here/program/user_main.c" "$work/project/user_main.c"
 cd "$work"
