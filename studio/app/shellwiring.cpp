@@ -1,5 +1,6 @@
 #include "shellwiring.h"
 
+#include "bluetoothinstance.h"
 #include "builddialog.h"
 #include "notificationwidget.h"
 #include "portopendailog.h"
@@ -25,6 +26,21 @@ void installShellFeatures()
     features.isRunning = [] {
         ScriptsPane *canvas = ScriptsPane::current();
         return canvas && canvas->isRunning();
+    };
+    // Bluetooth LE: the process-wide object on its own thread, over the BluetoothAPI library.
+    features.createBluetooth = [] { BluetoothInstance::createInstance(); };
+    features.destroyBluetooth = [] { BluetoothInstance::destroyInstance(); };
+    features.bluetoothOn = [] {
+        BluetoothInstance *bluetooth = BluetoothInstance::instance();
+        return bluetooth && bluetooth->isBluetoothOn();
+    };
+    features.bluetoothConnected = [] {
+        BluetoothInstance *bluetooth = BluetoothInstance::instance();
+        return bluetooth && bluetooth->isConnected();
+    };
+    features.disconnectBluetooth = [] {
+        if (BluetoothInstance *bluetooth = BluetoothInstance::instance())
+            bluetooth->disconnectDevice();
     };
     // The download dialog asks the shell's port chooser and shows the shell's toasts.
     buildDialog::setPortChooser([](const QStringList &p_names) { return PortOpenDailog::selectPort(p_names); });
