@@ -1,7 +1,9 @@
 #include "shellwiring.h"
 
+#include "bluetoothdialog.h"
 #include "bluetoothinstance.h"
 #include "builddialog.h"
+#include "mainwindow.h"
 #include "notificationwidget.h"
 #include "portopendailog.h"
 #include "primitivetable.h"
@@ -37,6 +39,17 @@ void installShellFeatures()
     features.bluetoothConnected = [] {
         BluetoothInstance *bluetooth = BluetoothInstance::instance();
         return bluetooth && bluetooth->isConnected();
+    };
+    // One connect dialog over the main window, created on first use and kept.
+    features.showBluetoothDialog = [] {
+        MainWindow *window = MainWindow::instance();
+        if (!window)
+            return;
+        auto *dialog = window->findChild<BluetoothDialog *>(QString(), Qt::FindDirectChildrenOnly);
+        if (!dialog)
+            dialog = new BluetoothDialog(window);
+        dialog->show();
+        dialog->raise();
     };
     features.disconnectBluetooth = [] {
         if (BluetoothInstance *bluetooth = BluetoothInstance::instance())

@@ -11,6 +11,7 @@ class BleSimProcess
 public:
     bool start(const QString& p_name, const QStringList& p_extraArgs = {})
     {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.start(QStringLiteral(TF_CONTROLLER_SIM),
                         QStringList{"--ble", p_name, "--log-frames"} + p_extraArgs);
         if (!m_process.waitForStarted(5000))
