@@ -9,7 +9,12 @@ BluezScanner::BluezScanner(QObject* parent) : QObject(parent) {}
 
 void BluezScanner::start()
 {
-    if (QBluetoothLocalDevice::allDevices().isEmpty())
+    // Asked once: without a running BlueZ the question itself logs a warning.
+    if (!m_adapterChecked) {
+        m_adapterChecked = true;
+        m_hasAdapter = !QBluetoothLocalDevice::allDevices().isEmpty();
+    }
+    if (!m_hasAdapter)
         return;
     if (!m_agent) {
         m_agent = new QBluetoothDeviceDiscoveryAgent(this);

@@ -26,4 +26,6 @@ private:
     QBluetoothDeviceDiscoveryAgent* m_agent = nullptr;
     QMap<QString, QBluetoothDeviceInfo> m_seen;
     bool m_scanning = false;
+    bool m_adapterChecked = false;
+    bool m_hasAdapter = false;
 };

@@ -26,6 +26,8 @@ void BluetoothInstance::createInstance(BluetoothBase* backend)
     auto* created = new BluetoothInstance;
     created->m_connectTimer = new QTimer(created);
     created->m_connectTimer->setSingleShot(true);
+    // A coarse timer may end up to 5% early; the limit is a promise to the user.
+    created->m_connectTimer->setTimerType(Qt::PreciseTimer);
     connect(created->m_connectTimer, &QTimer::timeout, created, &BluetoothInstance::onConnectingTimeout);
     created->m_thread = new QThread;
     created->m_thread->setObjectName(QStringLiteral("Bluetooth"));
