@@ -61,7 +61,10 @@ void SimLink::onReadyRead()
             m_up = true;
             emit opened(true);
         } else if ((type == localadvert::Notify || type == localadvert::Value) && m_up) {
-            emit data(payload);
+            if (type == localadvert::Value)
+                m_readPending = false;
+            if (!payload.isEmpty())
+                emit data(payload);
         }
     }
     if (m_reader.broken()) {
@@ -79,6 +82,11 @@ void SimLink::write(const QByteArray& bytes)
 
 void SimLink::read()
 {
+    // One read at a time, as over the air: a host that asks again before the
+    // answer came gets that answer.
+    if (m_readPending)
+        return;
+    m_readPending = true;
     m_socket.write(localadvert::message(localadvert::Read, QByteArray()));
     m_socket.flush();
 }

@@ -25,4 +25,5 @@ private:
     QTimer m_serviceWait;
     localadvert::MessageReader m_reader;
     bool m_up = false;
+    bool m_readPending = false;
 };

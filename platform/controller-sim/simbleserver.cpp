@@ -39,9 +39,9 @@ private:
             if (type == localadvert::Write) {
                 acknowledgeMotion(payload);
                 m_session->feed(payload);
-            }
-            else if (type == localadvert::Read && !m_value.isEmpty())
+            } else if (type == localadvert::Read) {
                 send(localadvert::Value, m_value);
+            }
         }
         if (m_reader.broken())
             close();
