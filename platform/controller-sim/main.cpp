@@ -1,5 +1,6 @@
 #include "controllersim.h"
 #include "protocol.h"
+#include "simbleserver.h"
 #include "simpty.h"
 #include "simsession.h"
 #include "simtcpserver.h"
@@ -66,8 +67,23 @@ int main(int argc, char* argv[])
         QStringLiteral("kind[=ms][@N]"));
     const QCommandLineOption varOption(QStringLiteral("variable-frames"),
                                        QStringLiteral("Speak the variable frames of controller type 16."));
-    parser.addOptions(
-        {tcpOption, hostOption, serialOption, ymodemOption, slotsOption, logOption, sensorOption, varOption, faultOption});
+    const QCommandLineOption bleOption(
+        QStringLiteral("ble"),
+        QStringLiteral("Advertise as a Bluetooth LE controller of this name to the studio's BluetoothAPI "
+                       "on this machine (folder: TF_BLE_SIM_DIR, else a private folder under the temp folder)."),
+        QStringLiteral("name"));
+    const QCommandLineOption rssiOption(QStringLiteral("rssi"),
+                                        QStringLiteral("Signal value the Bluetooth LE advert reports (0 to 255)."),
+                                        QStringLiteral("value"), QStringLiteral("60"));
+    const QCommandLineOption serviceOption(
+        QStringLiteral("ble-services"), QStringLiteral("GATT services the Bluetooth LE device offers, comma separated."),
+        QStringLiteral("uuids"), QStringLiteral("6E400001-B5A3-F393-E0A9-E50E24DCCA9E"));
+    const QCommandLineOption ackOption(
+        QStringLiteral("motion-acks"),
+        QStringLiteral("Over Bluetooth LE, acknowledge each motion at once (byte 3 = 0, its sequence) before "
+                       "reporting its end, as controller types 10 to 13 do."));
+    parser.addOptions({ackOption, tcpOption, hostOption, serialOption, ymodemOption, slotsOption, logOption, sensorOption,
+                       varOption, faultOption, bleOption, rssiOption, serviceOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -106,8 +122,8 @@ int main(int argc, char* argv[])
                 out.flush();
             });
 
-    if (!parser.isSet(tcpOption) && !parser.isSet(serialOption)) {
-        out << "controller-sim: give --tcp PORT and/or --serial\n";
+    if (!parser.isSet(tcpOption) && !parser.isSet(serialOption) && !parser.isSet(bleOption)) {
+        out << "controller-sim: give --tcp PORT, --serial and/or --ble NAME\n";
         return 2;
     }
     if (parser.isSet(tcpOption)) {
@@ -139,6 +155,20 @@ int main(int argc, char* argv[])
         out << "serial " << pty->slavePath() << "\n";
         if (parser.isSet(ymodemOption))
             pty->session()->startYmodem(-1);
+    }
+    if (parser.isSet(bleOption)) {
+        bool rssiOk = false;
+        const int rssi = parser.value(rssiOption).toInt(&rssiOk);
+        if (!rssiOk || rssi < 0 || rssi > 255) {
+            out << "controller-sim: --rssi wants 0 to 255, not " << parser.value(rssiOption) << "\n";
+            return 2;
+        }
+        auto* ble = new SimBleServer(&controller, &app);
+        if (!ble->advertise(parser.value(bleOption), rssi, parser.value(serviceOption), parser.isSet(ackOption))) {
+            out << "controller-sim: cannot advertise over Bluetooth LE (is the folder private?)\n";
+            return 1;
+        }
+        out << "ble " << ble->address() << "\n";
     }
     out.flush();
     return app.exec();

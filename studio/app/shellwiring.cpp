@@ -1,6 +1,9 @@
 #include "shellwiring.h"
 
+#include "bluetoothdialog.h"
+#include "bluetoothinstance.h"
 #include "builddialog.h"
+#include "mainwindow.h"
 #include "notificationwidget.h"
 #include "portopendailog.h"
 #include "primitivetable.h"
@@ -25,6 +28,32 @@ void installShellFeatures()
     features.isRunning = [] {
         ScriptsPane *canvas = ScriptsPane::current();
         return canvas && canvas->isRunning();
+    };
+    // Bluetooth LE: the process-wide object on its own thread, over the BluetoothAPI library.
+    features.createBluetooth = [] { BluetoothInstance::createInstance(); };
+    features.destroyBluetooth = [] { BluetoothInstance::destroyInstance(); };
+    features.bluetoothOn = [] {
+        BluetoothInstance *bluetooth = BluetoothInstance::instance();
+        return bluetooth && bluetooth->isBluetoothOn();
+    };
+    features.bluetoothConnected = [] {
+        BluetoothInstance *bluetooth = BluetoothInstance::instance();
+        return bluetooth && bluetooth->isConnected();
+    };
+    // One connect dialog over the main window, created on first use and kept.
+    features.showBluetoothDialog = [] {
+        MainWindow *window = MainWindow::instance();
+        if (!window)
+            return;
+        auto *dialog = window->findChild<BluetoothDialog *>(QString(), Qt::FindDirectChildrenOnly);
+        if (!dialog)
+            dialog = new BluetoothDialog(window);
+        dialog->show();
+        dialog->raise();
+    };
+    features.disconnectBluetooth = [] {
+        if (BluetoothInstance *bluetooth = BluetoothInstance::instance())
+            bluetooth->disconnectDevice();
     };
     // The download dialog asks the shell's port chooser and shows the shell's toasts.
     buildDialog::setPortChooser([](const QStringList &p_names) { return PortOpenDailog::selectPort(p_names); });

@@ -3174,4 +3174,11 @@
         <translation>Updating the sounds failed!</translation>
     </message>
 </context>
+<context>
+    <name>BluetoothDialog</name>
+    <message>
+        <source>控制器类型与文件的不一致,请切换软件当前控制器类型</source>
+        <translation>The controller is of another type than the file; please switch the software&apos;s controller type</translation>
+    </message>
+</context>
 </TS>

@@ -3174,4 +3174,11 @@
         <translation>Échec de la mise à jour des sons !</translation>
     </message>
 </context>
+<context>
+    <name>BluetoothDialog</name>
+    <message>
+        <source>控制器类型与文件的不一致,请切换软件当前控制器类型</source>
+        <translation>Le contrôleur n&apos;est pas du type du fichier ; veuillez changer le type de contrôleur du logiciel</translation>
+    </message>
+</context>
 </TS>

@@ -3174,4 +3174,11 @@
         <translation>소리 업데이트 실패!</translation>
     </message>
 </context>
+<context>
+    <name>BluetoothDialog</name>
+    <message>
+        <source>控制器类型与文件的不一致,请切换软件当前控制器类型</source>
+        <translation>컨트롤러 종류가 파일과 일치하지 않습니다. 소프트웨어의 컨트롤러 종류를 바꾸세요</translation>
+    </message>
+</context>
 </TS>

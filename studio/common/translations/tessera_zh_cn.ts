@@ -3172,4 +3172,11 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>BluetoothDialog</name>
+    <message>
+        <source>控制器类型与文件的不一致,请切换软件当前控制器类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

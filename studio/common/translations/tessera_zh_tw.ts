@@ -3174,4 +3174,11 @@
         <translation>更新聲音失敗！</translation>
     </message>
 </context>
+<context>
+    <name>BluetoothDialog</name>
+    <message>
+        <source>控制器类型与文件的不一致,请切换软件当前控制器类型</source>
+        <translation>控制器類型與檔案的不一致,請切換軟體當前控制器類型</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,318 @@
+#include "blesimprocess.h"
+
+#include "bluetoothinstance.h"
+#include "bluetoothlink.h"
+#include "bluetoothwinrt.h"
+#include "commonhelper.h"
+#include "protocol.h"
+#include "setting.h"
+#include "transporter.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const Transporter::Cancel never = [] { return false; };
+
+QByteArray motionFrame(int p_command, const QList<int>& p_bytes)
+{
+    QByteArray frame = protocol::makeFrame(quint8(p_command));
+    for (int index = 0; index < p_bytes.size(); ++index)
+        frame[3 + index] = char(p_bytes.at(index));
+    return protocol::finishFrame(frame, true);
+}
+
+QByteArray queryFrame(int p_sub, int p_port)
+{
+    QByteArray frame = protocol::makeFrame(protocol::CmdQuery);
+    frame[3] = char(p_sub);
+    frame[4] = char(p_port);
+    return protocol::finishFrame(frame, true);
+}
+
+// A backend that never answers a connect; a disconnect reports "not connected".
+class SilentBackend : public BluetoothBase
+{
+public:
+    bool isBluetoothOn() override { return true; }
+    void sendMessage(const QByteArray&) override {}
+    void readResponse() override {}
+    void connectToDevice(const QString&) override {}
+    void disconnectDevice() override
+    {
+        ++disconnects;
+        emit connectStateChanged(false);
+    }
+    bool isConnected() override { return false; }
+    void startScan(int) override {}
+    void stopScan() override {}
+    void report(bool p_state) { emit connectStateChanged(p_state); }
+    void found(const QString& p_id, const QString& p_name) { emit discoveryDevice(p_id, p_name, 60); }
+
+    std::atomic<int> disconnects{0};
+};
+
+} // namespace
+
+// The Bluetooth LE link end to end: the studio's instance and library binding,
+// our BluetoothAPI, and the simulated controller advertising in its own process.
+class TestBle : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_folder;
+
+    BluetoothInstance *bluetooth() const { return BluetoothInstance::instance(); }
+
+    void recreate(const QString &p_library = QStringLiteral(TF_BLUETOOTH_API))
+    {
+        BluetoothInstance::destroyInstance();
+        BluetoothWinRT::setLibraryPath(p_library);
+        BluetoothInstance::createInstance();
+    }
+
+    // Scans until the device shows up; its name and signal value.
+    bool scanFor(const QString &p_address, QString *p_name = nullptr, int *p_rssi = nullptr)
+    {
+        QSignalSpy found(bluetooth(), &BluetoothBase::discoveryDevice);
+        bluetooth()->startScan(0);
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 5000) {
+            for (const QList<QVariant> &report : qAsConst(found)) {
+                if (report.at(0).toString() != p_address)
+                    continue;
+                if (p_name)
+                    *p_name = report.at(1).toString();
+                if (p_rssi)
+                    *p_rssi = report.at(2).toInt();
+                bluetooth()->stopScan();
+                return true;
+            }
+            found.wait(200);
+        }
+        bluetooth()->stopScan();
+        return false;
+    }
+
+    bool connectTo(const QString &p_address, bool p_expected = true)
+    {
+        QSignalSpy state(bluetooth(), &BluetoothBase::connectStateChanged);
+        bluetooth()->connectToDevice(p_address);
+        if (!state.wait(5000) && state.isEmpty())
+            return false;
+        return state.first().at(0).toBool() == p_expected && bluetooth()->isConnected() == p_expected;
+    }
+
+    void disconnectNow()
+    {
+        QSignalSpy state(bluetooth(), &BluetoothBase::connectStateChanged);
+        bluetooth()->disconnectDevice();
+        QVERIFY(!bluetooth()->isConnected());
+        QTRY_VERIFY(!state.isEmpty());
+        QCOMPARE(state.first().at(0).toBool(), false);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        qputenv("TF_BLE_SIM_DIR", m_folder.path().toLocal8Bit());
+        Setting::instance()->commTcp = false;
+        recreate();
+    }
+
+    void cleanupTestCase()
+    {
+        BluetoothInstance::destroyInstance();
+        QVERIFY(!BluetoothLink::current());
+    }
+
+    void scanListsTheSimulatorWithItsSignal()
+    {
+        BleSimProcess sim;
+        QVERIFY(sim.start("zelvorine-sim", {"--rssi", "63"}));
+        QString name;
+        int rssi = -1;
+        QVERIFY(scanFor(sim.address(), &name, &rssi));
+        QCOMPARE(name, QStringLiteral("zelvorine-sim"));
+        QCOMPARE(rssi, 63);
+        // A simulator that has ended is no longer reported.
+        sim.kill();
+        QVERIFY(!scanFor(sim.address()));
+    }
+
+    // Types 10 to 13 match replies on the sequence and skip a motion's early acknowledgement;
+    // the other Bluetooth types take the reply that carries the request's sequence.
+    void exchangesFramesOverTheLink_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("type 12") << 12 << int(Transporter::KindZippa);
+        QTest::newRow("type 1") << 1 << int(Transporter::KindBrontel);
+    }
+
+    void exchangesFramesOverTheLink()
+    {
+        QFETCH(int, type);
+        QFETCH(int, kind);
+        CommonHelper::instance()->m_controllerType = type;
+        BleSimProcess sim;
+        QStringList args{"--sensor", "5=1234"};
+        if (kind == Transporter::KindZippa)
+            args << "--motion-acks";
+        QVERIFY(sim.start("zelvorine-a", args));
+        QVERIFY(scanFor(sim.address()));
+        QVERIFY(connectTo(sim.address()));
+
+        Transporter *transporter = Transporter::instance();
+        QCOMPARE(transporter->kind(), kind);
+        const QByteArray query = queryFrame(5, 1);
+        transporter->sendRequest(query, never);
+        const QByteArray reply = transporter->getResponse(600, never);
+        QCOMPARE(reply.size(), 20);
+        QCOMPARE(reply.at(18), query.at(18));
+        QCOMPARE(qint16(quint8(reply[5]) | (quint8(reply[6]) << 8)), qint16(1234));
+
+        // A motion of about 500 ms: the wait ends with its end, not with an acknowledgement.
+        const QByteArray motion = motionFrame(0x1B, {0, 50, 0, 50, 0x32, 0x00});
+        QElapsedTimer clock;
+        clock.start();
+        transporter->sendRequest(motion, never);
+        const QByteArray done = transporter->getMotorResponse(3000, never);
+        QCOMPARE(done.size(), 20);
+        QCOMPARE(done.at(18), motion.at(18));
+        QCOMPARE(int(done.at(3)), 1);
+        if (kind == Transporter::KindZippa)
+            QVERIFY2(clock.elapsed() >= 300, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(sim.framesIn().mid(0, 2), (QList<QByteArray>{query, motion}));
+        disconnectNow();
+    }
+
+    void refusesADeviceWithoutAControllerService()
+    {
+        BleSimProcess sim;
+        QVERIFY(sim.start("zelvorine-other", {"--ble-services", "0000180f-0000-1000-8000-00805f9b34fb"}));
+        QVERIFY(scanFor(sim.address()));
+        QVERIFY(connectTo(sim.address(), false));
+        // The vendor service counts as well.
+        BleSimProcess vendor;
+        QVERIFY(vendor.start("zelvorine-b", {"--ble-services", "F000FFF0-0451-4000-B000-000000000000"}));
+        QVERIFY(scanFor(vendor.address()));
+        QVERIFY(connectTo(vendor.address()));
+        disconnectNow();
+    }
+
+    // A controller that goes away mid-exchange: the state drops and the wait ends at its time-out.
+    void lostLinkEndsTheWait()
+    {
+        CommonHelper::instance()->m_controllerType = 12;
+        BleSimProcess sim;
+        QVERIFY(sim.start("zelvorine-c", {"--fault", "disconnect@2"}));
+        QVERIFY(scanFor(sim.address()));
+        QVERIFY(connectTo(sim.address()));
+        Transporter *transporter = Transporter::instance();
+        transporter->sendRequest(queryFrame(5, 1), never);
+        QCOMPARE(transporter->getResponse(600, never).size(), 20);
+
+        QSignalSpy state(bluetooth(), &BluetoothBase::connectStateChanged);
+        QElapsedTimer clock;
+        clock.start();
+        transporter->sendRequest(queryFrame(5, 1), never);
+        QVERIFY(transporter->getResponse(600, never).isEmpty());
+        QVERIFY(clock.elapsed() < 1500);
+        QTRY_COMPARE(state.size(), 1);
+        QCOMPARE(state.first().at(0).toBool(), false);
+        QVERIFY(!bluetooth()->isConnected());
+        // Frames written after the loss go nowhere and fail at their time-out.
+        transporter->sendRequest(queryFrame(5, 1), never);
+        QVERIFY(transporter->getResponse(100, never).isEmpty());
+    }
+
+    void oneConnectAtATimeUntilAScan()
+    {
+        BleSimProcess sim;
+        QVERIFY(sim.start("zelvorine-d"));
+        QVERIFY(scanFor(sim.address()));
+        QSignalSpy state(bluetooth(), &BluetoothBase::connectStateChanged);
+        bluetooth()->connectToDevice(QStringLiteral("C0:00:00:00:00:01"));
+        bluetooth()->connectToDevice(sim.address());  // dropped: the first is still pending
+        QTRY_COMPARE(state.size(), 1);
+        QCOMPARE(state.first().at(0).toBool(), false);
+        QTest::qWait(300);
+        QCOMPARE(state.size(), 1);
+        QVERIFY(connectTo(sim.address()));
+        disconnectNow();
+    }
+
+    void connectWithoutAnswerTimesOut_data()
+    {
+        QTest::addColumn<int>("btType");
+        QTest::addColumn<int>("limitMs");
+        QTest::newRow("types 10 to 13") << 1 << 2000;
+        QTest::newRow("other types") << 0 << 4000;
+    }
+
+    void connectWithoutAnswerTimesOut()
+    {
+        QFETCH(int, btType);
+        QFETCH(int, limitMs);
+        auto *backend = new SilentBackend;
+        BluetoothInstance::destroyInstance();
+        BluetoothInstance::createInstance(backend);
+        QSignalSpy state(bluetooth(), &BluetoothBase::connectStateChanged);
+        bluetooth()->startScan(btType);
+        QElapsedTimer clock;
+        clock.start();
+        bluetooth()->connectToDevice(QStringLiteral("C0:00:00:00:00:02"));
+        QVERIFY(state.wait(limitMs + 1000));
+        QVERIFY2(clock.elapsed() >= limitMs - 50, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(state.first().at(0).toBool(), false);
+        QCOMPARE(backend->disconnects.load(), 1);
+
+        // A state report in time stops the timer; a name "Robot.03" asks for the upgrade.
+        QSignalSpy upgrade(bluetooth(), &BluetoothInstance::serviceOTAStateChanged);
+        QMetaObject::invokeMethod(backend, [backend] { backend->found("C0:00:00:00:00:03", "Robot.03"); });
+        QTest::qWait(50);
+        bluetooth()->connectToDevice(QStringLiteral("C0:00:00:00:00:03"));
+        QMetaObject::invokeMethod(backend, [backend] { backend->report(true); });
+        QTRY_COMPARE(upgrade.size(), 1);
+        QCOMPARE(upgrade.first().at(0).toString(), QStringLiteral("03"));
+        QTest::qWait(limitMs + 300);
+        QCOMPARE(backend->disconnects.load(), 1);
+        recreate();
+    }
+
+    // Without the library, or without some entry points, the calls do nothing and one warning says why.
+    void missingLibraryOrEntryPoints()
+    {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("BluetoothAPI not loaded"));
+        recreate(QStringLiteral("/nonexistent/BluetoothAPI"));
+        QSignalSpy state(bluetooth(), &BluetoothBase::connectStateChanged);
+        bluetooth()->startScan(0);
+        bluetooth()->connectToDevice(QStringLiteral("C0:00:00:00:00:04"));
+        bluetooth()->sendMessage(queryFrame(5, 1));
+        bluetooth()->readResponse();
+        bluetooth()->stopScan();
+        QVERIFY(bluetooth()->isBluetoothOn());
+        QVERIFY(!bluetooth()->isConnected());
+        bluetooth()->disconnectDevice();
+        QTRY_COMPARE(state.size(), 1);
+        QCOMPARE(state.first().at(0).toBool(), false);
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("BluetoothAPI lacks.*uninitialize_impl.*readValue"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("InitializeHandler ret 7"));
+        recreate(QStringLiteral(TF_PARTIAL_BLUETOOTH_API));
+        bluetooth()->startScan(0);
+        bluetooth()->connectToDevice(QStringLiteral("C0:00:00:00:00:05"));
+        bluetooth()->sendMessage(queryFrame(5, 1));
+        bluetooth()->readResponse();
+        QVERIFY(bluetooth()->isConnected());  // the one entry point there is still answers
+        recreate();
+    }
+};
+
+QTEST_MAIN(TestBle)
+#include "tst_ble.moc"
