@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <iterator>
 #include <QtDebug>
@@ -18,7 +19,50 @@ void putInt16(QByteArray& bytes, int at, int value)
     bytes[at + 1] = char((value >> 8) & 0xFF);
 }
 
-constexpr int kVarFirmwareDevice = 101;
+// Variable frames of controller type 16: a GET is answered with a typed value, least
+// significant byte first, after a type byte.
+constexpr int kVarGet = 1;
+constexpr int kVarDistanceDevice = 209;
+constexpr quint8 kTypeByte = 0x01;
+constexpr quint8 kTypeShort = 0x02;
+constexpr quint8 kTypeWord = 0x04;  // a 32-bit integer or a float
+constexpr quint8 kTypeRecord = 0x05;
+
+enum class VarReading { VersionRecord, ZeroRecord, Gray, Distance, Key, KeyAd, Hundredths, Byte0, Long0 };
+struct VarReadingRow {
+    int first;
+    int last;
+    VarReading reading;
+};
+// The device ids a GET gets a value for; any other id gets only id, port and line end.
+const VarReadingRow kVarReadings[] = {
+    {101, 101, VarReading::VersionRecord}, {118, 118, VarReading::ZeroRecord}, {199, 199, VarReading::Gray},
+    {209, 209, VarReading::Distance},      {219, 219, VarReading::Key},        {225, 225, VarReading::KeyAd},
+    {230, 230, VarReading::Hundredths},    {201, 201, VarReading::Byte0},      {218, 218, VarReading::Byte0},
+    {221, 221, VarReading::Byte0},         {202, 207, VarReading::Long0},      {210, 215, VarReading::Long0},
+    {217, 217, VarReading::Long0},         {220, 220, VarReading::Long0},      {222, 224, VarReading::Long0},
+    {226, 227, VarReading::Long0},
+};
+
+void appendTyped(QByteArray& bytes, quint8 type, quint32 value, int size)
+{
+    bytes.append(char(type));
+    for (int i = 0; i < size; ++i)
+        bytes.append(char(i < 4 ? (value >> (8 * i)) & 0xFF : 0));
+}
+
+quint32 floatBits(float value)
+{
+    quint32 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// A distance in hundredths as an unsigned 32-bit number: negative gives 0, too large saturates.
+quint32 hundredths(int distance)
+{
+    return quint32(qBound<qint64>(0, qint64(distance) * 100, 0xFFFFFFFF));
+}
 
 // Motion commands report their completion with a non-zero byte 3.
 const int kMotionCommands[] = {0x12, 0x1B, 0x20, 0x21, 0x24};
@@ -184,34 +228,65 @@ void ControllerSim::applyFaults(int frameNumber, Answer& answer) const
 
 QByteArray ControllerSim::handleVarFrame(const QByteArray& frame)
 {
-    // qz, payload length + 3, index, action, device, payload, 0x0A
-    if (frame.size() < 7 || frame[0] != protocol::kMagic0 || frame[1] != protocol::kMagic1
-        || quint8(frame[2]) + 4 != frame.size() || frame.back() != '\x0A')
-        return {};
     QMutexLocker locker(&m_lock);
     ++m_framesHandled;
     m_received.append(frame);
     if (m_frameObserver)
         m_frameObserver(Direction::In, frame, monotonicNs());
-    if (m_muted)
+    // Positions past a short frame's length read 0, as in the handler's cleared buffer.
+    const auto at = [&frame](int position) { return position < frame.size() ? quint8(frame[position]) : quint8(0); };
+    // Only a GET is answered; RUN and every other action send nothing.
+    if (m_muted || at(4) != kVarGet)
         return {};
-    const int action = quint8(frame[4]);
-    const int device = quint8(frame[5]);
-    // Replies are read by position: qz, a length byte, then the data from byte 3.
-    QByteArray data;
-    if (action == 1 && device == kVarFirmwareDevice) {
-        data.append(char(m_version[2])).append(char(m_version[1])).append(char(m_version[0]));
-        data.append(m_firmwareName.toLatin1().leftJustified(6, '\0', true));
-    } else {
-        const qint32 value = action == 1 ? sensorValue(device) : 0;
-        for (int i = 0; i < 4; ++i)
-            data.append(char((value >> (8 * i)) & 0xFF));
-    }
-    QByteArray reply("qz");
-    reply.append(char(data.size()));
-    reply.append(data);
-    reply.append('\x0A');
+    const quint8 device = at(5);
+    const quint8 port = at(6);
+    QByteArray reply = varReading(device);
+    reply.append(char(device)).append(char(port)).append("\r\n");
     return reply;
+}
+
+QByteArray ControllerSim::varReading(int device) const
+{
+    const auto row = std::find_if(std::begin(kVarReadings), std::end(kVarReadings),
+                                  [device](const VarReadingRow& r) { return device >= r.first && device <= r.last; });
+    if (row == std::end(kVarReadings))
+        return {};
+    QByteArray value("qz");
+    switch (row->reading) {
+    case VarReading::VersionRecord: {
+        QByteArray record;
+        record.append(char(device)).append(char(m_version[2])).append(char(m_version[1])).append(char(m_version[0]));
+        record.append(m_firmwareName.toLatin1().leftJustified(6, '\0', true));
+        for (const char byte : qAsConst(record))
+            appendTyped(value, kTypeByte, quint8(byte), 1);
+        break;
+    }
+    case VarReading::ZeroRecord:
+        appendTyped(value, kTypeRecord, 0, 5);
+        break;
+    case VarReading::Gray:
+        appendTyped(value, kTypeWord, quint32(sensorValue(device)) & 0xFF, 4);
+        break;
+    case VarReading::Distance:
+        appendTyped(value, kTypeWord, floatBits(float(sensorValue(kVarDistanceDevice))), 4);
+        break;
+    case VarReading::Key:
+        appendTyped(value, kTypeByte, quint32(sensorValue(device)) & 0xFF, 1);
+        break;
+    case VarReading::KeyAd:
+        appendTyped(value, kTypeShort, quint32(sensorValue(device)) & 0xFFFF, 2);
+        break;
+    case VarReading::Hundredths:
+        appendTyped(value, kTypeWord, hundredths(sensorValue(kVarDistanceDevice)), 4);
+        break;
+    case VarReading::Byte0:
+        appendTyped(value, kTypeByte, 0, 1);
+        break;
+    case VarReading::Long0:
+        appendTyped(value, kTypeWord, 0, 4);
+        break;
+    }
+    return value;
 }
 
 QByteArray ControllerSim::handleHidCommand(const QByteArray& payload)

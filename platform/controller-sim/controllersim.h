@@ -50,7 +50,10 @@ public:
     Answer answerFrame(const QByteArray& frame, qint64 arrivalNs = -1);
     // How long a motion command takes; 0 for any other frame.
     static int motionMs(const QByteArray& frame);
-    // The reply to one variable frame of controller type 16, or empty.
+    // The reply to one complete variable frame of controller type 16 ("qz", length byte and
+    // the bytes it counts, as VarFrameReader gives it), or empty: only a GET is answered.
+    // Readings come from the sensor values under the device id (209: the ultrasonic
+    // distance, also behind 230 in hundredths).
     QByteArray handleVarFrame(const QByteArray& frame);
     // The reply to one HID command payload (command id first), or empty.
     QByteArray handleHidCommand(const QByteArray& payload);
@@ -95,6 +98,8 @@ public:
 
 private:
     int sensorValue(int subCommand, int index = 0) const;
+    // Header and typed value of a GET of a device id; empty for an id that has none.
+    QByteArray varReading(int device) const;
     void applyFaults(int frameNumber, Answer& answer) const;
 
     using Handler = std::function<void(const QByteArray& frame, QByteArray& reply)>;

@@ -100,32 +100,20 @@ void SimSession::endMotions()
 
 void SimSession::feedVariable(const QByteArray& bytes)
 {
-    m_varBuffer.append(bytes);
-    for (;;) {
-        const int start = m_varBuffer.indexOf("qz");
-        if (start < 0) {
-            m_varBuffer = m_varBuffer.endsWith('q') ? QByteArray("q") : QByteArray();
-            return;
+    for (const char byte : bytes) {
+        switch (m_varReader.push(byte)) {
+        case VarFrameReader::Result::Complete: {
+            const QByteArray reply = m_controller->handleVarFrame(m_varReader.frame());
+            if (!reply.isEmpty())
+                send(reply);
+            break;
         }
-        m_varBuffer.remove(0, start);
-        if (m_varBuffer.size() < 3)
-            return;
-        const int size = quint8(m_varBuffer[2]) + 4;
-        if (size < 7) {
-            m_varBuffer.remove(0, 1);
-            continue;
+        case VarFrameReader::Result::Dropped:
+            m_controller->noteMalformed(m_varReader.frame());
+            break;
+        case VarFrameReader::Result::None:
+            break;
         }
-        if (m_varBuffer.size() < size)
-            return;
-        const QByteArray reply = m_controller->handleVarFrame(m_varBuffer.left(size));
-        if (reply.isEmpty() && m_varBuffer[size - 1] != '\x0A') {
-            m_controller->noteMalformed(m_varBuffer.left(1));
-            m_varBuffer.remove(0, 1);  // not a frame: look for the next magic
-            continue;
-        }
-        m_varBuffer.remove(0, size);
-        if (!reply.isEmpty())
-            send(reply);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framereader.h"
+#include "varframereader.h"
 #include "ymodemreceiver.h"
 
 #include <QElapsedTimer>
@@ -55,7 +56,7 @@ private:
     };
     QList<Pending> m_pending;
     FrameReader m_reader;
-    QByteArray m_varBuffer;
+    VarFrameReader m_varReader;
     YmodemReceiver m_receiver;
     QTimer m_pollTimer;
     QElapsedTimer m_clock;

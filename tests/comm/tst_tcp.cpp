@@ -10,6 +10,8 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include <cstring>
+
 namespace {
 
 const Transporter::Cancel never = [] { return false; };
@@ -169,26 +171,30 @@ private slots:
         QVERIFY(!transporter->getResponse(2000, never).isEmpty());
     }
 
-    // Controller type 16 speaks variable frames.
+    // Controller type 16 speaks variable frames: a GET is answered with a typed value, a RUN
+    // with nothing.
     void variableFrames()
     {
         m_sim.controller().setVariableFrames(true);
         m_sim.controller().setSensorValue(209, -1234);
         Transporter* transporter = Transporter::instance();
+        // The play-time probe; the record holds the version last part first, then the name.
         transporter->sendRequest(protocol::makeVarFrame(1, 101, QByteArray()), never);
-        QString name, version;
-        QVERIFY(protocol::parseVarFirmwareInfo(transporter->getResponse(2000, never), name, version));
-        QCOMPARE(name, QString("ZVSIM9"));
-        QCOMPARE(version, QString("V2.5.8"));
-        transporter->sendRequest(protocol::makeVarFrame(1, 209, QByteArray()), never);
-        int value = 0;
-        QVERIFY(protocol::parseVarValue(transporter->getResponse(2000, never), value));
-        QCOMPARE(value, -1234);
-        // A frame whose length byte does not match its end gets no answer.
-        QByteArray broken = protocol::makeVarFrame(1, 209, QByteArray());
-        broken[2] = char(9);
-        transporter->sendRequest(broken, never);
+        QCOMPARE(transporter->getResponse(2000, never).toHex(' '),
+                 QByteArray("71 7a 01 65 01 08 01 05 01 02 01 5a 01 56 01 53 01 49 01 4d 01 39 65 00 0d 0a"));
+        // A distance is a float in bytes 3 to 6.
+        transporter->sendRequest(protocol::makeVarFrame(1, 209, QByteArray(1, '\x01')), never);
+        const QByteArray reply = transporter->getResponse(2000, never);
+        QCOMPARE(reply.size(), 11);
+        float distance = 0;
+        std::memcpy(&distance, reply.constData() + 3, sizeof distance);
+        QCOMPARE(distance, -1234.0f);
+        QCOMPARE(reply.mid(7).toHex(' '), QByteArray("d1 01 0d 0a"));
+        // The stop-all is taken without an answer.
+        const QByteArray stop = protocol::makeVarFrame(2, 100, QByteArray(1, '\0'));
+        transporter->sendRequest(stop, never);
         QVERIFY(transporter->getResponse(300, never).isEmpty());
+        QCOMPARE(m_sim.controller().receivedFrames().last(), stop.chopped(1));
         m_sim.controller().setVariableFrames(false);
         QTest::qWait(100);
     }

@@ -217,7 +217,8 @@ private slots:
         Transporter* transporter = transporterFor(1);
         transporter->sendRequest(request, never);
         for (int sequence : replySequences) {
-            QByteArray reply = sequence < 0 ? QByteArray("qz\x04\x01\x02\x03\x04\x0a") : replyTo(request, 1);
+            // A type-16 controller's answer to a GET of device 209: a typed float, id, port, line end.
+            QByteArray reply = sequence < 0 ? QByteArray::fromHex("717a0400004842d1000d0a") : replyTo(request, 1);
             if (sequence >= 0) {
                 reply[18] = char(sequence);
                 reply = protocol::finishFrame(reply, false);
@@ -228,7 +229,7 @@ private slots:
         if (expectedSequence == -2)
             QVERIFY(reply.isEmpty());
         else if (expectedSequence == -1)
-            QCOMPARE(reply.size(), 8);
+            QCOMPARE(reply.size(), 11);
         else {
             QCOMPARE(reply.size(), 20);
             QCOMPARE(int(quint8(reply.at(18))), expectedSequence);
