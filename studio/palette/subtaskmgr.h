@@ -1,9 +1,11 @@
 #pragma once
 
+#include "taskrules.h"
+
 #include <QMap>
 #include <QObject>
-#include <QSet>
 #include <QString>
+#include <QStringList>
 
 class ZVBlockBase;
 
@@ -14,8 +16,8 @@ class SubtaskMgr : public QObject
 public:
     static SubtaskMgr *instance();
 
-    static constexpr int kMaxNewTasks = 7;
-    static constexpr int kMaxTaskCount = 8;
+    static constexpr int kMaxNewTasks = TaskRules::kMaxNewTasks;
+    static constexpr int kMaxTaskCount = TaskRules::kMaxTaskCount;
 
     bool isSubtaskHat(const QString &p_opcode) const;
     static QString taskFunctionName(const QString &p_opcode);
@@ -36,7 +38,5 @@ public slots:
 private:
     SubtaskMgr();
 
-    QSet<QString> m_hats;
-    QMap<QString, QString> m_functionNames;
-    QString m_prefix;
+    QStringList topOpcodes() const;
 };
