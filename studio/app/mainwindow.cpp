@@ -235,7 +235,7 @@ void MainWindow::initUI()
     connect(m_splitter, &QSplitter::splitterMoved, this, &MainWindow::onSplitterMoved);
 
     m_scriptsPane = new ScriptsPane(this);
-    m_scriptsPane->m_controllerType = type;
+    m_scriptsPane->document()->setControllerType(type);
     m_splitter->addWidget(m_scriptsPane);
     connect(m_scriptsPane, &ScriptsPane::generateCode, this, &MainWindow::onGenerateCode);
     connect(m_scriptsPane, &ScriptsPane::runStatusChanged, this, &MainWindow::onRunStatusChanged);
@@ -709,7 +709,7 @@ void MainWindow::newFile()
         m_actionEditor.clear();
     m_actionBytes = ProjectIO::newActionDocument();
     m_scriptsPane->clear();
-    m_scriptsPane->m_controllerType = CommonHelper::instance()->m_controllerType;
+    m_scriptsPane->document()->setControllerType(CommonHelper::instance()->m_controllerType);
     Variables::instance()->clear();
     resetToUntitled();
     updateBlockPalette();
@@ -720,7 +720,7 @@ void MainWindow::newFile()
 void MainWindow::onControllerTypeChanged(int p_type)
 {
     followControllerType(p_type);
-    if (!m_scriptsPane || p_type == m_scriptsPane->m_controllerType)
+    if (!m_scriptsPane || p_type == m_scriptsPane->document()->controllerType())
         return;
     if (ShellFeatures::instance().disconnectBluetooth)
         ShellFeatures::instance().disconnectBluetooth();

@@ -3,7 +3,7 @@
 #include "canvasservices.h"
 #include "commonhelper.h"
 #include "programitems.h"
-#include "projectformat.h"
+#include "programdocument.h"
 #include "scriptspane.h"
 #include "tesseracomment.h"
 #include "trtext.h"
@@ -28,26 +28,26 @@ bool ProjectIO::writeProjectJson(QByteArray &p_out)
     const QList<ZVBlockBase *> blocks = ZVBlockBase::collectAllBlocks(scripts);
     for (TesseraComment *comment : m_canvas->comments())
         program.comments.append(ProgramItems::commentOf(comment, blocks));
-    program.controllerType = m_canvas->m_controllerType;
     program.programName = ScriptsPane::programName();
     program.sceneSize = m_canvas->sceneRect().size().toSize();
     if (const auto &variables = CanvasServices::instance().variablesToJson)
         program.variables = variables();
-    p_out.append(ProjectFormat::write(program, appName()));
+    ProgramDocument *document = m_canvas->document();
+    document->recordProgram(std::move(program));
+    p_out.append(document->documentBytes(appName()));
     return true;
 }
 
 bool ProjectIO::readProjectJson(const QByteArray &p_bytes)
 {
-    Program program;
-    if (!ProjectFormat::read(p_bytes, program, &m_errorText))
+    ProgramDocument *document = m_canvas->document();
+    if (!document->open(p_bytes, &m_errorText))
         return false;
 
-    // The document is acceptable: only now does the current program go.
+    // The document is acceptable: only now does the canvas let the current program go.
     m_canvas->clear();
-    const int type = program.controllerType;
-    m_canvas->m_controllerType = type;
-    CommonHelper::instance()->setControllerType(type, true);
+    const Program program = document->program();
+    CommonHelper::instance()->setControllerType(program.controllerType, true);
     if (program.programName)
         m_canvas->setProgramName(*program.programName);
     if (program.sceneSize.width() >= 0 && program.sceneSize.height() >= 0)

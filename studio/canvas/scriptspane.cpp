@@ -99,7 +99,7 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
     if (CommonHelper::instance()->m_blockStyle != 1)
         qWarning() << "ScriptsPane: the icon-block gesture engine is not part of this build";
     m_gesture = std::make_unique<eventhandle::EventHandle>(this);
-    m_controllerType = CommonHelper::instance()->m_controllerType;
+    m_document.setControllerType(CommonHelper::instance()->m_controllerType);
     buildScriptRoot();
     setDragMode(QGraphicsView::ScrollHandDrag);
 
@@ -122,7 +122,7 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
     m_toolBox->setAnchorWidget(m_zoomButtons);
     m_toolBox->hide();
     createMonitorPanels();
-    showToolBoxFor(m_controllerType);
+    showToolBoxFor(m_document.controllerType());
 
     bool ok = false;
     const double stored = Config::getString(QLatin1String(CONFIG_ID_SCRIPTSPANE_ZOOM)).toDouble(&ok);
@@ -231,9 +231,9 @@ void ScriptsPane::clear()
     m_scriptRoot = nullptr;
     m_startHat = nullptr;
     m_gesture->resetForClear();
-    m_undoStack.clear();
+    m_document.undoStack()->clear();
     buildScriptRoot();
-    m_modified = false;
+    m_document.setModified(false);
 }
 
 void ScriptsPane::resetView()
@@ -247,7 +247,7 @@ void ScriptsPane::resetView()
 void ScriptsPane::notifyScriptsChanged()
 {
     if (ScriptsPane *canvas = current()) {
-        canvas->m_modified = true;
+        canvas->setModified(true);
         emit canvas->generateCode(1);
         canvas->genMiniMap();
     }
@@ -257,7 +257,7 @@ void ScriptsPane::addComment(ZVBlockBase *p_block, qreal p_x, qreal p_y)
 {
     auto *comment = new TesseraComment(QString(), true, 200, -1);
     comment->m_block = p_block;
-    m_undoStack.push(new CommentCreateCommand(comment, int(p_x), int(p_y)));
+    m_document.undoStack()->push(new CommentCreateCommand(comment, int(p_x), int(p_y)));
 }
 
 void ScriptsPane::updateComments()
@@ -390,8 +390,7 @@ bool ScriptsPane::loadProject(const QByteArray &p_bytes)
     }
     refreshItemLists();
     refreshMonitorPanels();
-    m_undoStack.clear();
-    m_modified = false;
+    m_document.markClean();
     return true;
 }
 
@@ -406,8 +405,7 @@ bool ScriptsPane::saveProjectFile(const QString &p_path, const QByteArray &p_act
     QByteArray program;
     if (!saveProject(program) || !ProjectIO::zipProject(p_path, program, p_actions))
         return false;
-    m_undoStack.clear();
-    m_modified = false;
+    m_document.markClean();
     return true;
 }
 
