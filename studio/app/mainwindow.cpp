@@ -326,9 +326,9 @@ void MainWindow::installCanvasServices()
             ZWToolBar::instance()->setProgramName(p_name);
     };
     services.showToast = [](const QString &p_text) { NotificationWidget::showMessage(QString(), p_text, 1); };
-    services.generateCCode = [](const QList<ZVBlockBase *> &p_scripts) {
+    services.generateCCode = [](const Program &p_program) {
         blockCode generator;
-        return generator.genProgram(programInputOf(p_scripts));
+        return generator.genProgram(programInputOf(p_program));
     };
 }
 
@@ -1177,7 +1177,7 @@ void MainWindow::OnDownload(QString name)
 
 QString MainWindow::generateProgram(int p_kind) const
 {
-    const ProgramInput input = programInputOf(m_scriptsPane->scripts());
+    const ProgramInput input = programInputOf(m_scriptsPane->recordProgram());
     if (p_kind == 1) {
         blockCode generator;
         return generator.genProgram(input);
@@ -1202,7 +1202,7 @@ void MainWindow::showCodeView(int code)
 
 void MainWindow::updateCodeView()
 {
-    const QString text = m_codeGen ? m_codeGen->genProgram(programInputOf(m_scriptsPane->scripts())) : QString();
+    const QString text = m_codeGen ? m_codeGen->genProgram(programInputOf(m_scriptsPane->recordProgram())) : QString();
     m_codePreview->setText(text);
 }
 

@@ -9,7 +9,7 @@
 ProgramScript ProgramItems::scriptOf(ZVBlockBase *p_top)
 {
     ProgramScript script;
-    script.pos = QPoint(int(p_top->x()), int(p_top->y()));
+    script.pos = p_top->pos();
     script.blocks = ProgramJson::readStack(blockStackToJson(p_top), 3);
     return script;
 }

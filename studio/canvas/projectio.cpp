@@ -21,20 +21,8 @@ QString ProjectIO::appName()
 
 bool ProjectIO::writeProjectJson(QByteArray &p_out)
 {
-    Program program;
-    const QList<ZVBlockBase *> scripts = m_canvas->scripts();
-    for (ZVBlockBase *top : scripts)
-        program.scripts.append(ProgramItems::scriptOf(top));
-    const QList<ZVBlockBase *> blocks = ZVBlockBase::collectAllBlocks(scripts);
-    for (TesseraComment *comment : m_canvas->comments())
-        program.comments.append(ProgramItems::commentOf(comment, blocks));
-    program.programName = ScriptsPane::programName();
-    program.sceneSize = m_canvas->sceneRect().size().toSize();
-    if (const auto &variables = CanvasServices::instance().variablesToJson)
-        program.variables = variables();
-    ProgramDocument *document = m_canvas->document();
-    document->recordProgram(std::move(program));
-    p_out.append(document->documentBytes(appName()));
+    m_canvas->recordProgram();
+    p_out.append(m_canvas->document()->documentBytes(appName()));
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "itemservices.h"
 #include "liveviewregistry.h"
 #include "minimap.h"
+#include "programitems.h"
 #include "projectio.h"
 #include "scriptrunner.h"
 #include "scriptspanehooks.h"
@@ -394,6 +395,23 @@ bool ScriptsPane::loadProject(const QByteArray &p_bytes)
     return true;
 }
 
+const Program &ScriptsPane::recordProgram()
+{
+    Program program;
+    const QList<ZVBlockBase *> tops = scripts();
+    for (ZVBlockBase *top : tops)
+        program.scripts.append(ProgramItems::scriptOf(top));
+    const QList<ZVBlockBase *> blocks = ZVBlockBase::collectAllBlocks(tops);
+    for (TesseraComment *comment : qAsConst(m_comments))
+        program.comments.append(ProgramItems::commentOf(comment, blocks));
+    program.programName = programName();
+    program.sceneSize = sceneRect().size().toSize();
+    if (const auto &variables = CanvasServices::instance().variablesToJson)
+        program.variables = variables();
+    m_document.recordProgram(std::move(program));
+    return m_document.program();
+}
+
 bool ScriptsPane::saveProject(QByteArray &p_out)
 {
     ProjectIO writer(this);
@@ -414,7 +432,7 @@ QString ScriptsPane::generateCCode(int p_codeId)
     if (p_codeId != 1)
         return QString();
     const auto &generate = CanvasServices::instance().generateCCode;
-    return generate ? generate(scripts()) : QString();
+    return generate ? generate(recordProgram()) : QString();
 }
 
 QString ScriptsPane::programName()

@@ -68,6 +68,8 @@ public:
 
     // Checks the document before anything changes; only then clears and builds.
     bool loadProject(const QByteArray &p_bytes);
+    // The program as the items show it now, recorded in the document.
+    const Program &recordProgram();
     // Appends the block-program document; leaves the undo history alone.
     bool saveProject(QByteArray &p_out);
     // The whole save: document, archive, commit; the undo history goes only after a commit.

@@ -4,7 +4,7 @@
 #include "programcomment.h"
 
 #include <QJsonArray>
-#include <QPoint>
+#include <QPointF>
 #include <QSize>
 #include <QString>
 #include <QVector>
@@ -14,7 +14,7 @@
 // A top-level stack and where it stands on the canvas.
 struct ProgramScript
 {
-    QPoint pos;
+    QPointF pos; // files keep whole pixels
     ProgramStack blocks;
 };
 

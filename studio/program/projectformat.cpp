@@ -85,7 +85,7 @@ int ProjectFormat::readObject(const QJsonObject &p_object, Program &p_program, Q
         read.blocks = ProgramJson::readStack(script.at(2).toArray(), version);
         if (read.blocks.empty())
             continue;
-        read.pos = QPoint(script.at(0).toInt(), script.at(1).toInt());
+        read.pos = QPointF(script.at(0).toInt(), script.at(1).toInt());
         program.scripts.append(std::move(read));
     }
     for (const QJsonValue &entry : p_object.value(QStringLiteral("scriptComments")).toArray())
@@ -103,7 +103,8 @@ QJsonObject ProjectFormat::toObject(const Program &p_program, const QString &p_a
 {
     QJsonArray scripts;
     for (const ProgramScript &script : p_program.scripts)
-        scripts.append(QJsonArray{script.pos.x(), script.pos.y(), ProgramJson::writeStack(script.blocks)});
+        scripts.append(
+            QJsonArray{int(script.pos.x()), int(script.pos.y()), ProgramJson::writeStack(script.blocks)});
     QJsonArray comments;
     for (const ProgramComment &comment : p_program.comments)
         comments.append(writeComment(comment));

@@ -189,7 +189,7 @@ void TestFormat::versionTwoGetsIdsAndKeepsComments()
     Program program;
     QVERIFY(ProjectFormat::read(document, program, nullptr));
     QCOMPARE(program.scripts.size(), 1);
-    QCOMPARE(program.scripts[0].pos, QPoint(200, 220));
+    QCOMPARE(program.scripts[0].pos, QPointF(200, 220));
     const std::vector<const ProgramBlock *> blocks = program.allBlocks();
     QCOMPARE(int(blocks.size()), 4);
     QSet<QString> ids;
