@@ -101,6 +101,7 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
         qWarning() << "ScriptsPane: the icon-block gesture engine is not part of this build";
     m_gesture = std::make_unique<eventhandle::EventHandle>(this);
     m_document.setControllerType(CommonHelper::instance()->m_controllerType);
+    connect(&m_document, &ProgramDocument::programReset, this, &ScriptsPane::showDocumentProgram);
     buildScriptRoot();
     setDragMode(QGraphicsView::ScrollHandDrag);
 
@@ -393,6 +394,40 @@ bool ScriptsPane::loadProject(const QByteArray &p_bytes)
     refreshMonitorPanels();
     m_document.markClean();
     return true;
+}
+
+void ScriptsPane::showDocumentProgram()
+{
+    // The document took a whole new program: only now does the current one go.
+    clear();
+    const Program program = m_document.program();
+    CommonHelper::instance()->setControllerType(program.controllerType, true);
+    if (program.programName)
+        setProgramName(*program.programName);
+    if (program.sceneSize.width() >= 0 && program.sceneSize.height() >= 0)
+        setSceneSize(program.sceneSize.width(), program.sceneSize.height());
+    if (const auto &fromJson = CanvasServices::instance().variablesFromJson)
+        fromJson(program.variables);
+
+    const QList<ZVBlockBase *> tops = ProgramItems::buildScripts(program, true);
+    ZVBlockBase *clearedHat = m_startHat;
+    for (ZVBlockBase *top : tops) {
+        attachItem(top);
+        if (m_startHat && m_startHat->m_opcode == top->m_opcode) {
+            // A later hat of the same kind takes over; only the cleared canvas's own hat is deleted.
+            if (m_startHat == clearedHat) {
+                delete m_startHat;
+                clearedHat = nullptr;
+            }
+            m_startHat = top;
+        }
+    }
+    const QList<QGraphicsItem *> comments = ProgramItems::buildComments(program, true);
+    for (QGraphicsItem *comment : comments)
+        attachItem(comment);
+    const QList<ZVBlockBase *> blocks = ZVBlockBase::collectAllBlocks(tops);
+    for (QGraphicsItem *item : comments)
+        static_cast<TesseraComment *>(item)->attachToBlockIndex(blocks);
 }
 
 const Program &ScriptsPane::recordProgram()

@@ -160,6 +160,8 @@ protected:
     void resizeEvent(QResizeEvent *p_event) override;
 
 private:
+    // Builds the items of the document's program in place of the current ones.
+    void showDocumentProgram();
     void buildScriptRoot();
     void navigateMiniMap();
     void applyZoomStep(int p_steps);
