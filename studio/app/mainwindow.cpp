@@ -1171,13 +1171,20 @@ void MainWindow::OnDownload(QString name)
     buildDialog dialog;
     if (CommonHelper::instance()->m_controllerType == 20 && m_actionEditor.motionImage)
         dialog.motionImage = m_actionEditor.motionImage();
-    const QString code = generateProgram(1);
-    dialog.build(name, code, SubtaskMgr::instance()->taskCount());
+    // Code and task count from one snapshot of the program.
+    const Program &program = m_scriptsPane->recordProgram();
+    const QString code = generateProgram(program, 1);
+    dialog.build(name, code, SubtaskMgr::taskCountOf(program));
 }
 
 QString MainWindow::generateProgram(int p_kind) const
 {
-    const ProgramInput input = programInputOf(m_scriptsPane->recordProgram());
+    return generateProgram(m_scriptsPane->recordProgram(), p_kind);
+}
+
+QString MainWindow::generateProgram(const Program &p_program, int p_kind)
+{
+    const ProgramInput input = programInputOf(p_program);
     if (p_kind == 1) {
         blockCode generator;
         return generator.genProgram(input);

@@ -21,6 +21,7 @@ class QSplitter;
 class QTimer;
 class QsciScintilla;
 class ScriptsPane;
+struct Program;
 class ZWToolBar;
 class zvButton;
 class USBListenerBase;
@@ -161,6 +162,7 @@ private:
     void enableUndoRedo();
     bool canvasModified() const;
     QString generateProgram(int p_kind) const;
+    static QString generateProgram(const Program &p_program, int p_kind);
     void stopScripts();
     bool askTcpHost();
     void startLinkProbe(std::function<bool()> p_link, const QByteArray &p_request, bool p_run);

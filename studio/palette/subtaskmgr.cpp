@@ -3,6 +3,7 @@
 #include "blockcatalog.h"
 #include "commonhelper.h"
 #include "mainwindowhooks.h"
+#include "program.h"
 #include "scriptspane.h"
 #include "taskrules.h"
 #include "zvblock.h"
@@ -68,11 +69,25 @@ QList<ZVBlockBase *> SubtaskMgr::subtaskScripts() const
 
 int SubtaskMgr::taskCount() const
 {
-    const QStringList opcodes = topOpcodes();
-    const bool hasEventScript = std::any_of(opcodes.cbegin(), opcodes.cend(), [](const QString &p_opcode) {
+    return taskCountFor(topOpcodes());
+}
+
+int SubtaskMgr::taskCountOf(const Program &p_program)
+{
+    QStringList opcodes;
+    for (const ProgramScript &script : p_program.scripts)
+        if (!script.blocks.empty())
+            opcodes << script.blocks.front().opcode;
+    return taskCountFor(opcodes);
+}
+
+int SubtaskMgr::taskCountFor(const QStringList &p_topOpcodes)
+{
+    // An event hat of the current palette lists starts the event task.
+    const bool hasEventScript = std::any_of(p_topOpcodes.cbegin(), p_topOpcodes.cend(), [](const QString &p_opcode) {
         return BlockCatalog::categoryIdOf(p_opcode) == 21;
     });
-    return TaskRules::taskCount(opcodes, hasEventScript);
+    return TaskRules::taskCount(p_topOpcodes, hasEventScript);
 }
 
 int SubtaskMgr::usedTaskNames(const QString &p_program) const

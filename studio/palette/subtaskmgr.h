@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class ZVBlockBase;
+struct Program;
 
 // The rules that tie parallel-task hats to the task functions of a built program.
 class SubtaskMgr : public QObject
@@ -24,6 +25,8 @@ public:
     QMap<QString, ZVBlockBase *> subtaskHatScripts() const;
     QList<ZVBlockBase *> subtaskScripts() const;
     int taskCount() const;
+    // The same for a program's scripts.
+    static int taskCountOf(const Program &p_program);
     int usedTaskNames(const QString &p_program) const;
     QString nextFreeSubtaskName() const;
     void addSubtaskScript();
@@ -39,4 +42,5 @@ private:
     SubtaskMgr();
 
     QStringList topOpcodes() const;
+    static int taskCountFor(const QStringList &p_topOpcodes);
 };
