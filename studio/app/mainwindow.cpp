@@ -117,7 +117,7 @@ bool MainWindow::isProjectModified()
 }
 
 MainWindow::MainWindow(QWidget *p_parent)
-    : QMainWindow(p_parent), m_actionBytes(ProjectIO::newActionDocument())
+    : QMainWindow(p_parent)
 {
     initAppResources();
     qRegisterMetaType<modulesId>("modulesId");
@@ -707,8 +707,8 @@ void MainWindow::newFile()
         return;
     if (m_actionEditor.clear)
         m_actionEditor.clear();
-    m_actionBytes = ProjectIO::newActionDocument();
     m_scriptsPane->clear();
+    m_scriptsPane->document()->setActions(ProjectIO::newActionDocument());
     m_scriptsPane->document()->setControllerType(CommonHelper::instance()->m_controllerType);
     Variables::instance()->clear();
     resetToUntitled();
@@ -801,13 +801,14 @@ bool MainWindow::readProjectFile(const QString &p_path)
         m_actionEditor.clear();
     if (!actions.isEmpty() && m_actionEditor.load)
         m_actionEditor.load(actions);
-    m_actionBytes = actions.isEmpty() ? ProjectIO::newActionDocument() : actions;
+    if (m_scriptsPane)
+        m_scriptsPane->document()->setActions(actions.isEmpty() ? ProjectIO::newActionDocument() : actions);
     return true;
 }
 
 bool MainWindow::writeProjectFile(const QString &p_path)
 {
-    QByteArray actions = m_actionBytes;
+    QByteArray actions = m_scriptsPane ? m_scriptsPane->document()->actions() : ProjectIO::newActionDocument();
     if (m_actionEditor.write) {
         actions.clear();
         m_actionEditor.write(actions);

@@ -180,7 +180,6 @@ private:
     ScriptsPane *m_scriptsPane = nullptr;
     QString m_currentFilePath;
     // The servo action document as read, written back unchanged while no editor owns it.
-    QByteArray m_actionBytes;
     QsciScintilla *m_codePreview = nullptr;
     zvButton *m_playButton = nullptr;
     USBListenerBase *m_usbListener = nullptr;

@@ -1,8 +1,12 @@
 #include "programdocument.h"
 
+#include "projectarchive.h"
 #include "projectformat.h"
 
-ProgramDocument::ProgramDocument(QObject *p_parent) : QObject(p_parent) {}
+ProgramDocument::ProgramDocument(QObject *p_parent)
+    : QObject(p_parent), m_actions(ProjectArchive::newActionDocument())
+{
+}
 
 void ProgramDocument::resetProgram(Program p_program)
 {

@@ -29,6 +29,10 @@ public:
     int controllerType() const { return m_program.controllerType; }
     void setControllerType(int p_type);
 
+    // The servo actions ("action.json") saved beside the program, as bytes.
+    QByteArray actions() const { return m_actions; }
+    void setActions(const QByteArray &p_actions) { m_actions = p_actions; }
+
     QUndoStack *undoStack() { return &m_undoStack; }
     // Changed since the last open, save or clear; some edits bypass the undo stack.
     bool isModified() const { return m_modified; }
@@ -43,6 +47,7 @@ signals:
 
 private:
     Program m_program;
+    QByteArray m_actions;
     QUndoStack m_undoStack;
     bool m_modified = false;
 };
