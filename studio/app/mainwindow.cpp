@@ -117,7 +117,7 @@ bool MainWindow::isProjectModified()
 }
 
 MainWindow::MainWindow(QWidget *p_parent)
-    : QMainWindow(p_parent), m_actionBytes(ProjectIO::newActionDocument())
+    : QMainWindow(p_parent)
 {
     initAppResources();
     qRegisterMetaType<modulesId>("modulesId");
@@ -235,7 +235,7 @@ void MainWindow::initUI()
     connect(m_splitter, &QSplitter::splitterMoved, this, &MainWindow::onSplitterMoved);
 
     m_scriptsPane = new ScriptsPane(this);
-    m_scriptsPane->m_controllerType = type;
+    m_scriptsPane->document()->setControllerType(type);
     m_splitter->addWidget(m_scriptsPane);
     connect(m_scriptsPane, &ScriptsPane::generateCode, this, &MainWindow::onGenerateCode);
     connect(m_scriptsPane, &ScriptsPane::runStatusChanged, this, &MainWindow::onRunStatusChanged);
@@ -326,9 +326,9 @@ void MainWindow::installCanvasServices()
             ZWToolBar::instance()->setProgramName(p_name);
     };
     services.showToast = [](const QString &p_text) { NotificationWidget::showMessage(QString(), p_text, 1); };
-    services.generateCCode = [](const QList<ZVBlockBase *> &p_scripts) {
+    services.generateCCode = [](const Program &p_program) {
         blockCode generator;
-        return generator.genProgram(programInputOf(p_scripts));
+        return generator.genProgram(programInputOf(p_program));
     };
 }
 
@@ -707,9 +707,9 @@ void MainWindow::newFile()
         return;
     if (m_actionEditor.clear)
         m_actionEditor.clear();
-    m_actionBytes = ProjectIO::newActionDocument();
     m_scriptsPane->clear();
-    m_scriptsPane->m_controllerType = CommonHelper::instance()->m_controllerType;
+    m_scriptsPane->document()->setActions(ProjectIO::newActionDocument());
+    m_scriptsPane->document()->setControllerType(CommonHelper::instance()->m_controllerType);
     Variables::instance()->clear();
     resetToUntitled();
     updateBlockPalette();
@@ -720,7 +720,7 @@ void MainWindow::newFile()
 void MainWindow::onControllerTypeChanged(int p_type)
 {
     followControllerType(p_type);
-    if (!m_scriptsPane || p_type == m_scriptsPane->m_controllerType)
+    if (!m_scriptsPane || p_type == m_scriptsPane->document()->controllerType())
         return;
     if (ShellFeatures::instance().disconnectBluetooth)
         ShellFeatures::instance().disconnectBluetooth();
@@ -801,13 +801,14 @@ bool MainWindow::readProjectFile(const QString &p_path)
         m_actionEditor.clear();
     if (!actions.isEmpty() && m_actionEditor.load)
         m_actionEditor.load(actions);
-    m_actionBytes = actions.isEmpty() ? ProjectIO::newActionDocument() : actions;
+    if (m_scriptsPane)
+        m_scriptsPane->document()->setActions(actions.isEmpty() ? ProjectIO::newActionDocument() : actions);
     return true;
 }
 
 bool MainWindow::writeProjectFile(const QString &p_path)
 {
-    QByteArray actions = m_actionBytes;
+    QByteArray actions = m_scriptsPane ? m_scriptsPane->document()->actions() : ProjectIO::newActionDocument();
     if (m_actionEditor.write) {
         actions.clear();
         m_actionEditor.write(actions);
@@ -1171,13 +1172,20 @@ void MainWindow::OnDownload(QString name)
     buildDialog dialog;
     if (CommonHelper::instance()->m_controllerType == 20 && m_actionEditor.motionImage)
         dialog.motionImage = m_actionEditor.motionImage();
-    const QString code = generateProgram(1);
-    dialog.build(name, code, SubtaskMgr::instance()->taskCount());
+    // Code and task count from one snapshot of the program.
+    const Program &program = m_scriptsPane->recordProgram();
+    const QString code = generateProgram(program, 1);
+    dialog.build(name, code, SubtaskMgr::taskCountOf(program));
 }
 
 QString MainWindow::generateProgram(int p_kind) const
 {
-    const ProgramInput input = programInputOf(m_scriptsPane->scripts());
+    return generateProgram(m_scriptsPane->recordProgram(), p_kind);
+}
+
+QString MainWindow::generateProgram(const Program &p_program, int p_kind)
+{
+    const ProgramInput input = programInputOf(p_program);
     if (p_kind == 1) {
         blockCode generator;
         return generator.genProgram(input);
@@ -1202,7 +1210,7 @@ void MainWindow::showCodeView(int code)
 
 void MainWindow::updateCodeView()
 {
-    const QString text = m_codeGen ? m_codeGen->genProgram(programInputOf(m_scriptsPane->scripts())) : QString();
+    const QString text = m_codeGen ? m_codeGen->genProgram(programInputOf(m_scriptsPane->recordProgram())) : QString();
     m_codePreview->setText(text);
 }
 

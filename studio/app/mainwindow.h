@@ -21,6 +21,7 @@ class QSplitter;
 class QTimer;
 class QsciScintilla;
 class ScriptsPane;
+struct Program;
 class ZWToolBar;
 class zvButton;
 class USBListenerBase;
@@ -161,6 +162,7 @@ private:
     void enableUndoRedo();
     bool canvasModified() const;
     QString generateProgram(int p_kind) const;
+    static QString generateProgram(const Program &p_program, int p_kind);
     void stopScripts();
     bool askTcpHost();
     void startLinkProbe(std::function<bool()> p_link, const QByteArray &p_request, bool p_run);
@@ -178,7 +180,6 @@ private:
     ScriptsPane *m_scriptsPane = nullptr;
     QString m_currentFilePath;
     // The servo action document as read, written back unchanged while no editor owns it.
-    QByteArray m_actionBytes;
     QsciScintilla *m_codePreview = nullptr;
     zvButton *m_playButton = nullptr;
     USBListenerBase *m_usbListener = nullptr;

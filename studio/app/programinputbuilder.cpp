@@ -1,19 +1,17 @@
 #include "programinputbuilder.h"
 
-#include "blockjson.h"
+#include "program.h"
+#include "programjson.h"
 #include "variables.h"
-#include "zvblockbase.h"
 
-ProgramInput programInputOf(const QList<ZVBlockBase *> &p_scripts)
+ProgramInput programInputOf(const Program &p_program)
 {
     ProgramInput input;
-    for (ZVBlockBase *top : p_scripts) {
-        if (!top)
-            continue;
-        ScriptInput script;
-        script.blocks = blockStackToJson(top);
-        script.position = top->scenePos();
-        input.scripts.append(script);
+    for (const ProgramScript &script : p_program.scripts) {
+        ScriptInput generated;
+        generated.blocks = ProgramJson::writeStack(script.blocks);
+        generated.position = script.pos;
+        input.scripts.append(generated);
     }
     const Variables *variables = Variables::instance();
     for (const QString &name : variables->variableNames())

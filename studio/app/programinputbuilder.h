@@ -2,9 +2,7 @@
 
 #include "programinput.h"
 
-#include <QList>
+struct Program;
 
-class ZVBlockBase;
-
-// The generators' input from the canvas scripts and the program's variable list.
-ProgramInput programInputOf(const QList<ZVBlockBase *> &p_scripts);
+// The generators' input from the program's scripts and the variable list.
+ProgramInput programInputOf(const Program &p_program);

@@ -17,6 +17,8 @@
 #include "commentdeletecommand.h"
 #include "commonhelper.h"
 #include "jsoncodecretry.h"
+#include "programitems.h"
+#include "projectformat.h"
 #include "menu.h"
 #include "projectio.h"
 #include "scriptspane.h"
@@ -317,13 +319,15 @@ void BlockMenus::copyBlocks(ZVBlockBase *p_block)
     ScriptsPane *canvas = ScriptsPane::current();
     if (!p_block || !canvas)
         return;
-    ProjectParts parts;
-    parts.comments = canvas->commentsOf(p_block);
-    updateCommentBlockIndexes(parts.comments, ZVBlockBase::collectAllBlocks({p_block}));
-    parts.controller = CommonHelper::instance()->m_controllerType;
-    parts.programName = QString();
-    parts.scripts = {p_block};
-    const QByteArray text = QJsonDocument(buildProjectObject(parts)).toJson(QJsonDocument::Indented);
+    Program program;
+    program.scripts.append(ProgramItems::scriptOf(p_block));
+    const QList<ZVBlockBase *> blocks = ZVBlockBase::collectAllBlocks({p_block});
+    for (QGraphicsItem *item : canvas->commentsOf(p_block))
+        if (auto *comment = dynamic_cast<TesseraComment *>(item))
+            program.comments.append(ProgramItems::commentOf(comment, blocks));
+    program.controllerType = CommonHelper::instance()->m_controllerType;
+    program.programName = QString();
+    const QByteArray text = ProjectFormat::write(program, ProjectIO::appName());
     ClipBoard::instance()->setData(projectMimeType, QString::fromUtf8(text));
 }
 
@@ -343,9 +347,9 @@ bool BlockMenus::pasteBlocks(const QPointF &p_scenePoint, QString *p_message)
     const QJsonDocument document = parseJsonWithCodecRetry(text.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError)
         return refuse(tr("拷贝模块失败"));
-    ProjectParts parts;
+    Program program;
     QString reason;
-    const int code = parseProjectObject(document.object(), parts, &reason, false);
+    const int code = ProjectFormat::readObject(document.object(), program, &reason);
     if (code == 1 || code == 2)
         return refuse(tr("拷贝模块失败,版本不兼容"));
     if (code == 3)
@@ -353,12 +357,14 @@ bool BlockMenus::pasteBlocks(const QPointF &p_scenePoint, QString *p_message)
     if (code != 0)
         return refuse(reason);
 
+    const QList<ZVBlockBase *> scripts = ProgramItems::buildScripts(program, false);
+    const QList<QGraphicsItem *> comments = ProgramItems::buildComments(program, false);
     auto *group = new BaseUndoCommand(QStringLiteral("base"), -1);
     // Variable commands go first so that they undo last, after the pasted stack is gone.
     if (const auto &addVariables = CanvasServices::instance().addMissingVariables)
-        addVariables(ZVBlockBase::collectAllBlocks(parts.scripts.mid(0, 1)), group);
-    if (!parts.scripts.isEmpty()) {
-        ZVBlockBase *top = parts.scripts.first();
+        addVariables(ZVBlockBase::collectAllBlocks(scripts.mid(0, 1)), group);
+    if (!scripts.isEmpty()) {
+        ZVBlockBase *top = scripts.first();
         canvas->attachItem(top);
         const QPoint at = p_scenePoint.toPoint();
         top->setPos(at);
@@ -368,15 +374,15 @@ bool BlockMenus::pasteBlocks(const QPointF &p_scenePoint, QString *p_message)
         canvas->refreshMonitorPanels();
     }
     // Only the first stack is pasted; the others are not used.
-    for (int i = 1; i < parts.scripts.size(); ++i)
-        delete parts.scripts[i];
-    const QList<ZVBlockBase *> blocks = ZVBlockBase::collectAllBlocks(parts.scripts.mid(0, 1));
-    for (QGraphicsItem *comment : qAsConst(parts.comments))
+    for (int i = 1; i < scripts.size(); ++i)
+        delete scripts[i];
+    const QList<ZVBlockBase *> blocks = ZVBlockBase::collectAllBlocks(scripts.mid(0, 1));
+    for (QGraphicsItem *comment : qAsConst(comments))
         canvas->attachItem(comment);
-    attachCommentsByBlockIndex(parts.comments, blocks);
-    for (QGraphicsItem *item : qAsConst(parts.comments))
-        if (auto *comment = dynamic_cast<TesseraComment *>(item))
-            new CommentCreateCommand(comment, 0, 0, group);
+    for (QGraphicsItem *item : comments)
+        static_cast<TesseraComment *>(item)->attachToBlockIndex(blocks);
+    for (QGraphicsItem *item : comments)
+        new CommentCreateCommand(static_cast<TesseraComment *>(item), 0, 0, group);
     canvas->updateComments();
     canvas->undoStack()->push(group);
     return true;

@@ -15,6 +15,7 @@ class QGraphicsView;
 class QWidget;
 class MonitorPanel;
 class ZVBlockBase;
+struct Program;
 
 // What the canvas uses of the palette, the category column, the variables, the
 // parallel tasks, the custom-block editor, the code generator and the main
@@ -30,7 +31,7 @@ struct CanvasServices
     std::function<void(const QString &)> showToast;
     // A critical message box under the main window; (title, text).
     std::function<void(const QString &, const QString &)> showCritical;
-    std::function<QString(const QList<ZVBlockBase *> &)> generateCCode;
+    std::function<QString(const Program &)> generateCCode;
 
     // The single drag picture of the palette.
     std::function<void(QGraphicsItem *)> showDragImage;

@@ -15,6 +15,7 @@
 #include "itemservices.h"
 #include "liveviewregistry.h"
 #include "minimap.h"
+#include "programitems.h"
 #include "projectio.h"
 #include "scriptrunner.h"
 #include "scriptspanehooks.h"
@@ -99,7 +100,8 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
     if (CommonHelper::instance()->m_blockStyle != 1)
         qWarning() << "ScriptsPane: the icon-block gesture engine is not part of this build";
     m_gesture = std::make_unique<eventhandle::EventHandle>(this);
-    m_controllerType = CommonHelper::instance()->m_controllerType;
+    m_document.setControllerType(CommonHelper::instance()->m_controllerType);
+    connect(&m_document, &ProgramDocument::programReset, this, &ScriptsPane::showDocumentProgram);
     buildScriptRoot();
     setDragMode(QGraphicsView::ScrollHandDrag);
 
@@ -122,7 +124,7 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
     m_toolBox->setAnchorWidget(m_zoomButtons);
     m_toolBox->hide();
     createMonitorPanels();
-    showToolBoxFor(m_controllerType);
+    showToolBoxFor(m_document.controllerType());
 
     bool ok = false;
     const double stored = Config::getString(QLatin1String(CONFIG_ID_SCRIPTSPANE_ZOOM)).toDouble(&ok);
@@ -231,9 +233,9 @@ void ScriptsPane::clear()
     m_scriptRoot = nullptr;
     m_startHat = nullptr;
     m_gesture->resetForClear();
-    m_undoStack.clear();
+    m_document.undoStack()->clear();
     buildScriptRoot();
-    m_modified = false;
+    m_document.setModified(false);
 }
 
 void ScriptsPane::resetView()
@@ -247,7 +249,7 @@ void ScriptsPane::resetView()
 void ScriptsPane::notifyScriptsChanged()
 {
     if (ScriptsPane *canvas = current()) {
-        canvas->m_modified = true;
+        canvas->setModified(true);
         emit canvas->generateCode(1);
         canvas->genMiniMap();
     }
@@ -257,7 +259,7 @@ void ScriptsPane::addComment(ZVBlockBase *p_block, qreal p_x, qreal p_y)
 {
     auto *comment = new TesseraComment(QString(), true, 200, -1);
     comment->m_block = p_block;
-    m_undoStack.push(new CommentCreateCommand(comment, int(p_x), int(p_y)));
+    m_document.undoStack()->push(new CommentCreateCommand(comment, int(p_x), int(p_y)));
 }
 
 void ScriptsPane::updateComments()
@@ -390,9 +392,59 @@ bool ScriptsPane::loadProject(const QByteArray &p_bytes)
     }
     refreshItemLists();
     refreshMonitorPanels();
-    m_undoStack.clear();
-    m_modified = false;
+    m_document.markClean();
     return true;
+}
+
+void ScriptsPane::showDocumentProgram()
+{
+    // The document took a whole new program: only now does the current one go.
+    clear();
+    const Program program = m_document.program();
+    CommonHelper::instance()->setControllerType(program.controllerType, true);
+    if (program.programName)
+        setProgramName(*program.programName);
+    if (program.sceneSize.width() >= 0 && program.sceneSize.height() >= 0)
+        setSceneSize(program.sceneSize.width(), program.sceneSize.height());
+    if (const auto &fromJson = CanvasServices::instance().variablesFromJson)
+        fromJson(program.variables);
+
+    const QList<ZVBlockBase *> tops = ProgramItems::buildScripts(program, true);
+    ZVBlockBase *clearedHat = m_startHat;
+    for (ZVBlockBase *top : tops) {
+        attachItem(top);
+        if (m_startHat && m_startHat->m_opcode == top->m_opcode) {
+            // A later hat of the same kind takes over; only the cleared canvas's own hat is deleted.
+            if (m_startHat == clearedHat) {
+                delete m_startHat;
+                clearedHat = nullptr;
+            }
+            m_startHat = top;
+        }
+    }
+    const QList<QGraphicsItem *> comments = ProgramItems::buildComments(program, true);
+    for (QGraphicsItem *comment : comments)
+        attachItem(comment);
+    const QList<ZVBlockBase *> blocks = ZVBlockBase::collectAllBlocks(tops);
+    for (QGraphicsItem *item : comments)
+        static_cast<TesseraComment *>(item)->attachToBlockIndex(blocks);
+}
+
+const Program &ScriptsPane::recordProgram()
+{
+    Program program;
+    const QList<ZVBlockBase *> tops = scripts();
+    for (ZVBlockBase *top : tops)
+        program.scripts.append(ProgramItems::scriptOf(top));
+    const QList<ZVBlockBase *> blocks = ZVBlockBase::collectAllBlocks(tops);
+    for (TesseraComment *comment : qAsConst(m_comments))
+        program.comments.append(ProgramItems::commentOf(comment, blocks));
+    program.programName = programName();
+    program.sceneSize = sceneRect().size().toSize();
+    if (const auto &variables = CanvasServices::instance().variablesToJson)
+        program.variables = variables();
+    m_document.recordProgram(std::move(program));
+    return m_document.program();
 }
 
 bool ScriptsPane::saveProject(QByteArray &p_out)
@@ -406,8 +458,7 @@ bool ScriptsPane::saveProjectFile(const QString &p_path, const QByteArray &p_act
     QByteArray program;
     if (!saveProject(program) || !ProjectIO::zipProject(p_path, program, p_actions))
         return false;
-    m_undoStack.clear();
-    m_modified = false;
+    m_document.markClean();
     return true;
 }
 
@@ -416,7 +467,7 @@ QString ScriptsPane::generateCCode(int p_codeId)
     if (p_codeId != 1)
         return QString();
     const auto &generate = CanvasServices::instance().generateCCode;
-    return generate ? generate(scripts()) : QString();
+    return generate ? generate(recordProgram()) : QString();
 }
 
 QString ScriptsPane::programName()

@@ -2,6 +2,7 @@
 
 #include "blockcanvasview.h"
 #include "mouseevent.h"
+#include "programdocument.h"
 
 #include <QElapsedTimer>
 #include <QGraphicsView>
@@ -11,7 +12,6 @@
 #include <QPointF>
 #include <QPointer>
 #include <QStringList>
-#include <QUndoStack>
 
 #include <memory>
 
@@ -68,6 +68,8 @@ public:
 
     // Checks the document before anything changes; only then clears and builds.
     bool loadProject(const QByteArray &p_bytes);
+    // The program as the items show it now, recorded in the document.
+    const Program &recordProgram();
     // Appends the block-program document; leaves the undo history alone.
     bool saveProject(QByteArray &p_out);
     // The whole save: document, archive, commit; the undo history goes only after a commit.
@@ -95,15 +97,17 @@ public:
 
     bool containsBlock(const ZVBlockBase *p_block) const override;
 
+    // The program this canvas shows, with its undo history and controller type.
+    ProgramDocument *document() { return &m_document; }
     // Changed since the last load, save or clear; some edits bypass the undo stack.
-    bool isModified() const { return m_modified; }
-    void setModified(bool p_modified) { m_modified = p_modified; }
+    bool isModified() const { return m_document.isModified(); }
+    void setModified(bool p_modified) { m_document.setModified(p_modified); }
 
     QList<TesseraComment *> comments() const { return m_comments; }
     QGraphicsRectItem *scriptRoot() const { return m_scriptRoot; }
     ZVBlockBase *startHat() const { return m_startHat; }
     void setStartHat(ZVBlockBase *p_hat) { m_startHat = p_hat; }
-    QUndoStack *undoStack() { return &m_undoStack; }
+    QUndoStack *undoStack() { return m_document.undoStack(); }
     eventhandle::EventHandleBase *gesture() const { return m_gesture.get(); }
     double zoom() const { return m_zoom; }
     ZoomButtons *zoomButtons() const { return m_zoomButtons; }
@@ -114,8 +118,6 @@ public:
     MiniMap *miniMap() const { return m_miniMap; }
     QLabel *toolTipLabel() const { return m_toolTipLabel; }
     QPointF pressScenePos() const { return m_pressScenePos; }
-
-    int m_controllerType = 1;
 
 signals:
     void generateCode(int p_codeId);
@@ -158,6 +160,8 @@ protected:
     void resizeEvent(QResizeEvent *p_event) override;
 
 private:
+    // Builds the items of the document's program in place of the current ones.
+    void showDocumentProgram();
     void buildScriptRoot();
     void navigateMiniMap();
     void applyZoomStep(int p_steps);
@@ -177,7 +181,7 @@ private:
     QTimer *m_scrollTimer = nullptr;
     ZoomButtons *m_zoomButtons = nullptr;
     ToolBox *m_toolBox = nullptr;
-    QUndoStack m_undoStack;
+    ProgramDocument m_document;
     MiniMap *m_miniMap = nullptr;
     QTimer *m_miniMapHideTimer = nullptr;
     QElapsedTimer m_miniMapClock;
@@ -191,7 +195,6 @@ private:
     int m_nextScriptIndex = -1;
     // Wheel deltas below one notch, kept until they add up to a zoom step.
     int m_wheelZoomRemainder = 0;
-    bool m_modified = false;
     bool m_notificationShown = false;
     // A child process whose output the logging slots print; none by default.
     QProcess *m_outputProcess = nullptr;

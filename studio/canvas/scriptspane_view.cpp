@@ -307,14 +307,14 @@ void ScriptsPane::goToNextBlock(bool)
 
 void ScriptsPane::undo()
 {
-    if (m_undoStack.index() < 1)
+    if (m_document.undoStack()->index() < 1)
         QApplication::beep();
-    m_undoStack.undo();
+    m_document.undoStack()->undo();
 }
 
 void ScriptsPane::redo()
 {
-    if (m_undoStack.index() >= m_undoStack.count())
+    if (m_document.undoStack()->index() >= m_document.undoStack()->count())
         QApplication::beep();
-    m_undoStack.redo();
+    m_document.undoStack()->redo();
 }

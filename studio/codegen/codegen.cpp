@@ -9,10 +9,10 @@
 #include "modulecoder3.h"
 #include "modulecoder9.h"
 #include "ruletable.h"
+#include "taskrules.h"
 #include "trtext.h"
 
 #include <QDebug>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <climits>
@@ -236,14 +236,7 @@ QVector<CodeScript> CodeGen::subtaskScripts(const QVector<CodeScript> &p_scripts
 
 QString CodeGen::taskFunctionName(const QString &p_opcode)
 {
-    static const QRegularExpression pattern(QStringLiteral("^sub_task_([1-9][0-9]?)$"));
-    const QRegularExpressionMatch match = pattern.match(p_opcode);
-    if (!match.hasMatch())
-        return QString();
-    const int number = match.captured(1).toInt();
-    if (number > 15)
-        return QString();
-    return QStringLiteral("user_task%1").arg(number);
+    return TaskRules::taskFunctionName(p_opcode);
 }
 
 int CodeGen::menuIndex(const QString &p_menu, const QString &p_item)

@@ -78,24 +78,17 @@ void CommonHelper::initProjectPath()
 
 QString CommonHelper::controllerTypeName(int p_type)
 {
-    return controllerTypeNames.value(p_type);
+    return ControllerTypes::name(p_type);
 }
 
 int CommonHelper::controllerTypeFromName(const QString &p_name)
 {
-    const auto alias = controllerTypeAliases.constFind(p_name);
-    if (alias != controllerTypeAliases.constEnd())
-        return alias.value();
-    for (auto it = controllerTypeNames.constBegin(); it != controllerTypeNames.constEnd(); ++it) {
-        if (it.value() == p_name)
-            return it.key();
-    }
-    return 0;
+    return ControllerTypes::fromName(p_name);
 }
 
 bool CommonHelper::isSupportedController(int p_type)
 {
-    return acceptedControllerTypes.contains(p_type);
+    return ControllerTypes::isSupported(p_type);
 }
 
 QString CommonHelper::firmwarePath(int p_type)

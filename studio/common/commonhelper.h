@@ -9,14 +9,14 @@
 #include <QSize>
 #include <QString>
 
+#include "controllertypes.h"
+
 #include <climits>
 
 class QThread;
 class QWidget;
 class MainWindowHooks;
 
-// The types this build works with; start-up falls back to 1 outside it.
-extern const QSet<int> acceptedControllerTypes;
 // Types linked over a serial port.
 extern const QSet<int> serialControllerTypes;
 // Types whose Bluetooth scan starts in mode 0.
@@ -30,8 +30,6 @@ extern const QString pythonFileSuffix;
 constexpr QSize unsetSize(INT_MIN, INT_MIN);
 
 // The controller type table (controllertypetable.cpp).
-extern const QMap<int, QString> controllerTypeNames;
-extern const QMap<QString, int> controllerTypeAliases;
 extern const QMap<int, QString> controllerDisplayNames;
 extern const QMap<int, QString> controllerModelCodes;
 // Firmware files below the application folder; ids without a row use the default.

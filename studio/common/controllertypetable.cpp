@@ -2,37 +2,12 @@
 // variants of the vision module and have model codes and firmware files only.
 #include "commonhelper.h"
 
-const QSet<int> acceptedControllerTypes = {1, 2, 3, 5, 6, 19, 20};
 const QSet<int> serialControllerTypes = {16, 19};
 const QSet<int> scanModeZeroTypes = {15, 21};
 
 const QString projectFileSuffix = QStringLiteral("zvj");
 const QString cFileSuffix = QStringLiteral("zqc");
 const QString pythonFileSuffix = QStringLiteral("zqpy");
-
-// Type 9 has no type name: it can be neither stored nor read back.
-const QMap<int, QString> controllerTypeNames = {
-    {1, QStringLiteral("Brontel_Module4")},
-    {2, QStringLiteral("Brontel_Module7")},
-    {3, QStringLiteral("Brontel_Module_Mini")},
-    {4, QStringLiteral("Brontel_Module1")},
-    {5, QStringLiteral("Brontel_Module0")},
-    {6, QStringLiteral("Brontel_Module5")},
-    {7, QStringLiteral("Lum_Io")},
-    {8, QStringLiteral("LUM_IO_D7")},
-    {10, QStringLiteral("ZIPPA_4404")},
-    {11, QStringLiteral("ZIPPA_4407")},
-    {12, QStringLiteral("ZIPPA_4405")},
-    {13, QStringLiteral("TN_4404")},
-    {14, QStringLiteral("Brontel_Module1407")},
-    {15, QStringLiteral("TN_4407")},
-    {16, QStringLiteral("Brontel_Module3")},
-    {17, QStringLiteral("PF_4404")},
-    {18, QStringLiteral("PF_4407")},
-    {19, QStringLiteral("ZIPPA_7404")},
-    {20, QStringLiteral("JX_4404")},
-    {21, QStringLiteral("PF_4405")},
-};
 
 const QMap<int, QString> controllerDisplayNames = {
     {0, QStringLiteral("")},
@@ -87,11 +62,6 @@ const QMap<int, QString> controllerModelCodes = {
     {24, QStringLiteral("K210_FACE")},
     {25, QStringLiteral("K210_LANE")},
     {26, QStringLiteral("K210_LEARN")},
-};
-
-// Older type names, consulted only when a name is turned into an id.
-const QMap<QString, int> controllerTypeAliases = {
-    {QStringLiteral("Brontel_Module9"), 19},
 };
 
 // Firmware files under the application folder; ids without a row share the default.

@@ -1,24 +1,18 @@
 #include "subtaskmgr.h"
 
 #include "blockcatalog.h"
-#include "blockids.h"
 #include "commonhelper.h"
 #include "mainwindowhooks.h"
+#include "program.h"
 #include "scriptspane.h"
+#include "taskrules.h"
 #include "zvblock.h"
 
 #include <QMessageBox>
 #include <QPropertyAnimation>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
 #include <algorithm>
-
-namespace {
-constexpr int kFirstHatId = 401;
-constexpr int kHatCount = 15;
-constexpr int kFirstNewTask = 2;
-} // namespace
 
 SubtaskMgr *SubtaskMgr::instance()
 {
@@ -26,32 +20,30 @@ SubtaskMgr *SubtaskMgr::instance()
     return &manager;
 }
 
-SubtaskMgr::SubtaskMgr()
-{
-    for (int k = 1; k <= kHatCount; ++k) {
-        const QString opcode = blockOpcode(kFirstHatId - 1 + k);
-        m_hats.insert(opcode);
-        m_functionNames.insert(opcode, QStringLiteral("user_task%1").arg(k));
-    }
-    m_prefix = blockOpcode(kFirstHatId);
-    m_prefix.chop(1);
-}
+SubtaskMgr::SubtaskMgr() = default;
 
 bool SubtaskMgr::isSubtaskHat(const QString &p_opcode) const
 {
-    return m_hats.contains(p_opcode);
+    return TaskRules::isTaskHat(p_opcode);
 }
 
 QString SubtaskMgr::taskFunctionName(const QString &p_opcode)
 {
-    return instance()->m_functionNames[p_opcode];
+    return TaskRules::taskFunctionName(p_opcode);
 }
 
 int SubtaskMgr::taskNumber(const QString &p_opcode) const
 {
-    if (!p_opcode.startsWith(m_prefix))
-        return 0;
-    return p_opcode.mid(m_prefix.size()).toInt();
+    return TaskRules::taskNumber(p_opcode);
+}
+
+QStringList SubtaskMgr::topOpcodes() const
+{
+    QStringList opcodes;
+    if (ScriptsPane *canvas = ScriptsPane::current())
+        for (ZVBlockBase *top : canvas->scripts())
+            opcodes << top->m_opcode;
+    return opcodes;
 }
 
 QMap<QString, ZVBlockBase *> SubtaskMgr::subtaskHatScripts() const
@@ -61,7 +53,7 @@ QMap<QString, ZVBlockBase *> SubtaskMgr::subtaskHatScripts() const
     if (!canvas)
         return scripts;
     for (ZVBlockBase *top : canvas->scripts())
-        if (m_hats.contains(top->m_opcode))
+        if (TaskRules::isTaskHat(top->m_opcode))
             scripts.insert(top->m_opcode, top);
     return scripts;
 }
@@ -69,55 +61,43 @@ QMap<QString, ZVBlockBase *> SubtaskMgr::subtaskHatScripts() const
 QList<ZVBlockBase *> SubtaskMgr::subtaskScripts() const
 {
     const QMap<QString, ZVBlockBase *> hats = subtaskHatScripts();
-    QStringList opcodes = hats.keys();
-    std::sort(opcodes.begin(), opcodes.end(),
-              [this](const QString &p_a, const QString &p_b) { return taskNumber(p_a) < taskNumber(p_b); });
     QList<ZVBlockBase *> scripts;
-    for (const QString &opcode : qAsConst(opcodes))
+    for (const QString &opcode : TaskRules::taskHats(hats.keys()))
         scripts.append(hats.value(opcode));
     return scripts;
 }
 
 int SubtaskMgr::taskCount() const
 {
-    const QMap<QString, ZVBlockBase *> hats = subtaskHatScripts();
-    int highest = 0;
-    for (auto it = hats.cbegin(); it != hats.cend(); ++it)
-        highest = std::max(highest, taskNumber(it.key()));
-    if (highest != 0)
-        return std::clamp(highest, 0, kMaxTaskCount);
-    if (ScriptsPane *canvas = ScriptsPane::current())
-        for (ZVBlockBase *top : canvas->scripts())
-            if (BlockCatalog::categoryIdOf(top->m_opcode) == 21)
-                return 1;
-    return 0;
+    return taskCountFor(topOpcodes());
+}
+
+int SubtaskMgr::taskCountOf(const Program &p_program)
+{
+    QStringList opcodes;
+    for (const ProgramScript &script : p_program.scripts)
+        if (!script.blocks.empty())
+            opcodes << script.blocks.front().opcode;
+    return taskCountFor(opcodes);
+}
+
+int SubtaskMgr::taskCountFor(const QStringList &p_topOpcodes)
+{
+    // An event hat of the current palette lists starts the event task.
+    const bool hasEventScript = std::any_of(p_topOpcodes.cbegin(), p_topOpcodes.cend(), [](const QString &p_opcode) {
+        return BlockCatalog::categoryIdOf(p_opcode) == 21;
+    });
+    return TaskRules::taskCount(p_topOpcodes, hasEventScript);
 }
 
 int SubtaskMgr::usedTaskNames(const QString &p_program) const
 {
-    // Every whole-word user_taskN counts: "user_task12" is task 12, not task 1.
-    static const QRegularExpression name(QStringLiteral("\\buser_task(\\d+)\\b"));
-    int highest = 0;
-    auto matches = name.globalMatch(p_program);
-    while (matches.hasNext()) {
-        const int number = matches.next().captured(1).toInt();
-        if (number >= 1 && number <= kHatCount)
-            highest = std::max(highest, number);
-    }
-    return std::clamp(highest, 0, kMaxTaskCount);
+    return TaskRules::usedTaskNames(p_program);
 }
 
 QString SubtaskMgr::nextFreeSubtaskName() const
 {
-    const QMap<QString, ZVBlockBase *> hats = subtaskHatScripts();
-    if (hats.size() >= kMaxNewTasks)
-        return QString();
-    for (int n = kFirstNewTask; n <= kMaxTaskCount; ++n) {
-        const QString opcode = blockOpcode(kFirstHatId - 1 + n);
-        if (!hats.contains(opcode))
-            return opcode;
-    }
-    return QString();
+    return TaskRules::nextFreeHat(topOpcodes());
 }
 
 void SubtaskMgr::addSubtaskScript()

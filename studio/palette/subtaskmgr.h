@@ -1,11 +1,14 @@
 #pragma once
 
+#include "taskrules.h"
+
 #include <QMap>
 #include <QObject>
-#include <QSet>
 #include <QString>
+#include <QStringList>
 
 class ZVBlockBase;
+struct Program;
 
 // The rules that tie parallel-task hats to the task functions of a built program.
 class SubtaskMgr : public QObject
@@ -14,14 +17,16 @@ class SubtaskMgr : public QObject
 public:
     static SubtaskMgr *instance();
 
-    static constexpr int kMaxNewTasks = 7;
-    static constexpr int kMaxTaskCount = 8;
+    static constexpr int kMaxNewTasks = TaskRules::kMaxNewTasks;
+    static constexpr int kMaxTaskCount = TaskRules::kMaxTaskCount;
 
     bool isSubtaskHat(const QString &p_opcode) const;
     static QString taskFunctionName(const QString &p_opcode);
     QMap<QString, ZVBlockBase *> subtaskHatScripts() const;
     QList<ZVBlockBase *> subtaskScripts() const;
     int taskCount() const;
+    // The same for a program's scripts.
+    static int taskCountOf(const Program &p_program);
     int usedTaskNames(const QString &p_program) const;
     QString nextFreeSubtaskName() const;
     void addSubtaskScript();
@@ -36,7 +41,6 @@ public slots:
 private:
     SubtaskMgr();
 
-    QSet<QString> m_hats;
-    QMap<QString, QString> m_functionNames;
-    QString m_prefix;
+    QStringList topOpcodes() const;
+    static int taskCountFor(const QStringList &p_topOpcodes);
 };

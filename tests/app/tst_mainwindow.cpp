@@ -447,7 +447,7 @@ private slots:
     void controllerChangeToOwnTypeDoesNothing()
     {
         makeModified(m_window);
-        m_window->onControllerTypeChanged(m_window->canvas()->m_controllerType);
+        m_window->onControllerTypeChanged(m_window->canvas()->document()->controllerType());
         settle();
         QVERIFY(MainWindow::isProjectModified());
     }
@@ -462,7 +462,7 @@ private slots:
             ++questions;
             return int(MainWindow::AnswerNo);
         };
-        m_window->onControllerTypeChanged(m_window->canvas()->m_controllerType + 1);
+        m_window->onControllerTypeChanged(m_window->canvas()->document()->controllerType() + 1);
         QTRY_VERIFY(m_window->currentFilePath().isEmpty());
         settle();
         QCOMPARE(questions, 1);

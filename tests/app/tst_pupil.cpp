@@ -204,7 +204,7 @@ private:
     void checkWindowFollows(int p_type)
     {
         QCOMPARE(CommonHelper::instance()->m_controllerType, p_type);
-        QCOMPARE(m_window->canvas()->m_controllerType, p_type);
+        QCOMPARE(m_window->canvas()->document()->controllerType(), p_type);
         QCOMPARE(Config::getString(QLatin1String(CONFIG_ID_CONTROLLER_TYPE)), CommonHelper::controllerTypeName(p_type));
         QCOMPARE(CommandList::instance()->type(), p_type);
         QCOMPARE(m_window->categoryColumn()->buttons().size(), CommandList::instance()->categories().size());

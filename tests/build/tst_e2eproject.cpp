@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(CommonHelper::instance()->m_controllerType, 5);
 
         blockCode generator;
-        const QString code = generator.genProgram(programInputOf(pane.scripts()));
+        const QString code = generator.genProgram(programInputOf(pane.recordProgram()));
         QVERIFY2(code.contains("set_motor(A,50)"), qPrintable(code));
 
         SimController sim;

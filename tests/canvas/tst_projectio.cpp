@@ -325,13 +325,13 @@ void TestProjectIO::refusedDocumentLeavesProgram()
     f.pane->addComment(nullptr, 50, 60);
     const QString before = programState(f.pane);
     const int history = f.pane->undoStack()->count();
-    const int type = f.pane->m_controllerType;
+    const int type = f.pane->document()->controllerType();
 
     QVERIFY(!f.pane->loadProject(document));
     QCOMPARE(f.criticals, QStringList{QStringLiteral("错误|") + message});
     QCOMPARE(programState(f.pane), before);
     QCOMPARE(f.pane->undoStack()->count(), history);
-    QCOMPARE(f.pane->m_controllerType, type);
+    QCOMPARE(f.pane->document()->controllerType(), type);
 }
 
 void TestProjectIO::badArchiveLeavesProgram_data()
@@ -568,7 +568,7 @@ void TestProjectIO::missingKeysMeanVersionOneTypeOne()
     CommonHelper::instance()->setControllerType(2, false);
     const QByteArray bare = R"({"Scripts":[[10,20,[["controlWait","7"]]]]})";
     QVERIFY(f.pane->loadProject(bare));
-    QCOMPARE(f.pane->m_controllerType, 1);
+    QCOMPARE(f.pane->document()->controllerType(), 1);
     QCOMPARE(CommonHelper::instance()->m_controllerType, 1);
     bool found = false;
     for (ZVBlockBase *top : f.pane->scripts())
@@ -580,7 +580,7 @@ void TestProjectIO::missingKeysMeanVersionOneTypeOne()
 void TestProjectIO::controllerAliasesOnSave()
 {
     CanvasFixture f;
-    f.pane->m_controllerType = 6;
+    f.pane->document()->setControllerType(6);
     QByteArray bytes;
     f.pane->saveProject(bytes);
     const QJsonObject object = QJsonDocument::fromJson(bytes).object();
@@ -615,7 +615,7 @@ void TestProjectIO::versionTwoDocumentLoads()
     object.insert(QStringLiteral("Controller"), CommonHelper::controllerTypeName(2));
     CanvasFixture f;
     QVERIFY(f.pane->loadProject(QJsonDocument(object).toJson()));
-    QCOMPARE(f.pane->m_controllerType, 2);
+    QCOMPARE(f.pane->document()->controllerType(), 2);
     ZVBlockBase *top = nullptr;
     for (ZVBlockBase *script : f.pane->scripts())
         if (script->m_opcode == QLatin1String("controlWait"))

@@ -60,6 +60,8 @@ void TestTasks::taskScripts()
         last = f.place(hats[i], QPointF(100 + 150 * i, 100));
     SubtaskMgr *tasks = SubtaskMgr::instance();
     QCOMPARE(tasks->taskCount(), count);
+    // The download counts on the program the canvas records, not on its items.
+    QCOMPARE(SubtaskMgr::taskCountOf(f.pane->recordProgram()), count);
     QStringList shown;
     for (ZVBlockBase *top : tasks->subtaskScripts())
         shown << top->m_opcode;

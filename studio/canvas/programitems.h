@@ -1,0 +1,21 @@
+#pragma once
+
+#include "program.h"
+
+#include <QList>
+
+class QGraphicsItem;
+class TesseraComment;
+class ZVBlockBase;
+
+// Between the program's plain values and the canvas items that show them.
+class ProgramItems
+{
+public:
+    static ProgramScript scriptOf(ZVBlockBase *p_top);
+    // p_blocks: every block of the scripts saved beside it, for its owner's index.
+    static ProgramComment commentOf(TesseraComment *p_comment, const QList<ZVBlockBase *> &p_blocks);
+    // Top blocks placed at their positions; with p_keepIds false every block gets a fresh id.
+    static QList<ZVBlockBase *> buildScripts(const Program &p_program, bool p_keepIds);
+    static QList<QGraphicsItem *> buildComments(const Program &p_program, bool p_keepIds);
+};

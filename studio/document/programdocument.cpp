@@ -1,0 +1,62 @@
+#include "programdocument.h"
+
+#include "projectarchive.h"
+#include "projectformat.h"
+
+ProgramDocument::ProgramDocument(QObject *p_parent)
+    : QObject(p_parent), m_actions(ProjectArchive::newActionDocument())
+{
+}
+
+void ProgramDocument::resetProgram(Program p_program)
+{
+    const int type = p_program.controllerType;
+    const bool typeChanged = type != m_program.controllerType;
+    m_program = std::move(p_program);
+    emit programReset();
+    if (typeChanged)
+        emit controllerTypeChanged(type);
+}
+
+void ProgramDocument::recordProgram(Program p_program)
+{
+    // The type has one owner: this document, changed through setControllerType.
+    p_program.controllerType = m_program.controllerType;
+    m_program = std::move(p_program);
+}
+
+bool ProgramDocument::open(const QByteArray &p_bytes, QString *p_error)
+{
+    Program program;
+    if (!ProjectFormat::read(p_bytes, program, p_error))
+        return false;
+    resetProgram(std::move(program));
+    return true;
+}
+
+QByteArray ProgramDocument::documentBytes(const QString &p_appName) const
+{
+    return ProjectFormat::write(m_program, p_appName);
+}
+
+void ProgramDocument::setControllerType(int p_type)
+{
+    if (p_type == m_program.controllerType)
+        return;
+    m_program.controllerType = p_type;
+    emit controllerTypeChanged(p_type);
+}
+
+void ProgramDocument::setModified(bool p_modified)
+{
+    if (p_modified == m_modified)
+        return;
+    m_modified = p_modified;
+    emit modifiedChanged(p_modified);
+}
+
+void ProgramDocument::markClean()
+{
+    m_undoStack.clear();
+    setModified(false);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "program.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+
+// The open program: its plain values, its undo history, whether it changed since
+// it was opened or saved, and the controller type it is written for. Views follow
+// its signals; code generation, the checks and the build read program().
+class ProgramDocument : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ProgramDocument(QObject *p_parent = nullptr);
+
+    const Program &program() const { return m_program; }
+    // A whole new program (open, new file): the views rebuild from it.
+    void resetProgram(Program p_program);
+    // The program as the canvas holds it now, taken before it is written or read.
+    void recordProgram(Program p_program);
+
+    // Reads a project document; a refused one leaves everything as it was.
+    bool open(const QByteArray &p_bytes, QString *p_error);
+    QByteArray documentBytes(const QString &p_appName) const;
+
+    int controllerType() const { return m_program.controllerType; }
+    void setControllerType(int p_type);
+
+    // The servo actions ("action.json") saved beside the program, as bytes.
+    QByteArray actions() const { return m_actions; }
+    void setActions(const QByteArray &p_actions) { m_actions = p_actions; }
+
+    QUndoStack *undoStack() { return &m_undoStack; }
+    // Changed since the last open, save or clear; some edits bypass the undo stack.
+    bool isModified() const { return m_modified; }
+    void setModified(bool p_modified);
+    // After an open, a save or a clear: no history, nothing changed.
+    void markClean();
+
+signals:
+    void programReset();
+    void controllerTypeChanged(int p_type);
+    void modifiedChanged(bool p_modified);
+
+private:
+    Program m_program;
+    QByteArray m_actions;
+    QUndoStack m_undoStack;
+    bool m_modified = false;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QString>
+
+#include <vector>
+
+struct ProgramElement;
+
+// One block of a program with everything its block JSON array holds after the
+// opcode and the id, in the order of the array: slot values, plugged reporter
+// blocks and the stacks in its mouths.
+struct ProgramBlock
+{
+    QString opcode;
+    QString id;
+    std::vector<ProgramElement> elements;
+
+    // This block, then the blocks in its slots and mouths, depth first.
+    int blockCount() const;
+    void collect(std::vector<const ProgramBlock *> &p_out) const;
+};
+
+using ProgramStack = std::vector<ProgramBlock>;
+
+struct ProgramElement
+{
+    enum Kind { Value, Reporter, Stack };
+
+    Kind kind = Value;
+    QJsonValue value;     // Value: text, number, bool, or the raw array of a form that keeps one
+    ProgramStack blocks;  // Reporter: the one plugged block; Stack: the stack in the mouth
+
+    const ProgramBlock *reporter() const { return kind == Reporter && !blocks.empty() ? &blocks.front() : nullptr; }
+};

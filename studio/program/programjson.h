@@ -1,0 +1,22 @@
+#pragma once
+
+#include "programblock.h"
+
+#include <QJsonArray>
+
+// Block JSON to program blocks and back. Version 3 arrays carry the block id at
+// index 1; older ones do not, and their blocks get fresh ids when read.
+class ProgramJson
+{
+public:
+    static ProgramStack readStack(const QJsonArray &p_stack, int p_version);
+    static ProgramBlock readBlock(const QJsonArray &p_array, int p_version);
+    // Always in the version-3 shape.
+    static QJsonArray writeStack(const ProgramStack &p_stack);
+    static QJsonArray writeBlock(const ProgramBlock &p_block);
+
+    static QString newBlockId();
+
+private:
+    static ProgramElement readElement(const QJsonValue &p_value, int p_version);
+};

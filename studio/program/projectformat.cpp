@@ -1,0 +1,200 @@
+#include "projectformat.h"
+
+#include "controllertypes.h"
+#include "jsoncodecretry.h"
+#include "programjson.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QtDebug>
+
+namespace {
+
+// The messages keep the translation context they have always had.
+QString trText(const char *p_text)
+{
+    return QCoreApplication::translate("ProjectIO", p_text);
+}
+
+bool isBlockId(const QJsonValue &p_value)
+{
+    static const QRegularExpression idPattern(QStringLiteral("^[0-9A-Fa-f]{32}$"));
+    return p_value.isString() && idPattern.match(p_value.toString()).hasMatch();
+}
+
+ProgramComment readComment(QJsonArray p_array, int p_version)
+{
+    ProgramComment comment;
+    if (p_version > 2 && !p_array.isEmpty()) {
+        comment.id = p_array.first().toString();
+        p_array.removeFirst();
+    }
+    comment.x = p_array.at(0).toDouble();
+    comment.y = p_array.at(1).toDouble();
+    comment.width = p_array.at(2).toDouble();
+    comment.height = p_array.at(3).toDouble();
+    comment.expanded = p_array.at(4).toBool();
+    comment.blockIndex = p_array.at(5).toInt(-1);
+    comment.text = p_array.at(6).toString();
+    return comment;
+}
+
+QJsonArray writeComment(const ProgramComment &p_comment)
+{
+    return QJsonArray{p_comment.id,           int(p_comment.x),      int(p_comment.y),
+                      int(p_comment.width),   int(p_comment.height), p_comment.expanded,
+                      p_comment.blockIndex,   p_comment.text};
+}
+
+} // namespace
+
+bool ProjectFormat::read(const QByteArray &p_bytes, Program &p_program, QString *p_error)
+{
+    QJsonParseError error;
+    const QJsonDocument document = parseJsonWithCodecRetry(p_bytes, &error);
+    // An array or any other root is not a program either.
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        if (p_error)
+            *p_error = trText("加载文件失败");
+        return false;
+    }
+    return readObject(document.object(), p_program, p_error) == Accepted;
+}
+
+int ProjectFormat::readObject(const QJsonObject &p_object, Program &p_program, QString *p_error)
+{
+    const int code = check(p_object, p_error);
+    if (code != Accepted)
+        return code;
+    const int version = readVersion(p_object);
+    Program program;
+    if (p_object.contains(QStringLiteral("Controller")))
+        program.controllerType = ControllerTypes::fromName(p_object.value(QStringLiteral("Controller")).toString());
+    if (p_object.contains(QStringLiteral("programName")))
+        program.programName = p_object.value(QStringLiteral("programName")).toString();
+    if (p_object.contains(QStringLiteral("variables")))
+        program.variables = p_object.value(QStringLiteral("variables")).toArray();
+    if (p_object.contains(QStringLiteral("sceneSize"))) {
+        const QJsonObject size = p_object.value(QStringLiteral("sceneSize")).toObject();
+        program.sceneSize = QSize(size.value(QStringLiteral("w")).toInt(), size.value(QStringLiteral("h")).toInt());
+    }
+    for (const QJsonValue &entry : p_object.value(QStringLiteral("Scripts")).toArray()) {
+        const QJsonArray script = entry.toArray();
+        ProgramScript read;
+        read.blocks = ProgramJson::readStack(script.at(2).toArray(), version);
+        if (read.blocks.empty())
+            continue;
+        read.pos = QPointF(script.at(0).toInt(), script.at(1).toInt());
+        program.scripts.append(std::move(read));
+    }
+    for (const QJsonValue &entry : p_object.value(QStringLiteral("scriptComments")).toArray())
+        program.comments.append(readComment(entry.toArray(), version));
+    p_program = std::move(program);
+    return Accepted;
+}
+
+QByteArray ProjectFormat::write(const Program &p_program, const QString &p_appName)
+{
+    return QJsonDocument(toObject(p_program, p_appName)).toJson(QJsonDocument::Indented);
+}
+
+QJsonObject ProjectFormat::toObject(const Program &p_program, const QString &p_appName)
+{
+    QJsonArray scripts;
+    for (const ProgramScript &script : p_program.scripts)
+        scripts.append(
+            QJsonArray{int(script.pos.x()), int(script.pos.y()), ProgramJson::writeStack(script.blocks)});
+    QJsonArray comments;
+    for (const ProgramComment &comment : p_program.comments)
+        comments.append(writeComment(comment));
+
+    QJsonObject object;
+    object.insert(QStringLiteral("Version"), QStringLiteral("3"));
+    object.insert(QStringLiteral("Company"), QStringLiteral("ZelvoRine"));
+    object.insert(QStringLiteral("App"), p_appName);
+    object.insert(QStringLiteral("Edition"), QStringLiteral("standard"));
+    object.insert(QStringLiteral("Controller"),
+                  ControllerTypes::name(ControllerTypes::storedType(p_program.controllerType)));
+    object.insert(QStringLiteral("programName"), p_program.programName.value_or(QString()));
+    object.insert(QStringLiteral("sceneSize"), QJsonObject{{QStringLiteral("w"), p_program.sceneSize.width()},
+                                                           {QStringLiteral("h"), p_program.sceneSize.height()}});
+    object.insert(QStringLiteral("variables"), p_program.variables);
+    object.insert(QStringLiteral("Scripts"), scripts);
+    object.insert(QStringLiteral("scriptComments"), comments);
+    return object;
+}
+
+int ProjectFormat::check(const QJsonObject &p_object, QString *p_error)
+{
+    auto refuse = [p_error](int p_code, const char *p_text) {
+        if (p_error)
+            *p_error = trText(p_text);
+        return p_code;
+    };
+    if (fileVersion(p_object) > 3)
+        return refuse(NewerVersion, "该版本软件不支持新版本文件,请升级软件");
+    if (p_object.contains(QStringLiteral("Edition"))
+        && p_object.value(QStringLiteral("Edition")).toString() != QLatin1String("standard"))
+        return refuse(OtherEdition, "该文件不是标准版");
+    if (p_object.contains(QStringLiteral("Controller"))) {
+        const int type = ControllerTypes::fromName(p_object.value(QStringLiteral("Controller")).toString());
+        if (!ControllerTypes::isSupported(type))
+            return refuse(OtherController, "软件控制器类型与文件的不一致,请切换软件当前控制器类型");
+    }
+    return Accepted;
+}
+
+int ProjectFormat::fileVersion(const QJsonObject &p_object)
+{
+    if (!p_object.contains(QStringLiteral("Version")))
+        return 1;
+    const QJsonValue value = p_object.value(QStringLiteral("Version"));
+    if (value.isDouble())
+        return int(value.toDouble());
+    return value.toString().toInt();
+}
+
+int ProjectFormat::arraysVersion(const QJsonObject &p_object)
+{
+    int withIds = 0;
+    int withoutIds = 0;
+    for (const QJsonValue &entry : p_object.value(QStringLiteral("Scripts")).toArray()) {
+        for (const QJsonValue &block : entry.toArray().at(2).toArray()) {
+            const QJsonArray array = block.toArray();
+            if (array.isEmpty())
+                continue;
+            ++(array.size() > 1 && isBlockId(array.at(1)) ? withIds : withoutIds);
+        }
+    }
+    // Comments of version 3 start with their id, older ones with their x position.
+    for (const QJsonValue &entry : p_object.value(QStringLiteral("scriptComments")).toArray()) {
+        const QJsonValue first = entry.toArray().at(0);
+        if (first.isString())
+            ++withIds;
+        else if (first.isDouble())
+            ++withoutIds;
+    }
+    if (withIds > 0 && withoutIds == 0)
+        return 3;
+    if (withoutIds > 0 && withIds == 0)
+        return 2;
+    return 0;
+}
+
+int ProjectFormat::readVersion(const QJsonObject &p_object)
+{
+    const int declared = fileVersion(p_object);
+    const int shape = arraysVersion(p_object);
+    if (shape == 3 && declared < 3) {
+        qWarning() << "project \"Version\"" << p_object.value(QStringLiteral("Version"))
+                   << "over arrays with ids: read as version 3";
+        return 3;
+    }
+    if (shape == 2 && declared >= 3) {
+        qWarning() << "project \"Version\"" << p_object.value(QStringLiteral("Version"))
+                   << "over arrays without ids: read as version 2";
+        return 2;
+    }
+    return declared;
+}

@@ -1,0 +1,76 @@
+#include "programdocument.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void openTakesTypeAndTellsOnce();
+    void refusedOpenKeepsEverything();
+    void recordKeepsTheDocumentsType();
+    void markCleanDropsHistory();
+};
+
+void TestDocument::openTakesTypeAndTellsOnce()
+{
+    ProgramDocument document;
+    QSignalSpy reset(&document, &ProgramDocument::programReset);
+    QSignalSpy type(&document, &ProgramDocument::controllerTypeChanged);
+    QVERIFY(document.open(R"({"Controller":"Brontel_Module7","programName":"a"})", nullptr));
+    QCOMPARE(document.controllerType(), 2);
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(type.count(), 1);
+    QCOMPARE(type.first().first().toInt(), 2);
+    // The same type again is no change.
+    QVERIFY(document.open(R"({"Controller":"Brontel_Module7"})", nullptr));
+    document.setControllerType(2);
+    QCOMPARE(type.count(), 1);
+    QVERIFY(document.open("{}", nullptr));
+    QCOMPARE(document.controllerType(), 1);
+    QCOMPARE(type.count(), 2);
+}
+
+void TestDocument::refusedOpenKeepsEverything()
+{
+    ProgramDocument document;
+    QVERIFY(document.open(R"({"Controller":"Brontel_Module7","programName":"kept"})", nullptr));
+    QSignalSpy reset(&document, &ProgramDocument::programReset);
+    QString error;
+    QVERIFY(!document.open(R"({"Version":"9","programName":"other"})", &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(reset.count(), 0);
+    QCOMPARE(document.program().programName.value_or(QString()), QStringLiteral("kept"));
+    QCOMPARE(document.controllerType(), 2);
+}
+
+// What the canvas records never changes the type behind the document's back.
+void TestDocument::recordKeepsTheDocumentsType()
+{
+    ProgramDocument document;
+    document.setControllerType(5);
+    Program program;
+    program.controllerType = 1;
+    program.programName = QStringLiteral("saved");
+    document.recordProgram(program);
+    QCOMPARE(document.controllerType(), 5);
+    QCOMPARE(document.program().programName.value_or(QString()), QStringLiteral("saved"));
+    QVERIFY(document.documentBytes(QStringLiteral("app")).contains("\"Brontel_Module0\""));
+}
+
+void TestDocument::markCleanDropsHistory()
+{
+    ProgramDocument document;
+    QSignalSpy modified(&document, &ProgramDocument::modifiedChanged);
+    document.undoStack()->push(new QUndoCommand(QStringLiteral("edit")));
+    document.setModified(true);
+    document.markClean();
+    QCOMPARE(document.undoStack()->count(), 0);
+    QVERIFY(!document.isModified());
+    QCOMPARE(modified.count(), 2);
+}
+
+QTEST_GUILESS_MAIN(TestDocument)
+#include "tst_document.moc"

@@ -1,0 +1,264 @@
+#include "program.h"
+#include "programjson.h"
+#include "projectarchive.h"
+#include "projectformat.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QString sourcePath(const QString &p_relative)
+{
+    return QString::fromLocal8Bit(qgetenv("TF_SOURCE_DIR")) + QLatin1Char('/') + p_relative;
+}
+
+QByteArray readFile(const QString &p_path)
+{
+    QFile file(p_path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+QString appNameOf(const QByteArray &p_document)
+{
+    return QJsonDocument::fromJson(p_document).object().value(QStringLiteral("App")).toString();
+}
+
+QString testId(int p_n)
+{
+    return QStringLiteral("%1").arg(p_n, 32, 16, QLatin1Char('0'));
+}
+
+} // namespace
+
+class TestFormat : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void canvasSavedFilesRoundTrip_data();
+    void canvasSavedFilesRoundTrip();
+    void fixtureProjectsSaveStably_data();
+    void fixtureProjectsSaveStably();
+    void refusals_data();
+    void refusals();
+    void arraysVersion_data();
+    void arraysVersion();
+    void versionTwoGetsIdsAndKeepsComments();
+    void blockElementsKeepTheirKinds();
+    void archiveOpensInPython();
+};
+
+void TestFormat::canvasSavedFilesRoundTrip_data()
+{
+    QTest::addColumn<QString>("file");
+    const QStringList files =
+        QDir(sourcePath(QStringLiteral("tests/program/fixtures"))).entryList({QStringLiteral("*.saved.json")});
+    QVERIFY(!files.isEmpty());
+    for (const QString &file : files)
+        QTest::newRow(qPrintable(file)) << file;
+}
+
+// Documents the canvas wrote come out of the program byte for byte.
+void TestFormat::canvasSavedFilesRoundTrip()
+{
+    QFETCH(QString, file);
+    const QByteArray bytes = readFile(sourcePath(QStringLiteral("tests/program/fixtures/") + file));
+    Program program;
+    QString error;
+    QVERIFY2(ProjectFormat::read(bytes, program, &error), qPrintable(error));
+    QVERIFY(program.blockCount() > 0);
+    QCOMPARE(ProjectFormat::write(program, appNameOf(bytes)), bytes);
+}
+
+void TestFormat::fixtureProjectsSaveStably_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("programName");
+    QTest::addColumn<int>("blocks");
+    QTest::addColumn<int>("comments");
+    QTest::newRow("numeric version") << "tests/canvas/corpus/numericversion.json" << "numeric" << 6 << 1;
+    QTest::newRow("GB18030") << "tests/canvas/corpus/gb18030.json" << QString::fromUtf8("巡线\xf0\xa0\x80\x80小车") << 4
+                             << 0;
+    QTest::newRow("archive") << "tests/canvas/corpus/motions.zvj" << "motions" << 4 << 0;
+    QTest::newRow("rich") << "tests/program/fixtures/rich.input.json" << "rich one" << 17 << 2;
+}
+
+// Every fixture project opens into the program; what it writes reads back to the same bytes.
+void TestFormat::fixtureProjectsSaveStably()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, programName);
+    QFETCH(int, blocks);
+    QFETCH(int, comments);
+    QByteArray document;
+    QByteArray actions;
+    QString error;
+    QVERIFY2(ProjectArchive::readFile(sourcePath(path), document, actions, &error), qPrintable(error));
+    Program program;
+    QVERIFY2(ProjectFormat::read(document, program, &error), qPrintable(error));
+    QCOMPARE(program.programName.value_or(QString()), programName);
+    QCOMPARE(program.blockCount(), blocks);
+    QCOMPARE(program.comments.size(), comments);
+
+    const QByteArray first = ProjectFormat::write(program, QStringLiteral("app"));
+    Program again;
+    QVERIFY(ProjectFormat::read(first, again, &error));
+    QCOMPARE(ProjectFormat::write(again, QStringLiteral("app")), first);
+}
+
+void TestFormat::refusals_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("newer version") << QByteArray(R"({"Version":"4"})") << 1
+                                   << QString::fromUtf8("该版本软件不支持新版本文件,请升级软件");
+    QTest::newRow("newer version as a number") << QByteArray(R"({"Version":4.5})") << 1
+                                               << QString::fromUtf8("该版本软件不支持新版本文件,请升级软件");
+    QTest::newRow("other edition") << QByteArray(R"({"Version":"3","Edition":"pro"})") << 2
+                                   << QString::fromUtf8("该文件不是标准版");
+    QTest::newRow("unsupported controller") << QByteArray(R"({"Controller":"Lum_Io"})") << 3
+                                            << QString::fromUtf8("软件控制器类型与文件的不一致,请切换软件当前控制器类型");
+    QTest::newRow("unknown controller") << QByteArray(R"({"Controller":"nothing"})") << 3
+                                        << QString::fromUtf8("软件控制器类型与文件的不一致,请切换软件当前控制器类型");
+    QTest::newRow("array root") << QByteArray("[1]") << -1 << QString::fromUtf8("加载文件失败");
+    QTest::newRow("not JSON") << QByteArray("{\"Version\":") << -1 << QString::fromUtf8("加载文件失败");
+    QTest::newRow("alias accepted") << QByteArray(R"({"Controller":"Brontel_Module9"})") << 0 << QString();
+    QTest::newRow("no keys at all") << QByteArray("{}") << 0 << QString();
+}
+
+// A refused document leaves the program it was read into as it was.
+void TestFormat::refusals()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    Program program;
+    program.programName = QStringLiteral("kept");
+    QString error;
+    const bool ok = ProjectFormat::read(document, program, &error);
+    QCOMPARE(ok, code == 0);
+    if (ok) {
+        QVERIFY(!program.programName);
+        return;
+    }
+    QCOMPARE(error, message);
+    QCOMPARE(program.programName.value_or(QString()), QStringLiteral("kept"));
+    if (code > 0)
+        QCOMPARE(ProjectFormat::check(QJsonDocument::fromJson(document).object(), nullptr), code);
+}
+
+void TestFormat::arraysVersion_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<int>("read");
+    const QByteArray withIds = "[[0,0,[[\"controlWait\",\"" + testId(1).toLatin1() + "\",\"1\"]]]]";
+    const QByteArray withoutIds = R"([[0,0,[["controlWait","1"]]]])";
+    QTest::newRow("ids under text 2") << QByteArray(R"({"Version":"2","Scripts":)" + withIds + "}") << 3 << 3;
+    QTest::newRow("ids under no version") << QByteArray(R"({"Scripts":)" + withIds + "}") << 3 << 3;
+    QTest::newRow("no ids under number 3") << QByteArray(R"({"Version":3,"Scripts":)" + withoutIds + "}") << 2 << 2;
+    QTest::newRow("comment with id") << QByteArray(R"({"Version":"1","scriptComments":[["c",1,2]]})") << 3 << 3;
+    QTest::newRow("old comment") << QByteArray(R"({"Version":"3","scriptComments":[[1,2]]})") << 2 << 2;
+    QTest::newRow("nothing to tell") << QByteArray(R"({"Version":"2"})") << 0 << 2;
+}
+
+void TestFormat::arraysVersion()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(int, shape);
+    QFETCH(int, read);
+    const QJsonObject object = QJsonDocument::fromJson(document).object();
+    QCOMPARE(ProjectFormat::arraysVersion(object), shape);
+    QCOMPARE(ProjectFormat::readVersion(object), read);
+}
+
+void TestFormat::versionTwoGetsIdsAndKeepsComments()
+{
+    const QByteArray document = R"({"Version":"2",
+        "Scripts":[[200,220,[["controlWait","4"],["controlFor","2",[["controlWait",["+","1","2"]]]]]]],
+        "scriptComments":[[10,20,200,120,true,2,"inside the loop"]]})";
+    Program program;
+    QVERIFY(ProjectFormat::read(document, program, nullptr));
+    QCOMPARE(program.scripts.size(), 1);
+    QCOMPARE(program.scripts[0].pos, QPointF(200, 220));
+    const std::vector<const ProgramBlock *> blocks = program.allBlocks();
+    QCOMPARE(int(blocks.size()), 4);
+    QSet<QString> ids;
+    for (const ProgramBlock *block : blocks) {
+        QCOMPARE(block->id.size(), 32);
+        ids.insert(block->id);
+    }
+    QCOMPARE(ids.size(), 4);
+    QCOMPARE(blocks[2]->opcode, QStringLiteral("controlWait"));
+    QVERIFY(blocks[2]->elements.at(0).reporter());
+    QCOMPARE(program.comments.size(), 1);
+    QCOMPARE(program.comments[0].id, QString());
+    QCOMPARE(program.comments[0].blockIndex, 2);
+    QCOMPARE(program.comments[0].text, QStringLiteral("inside the loop"));
+}
+
+// Slots, plugged blocks, mouths and the data of the special forms come back as they were.
+void TestFormat::blockElementsKeepTheirKinds()
+{
+    const QJsonArray stack = QJsonDocument::fromJson(R"([
+        ["controlIfElse","a",["<","b","3",4.5],[["controlWait","c",true]],[]],
+        ["procDef","d","walk %n",["steps"],["3"],true],
+        ["proc_code","e",240,90,"","code();",""]
+    ])").array();
+    const ProgramStack blocks = ProgramJson::readStack(stack, 3);
+    QCOMPARE(int(blocks.size()), 3);
+    const ProgramBlock &ifElse = blocks[0];
+    QCOMPARE(int(ifElse.elements.size()), 3);
+    QCOMPARE(ifElse.elements[0].kind, ProgramElement::Reporter);
+    QCOMPARE(ifElse.elements[1].kind, ProgramElement::Stack);
+    QCOMPARE(ifElse.elements[2].kind, ProgramElement::Stack);
+    QVERIFY(ifElse.elements[2].blocks.empty());
+    for (const ProgramElement &element : blocks[1].elements)
+        QCOMPARE(element.kind, ProgramElement::Value);
+    QCOMPARE(blocks[1].elements[0].value, QJsonValue(QStringLiteral("walk %n")));
+    QCOMPARE(blocks[1].elements[1].value, QJsonValue(QJsonArray{QStringLiteral("steps")}));
+    QCOMPARE(ProgramJson::writeStack(blocks), stack);
+}
+
+void TestFormat::archiveOpensInPython()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.zvj"));
+    const QByteArray document = readFile(sourcePath(QStringLiteral("tests/program/fixtures/rich.saved.json")));
+    const QByteArray actions = "[]"; // too short to shrink: stored, not deflated
+    const QByteArray archive = ProjectArchive::build(document, actions);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(archive) == archive.size());
+    file.close();
+
+    QByteArray readDocument;
+    QByteArray readActions;
+    QVERIFY(ProjectArchive::unzipBytes(archive, readDocument, readActions));
+    QCOMPARE(readDocument, document);
+    QCOMPARE(readActions, actions);
+
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys, zipfile\nz = zipfile.ZipFile(sys.argv[1])\nassert z.testzip() is None\n"
+                                 "print(','.join(i.filename + ':' + str(i.compress_type) for i in z.infolist()))\n"
+                                 "sys.stdout.buffer.write(z.read('tessera.json'))"),
+                  path});
+    QVERIFY(python.waitForFinished(10000));
+    QCOMPARE(python.exitCode(), 0);
+    const QByteArray output = python.readAllStandardOutput();
+    QVERIFY2(output.startsWith("tessera.json:8,action.json:0\n"), output.left(80).constData());
+    QCOMPARE(output.mid(output.indexOf('\n') + 1), document);
+}
+
+QTEST_GUILESS_MAIN(TestFormat)
+#include "tst_format.moc"
