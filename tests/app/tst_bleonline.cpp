@@ -1,3 +1,4 @@
+#include "../common/jsonfixture.h"
 #include "../comm/blesimprocess.h"
 #include "../common/testhome.h"
 
@@ -51,7 +52,7 @@ QByteArray sensorLoop()
     const QJsonArray script{block("main", 1), block("controlForever", 2, stacks)};
     const QJsonObject object{{"Version", "3"},
                              {"Edition", "standard"},
-                             {"Scripts", QJsonArray{QJsonArray{40, 40, script}}},
+                             {"Scripts", one(QJsonArray{40, 40, script})},
                              {"scriptComments", QJsonArray()}};
     return QJsonDocument(object).toJson();
 }

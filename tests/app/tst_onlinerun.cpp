@@ -1,3 +1,4 @@
+#include "../common/jsonfixture.h"
 #include "../common/testhome.h"
 #include "../online/simprocess.h"
 
@@ -51,7 +52,7 @@ QByteArray sensorProgram(bool p_forever)
 {
     const QJsonArray read = block("changeVariable", 3, {"light", "setVar:to:", block("sensor_light_so", 4, {"1"})});
     const QJsonArray body{read, block("controlWait", 5, {"0.2"})};
-    QJsonArray script{block("main", 1)};
+    QJsonArray script = one(block("main", 1));
     if (p_forever) {
         QJsonArray stacks;
         stacks.append(body);
@@ -63,7 +64,7 @@ QByteArray sensorProgram(bool p_forever)
     const QJsonObject object{{"Version", "3"},
                              {"Edition", "standard"},
                              {"Controller", CommonHelper::controllerTypeName(19)},
-                             {"Scripts", QJsonArray{QJsonArray{40, 40, script}}},
+                             {"Scripts", one(QJsonArray{40, 40, script})},
                              {"scriptComments", QJsonArray()}};
     return QJsonDocument(object).toJson();
 }

@@ -176,7 +176,7 @@ void TestClipboard::menuDeleteIsOneUndoableStep()
         json.replace(QStringLiteral("\"@%1\"").arg(i), QLatin1Char('"') + testId(i) + QLatin1Char('"'));
     CanvasFixture f;
     QVERIFY(f.pane->loadProject(
-        projectDocument(QJsonArray{QJsonArray{200, 100, QJsonDocument::fromJson(json.toUtf8()).array()}})));
+        projectDocument(one(QJsonArray{200, 100, QJsonDocument::fromJson(json.toUtf8()).array()}))));
     for (int i = 1; i <= 6; ++i)
         QVERIFY2(byId(i), qPrintable(QString::number(i)));
     f.pane->addComment(byId(5), 0, 0);
