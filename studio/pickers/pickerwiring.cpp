@@ -2,6 +2,8 @@
 
 #include "blockargbase.h"
 #include "canvasservices.h"
+#include "colorpicker.h"
+#include "d4colorpicker.h"
 #include "itemservices.h"
 #include "ledemotionpicker.h"
 #include "ledmatrixeditor.h"
@@ -48,6 +50,23 @@ void openSymbolPicker(BlockArgBase *p_arg)
         QObject::connect(picker, &LedSymbolPicker::itemClicked, pane, &ScriptsPane::onSymbolPickerItemClicked);
 }
 
+template <typename T>
+void openPalettePicker(BlockArgBase *p_arg)
+{
+    auto *picker = new T(p_arg->block(), p_arg);
+    picker->setupWidget();
+    color_picker::placePopupUnder(picker, p_arg->block(), p_arg);
+    if (showOnCanvas(picker))
+        color_picker::Led9ColorPicker::append(picker);
+}
+
+void openColorPicker(BlockArgBase *p_arg)
+{
+    ColorPicker *picker = ColorPicker::open(p_arg->block(), p_arg);
+    if (!showOnCanvas(picker))
+        ColorPicker::closeAll();
+}
+
 } // namespace
 
 void installPickerCanvasServices()
@@ -58,10 +77,17 @@ void installPickerCanvasServices()
     canvas.closePickersOnRelease = [](const QPointF &p_scenePos) {
         LedEmotionPicker::closeIfOutside(p_scenePos);
         LedSymbolPicker::closeIfOutside(p_scenePos);
+        ColorPicker::closeAll();
+        const QRectF palette = color_picker::Led9ColorPicker::openRect();
+        if (color_picker::Led9ColorPicker::isAnyOpen()
+            && !palette.toRect().contains(QPoint(int(p_scenePos.x()), int(p_scenePos.y()))))
+            color_picker::Led9ColorPicker::closeAll();
     };
     canvas.closeAllPickers = [] {
         LedEmotionPicker::closeAll();
         LedSymbolPicker::closeAll();
+        ColorPicker::closeAll();
+        color_picker::Led9ColorPicker::closeAll();
     };
 }
 
@@ -78,5 +104,8 @@ void installPickers()
     items.openLedMatrixEditor = LedMatrixEditor::run;
     items.openEmotionPicker = openEmotionPicker;
     items.openSymbolPicker = openSymbolPicker;
+    items.openColorPicker = openColorPicker;
+    items.openLed9ColorPicker = openPalettePicker<color_picker::Led9ColorPicker>;
+    items.openD4ColorPicker = openPalettePicker<color_picker::d4ColorPicker>;
     installPickerCanvasServices();
 }
