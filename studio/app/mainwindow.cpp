@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "pickerwiring.h"
 #include "application.h"
 #include "appresources.h"
 #include "blockcode.h"
@@ -315,6 +316,7 @@ void MainWindow::initUI()
 void MainWindow::installCanvasServices()
 {
     CanvasServices &services = CanvasServices::instance();
+    installPickerCanvasServices();
     services.showBlockPalette = [](bool p_visible) {
         if (s_mainWindow)
             s_mainWindow->showBlockPalette(p_visible);

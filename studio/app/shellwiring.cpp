@@ -5,7 +5,9 @@
 #include "builddialog.h"
 #include "mainwindow.h"
 #include "notificationwidget.h"
+#include "pickerwiring.h"
 #include "portopendailog.h"
+#include "ledtables.h"
 #include "primitivetable.h"
 #include "scriptspane.h"
 #include "shellfeatures.h"
@@ -13,6 +15,11 @@
 void installShellFeatures()
 {
     ShellFeatures &features = ShellFeatures::instance();
+    features.initLedTables = [] {
+        initLedEmoticons();
+        initLedSymbols();
+    };
+    installPickers();
     features.initPrimitives = [] { primitives::initPrimitives(); };
     features.releasePrimitives = [] { primitives::releasePrimitives(); };
 

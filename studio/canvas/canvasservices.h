@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QList>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -66,6 +67,10 @@ struct CanvasServices
     // The LED pickers open on the canvas.
     std::function<void()> closeEmotionPickers;
     std::function<void()> closeSymbolPickers;
+    // Every mouse release on the canvas, with its scene point: pickers it lies outside of close.
+    std::function<void(const QPointF &)> closePickersOnRelease;
+    // The canvas is about to clear its scene: close and forget every open picker.
+    std::function<void()> closeAllPickers;
 
     static CanvasServices &instance();
 };

@@ -345,6 +345,8 @@ void EventHandleBase::release(MouseEvent &p_event)
         if (!m_longPressFired)
             Menu::closeAll(m_view);
         closePopupsOutside(m_view->pressScenePos());
+        if (services.closePickersOnRelease)
+            services.closePickersOnRelease(scenePointOf(m_view, p_event));
         if (m_state == RightPress)
             openContextMenu(scenePointOf(m_view, p_event));
         if (m_state != PressedOnItem) {

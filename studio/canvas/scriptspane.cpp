@@ -225,6 +225,8 @@ void ScriptsPane::clear()
 {
     stopRun();
     m_runBlocks.clear();
+    if (const auto &closePickers = CanvasServices::instance().closeAllPickers)
+        closePickers();
     m_scene->clear();
     m_scriptList.clear();
     m_comments.clear();

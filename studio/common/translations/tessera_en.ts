@@ -3181,4 +3181,40 @@
         <translation>The controller is of another type than the file; please switch the software&apos;s controller type</translation>
     </message>
 </context>
+<context>
+    <name>ColorPicker</name>
+    <message>
+        <source>颜色选择</source>
+        <translation>Choose a colour</translation>
+    </message>
+</context>
+<context>
+    <name>LedEmotionPicker</name>
+    <message>
+        <source>表情选择</source>
+        <translation>Choose an emoticon</translation>
+    </message>
+</context>
+<context>
+    <name>LedMatrixEditor</name>
+    <message>
+        <source>情感屏编辑</source>
+        <translation>LED matrix editor</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>LedSymbolPicker</name>
+    <message>
+        <source>符号选择</source>
+        <translation>Choose a symbol</translation>
+    </message>
+</context>
 </TS>

@@ -3181,4 +3181,40 @@
         <translation>Le contrôleur n&apos;est pas du type du fichier ; veuillez changer le type de contrôleur du logiciel</translation>
     </message>
 </context>
+<context>
+    <name>ColorPicker</name>
+    <message>
+        <source>颜色选择</source>
+        <translation>Choisir une couleur</translation>
+    </message>
+</context>
+<context>
+    <name>LedEmotionPicker</name>
+    <message>
+        <source>表情选择</source>
+        <translation>Choisir une émoticône</translation>
+    </message>
+</context>
+<context>
+    <name>LedMatrixEditor</name>
+    <message>
+        <source>情感屏编辑</source>
+        <translation>Éditeur de matrice LED</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>LedSymbolPicker</name>
+    <message>
+        <source>符号选择</source>
+        <translation>Choisir un symbole</translation>
+    </message>
+</context>
 </TS>

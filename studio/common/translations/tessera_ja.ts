@@ -3179,4 +3179,40 @@
         <translation>コントローラーの種類がファイルと一致しません。ソフトウェアのコントローラーの種類を切り替えてください</translation>
     </message>
 </context>
+<context>
+    <name>ColorPicker</name>
+    <message>
+        <source>颜色选择</source>
+        <translation>色の選択</translation>
+    </message>
+</context>
+<context>
+    <name>LedEmotionPicker</name>
+    <message>
+        <source>表情选择</source>
+        <translation>表情の選択</translation>
+    </message>
+</context>
+<context>
+    <name>LedMatrixEditor</name>
+    <message>
+        <source>情感屏编辑</source>
+        <translation>LEDマトリクス編集</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>LedSymbolPicker</name>
+    <message>
+        <source>符号选择</source>
+        <translation>記号の選択</translation>
+    </message>
+</context>
 </TS>

@@ -3181,4 +3181,40 @@
         <translation>컨트롤러 종류가 파일과 일치하지 않습니다. 소프트웨어의 컨트롤러 종류를 바꾸세요</translation>
     </message>
 </context>
+<context>
+    <name>ColorPicker</name>
+    <message>
+        <source>颜色选择</source>
+        <translation>색상 선택</translation>
+    </message>
+</context>
+<context>
+    <name>LedEmotionPicker</name>
+    <message>
+        <source>表情选择</source>
+        <translation>이모티콘 선택</translation>
+    </message>
+</context>
+<context>
+    <name>LedMatrixEditor</name>
+    <message>
+        <source>情感屏编辑</source>
+        <translation>LED 매트릭스 편집</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>LedSymbolPicker</name>
+    <message>
+        <source>符号选择</source>
+        <translation>기호 선택</translation>
+    </message>
+</context>
 </TS>

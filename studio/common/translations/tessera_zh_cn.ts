@@ -3179,4 +3179,40 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>ColorPicker</name>
+    <message>
+        <source>颜色选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LedEmotionPicker</name>
+    <message>
+        <source>表情选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LedMatrixEditor</name>
+    <message>
+        <source>情感屏编辑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LedSymbolPicker</name>
+    <message>
+        <source>符号选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,20 @@
+#include "ledmatrixitem.h"
+
+#include "ledmatrixdrawer.h"
+
+LedMatrixItem::LedMatrixItem(QGraphicsItem *p_parent) : QGraphicsObject(p_parent), m_drawer(new LedMatrixDrawer(this))
+{
+    m_drawer->m_background = QColor(51, 51, 51);
+    m_drawer->m_onColor = QColor(38, 183, 255);
+    m_drawer->m_offColor = QColor(77, 77, 77);
+}
+
+QRectF LedMatrixItem::boundingRect() const
+{
+    return QRectF(QPointF(0, 0), m_drawer->size());
+}
+
+void LedMatrixItem::paint(QPainter *p_painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    m_drawer->paint(p_painter, QPoint(0, 0));
+}

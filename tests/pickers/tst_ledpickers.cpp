@@ -1,0 +1,237 @@
+#include "pickertestsupport.h"
+
+#include "ledemotionitem.h"
+#include "ledemotionpicker.h"
+#include "ledsymbolitem.h"
+#include "ledsymbolpicker.h"
+
+#include <QGraphicsProxyWidget>
+#include <QGraphicsRectItem>
+#include <QScrollBar>
+#include <QUndoStack>
+
+namespace {
+
+QByteArray emoticonProgram()
+{
+    return oneBlockProgram(pickerBlock(QStringLiteral("action_led_emoticon_so"), 2, {"k_emoticon_eye", "1", "2"}));
+}
+
+QByteArray symbolProgram()
+{
+    return oneBlockProgram(pickerBlock(QStringLiteral("action_led_symbol_pro"), 2, {"1", "2"}));
+}
+
+template <typename T>
+T *onlyOpen(const QList<QPointer<T>> &p_list)
+{
+    return p_list.size() == 1 ? p_list.first().data() : nullptr;
+}
+
+QPointF centreOf(QGraphicsItem *p_item)
+{
+    return p_item->mapToScene(p_item->boundingRect().center());
+}
+
+void wheel(CanvasFixture &p_f, const QPointF &p_scene, int p_delta)
+{
+    const QPoint local = p_f.viewPoint(p_scene);
+    QWheelEvent event(local, p_f.pane->viewport()->mapToGlobal(local), QPoint(), QPoint(0, p_delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(p_f.pane->viewport(), &event);
+}
+
+} // namespace
+
+class TestLedPickers : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { initPickersForTest(); }
+    void init() { installPickerCanvasServices(); }
+    void geometry_data();
+    void geometry();
+    void emoticonPickThroughClicks();
+    void symbolPickThroughClicks();
+    void scrolling();
+    void releaseOutsideCloses();
+    void goneTargetClosesWithoutEdit();
+    void clearEmptiesLists();
+};
+
+void TestLedPickers::geometry_data()
+{
+    QTest::addColumn<bool>("emoticon");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSizeF>("itemSize");
+    QTest::addColumn<QPointF>("lastItem");
+    QTest::addColumn<int>("scrollMax");
+    QTest::addColumn<QPointF>("scrollBarAt");
+    QTest::newRow("emoticon") << true << 12 << QSize(277, 327) << QSizeF(116, 68) << QPointF(141, 385) << 166
+                              << QPointF(262, 20);
+    QTest::newRow("symbol") << false << 53 << QSize(343, 403) << QSizeF(72, 87) << QPointF(20, 1216) << 940
+                            << QPointF(328, 20);
+}
+
+void TestLedPickers::geometry()
+{
+    QFETCH(bool, emoticon);
+    QFETCH(int, count);
+    QFETCH(QSize, size);
+    QFETCH(QSizeF, itemSize);
+    QFETCH(QPointF, lastItem);
+    QFETCH(int, scrollMax);
+    QFETCH(QPointF, scrollBarAt);
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(emoticon ? emoticonProgram() : symbolProgram()));
+    clickSlot(f, argOf(2, 0));
+    BasePicker *picker = emoticon ? static_cast<BasePicker *>(onlyOpen(LedEmotionPicker::openPickers()))
+                                  : static_cast<BasePicker *>(onlyOpen(LedSymbolPicker::openPickers()));
+    QVERIFY(picker);
+    QVERIFY(picker->isVisible());
+    QCOMPARE(picker->boundingRect().size().toSize(), size);
+    QCOMPARE(picker->m_items.size(), count);
+    QCOMPARE(picker->m_items.first()->pos(), QPointF(20, 20));
+    QCOMPARE(picker->m_items.last()->pos(), lastItem);
+    QCOMPARE(picker->m_items.last()->boundingRect().size(), itemSize);
+    QCOMPARE(picker->m_content->rect(), QRectF(20, 20, size.width() - 40, size.height() - 40));
+    QCOMPARE(picker->m_scrollBar->maximum(), scrollMax);
+    QCOMPARE(picker->m_scrollBar->height(), size.height() - 40);
+    QCOMPARE(picker->m_scrollBar->graphicsProxyWidget()->pos(), scrollBarAt);
+    // Right of and below the argument, inside the view.
+    BlockArgBase *arg = argOf(2, 0);
+    const QPointF expected = arg->scenePos() + QPointF(arg->boundingRect().width(), arg->block()->boundingRect().height());
+    QCOMPARE(picker->scenePos(), expected);
+}
+
+void TestLedPickers::emoticonPickThroughClicks()
+{
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(emoticonProgram()));
+    QUndoStack *stack = f.pane->undoStack();
+    const int before = stack->count();
+    clickSlot(f, argOf(2, 0));
+    QPointer<LedEmotionPicker> picker = onlyOpen(LedEmotionPicker::openPickers());
+    QVERIFY(picker);
+    QGraphicsObject *smile = picker->m_items.at(1);
+    QCOMPARE(static_cast<LedEmotionItem *>(smile)->m_emoticon.name, QStringLiteral("k_emoticon_smile"));
+    f.press(centreOf(smile));
+    f.release(centreOf(smile));
+    QCOMPARE(argText(2, 0), QStringLiteral("k_emoticon_smile"));
+    QCOMPARE(stack->count(), before + 1);
+    QTRY_VERIFY(LedEmotionPicker::openPickers().isEmpty());
+    QTRY_VERIFY(!picker);
+    QVERIFY(generatedC(f.pane).contains(QStringLiteral("    display_emotion(P1,P2,LED_emoji_smile);\n")));
+    stack->undo();
+    QCOMPARE(argText(2, 0), QStringLiteral("k_emoticon_eye"));
+    stack->redo();
+    QCOMPARE(argText(2, 0), QStringLiteral("k_emoticon_smile"));
+}
+
+void TestLedPickers::symbolPickThroughClicks()
+{
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(symbolProgram()));
+    const int before = f.pane->undoStack()->count();
+    clickSlot(f, argOf(2, 0));
+    LedSymbolPicker *picker = onlyOpen(LedSymbolPicker::openPickers());
+    QVERIFY(picker);
+    QGraphicsObject *letterA = picker->m_items.at(19);
+    QCOMPARE(static_cast<LedSymbolItem *>(letterA)->m_entry.character, QStringLiteral("A"));
+    // "A" lies in the fifth row, below the four visible ones: drag the list two rows up first.
+    const QPointF grip = f.pane->mapToScene(f.viewPoint(centreOf(picker->m_items.at(12))));
+    f.press(grip);
+    f.moveTo(grip - QPointF(0, 184));
+    f.release(grip - QPointF(0, 184));
+    QVERIFY(qAbs(letterA->y() - (20 + 4 * 92 - 184)) <= 1);
+    f.press(centreOf(letterA));
+    f.release(centreOf(letterA));
+    QCOMPARE(argText(2, 0), QStringLiteral("20"));
+    QCOMPARE(f.pane->undoStack()->count(), before + 1);
+    QTRY_VERIFY(LedSymbolPicker::openPickers().isEmpty());
+    QVERIFY(generatedC(f.pane).contains(QStringLiteral("    display_symbol(P2,LED_symbol_A);\n")));
+}
+
+void TestLedPickers::scrolling()
+{
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(emoticonProgram()));
+    clickSlot(f, argOf(2, 0));
+    LedEmotionPicker *picker = onlyOpen(LedEmotionPicker::openPickers());
+    QVERIFY(picker);
+    const int before = f.pane->undoStack()->count();
+    QGraphicsObject *first = picker->m_items.first();
+    const QPointF inside = f.pane->mapToScene(f.viewPoint(centreOf(first)));
+
+    wheel(f, inside, 120); // at the top a step down is refused
+    QCOMPARE(first->y(), 20.0);
+    wheel(f, inside, -120);
+    QCOMPARE(first->y(), 14.0);
+    QCOMPARE(picker->m_scrollBar->value(), 6);
+    wheel(f, inside, 120);
+    QCOMPARE(first->y(), 20.0);
+
+    // Press on an item, drag 30 px up, release: the list scrolls, nothing is picked.
+    f.press(inside);
+    f.moveTo(inside - QPointF(0, 30));
+    f.release(inside - QPointF(0, 30));
+    // Item coordinates of a fractional picker position may truncate the step by a pixel.
+    QVERIFY2(qAbs(first->y() + 10) <= 1, qPrintable(QString::number(first->y())));
+    QCOMPARE(picker->m_scrollBar->value(), int(20 - first->y()));
+    QCOMPARE(f.pane->undoStack()->count(), before);
+    QCOMPARE(LedEmotionPicker::openPickers().size(), 1);
+
+    // The scroll bar reaches the bottom and no further.
+    picker->m_scrollBar->setValue(166);
+    QCOMPARE(picker->m_items.last()->y(), 219.0);
+    wheel(f, centreOf(picker->m_items.last()), -120);
+    QCOMPARE(picker->m_items.last()->y(), 219.0);
+}
+
+void TestLedPickers::releaseOutsideCloses()
+{
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(emoticonProgram()));
+    clickSlot(f, argOf(2, 0));
+    QVERIFY(onlyOpen(LedEmotionPicker::openPickers()));
+    const int before = f.pane->undoStack()->count();
+    f.press(QPointF(1200, 900));
+    f.release(QPointF(1200, 900));
+    QVERIFY(LedEmotionPicker::openPickers().isEmpty());
+    QCOMPARE(argText(2, 0), QStringLiteral("k_emoticon_eye"));
+    QCOMPARE(f.pane->undoStack()->count(), before);
+}
+
+void TestLedPickers::goneTargetClosesWithoutEdit()
+{
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(symbolProgram()));
+    clickSlot(f, argOf(2, 0));
+    QPointer<LedSymbolPicker> picker = onlyOpen(LedSymbolPicker::openPickers());
+    QVERIFY(picker);
+    const QPointF at = centreOf(picker->m_items.at(19));
+    delete ZVBlockBase::blockById(testId(2));
+    const int before = f.pane->undoStack()->count();
+    f.press(at);
+    f.release(at);
+    QCOMPARE(f.pane->undoStack()->count(), before);
+    QVERIFY(LedSymbolPicker::openPickers().isEmpty());
+    QTRY_VERIFY(!picker);
+}
+
+void TestLedPickers::clearEmptiesLists()
+{
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(emoticonProgram()));
+    clickSlot(f, argOf(2, 0));
+    QPointer<LedEmotionPicker> picker = onlyOpen(LedEmotionPicker::openPickers());
+    QVERIFY(picker);
+    f.pane->clear();
+    QVERIFY(!picker);
+    QVERIFY(LedEmotionPicker::openPickers().isEmpty());
+    LedEmotionPicker::closeAll(); // nothing left to touch
+}
+
+QTEST_MAIN(TestLedPickers)
+#include "tst_ledpickers.moc"
