@@ -30,6 +30,10 @@ AppNameEdit::AppNameEdit(QWidget *p_parent)
     m_stack->setSpacing(0);
     m_stack->addWidget(m_lineEdit);
     m_stack->addWidget(m_comboBox);
+
+    connect(m_lineEdit, &QLineEdit::textChanged, this, &AppNameEdit::shownTextChanged);
+    connect(m_comboBox, &QComboBox::currentTextChanged, this, &AppNameEdit::shownTextChanged);
+    connect(m_stack, &QStackedLayout::currentChanged, this, &AppNameEdit::shownTextChanged);
 }
 
 QMap<QString, AppNameEdit::NameItem_t> &AppNameEdit::slotTable()

@@ -236,6 +236,7 @@ void MainWindow::initUI()
 
     m_scriptsPane = new ScriptsPane(this);
     m_scriptsPane->document()->setControllerType(type);
+    m_toolBar->setDocument(m_scriptsPane->document());
     m_splitter->addWidget(m_scriptsPane);
     connect(m_scriptsPane, &ScriptsPane::generateCode, this, &MainWindow::onGenerateCode);
     connect(m_scriptsPane, &ScriptsPane::runStatusChanged, this, &MainWindow::onRunStatusChanged);
@@ -320,11 +321,6 @@ void MainWindow::installCanvasServices()
             s_mainWindow->showBlockPalette(p_visible);
     };
     services.dialogParent = []() -> QWidget * { return s_mainWindow; };
-    services.programName = [] { return ZWToolBar::instance() ? ZWToolBar::instance()->programName() : QString(); };
-    services.setProgramName = [](const QString &p_name) {
-        if (ZWToolBar::instance())
-            ZWToolBar::instance()->setProgramName(p_name);
-    };
     services.showToast = [](const QString &p_text) { NotificationWidget::showMessage(QString(), p_text, 1); };
     services.generateCCode = [](const Program &p_program) {
         blockCode generator;
@@ -1145,7 +1141,7 @@ void MainWindow::onPortRemoved(QString name)
 
 void MainWindow::onActionEditorDownload()
 {
-    OnDownload(m_toolBar->programName());
+    OnDownload(m_scriptsPane->document()->programName());
 }
 
 void MainWindow::OnDownload(QString name)

@@ -26,8 +26,6 @@ struct CanvasServices
     // Main window and application.
     std::function<void(bool)> showBlockPalette;
     std::function<QWidget *()> dialogParent;
-    std::function<QString()> programName;
-    std::function<void(const QString &)> setProgramName;
     std::function<void(const QString &)> showToast;
     // A critical message box under the main window; (title, text).
     std::function<void(const QString &, const QString &)> showCritical;

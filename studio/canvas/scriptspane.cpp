@@ -181,7 +181,7 @@ void ScriptsPane::buildScriptRoot()
     m_startHat->setPos(mapToScene(QPoint(300, 30)));
     m_startHat->setParentItem(m_scriptRoot);
 
-    setProgramName(QStringLiteral("RunA"));
+    m_document.setProgramName(QStringLiteral("RunA"));
     m_gesture->setupCanvas();
 }
 
@@ -399,11 +399,12 @@ bool ScriptsPane::loadProject(const QByteArray &p_bytes)
 void ScriptsPane::showDocumentProgram()
 {
     // The document took a whole new program: only now does the current one go.
-    clear();
     const Program program = m_document.program();
+    clear();
     CommonHelper::instance()->setControllerType(program.controllerType, true);
+    // The cleared canvas names its program anew; a document without a name keeps that one.
     if (program.programName)
-        setProgramName(*program.programName);
+        m_document.setProgramName(*program.programName);
     if (program.sceneSize.width() >= 0 && program.sceneSize.height() >= 0)
         setSceneSize(program.sceneSize.width(), program.sceneSize.height());
     if (const auto &fromJson = CanvasServices::instance().variablesFromJson)
@@ -439,7 +440,6 @@ const Program &ScriptsPane::recordProgram()
     const QList<ZVBlockBase *> blocks = ZVBlockBase::collectAllBlocks(tops);
     for (TesseraComment *comment : qAsConst(m_comments))
         program.comments.append(ProgramItems::commentOf(comment, blocks));
-    program.programName = programName();
     program.sceneSize = sceneRect().size().toSize();
     if (const auto &variables = CanvasServices::instance().variablesToJson)
         program.variables = variables();
@@ -468,18 +468,6 @@ QString ScriptsPane::generateCCode(int p_codeId)
         return QString();
     const auto &generate = CanvasServices::instance().generateCCode;
     return generate ? generate(recordProgram()) : QString();
-}
-
-QString ScriptsPane::programName()
-{
-    const auto &name = CanvasServices::instance().programName;
-    return name ? name() : QString();
-}
-
-void ScriptsPane::setProgramName(const QString &p_name)
-{
-    if (const auto &set = CanvasServices::instance().setProgramName)
-        set(p_name);
 }
 
 bool ScriptsPane::containsBlock(const ZVBlockBase *p_block) const

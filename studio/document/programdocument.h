@@ -26,6 +26,10 @@ public:
     bool open(const QByteArray &p_bytes, QString *p_error);
     QByteArray documentBytes(const QString &p_appName) const;
 
+    // The name the program downloads under; the tool bar shows and edits it.
+    QString programName() const { return m_program.programName.value_or(QString()); }
+    void setProgramName(const QString &p_name);
+
     int controllerType() const { return m_program.controllerType; }
     void setControllerType(int p_type);
 
@@ -43,6 +47,7 @@ public:
 signals:
     void programReset();
     void controllerTypeChanged(int p_type);
+    void programNameChanged(const QString &p_name);
     void modifiedChanged(bool p_modified);
 
 private:

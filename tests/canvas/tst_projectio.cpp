@@ -447,15 +447,13 @@ void TestProjectIO::corpusDocumentsDecodeOrRefuse()
 {
     QFETCH(QString, file);
     QFETCH(QString, programName);
-    QString shownName;
     CanvasFixture f;
-    CanvasServices::instance().setProgramName = [&shownName](const QString &p_name) { shownName = p_name; };
     QVERIFY(f.pane->loadProject(projectDocument(sampleScripts())));
     const QString before = programState(f.pane);
     const bool opened = openProject(f.pane, corpusPath(file), nullptr);
     QCOMPARE(opened, !programName.isEmpty());
     if (opened) {
-        QCOMPARE(shownName, programName);
+        QCOMPARE(f.pane->document()->programName(), programName);
         QByteArray saved;
         f.pane->saveProject(saved);
         QVERIFY(!saved.contains("\xef\xbf\xbd"));
@@ -596,12 +594,9 @@ void TestProjectIO::gbkDocumentParses()
     object.insert(QStringLiteral("programName"), QStringLiteral("巡线小车"));
     const QString text = QString::fromUtf8(QJsonDocument(object).toJson());
     const QByteArray gbk = QTextCodec::codecForName("GBK")->fromUnicode(text);
-    QString programName;
-    CanvasServices::instance().setProgramName = [&programName](const QString &p_name) { programName = p_name; };
     CanvasFixture f;
-    CanvasServices::instance().setProgramName = [&programName](const QString &p_name) { programName = p_name; };
     QVERIFY(f.pane->loadProject(gbk));
-    QCOMPARE(programName, QStringLiteral("巡线小车"));
+    QCOMPARE(f.pane->document()->programName(), QStringLiteral("巡线小车"));
 }
 
 void TestProjectIO::versionTwoDocumentLoads()
