@@ -138,7 +138,7 @@ MainWindow::MainWindow(QWidget *p_parent)
     m_backdrop->setStyleSheet(QStringLiteral("background-color:rgb(0,0,0);"));
 
     m_usbListener = USBListener::install(this);
-    connectHotPlug(CommonHelper::instance()->m_controllerType);
+    connectHotPlug(CommonHelper::instance()->controllerType());
 
     initUI();
 
@@ -206,7 +206,7 @@ void MainWindow::initUI()
     statusBar()->hide();
     setObjectName(QStringLiteral("MainWindow"));
     CommonHelper *profile = CommonHelper::instance();
-    const int type = profile->m_controllerType;
+    const int type = profile->controllerType();
     ShellFeatures &features = ShellFeatures::instance();
 
     m_mainWidget = new QWidget(this);
@@ -411,7 +411,7 @@ void MainWindow::connectHotPlug(int p_type)
 
 void MainWindow::createPlayButton()
 {
-    if (!playButtonTypes.contains(CommonHelper::instance()->m_controllerType))
+    if (!playButtonTypes.contains(CommonHelper::instance()->controllerType()))
         return;
     m_playButton = new zvButton(m_mainWidget);
     m_playButton->setCheckable(true);
@@ -705,7 +705,7 @@ void MainWindow::newFile()
         m_actionEditor.clear();
     m_scriptsPane->clear();
     m_scriptsPane->document()->setActions(ProjectIO::newActionDocument());
-    m_scriptsPane->document()->setControllerType(CommonHelper::instance()->m_controllerType);
+    m_scriptsPane->document()->setControllerType(CommonHelper::instance()->controllerType());
     Variables::instance()->clear();
     resetToUntitled();
     updateBlockPalette();
@@ -931,7 +931,7 @@ void MainWindow::OnPlay(bool checked)
         return;
     }
     notification::NotificationCenter::instance()->post(notification::Event(notification::sServeInfoViewHideEventId));
-    if (serialTypes.contains(CommonHelper::instance()->m_controllerType)) {
+    if (serialTypes.contains(CommonHelper::instance()->controllerType())) {
         serialPortPlay(checked);
         return;
     }
@@ -988,7 +988,7 @@ void MainWindow::serialPortPlay(bool p_checked)
         link = [] { return SerialPort::instance()->isOpen(); };
     }
 
-    const QByteArray request = CommonHelper::instance()->m_controllerType == 16
+    const QByteArray request = CommonHelper::instance()->controllerType() == 16
                                    ? protocol::makeVarFrame(1, 101, QByteArray(), 0)
                                    : protocol::makeFirmwareInfoRequest();
     startLinkProbe(std::move(link), request, true);
@@ -1166,7 +1166,7 @@ void MainWindow::OnDownload(QString name)
     notification::NotificationCenter::instance()->post(notification::Event(notification::sServeInfoViewHideEventId));
 
     buildDialog dialog;
-    if (CommonHelper::instance()->m_controllerType == 20 && m_actionEditor.motionImage)
+    if (CommonHelper::instance()->controllerType() == 20 && m_actionEditor.motionImage)
         dialog.motionImage = m_actionEditor.motionImage();
     // Code and task count from one snapshot of the program.
     const Program &program = m_scriptsPane->recordProgram();

@@ -94,7 +94,7 @@ QPushButton *ZWToolBar::createButton(const char *p_name)
 
 void ZWToolBar::initUi()
 {
-    const int type = CommonHelper::instance()->m_controllerType;
+    const int type = CommonHelper::instance()->controllerType();
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -409,7 +409,7 @@ bool ZWToolBar::storeControllerChoice(int p_current, int p_chosen)
 
 void ZWToolBar::onControllerType()
 {
-    const int current = CommonHelper::instance()->m_controllerType;
+    const int current = CommonHelper::instance()->controllerType();
     const int preselect = current == 6 ? 1 : current;
     int chosen = 0;
     if (controllerChooser()) {

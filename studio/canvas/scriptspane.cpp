@@ -100,8 +100,9 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
     if (CommonHelper::instance()->m_blockStyle != 1)
         qWarning() << "ScriptsPane: the icon-block gesture engine is not part of this build";
     m_gesture = std::make_unique<eventhandle::EventHandle>(this);
-    m_document.setControllerType(CommonHelper::instance()->m_controllerType);
+    m_document.setControllerType(CommonHelper::instance()->controllerType());
     connect(&m_document, &ProgramDocument::programReset, this, &ScriptsPane::showDocumentProgram);
+    connect(&m_document, &ProgramDocument::controllerTypeChanged, this, &ScriptsPane::followDocumentType);
     buildScriptRoot();
     setDragMode(QGraphicsView::ScrollHandDrag);
 
@@ -401,7 +402,7 @@ void ScriptsPane::showDocumentProgram()
     // The document took a whole new program: only now does the current one go.
     const Program program = m_document.program();
     clear();
-    CommonHelper::instance()->setControllerType(program.controllerType, true);
+    followDocumentType();
     // The cleared canvas names its program anew; a document without a name keeps that one.
     if (program.programName)
         m_document.setProgramName(*program.programName);
@@ -429,6 +430,13 @@ void ScriptsPane::showDocumentProgram()
     const QList<ZVBlockBase *> blocks = ZVBlockBase::collectAllBlocks(tops);
     for (QGraphicsItem *item : comments)
         static_cast<TesseraComment *>(item)->attachToBlockIndex(blocks);
+}
+
+void ScriptsPane::followDocumentType()
+{
+    // The studio-wide profile mirrors the document's type for readers without a
+    // document (link and script threads, the build); only this pane writes it so.
+    CommonHelper::instance()->setControllerType(m_document.controllerType(), true);
 }
 
 const Program &ScriptsPane::recordProgram()

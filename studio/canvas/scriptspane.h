@@ -160,6 +160,7 @@ protected:
 private:
     // Builds the items of the document's program in place of the current ones.
     void showDocumentProgram();
+    void followDocumentType();
     void buildScriptRoot();
     void navigateMiniMap();
     void applyZoomStep(int p_steps);

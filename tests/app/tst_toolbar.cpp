@@ -23,7 +23,7 @@ class TestToolBar : public QObject
 private:
     TestHome m_home;
 
-    void setType(int p_type) { CommonHelper::instance()->m_controllerType = p_type; }
+    void setType(int p_type) { CommonHelper::instance()->setControllerType(p_type, false); }
 
 private slots:
     void initTestCase()

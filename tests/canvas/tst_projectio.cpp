@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTextCodec>
 #include <QUndoStack>
 
@@ -209,6 +210,7 @@ private slots:
     void fullDiskSaveKeepsProject_data();
     void fullDiskSaveKeepsProject();
     void missingKeysMeanVersionOneTypeOne();
+    void profileFollowsTheDocumentsType();
     void controllerAliasesOnSave();
     void gbkDocumentParses();
     void versionTwoDocumentLoads();
@@ -560,6 +562,21 @@ void TestProjectIO::fullDiskSaveKeepsProject()
     QCOMPARE(f.pane->undoStack()->count(), 1);
 }
 
+// The document owns the type; the studio-wide profile follows each change once, announced.
+void TestProjectIO::profileFollowsTheDocumentsType()
+{
+    CanvasFixture f;
+    CommonHelper *profile = CommonHelper::instance();
+    auto restore = qScopeGuard([profile] { profile->setControllerType(1, false); });
+    QSignalSpy announced(profile, &CommonHelper::controllerTypeChanged);
+    f.pane->document()->setControllerType(16);
+    QCOMPARE(profile->controllerType(), 16);
+    QVERIFY(f.pane->loadProject(R"({"Controller":"Brontel_Module7"})"));
+    QCOMPARE(profile->controllerType(), 2);
+    QCOMPARE(announced.count(), 2);
+    QCOMPARE(announced.at(1).at(0).toInt(), 2);
+}
+
 void TestProjectIO::missingKeysMeanVersionOneTypeOne()
 {
     CanvasFixture f;
@@ -567,7 +584,7 @@ void TestProjectIO::missingKeysMeanVersionOneTypeOne()
     const QByteArray bare = R"({"Scripts":[[10,20,[["controlWait","7"]]]]})";
     QVERIFY(f.pane->loadProject(bare));
     QCOMPARE(f.pane->document()->controllerType(), 1);
-    QCOMPARE(CommonHelper::instance()->m_controllerType, 1);
+    QCOMPARE(CommonHelper::instance()->controllerType(), 1);
     bool found = false;
     for (ZVBlockBase *top : f.pane->scripts())
         if (top->m_opcode == QLatin1String("controlWait"))
