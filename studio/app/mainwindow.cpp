@@ -33,7 +33,6 @@
 #include "transporter.h"
 #include "trtext.h"
 #include "usblistener.h"
-#include "variables.h"
 #include "zvbutton.h"
 #include "zwtoolbar.h"
 
@@ -706,7 +705,7 @@ void MainWindow::newFile()
     m_scriptsPane->clear();
     m_scriptsPane->document()->setActions(ProjectIO::newActionDocument());
     m_scriptsPane->document()->setControllerType(CommonHelper::instance()->controllerType());
-    Variables::instance()->clear();
+    m_scriptsPane->document()->setVariables({});
     resetToUntitled();
     updateBlockPalette();
     updateCodeView();

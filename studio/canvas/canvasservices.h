@@ -42,8 +42,6 @@ struct CanvasServices
     std::function<void()> hideTrash;
 
     // Variables of the program.
-    std::function<QJsonArray()> variablesToJson;
-    std::function<void(const QJsonArray &)> variablesFromJson;
     std::function<void(const QString &)> addVariable;
     std::function<void(const QString &)> removeVariable;
     std::function<QStringList()> variableNames;

@@ -408,8 +408,6 @@ void ScriptsPane::showDocumentProgram()
         m_document.setProgramName(*program.programName);
     if (program.sceneSize.width() >= 0 && program.sceneSize.height() >= 0)
         setSceneSize(program.sceneSize.width(), program.sceneSize.height());
-    if (const auto &fromJson = CanvasServices::instance().variablesFromJson)
-        fromJson(program.variables);
 
     const QList<ZVBlockBase *> tops = ProgramItems::buildScripts(program, true);
     ZVBlockBase *clearedHat = m_startHat;
@@ -449,8 +447,6 @@ const Program &ScriptsPane::recordProgram()
     for (TesseraComment *comment : qAsConst(m_comments))
         program.comments.append(ProgramItems::commentOf(comment, blocks));
     program.sceneSize = sceneRect().size().toSize();
-    if (const auto &variables = CanvasServices::instance().variablesToJson)
-        program.variables = variables();
     m_document.recordProgram(std::move(program));
     return m_document.program();
 }

@@ -14,6 +14,7 @@ void ProgramDocument::resetProgram(Program p_program)
     const bool typeChanged = type != m_program.controllerType;
     const QString oldName = programName();
     m_program = std::move(p_program);
+    takeVariablesOfProgram();
     emit programReset();
     if (typeChanged)
         emit controllerTypeChanged(type);
@@ -28,6 +29,8 @@ void ProgramDocument::recordProgram(Program p_program)
     // A record that names no program keeps the document's name.
     if (!p_program.programName)
         p_program.programName = m_program.programName;
+    // The variables are the document's own; a record holds their names as written.
+    p_program.variables = QJsonArray::fromStringList(variableNames());
     const QString oldName = programName();
     m_program = std::move(p_program);
     if (programName() != oldName)
@@ -54,6 +57,31 @@ void ProgramDocument::setProgramName(const QString &p_name)
         return;
     m_program.programName = p_name;
     emit programNameChanged(p_name);
+}
+
+QStringList ProgramDocument::variableNames() const
+{
+    QStringList names;
+    names.reserve(m_variables.size());
+    for (const ProgramVariable &variable : m_variables)
+        names.append(variable.name);
+    return names;
+}
+
+void ProgramDocument::setVariables(const QVector<ProgramVariable> &p_variables)
+{
+    if (p_variables == m_variables)
+        return;
+    m_variables = p_variables;
+    m_program.variables = QJsonArray::fromStringList(variableNames());
+    emit variablesChanged();
+}
+
+void ProgramDocument::takeVariablesOfProgram()
+{
+    m_variables.clear();
+    for (const QJsonValue &value : qAsConst(m_program.variables))
+        m_variables.append(ProgramVariable::named(value.toString()));
 }
 
 void ProgramDocument::setControllerType(int p_type)
