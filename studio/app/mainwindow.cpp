@@ -22,6 +22,7 @@
 #include "notificationcenter.h"
 #include "notificationwidget.h"
 #include "portopendailog.h"
+#include "programdocument.h"
 #include "programinputbuilder.h"
 #include "protocol.h"
 #include "pythoncode.h"
@@ -236,6 +237,9 @@ void MainWindow::initUI()
     m_scriptsPane = new ScriptsPane(this);
     m_scriptsPane->document()->setControllerType(type);
     m_toolBar->setDocument(m_scriptsPane->document());
+    // Queued: a variable changes inside a palette or canvas event the refresh must not undercut.
+    connect(m_scriptsPane->document(), &ProgramDocument::variablesChanged, this, &MainWindow::updateBlockPalette,
+            Qt::QueuedConnection);
     m_splitter->addWidget(m_scriptsPane);
     connect(m_scriptsPane, &ScriptsPane::generateCode, this, &MainWindow::onGenerateCode);
     connect(m_scriptsPane, &ScriptsPane::runStatusChanged, this, &MainWindow::onRunStatusChanged);
