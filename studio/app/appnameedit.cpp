@@ -17,7 +17,7 @@ AppNameEdit::AppNameEdit(QWidget *p_parent)
     m_lineEdit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[a-zA-Z0-9]{0,6}")), m_lineEdit));
 
-    fillProgramSlotTable(CommonHelper::instance()->m_controllerType);
+    fillProgramSlotTable(CommonHelper::instance()->controllerType());
 
     m_comboBox = new QComboBox(this);
     m_comboBox->setObjectName(QStringLiteral("ZWToolBar_App_Name"));
@@ -30,6 +30,10 @@ AppNameEdit::AppNameEdit(QWidget *p_parent)
     m_stack->setSpacing(0);
     m_stack->addWidget(m_lineEdit);
     m_stack->addWidget(m_comboBox);
+
+    connect(m_lineEdit, &QLineEdit::textChanged, this, &AppNameEdit::shownTextChanged);
+    connect(m_comboBox, &QComboBox::currentTextChanged, this, &AppNameEdit::shownTextChanged);
+    connect(m_stack, &QStackedLayout::currentChanged, this, &AppNameEdit::shownTextChanged);
 }
 
 QMap<QString, AppNameEdit::NameItem_t> &AppNameEdit::slotTable()
@@ -55,7 +59,7 @@ void AppNameEdit::setText(const QString &p_name)
 
 void AppNameEdit::updateForController()
 {
-    m_stack->setCurrentIndex(usesProgramSlots(CommonHelper::instance()->m_controllerType) ? 1 : 0);
+    m_stack->setCurrentIndex(usesProgramSlots(CommonHelper::instance()->controllerType()) ? 1 : 0);
 }
 
 void AppNameEdit::setPage(int p_page)

@@ -31,6 +31,10 @@ public:
     QLineEdit *lineEdit() const { return m_lineEdit; }
     QComboBox *comboBox() const { return m_comboBox; }
 
+signals:
+    // What text() answers changed: an edit, a slot chosen or the other page shown.
+    void shownTextChanged();
+
 private:
     QLineEdit *m_lineEdit;
     QComboBox *m_comboBox;

@@ -110,7 +110,7 @@ void BluetoothDialog::disconnectDevice()
 
 void BluetoothDialog::startScan()
 {
-    const int type = CommonHelper::instance()->m_controllerType;
+    const int type = CommonHelper::instance()->controllerType();
     if (BluetoothInstance *bluetooth = BluetoothInstance::instance())
         bluetooth->startScan(type >= 10 && type <= 13 ? 1 : 0);
 }
@@ -232,6 +232,6 @@ void BluetoothDialog::onReceive(QByteArray data)
     CommonHelper *helper = CommonHelper::instance();
     helper->m_deviceModelCode = code;
     helper->m_deviceFirmwareVersion = version;
-    if (controllerTypeOfCode(code) != helper->m_controllerType)
+    if (controllerTypeOfCode(code) != helper->controllerType())
         NotificationWidget::showMessage(QString(), tr("控制器类型与文件的不一致,请切换软件当前控制器类型"), 2);
 }

@@ -73,7 +73,7 @@ void BtListWidget::addDevice(const QString &p_devId, const QString &p_name, int 
     button->setFont(font);
     g_buttonHeight = availableGeometry().height() * 8 / 100;
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    const bool d4 = CommonHelper::instance()->m_controllerType == 7;
+    const bool d4 = CommonHelper::instance()->controllerType() == 7;
     button->setIcon(QIcon(d4 ? QStringLiteral(":/bt_little_zelvo_d4.png") : QStringLiteral(":/bt_little_zelvo.png")));
     button->setIconSize(QSize(g_buttonHeight, g_buttonHeight));
     entry.button = button;

@@ -23,6 +23,7 @@
 #include "notificationcenter.h"
 #include "notificationwidget.h"
 #include "portopendailog.h"
+#include "programdocument.h"
 #include "programinputbuilder.h"
 #include "protocol.h"
 #include "pythoncode.h"
@@ -34,7 +35,6 @@
 #include "transporter.h"
 #include "trtext.h"
 #include "usblistener.h"
-#include "variables.h"
 #include "zvbutton.h"
 #include "zwtoolbar.h"
 
@@ -139,7 +139,7 @@ MainWindow::MainWindow(QWidget *p_parent)
     m_backdrop->setStyleSheet(QStringLiteral("background-color:rgb(0,0,0);"));
 
     m_usbListener = USBListener::install(this);
-    connectHotPlug(CommonHelper::instance()->m_controllerType);
+    connectHotPlug(CommonHelper::instance()->controllerType());
 
     initUI();
 
@@ -207,7 +207,7 @@ void MainWindow::initUI()
     statusBar()->hide();
     setObjectName(QStringLiteral("MainWindow"));
     CommonHelper *profile = CommonHelper::instance();
-    const int type = profile->m_controllerType;
+    const int type = profile->controllerType();
     ShellFeatures &features = ShellFeatures::instance();
 
     m_mainWidget = new QWidget(this);
@@ -237,6 +237,10 @@ void MainWindow::initUI()
 
     m_scriptsPane = new ScriptsPane(this);
     m_scriptsPane->document()->setControllerType(type);
+    m_toolBar->setDocument(m_scriptsPane->document());
+    // Queued: a variable changes inside a palette or canvas event the refresh must not undercut.
+    connect(m_scriptsPane->document(), &ProgramDocument::variablesChanged, this, &MainWindow::updateBlockPalette,
+            Qt::QueuedConnection);
     m_splitter->addWidget(m_scriptsPane);
     connect(m_scriptsPane, &ScriptsPane::generateCode, this, &MainWindow::onGenerateCode);
     connect(m_scriptsPane, &ScriptsPane::runStatusChanged, this, &MainWindow::onRunStatusChanged);
@@ -322,11 +326,6 @@ void MainWindow::installCanvasServices()
             s_mainWindow->showBlockPalette(p_visible);
     };
     services.dialogParent = []() -> QWidget * { return s_mainWindow; };
-    services.programName = [] { return ZWToolBar::instance() ? ZWToolBar::instance()->programName() : QString(); };
-    services.setProgramName = [](const QString &p_name) {
-        if (ZWToolBar::instance())
-            ZWToolBar::instance()->setProgramName(p_name);
-    };
     services.showToast = [](const QString &p_text) { NotificationWidget::showMessage(QString(), p_text, 1); };
     services.generateCCode = [](const Program &p_program) {
         blockCode generator;
@@ -417,7 +416,7 @@ void MainWindow::connectHotPlug(int p_type)
 
 void MainWindow::createPlayButton()
 {
-    if (!playButtonTypes.contains(CommonHelper::instance()->m_controllerType))
+    if (!playButtonTypes.contains(CommonHelper::instance()->controllerType()))
         return;
     m_playButton = new zvButton(m_mainWidget);
     m_playButton->setCheckable(true);
@@ -711,8 +710,8 @@ void MainWindow::newFile()
         m_actionEditor.clear();
     m_scriptsPane->clear();
     m_scriptsPane->document()->setActions(ProjectIO::newActionDocument());
-    m_scriptsPane->document()->setControllerType(CommonHelper::instance()->m_controllerType);
-    Variables::instance()->clear();
+    m_scriptsPane->document()->setControllerType(CommonHelper::instance()->controllerType());
+    m_scriptsPane->document()->setVariables({});
     resetToUntitled();
     updateBlockPalette();
     updateCodeView();
@@ -937,7 +936,7 @@ void MainWindow::OnPlay(bool checked)
         return;
     }
     notification::NotificationCenter::instance()->post(notification::Event(notification::sServeInfoViewHideEventId));
-    if (serialTypes.contains(CommonHelper::instance()->m_controllerType)) {
+    if (serialTypes.contains(CommonHelper::instance()->controllerType())) {
         serialPortPlay(checked);
         return;
     }
@@ -994,7 +993,7 @@ void MainWindow::serialPortPlay(bool p_checked)
         link = [] { return SerialPort::instance()->isOpen(); };
     }
 
-    const QByteArray request = CommonHelper::instance()->m_controllerType == 16
+    const QByteArray request = CommonHelper::instance()->controllerType() == 16
                                    ? protocol::makeVarFrame(1, 101, QByteArray(), 0)
                                    : protocol::makeFirmwareInfoRequest();
     startLinkProbe(std::move(link), request, true);
@@ -1147,7 +1146,7 @@ void MainWindow::onPortRemoved(QString name)
 
 void MainWindow::onActionEditorDownload()
 {
-    OnDownload(m_toolBar->programName());
+    OnDownload(m_scriptsPane->document()->programName());
 }
 
 void MainWindow::OnDownload(QString name)
@@ -1172,7 +1171,7 @@ void MainWindow::OnDownload(QString name)
     notification::NotificationCenter::instance()->post(notification::Event(notification::sServeInfoViewHideEventId));
 
     buildDialog dialog;
-    if (CommonHelper::instance()->m_controllerType == 20 && m_actionEditor.motionImage)
+    if (CommonHelper::instance()->controllerType() == 20 && m_actionEditor.motionImage)
         dialog.motionImage = m_actionEditor.motionImage();
     // Code and task count from one snapshot of the program.
     const Program &program = m_scriptsPane->recordProgram();

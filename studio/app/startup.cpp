@@ -109,7 +109,7 @@ void initServices()
         features.createPython();
     hidCommuncation::createInstance();
 
-    CommandList::instance()->setType(profile->m_controllerType);
+    CommandList::instance()->setType(profile->controllerType());
 }
 
 MainWindow *createMainWindow()

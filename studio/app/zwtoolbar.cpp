@@ -10,6 +10,7 @@
 #include "controllerselector.h"
 #include "language.h"
 #include "mainwindowhooks.h"
+#include "programdocument.h"
 #include "serialport.h"
 #include "shellfeatures.h"
 #include "toolsdialog.h"
@@ -93,7 +94,7 @@ QPushButton *ZWToolBar::createButton(const char *p_name)
 
 void ZWToolBar::initUi()
 {
-    const int type = CommonHelper::instance()->m_controllerType;
+    const int type = CommonHelper::instance()->controllerType();
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -287,14 +288,37 @@ void ZWToolBar::showFirmwareNotice(const QString &p_text)
     m_noticeLayout->addWidget(m_notice);
 }
 
+void ZWToolBar::setDocument(ProgramDocument *p_document)
+{
+    if (m_document)
+        disconnect(m_document, nullptr, this, nullptr);
+    disconnect(m_nameEdit, &AppNameEdit::shownTextChanged, this, nullptr);
+    m_document = p_document;
+    if (!m_document)
+        return;
+    auto showName = [this](const QString &p_name) {
+        m_nameEdit->setText(p_name);
+        // A slot drop-down cannot show every name: what it shows is the name downloaded.
+        if (m_nameEdit->text() != p_name)
+            m_document->setProgramName(m_nameEdit->text());
+    };
+    connect(m_document, &ProgramDocument::programNameChanged, this, showName);
+    connect(m_nameEdit, &AppNameEdit::shownTextChanged, this,
+            [this] { m_document->setProgramName(m_nameEdit->text()); });
+    showName(m_document->programName());
+}
+
 QString ZWToolBar::programName() const
 {
-    return m_nameEdit->text();
+    return m_document ? m_document->programName() : m_nameEdit->text();
 }
 
 void ZWToolBar::setProgramName(const QString &p_name)
 {
-    m_nameEdit->setText(p_name);
+    if (m_document)
+        m_document->setProgramName(p_name);
+    else
+        m_nameEdit->setText(p_name);
 }
 
 void ZWToolBar::setSerialPortConnected(bool p_connected, const QString &p_portName)
@@ -385,7 +409,7 @@ bool ZWToolBar::storeControllerChoice(int p_current, int p_chosen)
 
 void ZWToolBar::onControllerType()
 {
-    const int current = CommonHelper::instance()->m_controllerType;
+    const int current = CommonHelper::instance()->controllerType();
     const int preselect = current == 6 ? 1 : current;
     int chosen = 0;
     if (controllerChooser()) {

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class AppNameEdit;
+class ProgramDocument;
 class QAction;
 class QHBoxLayout;
 class QPushButton;
@@ -28,6 +29,9 @@ public:
 
     static ZWToolBar *instance();
 
+    // The name field shows and edits the document's program name; without a
+    // document it keeps its own text.
+    void setDocument(ProgramDocument *p_document);
     QString programName() const;
     void setProgramName(const QString &p_name);
     void setSerialPortConnected(bool p_connected, const QString &p_portName);
@@ -130,6 +134,7 @@ private:
     QPushButton *m_moreButton = nullptr;
     QMenu m_moreMenu;
     AppNameEdit *m_nameEdit = nullptr;
+    ProgramDocument *m_document = nullptr;
     QLabel m_nameLabel;
     QPushButton *m_actionEditorButton = nullptr;
     QAction *m_controllerAction = nullptr;

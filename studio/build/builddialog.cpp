@@ -65,7 +65,7 @@ QString tr_(const char *p_key)
 
 int currentType()
 {
-    return CommonHelper::instance()->m_controllerType;
+    return CommonHelper::instance()->controllerType();
 }
 
 bool isHidPresent()

@@ -11,7 +11,7 @@
 
 BuildPlan BuildJob::plan(const QString &p_name, int p_taskCount)
 {
-    const int type = CommonHelper::instance()->m_controllerType;
+    const int type = CommonHelper::instance()->controllerType();
     BuildPlan plan;
     plan.targetName = p_name;
     if (usesProgramSlots(type) && programSlotTable.contains(p_name)) {

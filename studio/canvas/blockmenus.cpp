@@ -325,7 +325,7 @@ void BlockMenus::copyBlocks(ZVBlockBase *p_block)
     for (QGraphicsItem *item : canvas->commentsOf(p_block))
         if (auto *comment = dynamic_cast<TesseraComment *>(item))
             program.comments.append(ProgramItems::commentOf(comment, blocks));
-    program.controllerType = CommonHelper::instance()->m_controllerType;
+    program.controllerType = CommonHelper::instance()->controllerType();
     program.programName = QString();
     const QByteArray text = ProjectFormat::write(program, ProjectIO::appName());
     ClipBoard::instance()->setData(projectMimeType, QString::fromUtf8(text));

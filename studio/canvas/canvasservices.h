@@ -27,8 +27,6 @@ struct CanvasServices
     // Main window and application.
     std::function<void(bool)> showBlockPalette;
     std::function<QWidget *()> dialogParent;
-    std::function<QString()> programName;
-    std::function<void(const QString &)> setProgramName;
     std::function<void(const QString &)> showToast;
     // A critical message box under the main window; (title, text).
     std::function<void(const QString &, const QString &)> showCritical;
@@ -45,8 +43,6 @@ struct CanvasServices
     std::function<void()> hideTrash;
 
     // Variables of the program.
-    std::function<QJsonArray()> variablesToJson;
-    std::function<void(const QJsonArray &)> variablesFromJson;
     std::function<void(const QString &)> addVariable;
     std::function<void(const QString &)> removeVariable;
     std::function<QStringList()> variableNames;

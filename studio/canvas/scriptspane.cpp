@@ -100,8 +100,9 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
     if (CommonHelper::instance()->m_blockStyle != 1)
         qWarning() << "ScriptsPane: the icon-block gesture engine is not part of this build";
     m_gesture = std::make_unique<eventhandle::EventHandle>(this);
-    m_document.setControllerType(CommonHelper::instance()->m_controllerType);
+    m_document.setControllerType(CommonHelper::instance()->controllerType());
     connect(&m_document, &ProgramDocument::programReset, this, &ScriptsPane::showDocumentProgram);
+    connect(&m_document, &ProgramDocument::controllerTypeChanged, this, &ScriptsPane::followDocumentType);
     buildScriptRoot();
     setDragMode(QGraphicsView::ScrollHandDrag);
 
@@ -181,7 +182,7 @@ void ScriptsPane::buildScriptRoot()
     m_startHat->setPos(mapToScene(QPoint(300, 30)));
     m_startHat->setParentItem(m_scriptRoot);
 
-    setProgramName(QStringLiteral("RunA"));
+    m_document.setProgramName(QStringLiteral("RunA"));
     m_gesture->setupCanvas();
 }
 
@@ -401,15 +402,14 @@ bool ScriptsPane::loadProject(const QByteArray &p_bytes)
 void ScriptsPane::showDocumentProgram()
 {
     // The document took a whole new program: only now does the current one go.
-    clear();
     const Program program = m_document.program();
-    CommonHelper::instance()->setControllerType(program.controllerType, true);
+    clear();
+    followDocumentType();
+    // The cleared canvas names its program anew; a document without a name keeps that one.
     if (program.programName)
-        setProgramName(*program.programName);
+        m_document.setProgramName(*program.programName);
     if (program.sceneSize.width() >= 0 && program.sceneSize.height() >= 0)
         setSceneSize(program.sceneSize.width(), program.sceneSize.height());
-    if (const auto &fromJson = CanvasServices::instance().variablesFromJson)
-        fromJson(program.variables);
 
     const QList<ZVBlockBase *> tops = ProgramItems::buildScripts(program, true);
     ZVBlockBase *clearedHat = m_startHat;
@@ -432,6 +432,13 @@ void ScriptsPane::showDocumentProgram()
         static_cast<TesseraComment *>(item)->attachToBlockIndex(blocks);
 }
 
+void ScriptsPane::followDocumentType()
+{
+    // The studio-wide profile mirrors the document's type for readers without a
+    // document (link and script threads, the build); only this pane writes it so.
+    CommonHelper::instance()->setControllerType(m_document.controllerType(), true);
+}
+
 const Program &ScriptsPane::recordProgram()
 {
     Program program;
@@ -441,10 +448,7 @@ const Program &ScriptsPane::recordProgram()
     const QList<ZVBlockBase *> blocks = ZVBlockBase::collectAllBlocks(tops);
     for (TesseraComment *comment : qAsConst(m_comments))
         program.comments.append(ProgramItems::commentOf(comment, blocks));
-    program.programName = programName();
     program.sceneSize = sceneRect().size().toSize();
-    if (const auto &variables = CanvasServices::instance().variablesToJson)
-        program.variables = variables();
     m_document.recordProgram(std::move(program));
     return m_document.program();
 }
@@ -470,18 +474,6 @@ QString ScriptsPane::generateCCode(int p_codeId)
         return QString();
     const auto &generate = CanvasServices::instance().generateCCode;
     return generate ? generate(recordProgram()) : QString();
-}
-
-QString ScriptsPane::programName()
-{
-    const auto &name = CanvasServices::instance().programName;
-    return name ? name() : QString();
-}
-
-void ScriptsPane::setProgramName(const QString &p_name)
-{
-    if (const auto &set = CanvasServices::instance().setProgramName)
-        set(p_name);
 }
 
 bool ScriptsPane::containsBlock(const ZVBlockBase *p_block) const

@@ -75,8 +75,6 @@ public:
     // The whole save: document, archive, commit; the undo history goes only after a commit.
     bool saveProjectFile(const QString &p_path, const QByteArray &p_actions);
     QString generateCCode(int p_codeId);
-    static QString programName();
-    void setProgramName(const QString &p_name);
     void setupDebugListener(ZVBlockBase *p_block);
     void refreshMonitorPanels();
 
@@ -162,6 +160,7 @@ protected:
 private:
     // Builds the items of the document's program in place of the current ones.
     void showDocumentProgram();
+    void followDocumentType();
     void buildScriptRoot();
     void navigateMiniMap();
     void applyZoomStep(int p_steps);

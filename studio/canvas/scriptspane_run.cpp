@@ -47,7 +47,7 @@ void ScriptsPane::createMonitorPanels()
 void ScriptsPane::runScripts()
 {
     // Built for every run: the controller type may have changed since the last one.
-    const QSet<int> hats = ScriptRunner::startHatIds(CommonHelper::instance()->m_controllerType);
+    const QSet<int> hats = ScriptRunner::startHatIds(CommonHelper::instance()->controllerType());
     const QList<ZVBlockBase *> tops = scripts();
     if (!m_runner)
         return;

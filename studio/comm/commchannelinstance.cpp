@@ -82,7 +82,7 @@ int CommChannelInstance::chooseKind()
 {
     if (Setting::instance()->commTcp)
         return KindTcp;
-    const int type = CommonHelper::instance()->m_controllerType;
+    const int type = CommonHelper::instance()->controllerType();
     if (type == 16 || type == 19)
         return KindSerial;
     return KindBluetooth;

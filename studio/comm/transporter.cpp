@@ -179,7 +179,7 @@ int Transporter::currentKind()
 {
     if (Setting::instance()->commTcp)
         return KindTcp;
-    const int type = CommonHelper::instance()->m_controllerType;
+    const int type = CommonHelper::instance()->controllerType();
     if (type >= 10 && type <= 13)
         return KindZippa;
     if (type == 16 || type == 19)

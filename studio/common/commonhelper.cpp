@@ -48,9 +48,9 @@ CommonHelper::~CommonHelper()
 
 void CommonHelper::setControllerType(int p_type, bool p_notify)
 {
-    if (p_type == m_controllerType)
+    if (p_type == controllerType())
         return;
-    m_controllerType = p_type;
+    m_controllerType.store(p_type, std::memory_order_release);
     if (p_notify)
         emit controllerTypeChanged(p_type);
 }
@@ -99,7 +99,7 @@ QString CommonHelper::firmwarePath(int p_type)
 
 QString CommonHelper::firmwareExtension()
 {
-    return instance()->m_controllerType == 14 ? QStringLiteral("zw1") : QStringLiteral("bin");
+    return instance()->controllerType() == 14 ? QStringLiteral("zw1") : QStringLiteral("bin");
 }
 
 QString CommonHelper::projectFilePath(const QString &p_name)
@@ -244,7 +244,7 @@ QString controllerModelCode(int p_type)
 
 QString currentModelCode()
 {
-    return controllerModelCode(CommonHelper::instance()->m_controllerType);
+    return controllerModelCode(CommonHelper::instance()->controllerType());
 }
 
 int controllerTypeOfCode(const QString &p_code)

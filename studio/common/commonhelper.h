@@ -11,6 +11,7 @@
 
 #include "controllertypes.h"
 
+#include <atomic>
 #include <climits>
 
 class QThread;
@@ -54,6 +55,9 @@ public:
     static CommonHelper *instance();
     static void destroyInstance();
 
+    // The type the studio works for; link and script threads read it too.
+    int controllerType() const { return m_controllerType.load(std::memory_order_acquire); }
+    // Set on the GUI thread only, following the open document (or a controller's report).
     void setControllerType(int p_type, bool p_notify);
     // The current type from "controller_type", then block style 1.
     void initControllerType();
@@ -104,7 +108,6 @@ public:
     static void dumpBytes(const unsigned char *p_data, int p_length);
     static void processEventsFor(int p_milliseconds);
 
-    int m_controllerType = 1;
     QString m_projectsPath;
     QString m_deviceModelCode;
     QString m_deviceFirmwareVersion;
@@ -117,4 +120,6 @@ signals:
 private:
     CommonHelper();
     ~CommonHelper() override;
+
+    std::atomic<int> m_controllerType{1};
 };

@@ -12,17 +12,29 @@ void ProgramDocument::resetProgram(Program p_program)
 {
     const int type = p_program.controllerType;
     const bool typeChanged = type != m_program.controllerType;
+    const QString oldName = programName();
     m_program = std::move(p_program);
+    takeVariablesOfProgram();
     emit programReset();
     if (typeChanged)
         emit controllerTypeChanged(type);
+    if (programName() != oldName)
+        emit programNameChanged(programName());
 }
 
 void ProgramDocument::recordProgram(Program p_program)
 {
     // The type has one owner: this document, changed through setControllerType.
     p_program.controllerType = m_program.controllerType;
+    // A record that names no program keeps the document's name.
+    if (!p_program.programName)
+        p_program.programName = m_program.programName;
+    // The variables are the document's own; a record holds their names as written.
+    p_program.variables = QJsonArray::fromStringList(variableNames());
+    const QString oldName = programName();
     m_program = std::move(p_program);
+    if (programName() != oldName)
+        emit programNameChanged(programName());
 }
 
 bool ProgramDocument::open(const QByteArray &p_bytes, QString *p_error)
@@ -37,6 +49,39 @@ bool ProgramDocument::open(const QByteArray &p_bytes, QString *p_error)
 QByteArray ProgramDocument::documentBytes(const QString &p_appName) const
 {
     return ProjectFormat::write(m_program, p_appName);
+}
+
+void ProgramDocument::setProgramName(const QString &p_name)
+{
+    if (m_program.programName && *m_program.programName == p_name)
+        return;
+    m_program.programName = p_name;
+    emit programNameChanged(p_name);
+}
+
+QStringList ProgramDocument::variableNames() const
+{
+    QStringList names;
+    names.reserve(m_variables.size());
+    for (const ProgramVariable &variable : m_variables)
+        names.append(variable.name);
+    return names;
+}
+
+void ProgramDocument::setVariables(const QVector<ProgramVariable> &p_variables)
+{
+    if (p_variables == m_variables)
+        return;
+    m_variables = p_variables;
+    m_program.variables = QJsonArray::fromStringList(variableNames());
+    emit variablesChanged();
+}
+
+void ProgramDocument::takeVariablesOfProgram()
+{
+    m_variables.clear();
+    for (const QJsonValue &value : qAsConst(m_program.variables))
+        m_variables.append(ProgramVariable::named(value.toString()));
 }
 
 void ProgramDocument::setControllerType(int p_type)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "program.h"
+#include "programvariable.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUndoStack>
 
 // The open program: its plain values, its undo history, whether it changed since
@@ -26,6 +28,15 @@ public:
     bool open(const QByteArray &p_bytes, QString *p_error);
     QByteArray documentBytes(const QString &p_appName) const;
 
+    // The name the program downloads under; the tool bar shows and edits it.
+    QString programName() const { return m_program.programName.value_or(QString()); }
+    void setProgramName(const QString &p_name);
+
+    // The program's global variables, in the order they were made.
+    const QVector<ProgramVariable> &variables() const { return m_variables; }
+    QStringList variableNames() const;
+    void setVariables(const QVector<ProgramVariable> &p_variables);
+
     int controllerType() const { return m_program.controllerType; }
     void setControllerType(int p_type);
 
@@ -43,10 +54,16 @@ public:
 signals:
     void programReset();
     void controllerTypeChanged(int p_type);
+    void programNameChanged(const QString &p_name);
+    void variablesChanged();
     void modifiedChanged(bool p_modified);
 
 private:
+    void takeVariablesOfProgram();
+
     Program m_program;
+    // Kept beside the program's names: a renamed variable keeps its C name.
+    QVector<ProgramVariable> m_variables;
     QByteArray m_actions;
     QUndoStack m_undoStack;
     bool m_modified = false;

@@ -163,7 +163,7 @@ float bleCommThread::variable(const QString &p_name)
 
 void bleCommThread::stopAll()
 {
-    if (CommonHelper::instance()->m_controllerType == 16) {
+    if (CommonHelper::instance()->controllerType() == 16) {
         sendRequest(protocol::makeVarFrame(2, 100, QByteArray(1, '\0'), 0));
         getResponse(0);
         return;

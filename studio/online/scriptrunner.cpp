@@ -40,7 +40,7 @@ int ScriptRunner::runProgram(const std::shared_ptr<const ScriptProgram> &p_progr
     if (!p_program)
         return 0;
     // Built for every run: the controller type may have changed since the last one.
-    const QSet<int> hats = startHatIds(CommonHelper::instance()->m_controllerType);
+    const QSet<int> hats = startHatIds(CommonHelper::instance()->controllerType());
     // Choose the link and its transporter here, on the GUI thread, not on a script thread.
     CommChannelInstance::instance();
     Transporter::instance();

@@ -101,7 +101,7 @@ void BlockPalette::setCategory(int p_index)
     scene()->clear();
     verticalScrollBar()->setValue(0);
     CommandList *lists = CommandList::instance();
-    const int type = CommonHelper::instance()->m_controllerType;
+    const int type = CommonHelper::instance()->controllerType();
     if (lists->type() != type)
         lists->setType(type);
     if (p_index < 0 || p_index >= lists->categories().size())

@@ -110,15 +110,6 @@ void installPaletteServices()
         if (ZVBlockWidget *column = ZVBlockWidget::instance())
             column->hideTrash();
     };
-    services.variablesToJson = [] {
-        QJsonArray array;
-        Variables::instance()->toJson(array);
-        return array;
-    };
-    services.variablesFromJson = [](const QJsonArray &p_array) {
-        Variables::instance()->clear();
-        Variables::instance()->fromJson(p_array);
-    };
     services.addVariable = [](const QString &p_name) { Variables::instance()->addVariable(p_name); };
     services.removeVariable = [](const QString &p_name) { Variables::instance()->removeVariable(p_name); };
     services.variableNames = [] { return Variables::instance()->variableNames(); };

@@ -2,12 +2,21 @@
 
 #include "blockargbase.h"
 #include "blockcommandhelpers.h"
+#include "programdocument.h"
 #include "scriptspane.h"
 #include "zvblockbase.h"
 
 namespace {
 
 const QString kCNamePrefix = QStringLiteral("var_");
+
+QStringList namesOf(const QVector<ProgramVariable> &p_variables)
+{
+    QStringList names;
+    for (const ProgramVariable &variable : p_variables)
+        names.append(variable.name);
+    return names;
+}
 
 bool isSetOrChange(const QString &p_opcode)
 {
@@ -20,6 +29,14 @@ Variables *Variables::instance()
 {
     static Variables *variables = new Variables();
     return variables;
+}
+
+ProgramDocument *Variables::document()
+{
+    // Without a canvas (headless use) the rules keep a list of their own.
+    static ProgramDocument *detached = new ProgramDocument();
+    ScriptsPane *canvas = ScriptsPane::current();
+    return canvas ? canvas->document() : detached;
 }
 
 bool Variables::validateName(const QString &p_name, QString &p_cleaned)
@@ -36,7 +53,7 @@ bool Variables::validateName(const QString &p_name, QString &p_cleaned)
     }
     // Two names whose C identifiers coincide would declare one C variable twice.
     const QString wantedCName = makeCName(cleaned);
-    for (const VariableEntry &entry : qAsConst(m_entries)) {
+    for (const ProgramVariable &entry : document()->variables()) {
         if (entry.name == cleaned || entry.cName.mid(kCNamePrefix.size()) == cleaned
             || entry.cName == wantedCName) {
             m_lastError = tr("变量名已存在,请重新输入");
@@ -52,17 +69,20 @@ bool Variables::addVariable(const QString &p_name)
     QString cleaned;
     if (!validateName(p_name, cleaned))
         return false;
-    m_entries.append({cleaned, makeCName(cleaned)});
+    QVector<ProgramVariable> variables = document()->variables();
+    variables.append(ProgramVariable::named(cleaned));
+    document()->setVariables(variables);
     return true;
 }
 
 void Variables::removeVariable(const QString &p_name)
 {
-    for (int i = 0; i < m_entries.size(); ++i) {
-        if (m_entries[i].name == p_name) {
-            m_entries.removeAt(i);
-            break;
-        }
+    ProgramDocument *program = document();
+    QVector<ProgramVariable> variables = program->variables();
+    const int index = namesOf(variables).indexOf(p_name);
+    if (index >= 0) {
+        variables.removeAt(index);
+        program->setVariables(variables);
     }
     // Ids, not pointers: deleting a block also deletes the users plugged into it.
     QStringList ids;
@@ -109,28 +129,26 @@ bool Variables::renameVariable(const QString &p_oldName, const QString &p_newNam
     QString cleaned;
     if (!validateName(p_newName, cleaned))
         return false;
-    for (VariableEntry &entry : m_entries) {
-        if (entry.name != p_oldName)
-            continue;
-        entry.name = cleaned;
-        for (ZVBlockBase *block : findUsers(p_oldName))
-            block->renameVariable(cleaned);
-        return true;
-    }
-    return false;
+    ProgramDocument *program = document();
+    QVector<ProgramVariable> variables = program->variables();
+    const int index = namesOf(variables).indexOf(p_oldName);
+    if (index < 0)
+        return false;
+    variables[index].name = cleaned;
+    program->setVariables(variables);
+    for (ZVBlockBase *block : findUsers(p_oldName))
+        block->renameVariable(cleaned);
+    return true;
 }
 
 QStringList Variables::variableNames() const
 {
-    QStringList names;
-    for (const VariableEntry &entry : m_entries)
-        names.append(entry.name);
-    return names;
+    return document()->variableNames();
 }
 
 QString Variables::cName(const QString &p_name) const
 {
-    for (const VariableEntry &entry : m_entries)
+    for (const ProgramVariable &entry : document()->variables())
         if (entry.name == p_name)
             return entry.cName;
     return QString();
@@ -138,39 +156,31 @@ QString Variables::cName(const QString &p_name) const
 
 bool Variables::contains(const QString &p_name) const
 {
-    for (const VariableEntry &entry : m_entries)
-        if (entry.name == p_name)
-            return true;
-    return false;
+    return variableNames().contains(p_name);
 }
 
 void Variables::clear()
 {
-    m_entries.clear();
+    document()->setVariables({});
 }
 
 void Variables::toJson(QJsonArray &p_array) const
 {
-    for (const VariableEntry &entry : m_entries)
-        p_array.append(entry.name);
+    for (const QString &name : variableNames())
+        p_array.append(name);
 }
 
 void Variables::fromJson(const QJsonArray &p_array)
 {
-    for (const QJsonValue &value : p_array) {
-        const QString name = value.toString();
-        m_entries.append({name, makeCName(name)});
-    }
+    QVector<ProgramVariable> variables = document()->variables();
+    for (const QJsonValue &value : p_array)
+        variables.append(ProgramVariable::named(value.toString()));
+    document()->setVariables(variables);
 }
 
 QString Variables::makeCName(const QString &p_name)
 {
-    for (const QChar c : p_name) {
-        const bool plain = c.isDigit() || c.isUpper() || c.isLower();
-        if (!plain)
-            return kCNamePrefix + QString::fromLatin1(p_name.toUtf8().toHex());
-    }
-    return kCNamePrefix + p_name;
+    return ProgramVariable::makeCName(p_name);
 }
 
 QString Variables::variableOf(const ZVBlockBase *p_block)

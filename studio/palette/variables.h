@@ -1,17 +1,16 @@
 #pragma once
 
-#include "variableentry.h"
-
 #include <QJsonArray>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+class ProgramDocument;
 class ZVBlockBase;
 
-// The program's flat list of global variables, its naming rules and the blocks
-// that use each variable.
+// The naming rules of the program's global variables and the blocks that use
+// each; the list itself is the open document's.
 class Variables : public QObject
 {
     Q_OBJECT
@@ -43,7 +42,7 @@ public:
 
 private:
     Variables() = default;
+    static ProgramDocument *document();
 
-    QList<VariableEntry> m_entries;
     QString m_lastError;
 };

@@ -109,7 +109,7 @@ void ZVBlockWidget::rebuildButtons()
 {
     clearButtons();
     CommandList *lists = CommandList::instance();
-    lists->setType(CommonHelper::instance()->m_controllerType);
+    lists->setType(CommonHelper::instance()->controllerType());
     const QFont font = buttonFont();
     for (const CommandList::Category &category : lists->categories()) {
         auto *button = new QToolButton();

@@ -4,9 +4,11 @@
 #include "application.h"
 #include "blockjson.h"
 #include "blockpalette.h"
+#include "commandlist.h"
 #include "commchanneltcp.h"
 #include "commonhelper.h"
 #include "mainwindow.h"
+#include "programdocument.h"
 #include "projectio.h"
 #include "scriptspane.h"
 #include "shellfeatures.h"
@@ -450,6 +452,31 @@ private slots:
         m_window->onControllerTypeChanged(m_window->canvas()->document()->controllerType());
         settle();
         QVERIFY(MainWindow::isProjectModified());
+    }
+
+    // The palette's variables page follows the document's list, whoever changes it.
+    void paletteFollowsTheDocumentsVariables()
+    {
+        BlockPalette *palette = m_window->blockPalette();
+        const auto &categories = CommandList::instance()->categories();
+        for (int i = 0; i < categories.size(); ++i)
+            if (categories[i].id == 7)
+                palette->setCategory(i);
+        auto shownVariables = [palette] {
+            QStringList names;
+            for (QGraphicsItem *item : palette->scene()->items())
+                if (auto *block = dynamic_cast<ZVBlockBase *>(item))
+                    if (block->m_opcode == QLatin1String("readVariable"))
+                        names << block->m_spec;
+            names.sort();
+            return names;
+        };
+        QVERIFY(shownVariables().isEmpty());
+        ProgramDocument *document = m_window->canvas()->document();
+        document->setVariables({ProgramVariable::named("speed"), ProgramVariable::named("turn")});
+        QTRY_COMPARE(shownVariables(), (QStringList{"speed", "turn"}));
+        m_window->newFile();
+        QTRY_VERIFY(shownVariables().isEmpty());
     }
 
     void controllerChangeStartsUntitledProject()

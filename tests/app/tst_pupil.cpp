@@ -203,7 +203,7 @@ private:
     // Every part of the window that depends on the controller type shows p_type.
     void checkWindowFollows(int p_type)
     {
-        QCOMPARE(CommonHelper::instance()->m_controllerType, p_type);
+        QCOMPARE(CommonHelper::instance()->controllerType(), p_type);
         QCOMPARE(m_window->canvas()->document()->controllerType(), p_type);
         QCOMPARE(Config::getString(QLatin1String(CONFIG_ID_CONTROLLER_TYPE)), CommonHelper::controllerTypeName(p_type));
         QCOMPARE(CommandList::instance()->type(), p_type);
@@ -268,7 +268,7 @@ private:
         delete m_window;
         m_window = nullptr;
         CommonHelper::instance()->initControllerType();
-        CommandList::instance()->setType(CommonHelper::instance()->m_controllerType);
+        CommandList::instance()->setType(CommonHelper::instance()->controllerType());
         openWindow();
     }
 
@@ -602,7 +602,7 @@ private slots:
     // through New and the next start; opening one of the first type goes back.
     void openingAnotherTypeFollowsIt()
     {
-        const int first = CommonHelper::instance()->m_controllerType;
+        const int first = CommonHelper::instance()->controllerType();
         QCOMPARE(first, 1);
         m_openName = writeProgramOfType(19, QStringLiteral("vd704.zvj"));
         QVERIFY(!m_openName.isEmpty());

@@ -65,7 +65,7 @@ private slots:
         QFETCH(int, chosen);
         Config::setString(CONFIG_ID_CONTROLLER_TYPE, "untouched");
         Config::save();
-        CommonHelper::instance()->m_controllerType = 1;
+        CommonHelper::instance()->setControllerType(1, false);
         ZWToolBar::setControllerChooser([chosen](int p_preselected) {
             Q_ASSERT(p_preselected == 1);
             return chosen;
@@ -88,11 +88,11 @@ private slots:
             preselected = p_type;
             return 0;
         });
-        CommonHelper::instance()->m_controllerType = 6;
+        CommonHelper::instance()->setControllerType(6, false);
         ZWToolBar bar;
         bar.controllerAction()->trigger();
         QCOMPARE(preselected, 1);
-        CommonHelper::instance()->m_controllerType = 1;
+        CommonHelper::instance()->setControllerType(1, false);
     }
 
     void languageChangeRestarts()
@@ -145,7 +145,7 @@ private slots:
     void windowPartsPerType()
     {
         QFETCH(int, type);
-        CommonHelper::instance()->m_controllerType = type;
+        CommonHelper::instance()->setControllerType(type, false);
         MainWindow window;
         window.resize(1200, 800);
         window.show();
@@ -173,12 +173,12 @@ private slots:
         window.onSplitterMoved(sizes[0], 1);
         QCOMPARE(window.codeViewKind(), 1);
         QVERIFY(window.codePreviewText().contains("user_main"));
-        CommonHelper::instance()->m_controllerType = 1;
+        CommonHelper::instance()->setControllerType(1, false);
     }
 
     void playWithoutPortResets()
     {
-        CommonHelper::instance()->m_controllerType = 19;
+        CommonHelper::instance()->setControllerType(19, false);
         PortOpenDailog::setLink({[] { return QStringList(); },
                                  [](const QString &, int, int) { return false; }, [] {}});
         MainWindow window;
@@ -197,7 +197,7 @@ private slots:
         event.m_params.insert("checked", false);
         notification::NotificationCenter::instance()->post(event);
         QVERIFY(!window.playButton()->isChecked());
-        CommonHelper::instance()->m_controllerType = 1;
+        CommonHelper::instance()->setControllerType(1, false);
     }
 
     void failedRestartIsReported()

@@ -5,6 +5,7 @@
 #include "commonhelper.h"
 #include "config.h"
 #include "language.h"
+#include "programdocument.h"
 #include "trtext.h"
 #include "zwtoolbar.h"
 
@@ -22,7 +23,7 @@ class TestToolBar : public QObject
 private:
     TestHome m_home;
 
-    void setType(int p_type) { CommonHelper::instance()->m_controllerType = p_type; }
+    void setType(int p_type) { CommonHelper::instance()->setControllerType(p_type, false); }
 
 private slots:
     void initTestCase()
@@ -214,6 +215,46 @@ private slots:
             QCOMPARE(edit.text(), QString("RunA"));
         }
         setType(1);
+    }
+
+    // The name field is a view of the document's name: it shows what the document holds
+    // and every edit lands there; a slot drop-down corrects a name it has no slot for.
+    void nameFollowsDocument_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("shownForRunA");
+        QTest::newRow("free text") << 1 << "RunA";
+        QTest::newRow("slots") << 16 << "P1";
+    }
+
+    void nameFollowsDocument()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, shownForRunA);
+        setType(type);
+        auto restore = qScopeGuard([this] { setType(1); });
+        ProgramDocument document;
+        document.setProgramName("RunA");
+        ZWToolBar bar;
+        bar.setDocument(&document);
+        AppNameEdit *edit = bar.nameEdit();
+        QCOMPARE(edit->text(), shownForRunA);
+        QCOMPARE(document.programName(), shownForRunA);
+
+        QVERIFY(document.open(R"({"programName":"P2"})", nullptr));
+        QCOMPARE(edit->text(), QString("P2"));
+
+        if (edit->currentPage() == 1) {
+            edit->comboBox()->setCurrentIndex(0);
+            QCOMPARE(document.programName(), QString("P1"));
+        } else {
+            edit->lineEdit()->clear();
+            QTest::keyClicks(edit->lineEdit(), "Car7");
+            QCOMPARE(document.programName(), QString("Car7"));
+        }
+        QSignalSpy download(&bar, &ZWToolBar::downloadSignal);
+        bar.OnDownload();
+        QCOMPARE(download.at(0).at(0).toString(), document.programName());
     }
 
     void nameEditValidator_data()

@@ -149,7 +149,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(int, slot);
         QFETCH(bool, makeRan);
-        CommonHelper::instance()->m_controllerType = type;
+        CommonHelper::instance()->setControllerType(type, false);
         fillProgramSlotTable(type);
         qputenv("FAKE_MAKE_MODE", mode);
         m_sim->device()->setModelCode(reportedCode);
@@ -174,12 +174,12 @@ private slots:
         QCOMPARE(m_sim->storedFiles(), QStringList{QString("slot%1.bin").arg(slot)});
         QVERIFY(dialog.compileErrors().isEmpty());
         if (type == 6)
-            QCOMPARE(CommonHelper::instance()->m_controllerType, 1);
+            QCOMPARE(CommonHelper::instance()->controllerType(), 1);
     }
 
     void crashedMakeIsNoSuccess()
     {
-        CommonHelper::instance()->m_controllerType = 5;
+        CommonHelper::instance()->setControllerType(5, false);
         buildDialog dialog;
         dialog.OnBuildEnd(0, QProcess::CrashExit);
         QCOMPARE(dialog.outcome(), buildDialog::Outcome::Failed);
@@ -190,7 +190,7 @@ private slots:
 
     void nameWithFoldersIsRefused()
     {
-        CommonHelper::instance()->m_controllerType = 5;
+        CommonHelper::instance()->setControllerType(5, false);
         const QString outside = projectFolder("Brontel_Module0") + "/build/keep.bin";
         QVERIFY(writeFile(outside, "keep"));
         buildDialog dialog;
@@ -204,7 +204,7 @@ private slots:
 
     void closingKillsMake()
     {
-        CommonHelper::instance()->m_controllerType = 5;
+        CommonHelper::instance()->setControllerType(5, false);
         qputenv("FAKE_MAKE_MODE", "slow");
         buildDialog dialog;
         dialog.startBuild("abc", "void user_main(void) {}\n", 0);
@@ -220,7 +220,7 @@ private slots:
 
     void buildRunsModally()
     {
-        CommonHelper::instance()->m_controllerType = 1;
+        CommonHelper::instance()->setControllerType(1, false);
         m_sim->device()->inner()->setPresent(false);
         buildDialog dialog;
         QString shown;
@@ -234,7 +234,7 @@ private slots:
 
     void compileErrorsListed()
     {
-        CommonHelper::instance()->m_controllerType = 5;
+        CommonHelper::instance()->setControllerType(5, false);
         qputenv("FAKE_MAKE_MODE", "fail");
         buildDialog dialog;
         dialog.startBuild("abc", "int main(", 0);
@@ -244,7 +244,7 @@ private slots:
 
     void unwritableProgramIsNotBuilt()
     {
-        CommonHelper::instance()->m_controllerType = 5;
+        CommonHelper::instance()->setControllerType(5, false);
         // A folder in the place of user_main.c cannot be replaced by the program.
         const QString userMain = projectFolder("Brontel_Module0") + "/user_main.c";
         QFile::remove(userMain);
@@ -270,7 +270,7 @@ private slots:
     {
         QFETCH(int, imageSize);
         QFETCH(bool, ok);
-        CommonHelper::instance()->m_controllerType = 20;
+        CommonHelper::instance()->setControllerType(20, false);
         m_sim->device()->setModelCode("JX4404");
         const QByteArray program = patterned(imageSize, 11);
         QVERIFY(writeFile(m_bin.filePath("image.bin"), program));
@@ -305,7 +305,7 @@ private slots:
         QFETCH(bool, versionAnswer);
         QFETCH(QString, message);
         QFETCH(bool, sent);
-        CommonHelper::instance()->m_controllerType = 5;
+        CommonHelper::instance()->setControllerType(5, false);
         Config::setList("fw.ignore_version.Brontel_Module0", {});
         m_sim->device()->setModelCode("RK4400");
         m_sim->device()->setVersion(1, 0, 0);
@@ -338,7 +338,7 @@ private slots:
     // The start-up check on the main window's hidden dialog turns into a modal prompt.
     void startupCheck()
     {
-        CommonHelper::instance()->m_controllerType = 5;
+        CommonHelper::instance()->setControllerType(5, false);
         Config::setList("fw.ignore_version.Brontel_Module0", {});
         m_sim->device()->setModelCode("RK4400");
         m_sim->device()->setVersion(1, 0, 0);
@@ -369,7 +369,7 @@ private slots:
 
     void upgradeRefusesOtherModel()
     {
-        CommonHelper::instance()->m_controllerType = 5;
+        CommonHelper::instance()->setControllerType(5, false);
         QVERIFY(writeFile(BuildPaths::firmwarePath(5), firmwareFile("RK4407", 9, 0, 0)));
         buildDialog dialog;
         QVERIFY(dialog.prepareFirmwareUpgrade());
@@ -383,7 +383,7 @@ private slots:
     // Type 19 waits for its serial port before the build, then sends by YModem.
     void serialWaitsForPort()
     {
-        CommonHelper::instance()->m_controllerType = 19;
+        CommonHelper::instance()->setControllerType(19, false);
         fillProgramSlotTable(19);
         SimRunner sim;
         QTemporaryDir slotDir;
@@ -410,7 +410,7 @@ private slots:
 
     void serialChooserCancelled()
     {
-        CommonHelper::instance()->m_controllerType = 19;
+        CommonHelper::instance()->setControllerType(19, false);
         int asked = 0;
         buildDialog::setPortLister([] { return QStringList{"/dev/nonexistent-a", "/dev/nonexistent-b"}; });
         buildDialog::setPortChooser([&](const QStringList &) { ++asked; return QString(); });
@@ -440,7 +440,7 @@ private slots:
         QFETCH(int, controllerMinor);
         QFETCH(QString, info);
         QFETCH(bool, startEnabled);
-        CommonHelper::instance()->m_controllerType = 19;
+        CommonHelper::instance()->setControllerType(19, false);
         SimRunner sim;
         QTemporaryDir slotDir;
         sim.controller().setSlotFolder(slotDir.path());
@@ -484,7 +484,7 @@ private slots:
         QFETCH(int, controllerSound);
         QFETCH(QString, message);
         QFETCH(int, soundSent);
-        CommonHelper::instance()->m_controllerType = 5;
+        CommonHelper::instance()->setControllerType(5, false);
         m_sim->device()->setModelCode("RK4400");
         m_sim->device()->setVersion(1, 0, 0);
         m_sim->device()->setSoundVersion(controllerSound);

@@ -77,7 +77,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, code);
         QFETCH(int, slot);
-        CommonHelper::instance()->m_controllerType = type;
+        CommonHelper::instance()->setControllerType(type, false);
         CommandList::instance()->setType(type);
         fillProgramSlotTable(type);
         SimController sim;
@@ -104,7 +104,7 @@ private slots:
 
     void compileErrorDownloadsNothing()
     {
-        CommonHelper::instance()->m_controllerType = 5;
+        CommonHelper::instance()->setControllerType(5, false);
         CommandList::instance()->setType(5);
         SimController sim;
         sim.device()->setModelCode("RK4400");
@@ -128,7 +128,7 @@ private slots:
 
     void overYModem()
     {
-        CommonHelper::instance()->m_controllerType = 19;
+        CommonHelper::instance()->setControllerType(19, false);
         CommandList::instance()->setType(19);
         fillProgramSlotTable(19);
         SimRunner sim;

@@ -78,7 +78,7 @@ private slots:
 
     void projectToController()
     {
-        CommonHelper::instance()->m_controllerType = 2;
+        CommonHelper::instance()->setControllerType(2, false);
         CommandList::instance()->setType(5);
         QTemporaryDir dir;
         const QString path = dir.filePath("demo.zvj");
@@ -98,7 +98,7 @@ private slots:
         QVERIFY2(pane.loadProject(program), qPrintable(criticals.join('\n')));
         QCOMPARE(pane.scripts().size(), 1);
         // The project names its controller model; opening it switches the studio to it.
-        QCOMPARE(CommonHelper::instance()->m_controllerType, 5);
+        QCOMPARE(CommonHelper::instance()->controllerType(), 5);
 
         blockCode generator;
         const QString code = generator.genProgram(programInputOf(pane.recordProgram()));

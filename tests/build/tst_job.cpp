@@ -76,7 +76,7 @@ private slots:
         QFETCH(int, slot);
         QFETCH(QString, image);
         QFETCH(QString, project);
-        CommonHelper::instance()->m_controllerType = type;
+        CommonHelper::instance()->setControllerType(type, false);
         fillProgramSlotTable(type);
         const BuildPlan plan = BuildJob::plan(name, tasks);
         const QString folder = m_tree.path() + "/" + project + "/example";
@@ -93,7 +93,7 @@ private slots:
     void readOnlyInstallBuildsInUserCopy()
     {
         QTemporaryDir data;
-        CommonHelper::instance()->m_controllerType = 2;
+        CommonHelper::instance()->setControllerType(2, false);
         fillProgramSlotTable(2);
         QVERIFY(writeFile(m_tree.filePath("Brontel_Module7/example/build/gcc/Makefile"), "model makefile\n"));
         QVERIFY(writeFile(m_tree.filePath("Brontel_Module7/example/build/gcc/objects/old.bin"), "stale"));

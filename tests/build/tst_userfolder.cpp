@@ -67,7 +67,7 @@ private slots:
             BuildPaths::setApplicationFolder(QString());
             QProcess::execute("chmod", {"-R", "u+w", app.path()});
         });
-        CommonHelper::instance()->m_controllerType = 2;
+        CommonHelper::instance()->setControllerType(2, false);
         fillProgramSlotTable(2);
         SimController sim;
         sim.device()->setModelCode("RK4407");
@@ -96,7 +96,7 @@ private slots:
     // A build that fails for another reason than the program shows make's own words.
     void missingCompilerIsNamed()
     {
-        CommonHelper::instance()->m_controllerType = 2;
+        CommonHelper::instance()->setControllerType(2, false);
         fillProgramSlotTable(2);
         // The tools make needs, without the ARM compiler.
         QTemporaryDir bin;

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTextCodec>
 #include <QUndoStack>
 
@@ -209,6 +210,7 @@ private slots:
     void fullDiskSaveKeepsProject_data();
     void fullDiskSaveKeepsProject();
     void missingKeysMeanVersionOneTypeOne();
+    void profileFollowsTheDocumentsType();
     void controllerAliasesOnSave();
     void gbkDocumentParses();
     void versionTwoDocumentLoads();
@@ -447,15 +449,13 @@ void TestProjectIO::corpusDocumentsDecodeOrRefuse()
 {
     QFETCH(QString, file);
     QFETCH(QString, programName);
-    QString shownName;
     CanvasFixture f;
-    CanvasServices::instance().setProgramName = [&shownName](const QString &p_name) { shownName = p_name; };
     QVERIFY(f.pane->loadProject(projectDocument(sampleScripts())));
     const QString before = programState(f.pane);
     const bool opened = openProject(f.pane, corpusPath(file), nullptr);
     QCOMPARE(opened, !programName.isEmpty());
     if (opened) {
-        QCOMPARE(shownName, programName);
+        QCOMPARE(f.pane->document()->programName(), programName);
         QByteArray saved;
         f.pane->saveProject(saved);
         QVERIFY(!saved.contains("\xef\xbf\xbd"));
@@ -562,6 +562,21 @@ void TestProjectIO::fullDiskSaveKeepsProject()
     QCOMPARE(f.pane->undoStack()->count(), 1);
 }
 
+// The document owns the type; the studio-wide profile follows each change once, announced.
+void TestProjectIO::profileFollowsTheDocumentsType()
+{
+    CanvasFixture f;
+    CommonHelper *profile = CommonHelper::instance();
+    auto restore = qScopeGuard([profile] { profile->setControllerType(1, false); });
+    QSignalSpy announced(profile, &CommonHelper::controllerTypeChanged);
+    f.pane->document()->setControllerType(16);
+    QCOMPARE(profile->controllerType(), 16);
+    QVERIFY(f.pane->loadProject(R"({"Controller":"Brontel_Module7"})"));
+    QCOMPARE(profile->controllerType(), 2);
+    QCOMPARE(announced.count(), 2);
+    QCOMPARE(announced.at(1).at(0).toInt(), 2);
+}
+
 void TestProjectIO::missingKeysMeanVersionOneTypeOne()
 {
     CanvasFixture f;
@@ -569,7 +584,7 @@ void TestProjectIO::missingKeysMeanVersionOneTypeOne()
     const QByteArray bare = R"({"Scripts":[[10,20,[["controlWait","7"]]]]})";
     QVERIFY(f.pane->loadProject(bare));
     QCOMPARE(f.pane->document()->controllerType(), 1);
-    QCOMPARE(CommonHelper::instance()->m_controllerType, 1);
+    QCOMPARE(CommonHelper::instance()->controllerType(), 1);
     bool found = false;
     for (ZVBlockBase *top : f.pane->scripts())
         if (top->m_opcode == QLatin1String("controlWait"))
@@ -596,12 +611,9 @@ void TestProjectIO::gbkDocumentParses()
     object.insert(QStringLiteral("programName"), QStringLiteral("巡线小车"));
     const QString text = QString::fromUtf8(QJsonDocument(object).toJson());
     const QByteArray gbk = QTextCodec::codecForName("GBK")->fromUnicode(text);
-    QString programName;
-    CanvasServices::instance().setProgramName = [&programName](const QString &p_name) { programName = p_name; };
     CanvasFixture f;
-    CanvasServices::instance().setProgramName = [&programName](const QString &p_name) { programName = p_name; };
     QVERIFY(f.pane->loadProject(gbk));
-    QCOMPARE(programName, QStringLiteral("巡线小车"));
+    QCOMPARE(f.pane->document()->programName(), QStringLiteral("巡线小车"));
 }
 
 void TestProjectIO::versionTwoDocumentLoads()

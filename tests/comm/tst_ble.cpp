@@ -158,7 +158,7 @@ private slots:
     {
         QFETCH(int, type);
         QFETCH(int, kind);
-        CommonHelper::instance()->m_controllerType = type;
+        CommonHelper::instance()->setControllerType(type, false);
         BleSimProcess sim;
         QStringList args{"--sensor", "5=1234"};
         if (kind == Transporter::KindZippa)
@@ -208,7 +208,7 @@ private slots:
     // A controller that goes away mid-exchange: the state drops and the wait ends at its time-out.
     void lostLinkEndsTheWait()
     {
-        CommonHelper::instance()->m_controllerType = 12;
+        CommonHelper::instance()->setControllerType(12, false);
         BleSimProcess sim;
         QVERIFY(sim.start("zelvorine-c", {"--fault", "disconnect@2"}));
         QVERIFY(scanFor(sim.address()));

@@ -112,7 +112,7 @@ private slots:
     void channelFollowsControllerType()
     {
         Setting::instance()->commTcp = false;
-        CommonHelper::instance()->m_controllerType = 12;
+        CommonHelper::instance()->setControllerType(12, false);
         CommChannelInstance* facade = CommChannelInstance::instance();
         QCOMPARE(facade->currentKind(), int(CommChannelInstance::KindBluetooth));
         CommChannel* bluetooth = facade->currentChannel();
@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(facade->write("x"), qint64(-1));
 
         QueuedSpy received(facade, &CommChannel::received);
-        CommonHelper::instance()->m_controllerType = 19;
+        CommonHelper::instance()->setControllerType(19, false);
         QCOMPARE(CommChannelInstance::instance()->currentKind(), int(CommChannelInstance::KindSerial));
         PtyPair pty;
         QVERIFY(pty.ok());

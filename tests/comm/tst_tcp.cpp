@@ -120,7 +120,7 @@ private slots:
 
     void roundTrip()
     {
-        CommonHelper::instance()->m_controllerType = 16;
+        CommonHelper::instance()->setControllerType(16, false);
         Transporter* transporter = Transporter::instance();
         QCOMPARE(transporter->kind(), int(Transporter::KindTcp));
         QCOMPARE(CommChannelInstance::instance()->currentKind(), int(CommChannelInstance::KindTcp));

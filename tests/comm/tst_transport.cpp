@@ -25,7 +25,7 @@ QByteArray replyTo(const QByteArray& frame, char byte3)
 
 Transporter* transporterFor(int type)
 {
-    CommonHelper::instance()->m_controllerType = type;
+    CommonHelper::instance()->setControllerType(type, false);
     return Transporter::instance();
 }
 
@@ -62,7 +62,7 @@ private slots:
         QFETCH(bool, tcp);
         QFETCH(int, kind);
         Setting::instance()->commTcp = tcp;
-        CommonHelper::instance()->m_controllerType = type;
+        CommonHelper::instance()->setControllerType(type, false);
         QCOMPARE(Transporter::currentKind(), kind);
     }
 

@@ -148,7 +148,7 @@ private slots:
         profile->setControllerType(1, true);
         QCOMPARE(spy.count(), 0);
         profile->setControllerType(14, false);
-        QCOMPARE(profile->m_controllerType, 14);
+        QCOMPARE(profile->controllerType(), 14);
         QCOMPARE(spy.count(), 0);
         QCOMPARE(CommonHelper::firmwareExtension(), QString("zw1"));
         profile->setControllerType(2, true);
@@ -182,7 +182,7 @@ private slots:
         QSignalSpy spy(profile, &CommonHelper::controllerTypeChanged);
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^controllerName: "));
         profile->initControllerType();
-        QCOMPARE(profile->m_controllerType, type);
+        QCOMPARE(profile->controllerType(), type);
         QCOMPARE(profile->m_blockStyle, 1);
         QCOMPARE(spy.count(), emitted);
     }
@@ -190,7 +190,7 @@ private slots:
     void lifecycle()
     {
         CommonHelper *profile = CommonHelper::instance();
-        QCOMPARE(profile->m_controllerType, 1);
+        QCOMPARE(profile->controllerType(), 1);
         QVERIFY(profile->m_projectsPath.isEmpty());
         QVERIFY(profile->m_workerThread->isRunning());
         QCOMPARE(profile->m_workerThread->objectName(), QString("workerThread"));

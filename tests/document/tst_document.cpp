@@ -12,6 +12,8 @@ private slots:
     void refusedOpenKeepsEverything();
     void recordKeepsTheDocumentsType();
     void markCleanDropsHistory();
+    void variablesAreTheDocumentsOwn();
+    void programNameHasOneOwner();
 };
 
 void TestDocument::openTakesTypeAndTellsOnce()
@@ -58,6 +60,40 @@ void TestDocument::recordKeepsTheDocumentsType()
     QCOMPARE(document.controllerType(), 5);
     QCOMPARE(document.program().programName.value_or(QString()), QStringLiteral("saved"));
     QVERIFY(document.documentBytes(QStringLiteral("app")).contains("\"Brontel_Module0\""));
+}
+
+// What the canvas records cannot drop or change the variables: the document keeps them,
+// a renamed one keeps its C name, and a save writes their names.
+void TestDocument::variablesAreTheDocumentsOwn()
+{
+    ProgramDocument document;
+    QSignalSpy changed(&document, &ProgramDocument::variablesChanged);
+    QVERIFY(document.open(R"({"variables":["speed","速度"]})", nullptr));
+    QCOMPARE(document.variableNames(), (QStringList{"speed", "速度"}));
+    QCOMPARE(document.variables().at(1).cName, QStringLiteral("var_e9809fe5baa6"));
+    QVector<ProgramVariable> renamed = document.variables();
+    renamed[0].name = QStringLiteral("fast");
+    document.setVariables(renamed);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(document.variables().at(0).cName, QStringLiteral("var_speed"));
+    document.recordProgram(Program());
+    QCOMPARE(document.program().variables, (QJsonArray{"fast", "速度"}));
+    document.setVariables(renamed);
+    QCOMPARE(changed.count(), 1);
+}
+
+// A record without a name keeps the document's; a change is announced once.
+void TestDocument::programNameHasOneOwner()
+{
+    ProgramDocument document;
+    QSignalSpy named(&document, &ProgramDocument::programNameChanged);
+    document.setProgramName(QStringLiteral("Car1"));
+    document.setProgramName(QStringLiteral("Car1"));
+    document.recordProgram(Program());
+    QCOMPARE(document.programName(), QStringLiteral("Car1"));
+    QVERIFY(document.open(R"({"programName":"Car2"})", nullptr));
+    QCOMPARE(named.count(), 2);
+    QCOMPARE(named.last().first().toString(), QStringLiteral("Car2"));
 }
 
 void TestDocument::markCleanDropsHistory()

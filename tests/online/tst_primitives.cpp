@@ -224,12 +224,12 @@ private slots:
     {
         CannedPeer peer{QByteArray()};
         QVERIFY(fixture::linkTo(peer.port()));
-        CommonHelper::instance()->m_controllerType = 16;
+        CommonHelper::instance()->setControllerType(16, false);
         runOffThread([] {
             bleCommThread thread;
             thread.stopAll();
         });
-        CommonHelper::instance()->m_controllerType = 1;
+        CommonHelper::instance()->setControllerType(1, false);
         QTRY_COMPARE(peer.received.toHex(), QByteArray("717a04000264000a"));
         QVERIFY(fixture::linkTo(m_port));
     }

@@ -48,7 +48,7 @@ private slots:
     void init()
     {
         m_sim->controller().setMuted(false);
-        CommonHelper::instance()->m_controllerType = 1;
+        CommonHelper::instance()->setControllerType(1, false);
     }
 
     void startsOneThreadPerStartHat()
@@ -75,7 +75,7 @@ private slots:
         b.program->addTop(pressStart);
         ScriptRunner runner;
         QCOMPARE(runner.runProgram(b.program), 0);
-        CommonHelper::instance()->m_controllerType = 19;
+        CommonHelper::instance()->setControllerType(19, false);
         QCOMPARE(runner.runProgram(b.program), 1);
         QTRY_VERIFY(!runner.isRunning());
         QCOMPARE(bleCommThread::variable("pressed"), 1.0f);

@@ -22,7 +22,7 @@ ToolBox::ToolBox(QWidget *p_parent)
     m_background = new QWidget(this);
     m_background->setObjectName(QStringLiteral("ToolBox_bg"));
     m_background->setAttribute(Qt::WA_TransparentForMouseEvents);
-    if (CommonHelper::instance()->m_controllerType == 7)
+    if (CommonHelper::instance()->controllerType() == 7)
         m_background->setStyleSheet(QStringLiteral(
             "QWidget#ToolBox_bg{background-color: rgba(250,190,0, 20%); border-radius: 15px;}"));
     else
