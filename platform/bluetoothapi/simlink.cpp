@@ -18,6 +18,12 @@ SimLink::SimLink(QObject* parent) : BleLink(parent), m_socket(this), m_serviceWa
     connect(&m_socket, &QLocalSocket::errorOccurred, this, [this] { fail(); });
 }
 
+SimLink::~SimLink()
+{
+    // The socket outlives the timer and closes as it goes: its last signals must not reach us.
+    m_socket.disconnect(this);
+}
+
 void SimLink::open(const QString& address)
 {
     const QString dir = localadvert::folder();

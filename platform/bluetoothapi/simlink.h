@@ -13,6 +13,7 @@ class SimLink : public BleLink
     Q_OBJECT
 public:
     explicit SimLink(QObject* parent = nullptr);
+    ~SimLink() override;
     void open(const QString& address) override;
     void write(const QByteArray& bytes) override;
     void read() override;
