@@ -29,7 +29,7 @@ inline QJsonArray pickerBlock(const QString &p_opcode, int p_id, const QJsonArra
 inline QByteArray oneBlockProgram(const QJsonArray &p_block)
 {
     const QJsonArray stack{pickerBlock(QStringLiteral("main"), 1, {}), p_block};
-    return projectDocument(QJsonArray{QJsonArray{100, 150, stack}});
+    return projectDocument(one(QJsonArray{100, 150, stack}));
 }
 
 inline BlockArgBase *argOf(int p_blockId, int p_index)
