@@ -88,9 +88,14 @@ inline bool writeAdvert(const QString& dir, const Advert& advert)
 {
     QSaveFile file(advertPath(dir, advert.address));
     const QJsonObject object{{"name", advert.name}, {"rssi", advert.rssi}, {"pid", advert.pid}};
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so a short write shows here and not in a flush that commit() would hide.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    file.write(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
     return file.commit();
 }
 
