@@ -8,40 +8,16 @@
 #include "zvblockbase.h"
 
 #include <QApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QUuid>
 
 #include <benchmark/benchmark.h>
 
+#include "../bigprogram.h"
+
 namespace {
 
-constexpr int kStacks = 100;
-constexpr int kBlocksPerStack = 20; // 2,000 blocks, every fourth holding a reporter
-
-QString newId()
-{
-    return QUuid::createUuid().toString(QUuid::Id128);
-}
-
-QByteArray bigProgram()
-{
-    QJsonArray scripts;
-    for (int s = 0; s < kStacks; ++s) {
-        QJsonArray stack;
-        for (int b = 0; b < kBlocksPerStack; b += 4) {
-            stack.append(QJsonArray{"controlWait", newId(), QJsonArray{"+", newId(), "1", "2"}});
-            stack.append(QJsonArray{"controlWait", newId(), "0.5"});
-            stack.append(QJsonArray{"controlFor", newId(), "3", QJsonArray()});
-        }
-        scripts.append(QJsonArray{40 + (s % 10) * 400, 40 + (s / 10) * 900, stack});
-    }
-    const QJsonObject document{{"Version", "3"}, {"Edition", "standard"}, {"Scripts", scripts}};
-    return QJsonDocument(document).toJson();
-}
+using benchprogram::bigProgram;
 
 struct Setup
 {
