@@ -10,11 +10,14 @@
 #include "linkprobe.h"
 #include "projectio.h"
 #include "blockpalette.h"
+#include "blockpaletteh.h"
 #include "blockstatuschecker.h"
+#include "blocktoolbox.h"
 #include "builddialog.h"
 #include "canvasservices.h"
 #include "commchannelinstance.h"
 #include "commchanneltcp.h"
+#include "commandlist.h"
 #include "commonhelper.h"
 #include "dragwidget.h"
 #include "paletteservices.h"
@@ -257,6 +260,13 @@ void MainWindow::initUI()
     collapseCodeView(true);
 
     vertical->addLayout(horizontal);
+    if (profile->m_blockStyle != 1) {
+        // The icon-block style: a palette strip under the canvas with its category tabs on top.
+        m_blockToolBox = new BlockToolBox(m_mainWidget);
+        m_blockToolBox->setFixedHeight(200);
+        m_blockToolBox->setScriptsPane(m_scriptsPane);
+        vertical->addWidget(m_blockToolBox);
+    }
     m_mainWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setCentralWidget(m_mainWidget);
 
@@ -459,6 +469,13 @@ void MainWindow::updateBlockPalette()
 {
     if (m_blockPalette)
         m_blockPalette->refresh();
+    if (m_blockToolBox) {
+        BlockPaletteH *palette = m_blockToolBox->palette();
+        const int index = palette->currentCategory();
+        const QList<CommandList::Category> &categories = CommandList::instance()->categories();
+        if (index >= 0 && index < categories.size() && BlockPalette::refreshSet().contains(categories.at(index).id))
+            palette->setCategory(index);
+    }
 }
 
 void MainWindow::switchCentralWidget(int p_type)

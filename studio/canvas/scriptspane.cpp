@@ -11,6 +11,7 @@
 #include "config.h"
 #include "eventcontext.h"
 #include "eventhandle.h"
+#include "eventhandleh.h"
 #include "focusmanager.h"
 #include "itemservices.h"
 #include "liveviewregistry.h"
@@ -99,7 +100,10 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
 
     if (CommonHelper::instance()->m_blockStyle != 1)
         qWarning() << "ScriptsPane: the icon-block gesture engine is not part of this build";
-    m_gesture = std::make_unique<eventhandle::EventHandle>(this);
+    if (CommonHelper::instance()->m_blockStyle == 1)
+        m_gesture = std::make_unique<eventhandle::EventHandle>(this);
+    else
+        m_gesture = std::make_unique<eventhandle::EventHandleH>(this);
     m_document.setControllerType(CommonHelper::instance()->controllerType());
     connect(&m_document, &ProgramDocument::programReset, this, &ScriptsPane::showDocumentProgram);
     connect(&m_document, &ProgramDocument::controllerTypeChanged, this, &ScriptsPane::followDocumentType);
