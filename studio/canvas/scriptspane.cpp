@@ -180,9 +180,13 @@ void ScriptsPane::buildScriptRoot()
     m_scriptRoot->setPen(Qt::NoPen);
     m_scene->addItem(m_scriptRoot);
 
-    const BlockSpec spec = BlockCatalog::specOf(QStringLiteral("main"));
+    // Icon blocks start from their own main-module hat.
+    const bool icons = CommonHelper::instance()->m_blockStyle != 1;
+    const QString opcode = icons ? QStringLiteral("hori_mainmodule") : QStringLiteral("main");
+    const BlockSpec spec = BlockCatalog::specOf(opcode);
     const QString type = spec.value(1).isEmpty() ? QStringLiteral("h") : spec.value(1);
-    m_startHat = createBlockItem(spec.value(0), type, kStartHatColor, QStringLiteral("main"), {}, nullptr);
+    const QColor color = icons ? BlockCatalog::categoryColor(spec.value(2)) : kStartHatColor;
+    m_startHat = createBlockItem(spec.value(0), type, color, opcode, {}, nullptr);
     m_startHat->setPos(mapToScene(QPoint(300, 30)));
     m_startHat->setParentItem(m_scriptRoot);
 
