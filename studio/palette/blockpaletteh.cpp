@@ -23,6 +23,7 @@
 #include "zvbutton.h"
 #include "zvtooltipbox.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QGraphicsProxyWidget>
 #include <QMessageBox>
@@ -31,6 +32,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+// The strip shares its texts with the stacked palette.
 namespace {
 
 constexpr qreal kScale = 1.25;
@@ -211,7 +213,8 @@ qreal BlockPaletteH::addButton(const QString &p_text, const QSize &p_size, const
 
 void BlockPaletteH::addOwnBlocksPage(qreal &p_x, qreal &p_y)
 {
-    p_y = addButton(tr("制作新积木"), QSize(140, 30), QStringLiteral(":/new_block_nol_std.png"),
+    p_y = addButton(QCoreApplication::translate("BlockPalette", "制作新积木"), QSize(140, 30),
+                    QStringLiteral(":/new_block_nol_std.png"),
                     QStringLiteral(":/new_block_pre_std.png"), &BlockPaletteH::onNewBlockBtnClicked, p_x, p_y);
     const QList<ZVBlockBase *> definitions = procedureDefinitions();
     if (definitions.isEmpty())
@@ -228,7 +231,8 @@ void BlockPaletteH::addOwnBlocksPage(qreal &p_x, qreal &p_y)
 
 void BlockPaletteH::addVariablesPage(qreal &p_x, qreal &p_y)
 {
-    p_y = addButton(tr("新建变量"), QSize(120, 30), QStringLiteral(":/new_var_nol.png"),
+    p_y = addButton(QCoreApplication::translate("BlockPalette", "新建变量"), QSize(120, 30),
+                    QStringLiteral(":/new_var_nol.png"),
                     QStringLiteral(":/new_var_pre.png"), &BlockPaletteH::onNewVariableBtnClicked, p_x, p_y);
     const QStringList names = Variables::instance()->variableNames();
     if (names.isEmpty())
@@ -251,7 +255,7 @@ void BlockPaletteH::onNewBlockBtnClicked()
         if (!self)
             return;
         ProcedureSpecEditor editor(QString(), QStringList(), nullptr);
-        editor.setWindowTitle(tr("新建函数"));
+        editor.setWindowTitle(QCoreApplication::translate("BlockPalette", "新建函数"));
         editor.setTakenNames(self->m_canvas ? self->m_canvas->procedureNames() : QStringList());
         if (editor.exec() == QDialog::Accepted && self && self->m_canvas) {
             self->m_canvas->addProcedureDefinition(editor.specString(), editor.argNames(), editor.argDefaults(),
@@ -269,7 +273,7 @@ void BlockPaletteH::onNewVariableBtnClicked()
     QPointer<BlockPaletteH> self(this);
     postToMainThread([self] {
         MakeVariable dialog(nullptr);
-        dialog.setWindowTitle(tr("新建变量"));
+        dialog.setWindowTitle(QCoreApplication::translate("BlockPalette", "新建变量"));
         if (dialog.exec() != QDialog::Accepted)
             return;
         postToMainThread([self] {
@@ -348,8 +352,9 @@ void BlockPaletteH::startDrag(QMouseEvent *p_event)
         const QString name = SubtaskMgr::instance()->nextFreeSubtaskName();
         if (name.isEmpty()) {
             postToMainThread([] {
-                QMessageBox::information(mainWidget(), tr("提示"),
-                                         tr("最多只能创建%1个并行任务").arg(SubtaskMgr::kMaxNewTasks));
+                QMessageBox::information(mainWidget(), QCoreApplication::translate("BlockPalette", "提示"),
+                                         QCoreApplication::translate("BlockPalette", "最多只能创建%1个并行任务")
+                                             .arg(SubtaskMgr::kMaxNewTasks));
             });
             return;
         }
