@@ -2,20 +2,14 @@
 
 #include "blockcatalog.h"
 #include "blockids.h"
-#include "blockjson.h"
 #include "canvasservices.h"
 #include "commandlist.h"
 #include "commonhelper.h"
-#include "eventcontext.h"
 #include "mainwindowhooks.h"
-#include "makevariable.h"
 #include "menu.h"
-#include "mouseevent.h"
 #include "paletteblockat.h"
 #include "paletteresources.h"
-#include "procedurespeceditor.h"
 #include "scriptspane.h"
-#include "subtaskmgr.h"
 #include "trtext.h"
 #include "variables.h"
 #include "zvblock.h"
@@ -26,11 +20,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QGraphicsProxyWidget>
-#include <QMessageBox>
-#include <QMouseEvent>
-#include <QPointer>
 #include <QScrollBar>
-#include <QTimer>
 
 // The strip shares its texts with the stacked palette.
 namespace {
@@ -38,7 +28,6 @@ namespace {
 constexpr qreal kScale = 1.25;
 constexpr int kStart = 10;
 constexpr int kGap = 10;
-constexpr int kLongPressMs = 1000;
 const QColor kCallColor(49, 112, 240);
 const QColor kVariableColor(240, 200, 0);
 
@@ -84,7 +73,7 @@ QWidget *mainWidget()
 
 }  // namespace
 
-BlockPaletteH::BlockPaletteH(QWidget *p_parent) : QGraphicsView(p_parent)
+BlockPaletteH::BlockPaletteH(QWidget *p_parent) : PaletteView(p_parent)
 {
     initPaletteResources();
     setScene(new QGraphicsScene(0, 0, 4500, 200, this));
@@ -93,10 +82,6 @@ BlockPaletteH::BlockPaletteH(QWidget *p_parent) : QGraphicsView(p_parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     scale(kScale, kScale);
-    m_longPressTimer = new QTimer(this);
-    m_longPressTimer->setSingleShot(true);
-    m_longPressTimer->setInterval(kLongPressMs);
-    connect(m_longPressTimer, &QTimer::timeout, this, &BlockPaletteH::onLongPressTimeout);
     setCategory(0);
     setObjectName(QStringLiteral("BlockPalette"));
     m_toolTipBox = new zvToolTipBox(mainWidget());
@@ -248,45 +233,9 @@ void BlockPaletteH::addVariablesPage(qreal &p_x, qreal &p_y)
     layOutBlocks(CommandList::instance()->category(7).blocks, p_x, p_y);
 }
 
-void BlockPaletteH::onNewBlockBtnClicked()
+void BlockPaletteH::showPageAgain()
 {
-    QPointer<BlockPaletteH> self(this);
-    postToMainThread([self] {
-        if (!self)
-            return;
-        ProcedureSpecEditor editor(QString(), QStringList(), nullptr);
-        editor.setWindowTitle(QCoreApplication::translate("BlockPalette", "新建函数"));
-        editor.setTakenNames(self->m_canvas ? self->m_canvas->procedureNames() : QStringList());
-        if (editor.exec() == QDialog::Accepted && self && self->m_canvas) {
-            self->m_canvas->addProcedureDefinition(editor.specString(), editor.argNames(), editor.argDefaults(),
-                                                   false);
-            postToMainThread([self] {
-                if (self)
-                    self->setCategory(self->m_currentCategory < 0 ? 0 : self->m_currentCategory);
-            });
-        }
-    });
-}
-
-void BlockPaletteH::onNewVariableBtnClicked()
-{
-    QPointer<BlockPaletteH> self(this);
-    postToMainThread([self] {
-        MakeVariable dialog(nullptr);
-        dialog.setWindowTitle(QCoreApplication::translate("BlockPalette", "新建变量"));
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        postToMainThread([self] {
-            if (self)
-                self->setCategory(self->m_currentCategory < 0 ? 0 : self->m_currentCategory);
-            ScriptsPane::notifyScriptsChanged();
-        });
-    });
-}
-
-void BlockPaletteH::onNewSubtaskClicked()
-{
-    postToMainThread([] { SubtaskMgr::instance()->addSubtaskScript(); });
+    setCategory(m_currentCategory < 0 ? 0 : m_currentCategory);
 }
 
 void BlockPaletteH::onValueChanged(int)
@@ -302,7 +251,7 @@ void BlockPaletteH::onLongPressTimeout()
     if (!block)
         return;
     if (block->m_opcode == QLatin1String("readVariable")) {
-        openVariableMenu(block, viewPos);
+        openVariableMenuAt(viewPos);
         return;
     }
     QWidget *window = m_toolTipBox->parentWidget();
@@ -314,128 +263,20 @@ void BlockPaletteH::onLongPressTimeout()
     m_toolTipBox->showText(at, m_toolTips[block->m_opcode]);
 }
 
-void BlockPaletteH::openVariableMenu(ZVBlockBase *p_block, const QPoint &p_viewPos)
-{
-    Menu::closeAll(this);
-    openBlockMenu(mapToScene(p_viewPos), p_block, nullptr, QStringLiteral("variable_operate"), this);
-}
-
-QMouseEvent BlockPaletteH::canvasEvent(const QMouseEvent *p_event) const
-{
-    const QPointF local =
-        m_canvas ? QPointF(m_canvas->viewport()->mapFromGlobal(p_event->globalPos())) : p_event->localPos();
-    return QMouseEvent(p_event->type(), local, p_event->windowPos(), p_event->screenPos(), p_event->button(),
-                       p_event->buttons(), p_event->modifiers());
-}
-
-void BlockPaletteH::mousePressEvent(QMouseEvent *p_event)
-{
-    EventContext::begin(this);
-    m_dragging = false;
-    m_released = false;
-    m_dragStarted = false;
-    m_rightButton = p_event->buttons() & Qt::RightButton;
-    m_longPressTimer->start();
-    m_longPressFired = false;
-    m_pressGlobalPos = p_event->globalPos();
-    QGraphicsView::mousePressEvent(p_event);
-}
-
-void BlockPaletteH::startDrag(QMouseEvent *p_event)
-{
-    const QPoint pressViewPos = viewport()->mapFromGlobal(m_pressGlobalPos);
-    ZVBlockBase *source = paletteBlockAt(this, pressViewPos);
-    if (!source || !m_canvas)
-        return;
-    ZVBlockBase *block = nullptr;
-    if (source->m_opcode == blockOpcode(400)) {
-        const QString name = SubtaskMgr::instance()->nextFreeSubtaskName();
-        if (name.isEmpty()) {
-            postToMainThread([] {
-                QMessageBox::information(mainWidget(), QCoreApplication::translate("BlockPalette", "提示"),
-                                         QCoreApplication::translate("BlockPalette", "最多只能创建%1个并行任务")
-                                             .arg(SubtaskMgr::kMaxNewTasks));
-            });
-            return;
-        }
-        block = ZVBlock::createByOpcode(name);
-    } else {
-        block = cloneBlockStack(source);
-    }
-    if (!block)
-        return;
-    m_longPressTimer->stop();
-    // The canvas takes the gesture over; the view's own hand scroll ends here.
-    if (!scene()->mouseGrabberItem()) {
-        QMouseEvent release(QEvent::MouseButtonRelease, p_event->localPos(), p_event->windowPos(),
-                            p_event->screenPos(), Qt::LeftButton, Qt::NoButton, p_event->modifiers());
-        QGraphicsView::mouseReleaseEvent(&release);
-    }
-    m_dragging = true;
-    m_draggedBlock = block;
-    const QPointF offset = source->scenePos() - mapToScene(pressViewPos);
-    const QPointF canvasScene = m_canvas->mapToScene(m_canvas->viewport()->mapFromGlobal(m_pressGlobalPos));
-    m_canvas->attachItem(block);
-    const QPointF scenePos = canvasScene + offset;
-    block->setPos(block->parentItem() ? block->parentItem()->mapFromScene(scenePos) : scenePos);
-    block->m_isFreshCopy = true;
-    const QMouseEvent atPress(p_event->type(), QPointF(pressViewPos), QPointF(m_pressGlobalPos), p_event->button(),
-                              p_event->buttons(), p_event->modifiers());
-    QMouseEvent copy = canvasEvent(&atPress);
-    eventhandle::MouseEvent record;
-    record.event = &copy;
-    record.items = {block};
-    m_canvas->palettePress(record);
-    qDebug() << "BlockPaletteH::mousePress";
-}
-
-void BlockPaletteH::mouseMoveEvent(QMouseEvent *p_event)
+void BlockPaletteH::pointerMoved()
 {
     m_toolTipBox->hide();
-    const bool left = p_event->buttons() & Qt::LeftButton;
-    if (left && !m_dragStarted) {
-        m_dragStarted = true;
-        startDrag(p_event);
-    }
-    if (!m_dragging) {
-        QGraphicsView::mouseMoveEvent(p_event);
-        return;
-    }
-    if (!left || !m_canvas)
-        return;
-    QMouseEvent copy = canvasEvent(p_event);
-    eventhandle::MouseEvent record;
-    record.event = &copy;
-    m_canvas->paletteDragMove(record);
+}
+
+void BlockPaletteH::dragMoved()
+{
     if (const auto &show = CanvasServices::instance().showBlockPalette)
         show(false);
 }
 
-void BlockPaletteH::mouseReleaseEvent(QMouseEvent *p_event)
+void BlockPaletteH::releaseStarted()
 {
     m_toolTipBox->hide();
-    if (m_rightButton) {
-        ZVBlockBase *block = paletteBlockAt(this, p_event->pos());
-        if (block && block->m_opcode == QLatin1String("readVariable"))
-            openVariableMenu(block, p_event->pos());
-        return;
-    }
-    if (m_released)
-        return;
-    m_released = true;
-    if (!m_dragging) {
-        QGraphicsView::mouseReleaseEvent(p_event);
-    } else if (m_canvas) {
-        QMouseEvent copy = canvasEvent(p_event);
-        eventhandle::MouseEvent record;
-        record.event = &copy;
-        record.items = {m_draggedBlock};
-        m_draggedBlock = nullptr;
-        m_dragging = false;
-        m_canvas->paletteRelease(record);
-    }
-    if (!m_longPressFired)
-        Menu::closeAll(this);
 }
 
 void BlockPaletteH::resizeEvent(QResizeEvent *p_event)

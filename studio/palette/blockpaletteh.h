@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QGraphicsView>
+#include "paletteview.h"
+
 #include <QMap>
 
 class QTimer;
@@ -10,14 +11,14 @@ class zvToolTipBox;
 
 // The icon-block palette: one category at a time, laid out left to right in a
 // strip 200 px high, from which copies are dragged onto the script canvas.
-class BlockPaletteH : public QGraphicsView
+class BlockPaletteH : public PaletteView
 {
     Q_OBJECT
 public:
     explicit BlockPaletteH(QWidget *p_parent = nullptr);
     ~BlockPaletteH() override;
 
-    void setScriptsPane(ScriptsPane *p_canvas) { m_canvas = p_canvas; }
+    void setScriptsPane(ScriptsPane *p_canvas) { setCanvas(p_canvas); }
     void setCategory(int p_index);
     int currentCategory() const { return m_currentCategory; }
     QList<ZVBlockBase *> procedureDefinitions() const;
@@ -29,17 +30,17 @@ signals:
     void catagoryChanged(int p_index);
 
 public slots:
-    void onLongPressTimeout();
-    void onNewBlockBtnClicked();
-    void onNewVariableBtnClicked();
-    void onNewSubtaskClicked();
+    void onLongPressTimeout() override;
     void onValueChanged(int p_value);
 
 protected:
-    void mousePressEvent(QMouseEvent *p_event) override;
-    void mouseMoveEvent(QMouseEvent *p_event) override;
-    void mouseReleaseEvent(QMouseEvent *p_event) override;
     void resizeEvent(QResizeEvent *p_event) override;
+    void showPageAgain() override;
+    void pointerMoved() override;
+    void dragMoved() override;
+    void releaseStarted() override;
+    // A click shows the block's tip a second later, so a release leaves the timer running.
+    bool releaseEndsLongPress() const override { return false; }
 
 private:
     void initTooltips();
@@ -48,22 +49,10 @@ private:
                     void (BlockPaletteH::*p_slot)(), qreal p_x, qreal p_y);
     void addOwnBlocksPage(qreal &p_x, qreal &p_y);
     void addVariablesPage(qreal &p_x, qreal &p_y);
-    void startDrag(QMouseEvent *p_event);
-    void openVariableMenu(ZVBlockBase *p_block, const QPoint &p_viewPos);
-    QMouseEvent canvasEvent(const QMouseEvent *p_event) const;
     void fitSceneRect(qreal p_contentRight);
 
     QList<QGraphicsItem *> m_categoryAnchors;
-    ScriptsPane *m_canvas = nullptr;
-    ZVBlockBase *m_draggedBlock = nullptr;
-    QTimer *m_longPressTimer = nullptr;
-    bool m_longPressFired = false;
     int m_currentCategory = -1;
-    bool m_dragging = false;
-    bool m_released = false;
-    bool m_dragStarted = false;
-    bool m_rightButton = false;
     zvToolTipBox *m_toolTipBox = nullptr;
     QMap<QString, QString> m_toolTips;
-    QPoint m_pressGlobalPos;
 };

@@ -320,28 +320,7 @@ ZVBlockBase *ZVBlockH::duplicate(bool p_dataOnly, bool p_stage)
     ZVBlockH *copy = create(spec, m_type, color, m_opcode, QStringList(), nullptr);
     copy->m_isRReporter = m_isRReporter;
     copy->m_variant = m_variant;
-    copy->m_paramNames = m_paramNames;
-    copy->m_defaultArgs = m_defaultArgs;
-    copy->m_procedureFlag = m_procedureFlag;
-    if (p_dataOnly)
-        copy->cloneArgSlotsFrom(m_argItems);
-    else
-        copy->cloneArgValuesFrom(m_argItems);
-    auto copyChild = [&](ZVBlockBase *p_child) -> ZVBlockBase * {
-        if (!p_child)
-            return nullptr;
-        ZVBlockBase *child = p_child->duplicate(p_dataOnly, p_stage);
-        child->setParentItem(copy);
-        return child;
-    };
-    copy->m_nextBlock = copyChild(m_nextBlock);
-    copy->m_subStack1 = copyChild(m_subStack1);
-    copy->m_subStack2 = copyChild(m_subStack2);
-    if (!p_dataOnly) {
-        copy->setPos(pos());
-        copy->fixLayoutUpward();
-        copy->fixStackLayout();
-    }
+    finishDuplicate(copy, p_dataOnly, p_stage);
     return copy;
 }
 
