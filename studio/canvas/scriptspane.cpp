@@ -225,7 +225,7 @@ void ScriptsPane::refreshItemLists()
 void ScriptsPane::clear()
 {
     stopRun();
-    m_runBlocks.clear();
+    m_runIds.clear();
     if (const auto &closePickers = CanvasServices::instance().closeAllPickers)
         closePickers();
     m_scene->clear();

@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 
 #include <memory>
@@ -167,8 +168,8 @@ private:
     void createMonitorPanels();
     // The first top-level script under one of the hats, or null.
     ZVBlockBase *scriptUnder(const QStringList &p_opcodes);
-    // The canvas block a run thread's value belongs to, when it is still that block and on the canvas.
-    ZVBlockBase *liveRunBlock(ZVBlockBase *p_key) const;
+    // The canvas block a run thread's value belongs to, when the run has it and it is on the canvas.
+    ZVBlockBase *liveRunBlock(const QString &p_id) const;
 
     QList<TesseraComment *> m_comments;
     QList<ZVBlockBase *> m_scriptList;
@@ -204,13 +205,7 @@ private:
     int m_debugKeyCounter = 0;
     MonitorPanel *m_chartBar = nullptr;
     int m_chartNameCounter = 0;
-    // The blocks of the running snapshots by address, guarded: a value posted for a block
-    // deleted since (its address maybe reused by a new block) must not reach another block.
-    // The id finds the block again when an undo rebuilt it.
-    struct RunBlock
-    {
-        QPointer<ZVBlockBase> block;
-        QString id;
-    };
-    QHash<const ZVBlockBase *, RunBlock> m_runBlocks;
+    // The ids of the running snapshots' blocks: a value finds its block by id, so a block
+    // deleted since reaches nobody and one rebuilt by undo takes the values again.
+    QSet<QString> m_runIds;
 };

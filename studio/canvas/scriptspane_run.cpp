@@ -48,14 +48,14 @@ void ScriptsPane::runScripts()
 {
     // Built for every run: the controller type may have changed since the last one.
     const QSet<int> hats = ScriptRunner::startHatIds(CommonHelper::instance()->controllerType());
-    const QList<ZVBlockBase *> tops = scripts();
     if (!m_runner)
         return;
     if (!m_runner->isRunning())
-        m_runBlocks.clear();
-    for (ZVBlockBase *block : ZVBlockBase::collectAllBlocks(tops))
-        m_runBlocks.insert(block, RunBlock{block, block->m_id});
-    m_runner->runProgram(ScriptSnapshot::build(tops, hats));
+        m_runIds.clear();
+    const Program &program = recordProgram();
+    for (const ProgramBlock *block : program.allBlocks())
+        m_runIds.insert(block->id);
+    m_runner->runProgram(ScriptSnapshot::build(program, hats));
 }
 
 void ScriptsPane::stopRun()
@@ -69,14 +69,11 @@ bool ScriptsPane::isRunning() const
     return m_runner && m_runner->isRunning();
 }
 
-ZVBlockBase *ScriptsPane::liveRunBlock(ZVBlockBase *p_key) const
+ZVBlockBase *ScriptsPane::liveRunBlock(const QString &p_id) const
 {
-    const auto entry = m_runBlocks.constFind(p_key);
-    if (entry == m_runBlocks.constEnd())
+    if (p_id.isEmpty() || !m_runIds.contains(p_id))
         return nullptr;
-    ZVBlockBase *block = entry->block;
-    if (!block && !entry->id.isEmpty())
-        block = ZVBlockBase::blockById(entry->id);
+    ZVBlockBase *block = ZVBlockBase::blockById(p_id);
     return block && containsBlock(block) ? block : nullptr;
 }
 
