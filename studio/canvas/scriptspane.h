@@ -11,7 +11,6 @@
 #include <QPoint>
 #include <QPointF>
 #include <QPointer>
-#include <QSet>
 #include <QStringList>
 
 #include <memory>
@@ -23,6 +22,7 @@ class QGraphicsRectItem;
 class QLabel;
 class QProcess;
 class QTimer;
+class RunController;
 class ScriptRunner;
 class ToolBox;
 class ScriptsPaneHooks;
@@ -85,7 +85,7 @@ public:
     // Stops every thread (bounded wait) and, when the link is open, the robot.
     void stopRun();
     bool isRunning() const;
-    ScriptRunner *runner() const { return m_runner; }
+    ScriptRunner *runner() const;
     MonitorPanel *debugView() const { return m_debugView; }
     MonitorPanel *chartBar() const { return m_chartBar; }
 
@@ -200,12 +200,9 @@ private:
     QProcess *m_outputProcess = nullptr;
     std::unique_ptr<eventhandle::EventHandleBase> m_gesture;
     std::unique_ptr<ScriptsPaneHooks> m_hooks;
-    ScriptRunner *m_runner = nullptr;
+    std::unique_ptr<RunController> m_run;
     MonitorPanel *m_debugView = nullptr;
     int m_debugKeyCounter = 0;
     MonitorPanel *m_chartBar = nullptr;
     int m_chartNameCounter = 0;
-    // The ids of the running snapshots' blocks: a value finds its block by id, so a block
-    // deleted since reaches nobody and one rebuilt by undo takes the values again.
-    QSet<QString> m_runIds;
 };

@@ -7,8 +7,7 @@
 #include "monitorpanel.h"
 #include "notificationcenter.h"
 #include "onlineevents.h"
-#include "scriptrunner.h"
-#include "scriptsnapshot.h"
+#include "runcontroller.h"
 #include "toolbox.h"
 #include "zvblockbase.h"
 
@@ -46,32 +45,28 @@ void ScriptsPane::createMonitorPanels()
 
 void ScriptsPane::runScripts()
 {
-    // Built for every run: the controller type may have changed since the last one.
-    const QSet<int> hats = ScriptRunner::startHatIds(CommonHelper::instance()->controllerType());
-    if (!m_runner)
-        return;
-    if (!m_runner->isRunning())
-        m_runIds.clear();
-    const Program &program = recordProgram();
-    for (const ProgramBlock *block : program.allBlocks())
-        m_runIds.insert(block->id);
-    m_runner->runProgram(ScriptSnapshot::build(program, hats));
+    m_run->run(recordProgram(), CommonHelper::instance()->controllerType());
 }
 
 void ScriptsPane::stopRun()
 {
-    if (m_runner)
-        m_runner->stopRun();
+    if (m_run)
+        m_run->stop();
 }
 
 bool ScriptsPane::isRunning() const
 {
-    return m_runner && m_runner->isRunning();
+    return m_run && m_run->isRunning();
+}
+
+ScriptRunner *ScriptsPane::runner() const
+{
+    return m_run ? m_run->runner() : nullptr;
 }
 
 ZVBlockBase *ScriptsPane::liveRunBlock(const QString &p_id) const
 {
-    if (p_id.isEmpty() || !m_runIds.contains(p_id))
+    if (!m_run || !m_run->ran(p_id))
         return nullptr;
     ZVBlockBase *block = ZVBlockBase::blockById(p_id);
     return block && containsBlock(block) ? block : nullptr;
