@@ -203,7 +203,7 @@ private slots:
     void snapshotMatchesTheCanvasForEveryBlock()
     {
         Fixture f;
-        QJsonArray stack{block("main", 1)};
+        QJsonArray stack = one(block("main", 1));
         int n = 10;
         for (const BlockSpec &record : BlockCatalog::specs()) {
             const QString opcode = record.value(spec_field::Opcode);
