@@ -18,7 +18,7 @@
 #include "minimap.h"
 #include "programitems.h"
 #include "projectio.h"
-#include "scriptrunner.h"
+#include "runcontroller.h"
 #include "scriptspanehooks.h"
 #include "tesseracomment.h"
 #include "toolbox.h"
@@ -145,10 +145,9 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
     connect(m_miniMapHideTimer, &QTimer::timeout, this, &ScriptsPane::onMiniMapHideTimeout);
     m_miniMapClock.start();
 
-    m_runner = new ScriptRunner(this);
-    m_runner->setEventTarget(this);
-    connect(m_runner, &ScriptRunner::runStatusChanged, this, &ScriptsPane::runStatusChanged);
-    connect(m_runner, &ScriptRunner::scriptMessage, this, [](const QString &p_text) {
+    m_run = std::make_unique<RunController>(this);
+    connect(m_run.get(), &RunController::runStatusChanged, this, &ScriptsPane::runStatusChanged);
+    connect(m_run.get(), &RunController::scriptMessage, this, [](const QString &p_text) {
         if (const auto &toast = CanvasServices::instance().showToast)
             toast(p_text);
     });
@@ -162,8 +161,7 @@ void ScriptsPane::showToolBoxFor(int p_type)
 ScriptsPane::~ScriptsPane()
 {
     // The threads post to this canvas: they end before any of it goes.
-    delete m_runner;
-    m_runner = nullptr;
+    m_run.reset();
     ScriptCanvasHooks::setCurrent(nullptr, nullptr);
     m_gesture.reset();
     delete m_scene;
@@ -233,7 +231,7 @@ void ScriptsPane::refreshItemLists()
 void ScriptsPane::clear()
 {
     stopRun();
-    m_runBlocks.clear();
+    m_run->forgetRuns();
     if (const auto &closePickers = CanvasServices::instance().closeAllPickers)
         closePickers();
     m_scene->clear();
