@@ -2,10 +2,15 @@
 
 #include "blockcatalog.h"
 #include "blockids.h"
+#include "commonhelper.h"
 #include "program.h"
 #include "scriptprogram.h"
 
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
 #include <QLocale>
 
 namespace {
@@ -31,8 +36,39 @@ struct BlockShape
 
 const QString kUnknownLabel = QStringLiteral("undefined");
 
+// The slots of an icon block: standard slots of its body row, then its argument
+// row, in the order the block makes them; each is named by its kind.
+QVector<SlotSpec> iconSlotsOf(const QString &p_spec)
+{
+    QVector<SlotSpec> specSlots;
+    const QJsonObject spec = QJsonDocument::fromJson(p_spec.toUtf8()).object();
+    static const QSet<QString> bodyKinds = {"b", "c", "d", "m", "n", "s", "l"};
+    static const QSet<QString> bodyMenuKinds = {"c", "d", "m"};
+    for (const QJsonValue &value : spec.value(QStringLiteral("body")).toArray()) {
+        const QJsonObject element = value.toObject();
+        if (element.contains(QStringLiteral("icon")) || element.contains(QStringLiteral("text")))
+            continue;
+        const QString kind = element.value(QStringLiteral("type")).toString();
+        if (!bodyKinds.contains(kind))
+            continue;
+        const QString menu = bodyMenuKinds.contains(kind) ? element.value(QStringLiteral("menuId")).toString() : QString();
+        specSlots.append({kind, kind, menu});
+    }
+    static const QSet<QString> argMenuKinds = {"b", "c", "d", "m", "idd", "tdd"};
+    for (const QJsonValue &value : spec.value(QStringLiteral("args")).toArray()) {
+        const QJsonObject description = value.toObject();
+        const QString kind = description.value(QStringLiteral("type")).toString();
+        const QString menu = argMenuKinds.contains(kind) ? description.value(QStringLiteral("menuId")).toString() : QString();
+        specSlots.append({kind, kind, menu});
+    }
+    return specSlots;
+}
+
 QVector<SlotSpec> slotsOf(const QString &p_spec)
 {
+    // Icon definitions make slots only as icon blocks; stacked blocks read no tokens in them.
+    if (p_spec.startsWith(QLatin1Char('{')) && CommonHelper::instance()->m_blockStyle != 1)
+        return iconSlotsOf(p_spec);
     QVector<SlotSpec> specSlots;
     const QStringList tokens = p_spec.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const QString &token : tokens) {
