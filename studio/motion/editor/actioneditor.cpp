@@ -422,7 +422,8 @@ void ActionEditor::mouseReleaseEvent(QMouseEvent *p_event)
     if (m_dragState == 2) {
         if (m_draggedServe)
             dragRelease(global);
-    } else {
+    } else if (m_scroll->rect().contains(m_scroll->mapFromGlobal(global))) {
+        // A click on the palette keeps the step its double-click adds servos to.
         StepView *step = stepAt(global);
         selectStep(step);
         m_selectedServe = step ? step->servoViewAt(global) : nullptr;
