@@ -19,10 +19,11 @@ ServeView::ServeView(bool p_palette, QWidget *p_parent) : QWidget(p_parent), m_p
     m_background->setObjectName(QStringLiteral("ServeView_bg"));
     m_staticLabel = new QLabel(this);
     m_staticLabel->setObjectName(QStringLiteral("ServeView_Wheel"));
-    m_staticLabel->setPixmap(QPixmap(QStringLiteral(":/action_wheel_indicator.png")));
     m_staticLabel->setScaledContents(true);
     m_staticLabel->hide();
+    // The dial registers the editor's images.
     m_wheel = new ServeWheel(this);
+    m_staticLabel->setPixmap(QPixmap(QStringLiteral(":/action_wheel_indicator.png")));
     m_angleEdit = new QLineEdit(QStringLiteral("90"), this);
     m_angleEdit->setObjectName(QStringLiteral("ServeView_angleEdit"));
     m_angleEdit->setAlignment(Qt::AlignCenter);

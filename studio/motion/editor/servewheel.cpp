@@ -2,10 +2,14 @@
 
 #include <QPainter>
 
-// Q_INIT_RESOURCE may not be used inside a namespace.
+// Q_INIT_RESOURCE may not be used inside a namespace; the images are registered once.
 static void initMotionEditorResources()
 {
-    Q_INIT_RESOURCE(motioneditor);
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(motioneditor);
+        return true;
+    }();
+    Q_UNUSED(registered);
 }
 
 namespace actions {
