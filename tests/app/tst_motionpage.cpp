@@ -99,6 +99,8 @@ void TestMotionPage::editSaveAndReopen()
     QCOMPARE(read.pages.first()->steps.size(), 1);
     QCOMPARE(read.pages.first()->steps.first().duration, 500);
     QCOMPARE(read.pages.first()->steps.first().serves.first().Id, 3);
+    // Writing the document leaves the page on show.
+    QCOMPARE(steps->stepViews().size(), 1);
 
     // Back to the blocks.
     QTest::mouseClick(editor->button(QStringLiteral("actionToolBar_tessera")), Qt::LeftButton);

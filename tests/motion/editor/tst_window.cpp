@@ -4,12 +4,14 @@
 #include "controllersim.h"
 #include "hidcommuncation.h"
 #include "mainwidget.h"
+#include "motionimagebuilder.h"
 #include "serveview.h"
 #include "simhiddevice.h"
 #include "stepview.h"
 #include "testhome.h"
 
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QMutex>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -78,6 +80,7 @@ private slots:
     void playDoesNothingUnlinked();
     void linkPlayAndStop();
     void angleChangesAreThrottled();
+    void motionImageWarnsOnceAboutWhatDidNotFit();
 
 private:
     TestHome m_home;
@@ -169,6 +172,37 @@ void TestWindow::angleChangesAreThrottled()
     const qint64 delay = sent.first().first - last;
     QVERIFY2(delay >= 190 && delay < 350, qPrintable(QString::number(delay)));
     QCOMPARE(widget.stepEditor()->stepViews().first()->serveViews().first()->angle(), -90);
+}
+
+void TestWindow::motionImageWarnsOnceAboutWhatDidNotFit()
+{
+    actions::ActionModel model;
+    for (int i = 0; i < 130; ++i) {
+        auto *page = new actions::ActionModel::ActionPage_t;
+        page->name = QStringLiteral("p%1").arg(i);
+        model.pages.append(page);
+    }
+    QStringList shown;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&shown] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shown << box->text();
+            box->accept();
+        }
+    });
+    closer.start(20);
+    const QByteArray image = actions::buildMotionImage(&model, nullptr);
+    QCOMPARE(image.size(), 57536);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown.first().contains(QStringLiteral("129 (p128)")));
+    QVERIFY(shown.first().contains(QStringLiteral("130 (p129)")));
+
+    // Everything fitted: no warning.
+    while (model.pages.size() > 128)
+        delete model.pages.takeLast();
+    actions::buildMotionImage(&model, nullptr);
+    QTest::qWait(60);
+    QCOMPARE(shown.size(), 1);
 }
 
 QTEST_MAIN(TestWindow)
