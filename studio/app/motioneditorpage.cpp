@@ -34,7 +34,8 @@ ShellFeatures::ActionEditor createMotionEditorPage(QWidget *p_parent, bool)
     auto *editor = new actions::MainWidget(p_parent);
     auto state = std::make_shared<ReadDocument>();
     QObject::connect(editor, &actions::EditorBase::dataChanged, editor, [state] { state->edited = true; });
-    QObject::connect(editor->actionModel(), &QAbstractItemModel::rowsInserted, editor, [state] { state->edited = true; });
+    QObject::connect(editor->actionModel(), &QAbstractItemModel::rowsInserted, editor,
+                     [state] { state->edited = true; });
 
     ShellFeatures::ActionEditor page;
     page.widget = editor;

@@ -328,7 +328,8 @@ void TestEditor::doubleClickAddsAndMarksModified()
     QCOMPARE(m_editor->selectedStep(), first);
     QSignalSpy changed(m_editor, &actions::ActionEditor::dataChanged);
     actions::ServeView *servo3 = m_editor->palette()->cards().at(2);
-    QTest::mouseDClick(Pointer::window(servo3), Qt::LeftButton, Qt::NoModifier, Pointer::at(servo3, QPoint(38, 50)));
+    QTest::mouseDClick(Pointer::window(servo3), Qt::LeftButton, Qt::NoModifier,
+                       Pointer::at(servo3, QPoint(38, 50)));
     QCoreApplication::processEvents();
     QCOMPARE(servesOf(first), (QList<int>{1, 3}));
     QCOMPARE(changed.count(), 1);
@@ -341,7 +342,8 @@ void TestEditor::contextMenuDeletesAndPastes()
     actions::StepView *second = m_editor->stepViews().at(1);
 
     // Nothing copied yet: no paste.
-    const QPoint onSecond = m_editor->content()->mapTo(scroll->viewport(), second->geometry().topLeft() + QPoint(8, 140));
+    const QPoint onSecond =
+        m_editor->content()->mapTo(scroll->viewport(), second->geometry().topLeft() + QPoint(8, 140));
     Pointer::click(scroll->viewport(), onSecond, Qt::RightButton);
     QTRY_VERIFY(m_editor->menu()->isVisible());
     QVERIFY(!menuAction("k_paste")->isVisible());
@@ -352,7 +354,8 @@ void TestEditor::contextMenuDeletesAndPastes()
     // A click on a servo card selects it; deleting the only servo of a step deletes the step.
     actions::StepView *first = m_editor->stepViews().first();
     Pointer::click(first->serveViews().first(), QPoint(38, 70));
-    const QPoint onFirst = m_editor->content()->mapTo(scroll->viewport(), first->geometry().topLeft() + QPoint(8, 140));
+    const QPoint onFirst =
+        m_editor->content()->mapTo(scroll->viewport(), first->geometry().topLeft() + QPoint(8, 140));
     Pointer::click(scroll->viewport(), onFirst, Qt::RightButton);
     QTRY_VERIFY(m_editor->menu()->isVisible());
     QVERIFY(menuAction("k_del_serve")->isVisible());
@@ -383,7 +386,8 @@ void TestEditor::freshEditorAndClearHoldOnePage()
     QVERIFY(widget.button(QStringLiteral("actionToolBar_link"))->isEnabled());
     QVERIFY(!widget.button(QStringLiteral("actionToolBar_play"))->isEnabled());
 
-    QVERIFY(widget.load(R"({"version":1,"actions":[{"name":"a","steps":[{"duration":400,"waittime":200,"serves":[{"Id":2,"Value":30,"enabled":true}]}]},{"name":"b"}]})"));
+    QVERIFY(widget.load(
+        R"({"version":1,"actions":[{"name":"a","steps":[{"duration":400,"waittime":200,"serves":[{"Id":2,"Value":30,"enabled":true}]}]},{"name":"b"}]})"));
     QCOMPARE(widget.stepEditor()->stepViews().size(), 1);
     QByteArray saved;
     widget.save(saved);

@@ -29,7 +29,10 @@ public:
     {
         return m_inner.isPresent(p_vendor, p_product);
     }
-    bool open(unsigned short p_vendor, unsigned short p_product) override { return m_inner.open(p_vendor, p_product); }
+    bool open(unsigned short p_vendor, unsigned short p_product) override
+    {
+        return m_inner.open(p_vendor, p_product);
+    }
     void close() override { m_inner.close(); }
     bool isOpen() const override { return m_inner.isOpen(); }
     bool hasError() override { return m_inner.hasError(); }
@@ -117,7 +120,8 @@ void TestWindow::linkPlayAndStop()
     widget.resize(1400, 900);
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
-    widget.load(R"({"version":1,"actions":[{"name":"a","repeattimes":1,"steps":[{"duration":2000,"waittime":0,"serves":[{"Id":1,"Value":0,"enabled":true}]}]}]})");
+    widget.load(
+        R"({"version":1,"actions":[{"name":"a","repeattimes":1,"steps":[{"duration":2000,"waittime":0,"serves":[{"Id":1,"Value":0,"enabled":true}]}]}]})");
 
     clickButton(widget, "actionToolBar_link");
     QVERIFY(!widget.button(QStringLiteral("actionToolBar_link"))->isEnabled());
@@ -146,7 +150,8 @@ void TestWindow::angleChangesAreThrottled()
     widget.resize(1400, 900);
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
-    widget.load(R"({"version":1,"actions":[{"name":"a","steps":[{"duration":500,"waittime":0,"serves":[{"Id":2,"Value":0,"enabled":true}]}]}]})");
+    widget.load(
+        R"({"version":1,"actions":[{"name":"a","steps":[{"duration":500,"waittime":0,"serves":[{"Id":2,"Value":0,"enabled":true}]}]}]})");
     clickButton(widget, "actionToolBar_link");
     QSignalSpy modified(&widget, &actions::EditorBase::dataChanged);
 
