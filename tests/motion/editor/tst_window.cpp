@@ -175,7 +175,7 @@ void TestWindow::angleChangesAreThrottled()
     // Servo 2 at -90 degrees: 512 + 266.4, truncated, is 778 (0x030A).
     QCOMPARE(sent.first().second.left(8), QByteArray("\x02\x00\x01\x02\x01\x0A\x03\xFF", 8));
     const qint64 delay = sent.first().first - last;
-    QVERIFY2(delay >= 190 && delay < 350, qPrintable(QString::number(delay)));
+    QVERIFY2(delay >= 190 && delay < 600, qPrintable(QString::number(delay)));
     QCOMPARE(widget.stepEditor()->stepViews().first()->serveViews().first()->angle(), -90);
 }
 

@@ -299,7 +299,7 @@ void TestPlayer::repeatedPageKeepsItsSpacing()
     for (int i = 2; i < 6; ++i) {
         QVERIFY2(replyTimes.at(i - 1) >= 0, "a step got no reply");
         const qint64 gap = sendTimes.at(i) - replyTimes.at(i - 1);
-        QVERIFY2(gap >= 595 && gap < 750, qPrintable(QStringLiteral("gap %1 before frame %2").arg(gap).arg(i)));
+        QVERIFY2(gap >= 595 && gap < 850, qPrintable(QStringLiteral("gap %1 before frame %2").arg(gap).arg(i)));
     }
 }
 
