@@ -76,7 +76,32 @@ ActionEditor::~ActionEditor()
 
 void ActionEditor::setModel(ActionModel *p_model)
 {
+    if (m_model)
+        disconnect(m_model, nullptr, this, nullptr);
     m_model = p_model;
+    if (!m_model)
+        return;
+    // The views belong to the page at m_currentPage: keep that index on its page when pages
+    // before it come or go, and drop the views of a page that goes, so that no commit writes
+    // them into another page.
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex &, int p_first, int p_last) {
+                if (m_currentPage >= p_first && m_currentPage <= p_last) {
+                    clearView();
+                    m_currentPage = -1;
+                }
+            });
+    // The list may already show a page that stays while the rows go; its index moves after.
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &, int p_first, int p_last) {
+        if (m_currentPage > p_last)
+            m_currentPage -= p_last - p_first + 1;
+        else if (m_currentPage >= p_first)
+            m_currentPage = -1;
+    });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int p_first, int p_last) {
+        if (m_currentPage >= 0 && p_first <= m_currentPage)
+            m_currentPage += p_last - p_first + 1;
+    });
 }
 
 void ActionEditor::clearView()

@@ -108,6 +108,7 @@ private slots:
     void freshEditorAndClearHoldOnePage();
     void refusedDocumentShowsTheReason();
     void pageListRowsAndCommands();
+    void deletingTheShownPageKeepsTheOthers();
 
 private:
     void showPage(const QList<ActionModel::ActionStep_t> &p_steps);
@@ -452,6 +453,46 @@ void TestEditor::pageListRowsAndCommands()
     QCOMPARE(chosen.last().first().toInt(), 1);
     QCOMPARE(widget.stepEditor()->currentPage(), 1);
     QCOMPARE(widget.stepEditor()->stepViews().size(), 2);
+}
+
+void TestEditor::deletingTheShownPageKeepsTheOthers()
+{
+    actions::MainWidget widget;
+    widget.resize(1400, 900);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QVERIFY(widget.load(R"({"actions":[{"name":"a","steps":[{"duration":100,"serves":[{"Id":1}]}]},)"
+                        R"({"name":"b","steps":[{"duration":200,"serves":[{"Id":2}]},{"duration":300,"serves":[{"Id":3}]}]},)"
+                        R"({"name":"c","steps":[{"duration":400,"serves":[{"Id":4}]}]}]})"));
+    actions::ActionList *list = widget.pageList();
+    ActionModel *model = widget.actionModel();
+    auto clickRow = [list, model](int p_row) {
+        const QRect rect = list->listView()->visualRect(model->index(p_row, 0));
+        QTest::mouseClick(list->listView()->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    };
+
+    // Page "a" shown, then deleted: page "b" keeps its own two steps.
+    clickRow(0);
+    QCOMPARE(widget.stepEditor()->stepViews().size(), 1);
+    list->onDel();
+    QCOMPARE(model->pages.size(), 2);
+    clickRow(1);
+    QCOMPARE(model->pages.at(0)->name, QStringLiteral("b"));
+    QCOMPARE(model->pages.at(0)->steps.size(), 2);
+    QCOMPARE(model->pages.at(0)->steps.at(1).duration, 300);
+    QCOMPARE(model->pages.at(1)->steps.size(), 1);
+
+    // Page "c" shown while "b" above it goes: its views still go back into "c".
+    widget.stepEditor()->stepViews().first()->timeEdit()->setText(QStringLiteral("900ms"));
+    widget.stepEditor()->stepViews().first()->onTimeEditingFinished();
+    model->removeRows(0, 1);
+    QByteArray saved;
+    widget.save(saved);
+    ActionModel back;
+    QVERIFY(back.read(saved));
+    QCOMPARE(back.pages.size(), 1);
+    QCOMPARE(back.pages.first()->name, QStringLiteral("c"));
+    QCOMPARE(back.pages.first()->steps.first().duration, 900);
 }
 
 QTEST_MAIN(TestEditor)
