@@ -64,6 +64,57 @@ private:
     QList<QPair<qint64, QByteArray>> m_sent;
 };
 
+// A controller whose servos read back their own number times ten degrees; servo 5 answers
+// with a report cut short of its value.
+class ReadingHid : public HidDevice
+{
+public:
+    bool isPresent(unsigned short, unsigned short) override { return true; }
+    bool open(unsigned short, unsigned short) override { return m_open = true; }
+    void close() override { m_open = false; }
+    bool isOpen() const override { return m_open; }
+    bool hasError() override { return false; }
+    int write(const unsigned char *p_data, std::size_t p_length) override
+    {
+        // [00][01][seq lo][seq hi][length][payload][checksum]
+        const QByteArray report(reinterpret_cast<const char *>(p_data), int(p_length));
+        const QByteArray payload = report.mid(5, quint8(report[4]));
+        QMutexLocker locker(&m_lock);
+        payloads << payload;
+        QByteArray reply = QByteArray(1, '\x02') + report.mid(2, 2) + QByteArray(1, '\0');
+        if (payload.size() == 11 && payload.startsWith(QByteArray("\x02\x00\x00", 3))) {
+            const int id = quint8(payload[3]);
+            const float angle = float(id * 10);
+            QByteArray value(4, '\0');
+            memcpy(value.data(), &angle, 4);
+            reply += QByteArray(1, char(id)) + value;
+            if (id == 5)
+                reply.chop(1);
+        } else {
+            reply += QByteArray(1, '\0');
+        }
+        m_replies << reply;
+        return int(p_length);
+    }
+    int readTimeout(unsigned char *p_data, std::size_t p_length, int) override
+    {
+        QMutexLocker locker(&m_lock);
+        if (m_replies.isEmpty())
+            return 0;
+        const QByteArray reply = m_replies.takeFirst();
+        const int count = int(qMin<std::size_t>(p_length, std::size_t(reply.size())));
+        memcpy(p_data, reply.constData(), std::size_t(count));
+        return count;
+    }
+
+    QList<QByteArray> payloads;
+
+private:
+    QMutex m_lock;
+    QList<QByteArray> m_replies;
+    bool m_open = false;
+};
+
 void clickButton(actions::MainWidget &p_widget, const char *p_name)
 {
     QPushButton *button = p_widget.button(QLatin1String(p_name));
@@ -84,6 +135,7 @@ private slots:
     void linkPlayAndStop();
     void angleChangesAreThrottled();
     void motionImageWarnsOnceAboutWhatDidNotFit();
+    void recordReadsTheServosBack();
 
 private:
     TestHome m_home;
@@ -208,6 +260,47 @@ void TestWindow::motionImageWarnsOnceAboutWhatDidNotFit()
     actions::buildMotionImage(&model, nullptr);
     QTest::qWait(60);
     QCOMPARE(shown.size(), 1);
+}
+
+void TestWindow::recordReadsTheServosBack()
+{
+    hidCommuncation::destroyInstance();
+    auto *device = new ReadingHid;
+    hidCommuncation::createInstance(device);
+
+    actions::MainWidget widget;
+    widget.show();
+    clickButton(widget, "actionToolBar_link");
+    QVERIFY(widget.button(QStringLiteral("actionToolBar_record"))->isEnabled());
+    const int before = widget.stepEditor()->stepViews().size();
+
+    // Pressed: torque off for servos 1 to 16; released: read them back, record, torque on.
+    clickButton(widget, "actionToolBar_record");
+    QVERIFY(widget.button(QStringLiteral("actionToolBar_record"))->isChecked());
+    clickButton(widget, "actionToolBar_record");
+    QCOMPARE(widget.stepEditor()->stepViews().size(), before + 1);
+
+    actions::ActionModel::ActionStep_t step;
+    widget.stepEditor()->stepViews().last()->step(step);
+    QCOMPARE(step.duration, 200);
+    QList<int> ids;
+    for (const actions::ActionModel::Serve_t &serve : step.serves) {
+        ids << serve.Id;
+        QCOMPARE(serve.Value, double(serve.Id * 10));
+        QVERIFY(serve.enabled);
+    }
+    // Servo 5's reply was too short to hold a value; servo 16 is never recorded.
+    QCOMPARE(ids, (QList<int>{1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+
+    QList<QByteArray> enables;
+    for (const QByteArray &payload : device->payloads) {
+        if (payload.size() == 8 && payload.startsWith(QByteArray("\x02\x00\x01", 3)))
+            enables << payload;
+    }
+    QCOMPARE(enables.size(), 32);
+    QCOMPARE(enables.first(), QByteArray("\x02\x00\x01\x01\x02\x00\x00\x00", 8));
+    QCOMPARE(enables.last(), QByteArray("\x02\x00\x01\x10\x02\x01\x00\x00", 8));
+    clickButton(widget, "actionToolBar_unlink");
 }
 
 QTEST_MAIN(TestWindow)
