@@ -2,25 +2,16 @@
 
 #include "aboutdialog.h"
 #include "actionchannel.h"
+#include "actiondocument.h"
 #include "mainwidget.h"
+#include "mainwindow.h"
 #include "motionimagebuilder.h"
 #include "portopendailog.h"
+#include "programdocument.h"
 #include "projectio.h"
+#include "scriptspane.h"
 
-#include <memory>
-
-namespace {
-
-// Until the user edits the actions, the project keeps the "action.json" it was read with
-// (or a new project's empty one) byte for byte: a document the editor refused (newer
-// version, damaged) is never emptied by a save, and other writers' files stay as they are.
-struct ReadDocument
-{
-    QByteArray bytes = ProjectIO::newActionDocument();
-    bool edited = false;
-};
-
-}  // namespace
+#include <QPointer>
 
 ShellFeatures::ActionEditor createMotionEditorPage(QWidget *p_parent, bool)
 {
@@ -32,31 +23,31 @@ ShellFeatures::ActionEditor createMotionEditorPage(QWidget *p_parent, bool)
 
     // The multi-servo editor serves the humanoid types too until they have their own.
     auto *editor = new actions::MainWidget(p_parent);
-    auto state = std::make_shared<ReadDocument>();
-    QObject::connect(editor, &actions::EditorBase::dataChanged, editor, [state] { state->edited = true; });
-    QObject::connect(editor->actionModel(), &QAbstractItemModel::rowsInserted, editor,
-                     [state] { state->edited = true; });
+    // The editor reads and reports a document itself; the action document keeps the bytes
+    // read until the user edits the actions, and hands what is saved to the program.
+    auto *document = new actions::ActionDocument(editor->actionModel(), editor);
+    document->adopt(ProjectIO::newActionDocument());
+    document->setWriter([editor](QByteArray &p_bytes) { editor->save(p_bytes); });
+    QObject::connect(editor, &actions::EditorBase::dataChanged, document, &actions::ActionDocument::markEdited);
+    auto *window = qobject_cast<MainWindow *>(p_parent);
+    QPointer<ScriptsPane> canvas = window ? window->canvas() : nullptr;
 
     ShellFeatures::ActionEditor page;
     page.widget = editor;
-    page.load = [editor, state](const QByteArray &p_bytes) {
+    page.load = [editor, document](const QByteArray &p_bytes) {
         const bool ok = editor->load(p_bytes);
-        state->bytes = p_bytes;
-        state->edited = false;
+        document->adopt(p_bytes);
         return ok;
     };
-    page.write = [editor, state](QByteArray &p_bytes) {
-        if (!state->edited) {
-            p_bytes = state->bytes;
-            return true;
-        }
-        editor->save(p_bytes);
+    page.write = [document, canvas](QByteArray &p_bytes) {
+        p_bytes = document->bytes();
+        if (canvas)
+            canvas->document()->setActions(p_bytes);
         return true;
     };
-    page.clear = [editor, state] {
+    page.clear = [editor, document] {
         editor->clear();
-        state->bytes = ProjectIO::newActionDocument();
-        state->edited = false;
+        document->adopt(ProjectIO::newActionDocument());
     };
     page.isModified = [editor] { return editor->isModified(); };
     page.motionImage = [editor] { return actions::buildMotionImage(editor->actionModel(), editor->window()); };

@@ -6,7 +6,9 @@
 #include "commonhelper.h"
 #include "mainwidget.h"
 #include "mainwindow.h"
+#include "programdocument.h"
 #include "projectio.h"
+#include "scriptspane.h"
 #include "servepalette.h"
 #include "serveview.h"
 #include "startup.h"
@@ -99,6 +101,8 @@ void TestMotionPage::editSaveAndReopen()
     QCOMPARE(read.pages.first()->steps.size(), 1);
     QCOMPARE(read.pages.first()->steps.first().duration, 500);
     QCOMPARE(read.pages.first()->steps.first().serves.first().Id, 3);
+    // The program document holds what was saved.
+    QCOMPARE(m_window->canvas()->document()->actions(), saved);
     // Writing the document leaves the page on show.
     QCOMPARE(steps->stepViews().size(), 1);
 

@@ -14,7 +14,7 @@ ActionDocument::ActionDocument(ActionModel *p_model, QObject *p_parent) : QObjec
 bool ActionDocument::load(const QByteArray &p_bytes)
 {
     m_refused = !m_model->read(p_bytes);
-    m_refusedBytes = m_refused ? p_bytes : QByteArray();
+    m_readBytes = p_bytes;
     m_edited = false;
     return !m_refused;
 }
@@ -24,12 +24,22 @@ bool ActionDocument::loadFrom(const ProgramDocument &p_document)
     return load(p_document.actions());
 }
 
+void ActionDocument::adopt(const QByteArray &p_bytes)
+{
+    m_readBytes = p_bytes;
+    m_refused = false;
+    m_edited = false;
+}
+
 QByteArray ActionDocument::bytes()
 {
-    if (m_refused && !m_edited)
-        return m_refusedBytes;
+    if (!m_edited && !m_readBytes.isEmpty())
+        return m_readBytes;
     QByteArray bytes;
-    m_model->write(bytes);
+    if (m_writer)
+        m_writer(bytes);
+    else
+        m_model->write(bytes);
     return bytes;
 }
 

@@ -94,6 +94,7 @@ private slots:
     void writtenDocumentRoundTripsByteForByte();
     void itemModelRows();
     void documentKeepsARefusedFile();
+    void documentKeepsUneditedBytes();
     void documentWritesThroughTheProgramDocument();
 
     void serveValueRunMergesIntoOneEntry();
@@ -254,6 +255,25 @@ void TestModel::documentKeepsARefusedFile()
     QCOMPARE(model.pages.size(), 1);
 }
 
+void TestModel::documentKeepsUneditedBytes()
+{
+    ActionModel model;
+    actions::ActionDocument document(&model);
+    const QByteArray compact = R"({"actions":[{"name":"a","steps":[]}],"version":1})";
+    QVERIFY(document.load(compact));
+    QCOMPARE(document.bytes(), compact);
+    model.setData(model.index(0, 0), QStringLiteral("b"));
+    QVERIFY(document.isEdited());
+    QVERIFY(document.bytes().contains("\"b\""));
+
+    // An editor that writes its own way (views first) is asked once edited.
+    document.adopt(compact);
+    document.setWriter([](QByteArray &p_bytes) { p_bytes = "written"; });
+    QCOMPARE(document.bytes(), compact);
+    document.markEdited();
+    QCOMPARE(document.bytes(), QByteArray("written"));
+}
+
 void TestModel::documentWritesThroughTheProgramDocument()
 {
     ProgramDocument program;
@@ -262,6 +282,7 @@ void TestModel::documentWritesThroughTheProgramDocument()
     QVERIFY(document.loadFrom(program));
     QCOMPARE(model.pages.size(), 0);
     model.pages.append(new ActionModel::ActionPage_t(pageWith(1, 1)));
+    document.markEdited();
     document.storeInto(program);
     ActionModel back;
     QVERIFY(back.read(program.actions()));
