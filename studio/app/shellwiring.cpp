@@ -4,6 +4,7 @@
 #include "bluetoothinstance.h"
 #include "builddialog.h"
 #include "mainwindow.h"
+#include "motioneditorpage.h"
 #include "notificationwidget.h"
 #include "pickerwiring.h"
 #include "portopendailog.h"
@@ -15,6 +16,7 @@
 void installShellFeatures()
 {
     ShellFeatures &features = ShellFeatures::instance();
+    features.createActionEditor = createMotionEditorPage;
     features.initLedTables = [] {
         initLedEmoticons();
         initLedSymbols();
