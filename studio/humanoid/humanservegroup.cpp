@@ -2,7 +2,7 @@
 
 #include "propertieswidget.h"
 #include "serveedit.h"
-#include "servoposition.h"
+#include "actionchannel.h"
 
 #include <QPainter>
 
@@ -124,7 +124,7 @@ void HumanServeGroup::setRobotInfo(const actions::RobotInfo_t &p_info)
         if (!p_info.positions.contains(it.key()))
             continue;
         int status = 0;
-        const float angle = humanoid::positionToAngle(p_info.positions.value(it.key()), status);
+        const float angle = actions::ActionChannel::positionToAngle(p_info.positions.value(it.key()), status);
         it.value()->setRealValue(double(angle), status);
         it.value()->setEnabled(true);
     }

@@ -4,7 +4,7 @@
 #include "duojiwidget.h"
 #include "motortableitem.h"
 #include "scrollbarstyle.h"
-#include "servoposition.h"
+#include "actionchannel.h"
 #include "zwdial.h"
 
 #include <QButtonGroup>
@@ -324,7 +324,7 @@ void ServeGroupWidget::setRobotInfo(const actions::RobotInfo_t &p_info)
         if (row < 0 || row >= kRows)
             continue;
         int status = 0;
-        const float angle = humanoid::positionToAngle(it.value(), status);
+        const float angle = actions::ActionChannel::positionToAngle(it.value(), status);
         tableWidget_motor->item(row, 3)->setText(QString::asprintf("%.02f", double(angle)));
     }
 }

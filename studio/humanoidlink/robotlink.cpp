@@ -1,7 +1,7 @@
 #include "robotlink.h"
 
 #include "protocol.h"
-#include "servoposition.h"
+#include "actionchannel.h"
 #include "trtext.h"
 
 namespace humanoid {
@@ -61,7 +61,7 @@ QByteArray batchServePayload(const actions::ActionModel::ActionStep_t &p_step, c
 {
     QList<int> positions;
     for (const actions::ActionModel::Serve_t &serve : p_step.serves)
-        positions.append(angleToPosition(float(serve.Value)));
+        positions.append(actions::ActionChannel::angleToPosition(float(serve.Value)));
     return protocol::makeBatchServoPacket(p_enables, p_step.duration / 10, p_step.waitTime / 10, positions);
 }
 

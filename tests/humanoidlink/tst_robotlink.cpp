@@ -1,7 +1,7 @@
 #include "controllersim.h"
 #include "hidcommuncation.h"
 #include "robotlink.h"
-#include "servoposition.h"
+#include "actionchannel.h"
 #include "simhiddevice.h"
 
 #include <QtTest>
@@ -69,10 +69,10 @@ private slots:
         QFETCH(int, status);
         QFETCH(double, angle);
         int got = -1;
-        QCOMPARE(double(humanoid::positionToAngle(position, got)), double(float(angle)));
+        QCOMPARE(double(actions::ActionChannel::positionToAngle(position, got)), double(float(angle)));
         QCOMPARE(got, status);
-        QCOMPARE(humanoid::angleToPosition(30.0f), 600);
-        QCOMPARE(humanoid::angleToPosition(-30.0f), 423);
+        QCOMPARE(actions::ActionChannel::angleToPosition(30.0f), 600);
+        QCOMPARE(actions::ActionChannel::angleToPosition(-30.0f), 423);
     }
 
     void batchPayloadFollowsListOrder()
