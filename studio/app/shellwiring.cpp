@@ -3,6 +3,7 @@
 #include "bluetoothdialog.h"
 #include "bluetoothinstance.h"
 #include "builddialog.h"
+#include "humanoideditorpage.h"
 #include "mainwindow.h"
 #include "notificationwidget.h"
 #include "pickerwiring.h"
@@ -15,6 +16,9 @@
 void installShellFeatures()
 {
     ShellFeatures &features = ShellFeatures::instance();
+    features.createActionEditor = [](QWidget *p_parent, bool p_humanoid) {
+        return p_humanoid ? createHumanoidEditorPage(p_parent) : ShellFeatures::ActionEditor();
+    };
     features.initLedTables = [] {
         initLedEmoticons();
         initLedSymbols();

@@ -40,19 +40,19 @@ struct ButtonRow {
 
 // new, open, save, undo, redo, download, play, connect, disconnect.
 const ButtonRow kButtons[] = {
-    {"new-icon-nol-48x34.png", "new-icon-hover-48x34.png", "new-icon-pre-48x34.png", "", "新建", false},
-    {"import-nol-48x34.png", "import-hover-48x34.png", "import-pre-48x34.png", "", "打开", false},
-    {"save-nol-48x34.png", "save-hover-48x34.png", "save-icon-pre-48x34.png", "", "保存", false},
+    {"new-icon-nol-48x34.png", "new-icon-hover-48x34.png", "new-icon-pre-48x34.png", "", QT_TRANSLATE_NOOP("editactionstoolbar", "新建"), false},
+    {"import-nol-48x34.png", "import-hover-48x34.png", "import-pre-48x34.png", "", QT_TRANSLATE_NOOP("editactionstoolbar", "打开"), false},
+    {"save-nol-48x34.png", "save-hover-48x34.png", "save-icon-pre-48x34.png", "", QT_TRANSLATE_NOOP("editactionstoolbar", "保存"), false},
     {"undo_nol_std.png", "undo_hover_std.png", "undo_pre_std.png", "undo_nol_disable_std.png", "k_undo", true},
     {"redo_nol_std.png", "redo_hover_std.png", "redo_pre_std.png", "redo_nol_disable_std.png", "k_redo", true},
     {"download-icon-nol-48x34.png", "download-icon-hover-48x34.png", "download-icon-pre-48x34.png",
-     "down_dis_48x34.png", "下载", false},
+     "down_dis_48x34.png", QT_TRANSLATE_NOOP("editactionstoolbar", "下载"), false},
     {"bofangdongzuo-icon-nol-48x34.png", "bofangdongzuo-icon-hover-48x34.png", "bofangdongzuo-icon-pre-48x34.png",
-     "bofangdongzuo-icon-dis-48x34.png", "播放", false},
+     "bofangdongzuo-icon-dis-48x34.png", QT_TRANSLATE_NOOP("editactionstoolbar", "播放"), false},
     {"connection-icon-nol-48x34.png", "connection-icon-hover-48x34.png", "connection-icon-pre-48x34.png", "",
-     "连接", false},
+     QT_TRANSLATE_NOOP("editactionstoolbar", "连接"), false},
     {"disconnect-icon-nol-48x34.png", "disconnect-icon-hover-48x34.png", "disconnect-icon-pre-48x34.png",
-     "disconnect_dis_48x34.png", "断开", false},
+     "disconnect_dis_48x34.png", QT_TRANSLATE_NOOP("editactionstoolbar", "断开"), false},
 };
 
 QLabel *separator(QWidget *p_parent, const QString &p_picture)

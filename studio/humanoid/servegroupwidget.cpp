@@ -36,6 +36,7 @@ int textCenti(const QString &p_text)
     return qRound(p_text.toFloat() * 100);
 }
 
+// Texts of the editor's form context.
 QString trForm(const char *p_text)
 {
     return QCoreApplication::translate("editActionWindow", p_text);
@@ -218,17 +219,17 @@ void ServeGroupWidget::retranslate()
 {
     tableWidget_motor->setHorizontalHeaderLabels(
         {tr("锁定"), tr("舵机\nID"), tr("3D机器人\n角度"), tr("实际机器人\n角度")});
-    groupBox_4->setTitle(trForm("机器人姿态"));
+    groupBox_4->setTitle(trForm(QT_TRANSLATE_NOOP("editActionWindow", "机器人姿态")));
     groupBox_5->setTitle(QString());
     lineEdit_Angle->setText(QStringLiteral("0"));
-    checkBox_torque->setToolTip(trForm("打开扭矩"));
-    checkBox_untorque->setToolTip(trForm("关闭扭矩"));
-    btn_min->setToolTip(trForm("设置最小值"));
-    btn_zero->setToolTip(trForm("设置0"));
-    btn_max->setToolTip(trForm("设置最大值"));
-    btn_min->setText(trForm("最小"));
-    btn_zero->setText(trForm("归零"));
-    btn_max->setText(trForm("最大"));
+    checkBox_torque->setToolTip(trForm(QT_TRANSLATE_NOOP("editActionWindow", "打开扭矩")));
+    checkBox_untorque->setToolTip(trForm(QT_TRANSLATE_NOOP("editActionWindow", "关闭扭矩")));
+    btn_min->setToolTip(trForm(QT_TRANSLATE_NOOP("editActionWindow", "设置最小值")));
+    btn_zero->setToolTip(trForm(QT_TRANSLATE_NOOP("editActionWindow", "设置0")));
+    btn_max->setToolTip(trForm(QT_TRANSLATE_NOOP("editActionWindow", "设置最大值")));
+    btn_min->setText(trForm(QT_TRANSLATE_NOOP("editActionWindow", "最小")));
+    btn_zero->setText(trForm(QT_TRANSLATE_NOOP("editActionWindow", "归零")));
+    btn_max->setText(trForm(QT_TRANSLATE_NOOP("editActionWindow", "最大")));
 }
 
 int ServeGroupWidget::storedAngle(int p_row) const

@@ -2,38 +2,16 @@
 
 #include "protocol.h"
 #include "actionchannel.h"
+#include "actionwriter.h"
 #include "trtext.h"
 
 namespace humanoid {
 
 namespace {
 
-constexpr int kStepRecordSize = 52;
-constexpr int kReplySize = 64;
-
-void putU16(QByteArray &p_bytes, int p_at, int p_value)
-{
-    p_bytes[p_at] = char(p_value & 0xFF);
-    p_bytes[p_at + 1] = char((p_value >> 8) & 0xFF);
-}
-
 int int16At(const QByteArray &p_bytes, int p_at)
 {
     return qint16(quint16(quint8(p_bytes[p_at]) | quint8(p_bytes[p_at + 1]) << 8));
-}
-
-// A blank record of the step payload: move time 50, every servo at 512, mask all ones, unused.
-QByteArray blankStepRecord()
-{
-    QByteArray record(kStepRecordSize, '\0');
-    putU16(record, 0, 50);
-    for (int i = 0; i < kServoCount; ++i)
-        putU16(record, 4 + 2 * i, 512);
-    for (int i = 44; i < 48; ++i)
-        record[i] = char(0xFF);
-    record[48] = 0;
-    record[49] = record[50] = record[51] = char(0xFF);
-    return record;
 }
 
 }  // namespace
@@ -67,20 +45,10 @@ QByteArray batchServePayload(const actions::ActionModel::ActionStep_t &p_step, c
 
 QByteArray stepPayload(const actions::ActionModel::ActionStep_t &p_step)
 {
-    QByteArray record = blankStepRecord();
-    record[48] = 1;
-    putU16(record, 0, p_step.duration / 10);
-    putU16(record, 2, p_step.waitTime / 10);
-    quint32 mask = 0;
-    for (const actions::ActionModel::Serve_t &serve : p_step.serves) {
-        if (serve.Id < 1 || serve.Id > kServoCount)
-            continue;
-        putU16(record, 4 + 2 * (serve.Id - 1), int(512 - serve.Value * 888 / 300));
-        const quint32 bit = 1u << (serve.Id - 1);
-        mask = serve.enabled ? (mask | bit) : (mask & ~bit);
-    }
-    for (int i = 0; i < 4; ++i)
-        record[44 + i] = char((mask >> (8 * i)) & 0xFF);
+    // Servos without an entry keep the blank record's middle position.
+    QByteArray record(actions::ActionWriter::kStepSize, '\0');
+    actions::ActionWriter::blankStep(record.data(), 50);
+    actions::ActionWriter::writeStep(p_step, record.data());
     return QByteArray::fromHex("0A00") + record;
 }
 

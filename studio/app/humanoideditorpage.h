@@ -1,0 +1,6 @@
+#pragma once
+
+#include "shellfeatures.h"
+
+// The motion-editor page of the humanoid controllers (types 20, 4 and 14).
+ShellFeatures::ActionEditor createHumanoidEditorPage(QWidget *p_parent);
