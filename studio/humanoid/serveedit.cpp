@@ -1,5 +1,6 @@
 #include "serveedit.h"
 
+#include "humanoidresources.h"
 #include "makebuttonstylesheet.h"
 
 #include <QBoxLayout>
@@ -39,6 +40,7 @@ ServeEdit::ServeEdit(QWidget *p_parent)
       m_increaseTimer(new QTimer(this)), m_decreaseTimer(new QTimer(this)), m_increaseButton(nullptr),
       m_decreaseButton(nullptr), m_realValueLabel(new QLabel(this))
 {
+    initHumanoidResources();
     m_frame->load(QStringLiteral(":/action/serve_edit_frame_orange.svg"));
     m_shownFrame = QStringLiteral(":/action/serve_edit_frame_orange.svg");
     m_frame->lower();
