@@ -5,6 +5,9 @@
 #include "commonhelper.h"
 #include "editactionstoolbar.h"
 #include "humaneditor.h"
+#include "scriptspane.h"
+#include "serveinfoview.h"
+#include "toolbox.h"
 
 ShellFeatures::ActionEditor createHumanoidEditorPage(QWidget *p_parent)
 {
@@ -31,4 +34,11 @@ ShellFeatures::ActionEditor createHumanoidEditorPage(QWidget *p_parent)
         return image;
     };
     return page;
+}
+
+void addServeInfoPanel(ScriptsPane *p_canvas)
+{
+    auto *panel = new ServeInfoView(p_canvas);
+    panel->hide();
+    p_canvas->toolBox()->addPanel(panel, QStringLiteral(":/serve_info.svg"));
 }
