@@ -82,8 +82,10 @@ HumanEditor::HumanEditor(QWidget *p_parent)
 
     ui->setupUi(splitter);
     const QList<QWidget *> panels = splitter->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget *panel : panels)
-        splitter->addWidget(panel);
+    for (QWidget *panel : panels) {
+        if (!qobject_cast<QSplitterHandle *>(panel))
+            splitter->addWidget(panel);
+    }
     splitter->setCollapsible(0, false);
     splitter->setCollapsible(1, false);
     const bool humanoid20 = CommonHelper::instance()->controllerType() == 20;

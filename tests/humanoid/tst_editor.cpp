@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QGroupBox>
+#include <QSplitter>
 
 using actions::ActionModel;
 using namespace editorfixture;
@@ -62,6 +64,10 @@ private slots:
         QCOMPARE(ui()->tableWidget_action->rowCount(), 0);
         QVERIFY(!m_editor->serveGroup()->isEnabled());
         QVERIFY(!m_editor->isModified());
+        auto *splitter = m_editor->findChild<QSplitter *>(QStringLiteral("editActionWindow_Splitter"));
+        QCOMPARE(splitter->count(), 3);
+        QVERIFY(splitter->widget(2)->isAncestorOf(m_editor->serveGroup()));
+        QVERIFY(ui()->groupBox_3->isHidden());
     }
 
     void addStepsUpToTheLimit()
