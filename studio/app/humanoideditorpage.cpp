@@ -1,10 +1,9 @@
 #include "humanoideditorpage.h"
 
 #include "aboutdialog.h"
-#include "actionwriter.h"
-#include "commonhelper.h"
 #include "editactionstoolbar.h"
 #include "humaneditor.h"
+#include "motionimagebuilder.h"
 #include "scriptspane.h"
 #include "serveinfoview.h"
 #include "toolbox.h"
@@ -25,14 +24,7 @@ ShellFeatures::ActionEditor createHumanoidEditorPage(QWidget *p_parent)
     };
     page.clear = [editor] { editor->clear(); };
     page.isModified = [editor] { return editor->isModified(); };
-    page.motionImage = [editor] {
-        QByteArray image;
-        if (CommonHelper::instance()->controllerType() == 20) {
-            actions::ActionWriter writer(editor->model());
-            writer.write(image);
-        }
-        return image;
-    };
+    page.motionImage = [editor] { return actions::buildMotionImage(editor->model(), editor->window()); };
     return page;
 }
 

@@ -5,6 +5,7 @@
 #include "builddialog.h"
 #include "humanoideditorpage.h"
 #include "mainwindow.h"
+#include "motioneditorpage.h"
 #include "notificationwidget.h"
 #include "pickerwiring.h"
 #include "portopendailog.h"
@@ -17,7 +18,7 @@ void installShellFeatures()
 {
     ShellFeatures &features = ShellFeatures::instance();
     features.createActionEditor = [](QWidget *p_parent, bool p_humanoid) {
-        return p_humanoid ? createHumanoidEditorPage(p_parent) : ShellFeatures::ActionEditor();
+        return p_humanoid ? createHumanoidEditorPage(p_parent) : createMotionEditorPage(p_parent, false);
     };
     features.initLedTables = [] {
         initLedEmoticons();

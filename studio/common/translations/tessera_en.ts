@@ -3218,6 +3218,42 @@
     </message>
 </context>
 <context>
+    <name>MotionImage</name>
+    <message>
+        <source>动作镜像最多容纳128页,以下动作页(或其步骤)未写入:
+%1</source>
+        <translation>The motion image holds at most 128 pages; these pages (or their steps) were left out:
+%1</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+</context>
+<context>
+    <name>MotionToolBar</name>
+    <message>
+        <source>连接</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>Unlink</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>积木</source>
+        <translation>Blocks</translation>
+    </message>
+</context>
+<context>
     <name>HumanEditor</name>
     <message>
         <source>错误</source>

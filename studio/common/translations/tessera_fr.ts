@@ -3218,6 +3218,42 @@
     </message>
 </context>
 <context>
+    <name>MotionImage</name>
+    <message>
+        <source>动作镜像最多容纳128页,以下动作页(或其步骤)未写入:
+%1</source>
+        <translation>L&apos;image de mouvements contient au plus 128 pages ; ces pages (ou leurs étapes) n&apos;ont pas été écrites :
+%1</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Remarque</translation>
+    </message>
+</context>
+<context>
+    <name>MotionToolBar</name>
+    <message>
+        <source>连接</source>
+        <translation>Connecter</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>积木</source>
+        <translation>Blocs</translation>
+    </message>
+</context>
+<context>
     <name>HumanEditor</name>
     <message>
         <source>错误</source>

@@ -3215,4 +3215,40 @@
         <translation>記号の選択</translation>
     </message>
 </context>
+<context>
+    <name>MotionImage</name>
+    <message>
+        <source>动作镜像最多容纳128页,以下动作页(或其步骤)未写入:
+%1</source>
+        <translation>モーションイメージには最大128ページまでしか入りません。次のページ(またはそのステップ)は書き込まれませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>お知らせ</translation>
+    </message>
+</context>
+<context>
+    <name>MotionToolBar</name>
+    <message>
+        <source>连接</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>切断</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>記録</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>积木</source>
+        <translation>ブロック</translation>
+    </message>
+</context>
 </TS>

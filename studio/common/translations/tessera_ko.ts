@@ -3218,6 +3218,42 @@
     </message>
 </context>
 <context>
+    <name>MotionImage</name>
+    <message>
+        <source>动作镜像最多容纳128页,以下动作页(或其步骤)未写入:
+%1</source>
+        <translation>모션 이미지에는 최대 128페이지만 들어갑니다. 다음 페이지(또는 그 단계)는 기록되지 않았습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+</context>
+<context>
+    <name>MotionToolBar</name>
+    <message>
+        <source>连接</source>
+        <translation>연결</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>연결 해제</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>녹화</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>积木</source>
+        <translation>블록</translation>
+    </message>
+</context>
+<context>
     <name>HumanEditor</name>
     <message>
         <source>错误</source>

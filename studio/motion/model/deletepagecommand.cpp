@@ -2,7 +2,8 @@
 
 namespace actions {
 
-DeletePageCommand::DeletePageCommand(ActionEditTarget *p_editor, int p_index, const ActionModel::ActionPage_t &p_page, QUndoCommand *p_parent)
+DeletePageCommand::DeletePageCommand(ActionEditTarget *p_editor, int p_index,
+                                     const ActionModel::ActionPage_t &p_page, QUndoCommand *p_parent)
     : ActionUndoCommand(p_editor, QStringLiteral("action_delpage"), -1, p_parent), m_index(p_index), m_page(p_page)
 {
 }

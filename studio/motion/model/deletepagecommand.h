@@ -8,7 +8,8 @@ namespace actions {
 class DeletePageCommand : public ActionUndoCommand
 {
 public:
-    DeletePageCommand(ActionEditTarget *p_editor, int p_index, const ActionModel::ActionPage_t &p_page, QUndoCommand *p_parent = nullptr);
+    DeletePageCommand(ActionEditTarget *p_editor, int p_index, const ActionModel::ActionPage_t &p_page,
+                      QUndoCommand *p_parent = nullptr);
 
     void redo() override;
     void undo() override;

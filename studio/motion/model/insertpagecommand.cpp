@@ -2,8 +2,10 @@
 
 namespace actions {
 
-InsertPageCommand::InsertPageCommand(ActionEditTarget *p_editor, int p_index, const ActionModel::ActionPage_t &p_page, QUndoCommand *p_parent)
-    : ActionUndoCommand(p_editor, QStringLiteral("action_insertpage"), -1, p_parent), m_index(p_index), m_page(p_page)
+InsertPageCommand::InsertPageCommand(ActionEditTarget *p_editor, int p_index,
+                                     const ActionModel::ActionPage_t &p_page, QUndoCommand *p_parent)
+    : ActionUndoCommand(p_editor, QStringLiteral("action_insertpage"), -1, p_parent), m_index(p_index),
+      m_page(p_page)
 {
 }
 

@@ -8,7 +8,8 @@ namespace actions {
 class InsertPageCommand : public ActionUndoCommand
 {
 public:
-    InsertPageCommand(ActionEditTarget *p_editor, int p_index, const ActionModel::ActionPage_t &p_page, QUndoCommand *p_parent = nullptr);
+    InsertPageCommand(ActionEditTarget *p_editor, int p_index, const ActionModel::ActionPage_t &p_page,
+                      QUndoCommand *p_parent = nullptr);
 
     void redo() override;
     void undo() override;

@@ -2,8 +2,10 @@
 
 namespace actions {
 
-RemoveStepCommand::RemoveStepCommand(ActionEditTarget *p_editor, int p_page, int p_step, const ActionModel::ActionStep_t &p_data, QUndoCommand *p_parent)
-    : ActionUndoCommand(p_editor, QStringLiteral("ccode_resize"), -1, p_parent), m_page(p_page), m_step(p_step), m_data(p_data)
+RemoveStepCommand::RemoveStepCommand(ActionEditTarget *p_editor, int p_page, int p_step,
+                                     const ActionModel::ActionStep_t &p_data, QUndoCommand *p_parent)
+    : ActionUndoCommand(p_editor, QStringLiteral("ccode_resize"), -1, p_parent), m_page(p_page), m_step(p_step),
+      m_data(p_data)
 {
 }
 

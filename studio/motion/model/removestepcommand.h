@@ -8,7 +8,8 @@ namespace actions {
 class RemoveStepCommand : public ActionUndoCommand
 {
 public:
-    RemoveStepCommand(ActionEditTarget *p_editor, int p_page, int p_step, const ActionModel::ActionStep_t &p_data, QUndoCommand *p_parent = nullptr);
+    RemoveStepCommand(ActionEditTarget *p_editor, int p_page, int p_step, const ActionModel::ActionStep_t &p_data,
+                      QUndoCommand *p_parent = nullptr);
 
     void redo() override;
     void undo() override;

@@ -2,8 +2,10 @@
 
 namespace actions {
 
-ServeEnableCommand::ServeEnableCommand(ActionEditTarget *p_editor, int p_page, int p_step, int p_serve, bool p_enabled, QUndoCommand *p_parent)
-    : ActionUndoCommand(p_editor, QStringLiteral("ccode_resize"), -1, p_parent), m_page(p_page), m_step(p_step), m_serve(p_serve), m_enabled(p_enabled)
+ServeEnableCommand::ServeEnableCommand(ActionEditTarget *p_editor, int p_page, int p_step, int p_serve,
+                                       bool p_enabled, QUndoCommand *p_parent)
+    : ActionUndoCommand(p_editor, QStringLiteral("ccode_resize"), -1, p_parent), m_page(p_page), m_step(p_step),
+      m_serve(p_serve), m_enabled(p_enabled)
 {
 }
 

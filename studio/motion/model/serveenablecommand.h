@@ -8,7 +8,8 @@ namespace actions {
 class ServeEnableCommand : public ActionUndoCommand
 {
 public:
-    ServeEnableCommand(ActionEditTarget *p_editor, int p_page, int p_step, int p_serve, bool p_enabled, QUndoCommand *p_parent = nullptr);
+    ServeEnableCommand(ActionEditTarget *p_editor, int p_page, int p_step, int p_serve, bool p_enabled,
+                       QUndoCommand *p_parent = nullptr);
 
     void redo() override;
     void undo() override;

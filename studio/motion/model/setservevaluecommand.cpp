@@ -2,8 +2,11 @@
 
 namespace actions {
 
-SetServeValueCommand::SetServeValueCommand(ActionEditTarget *p_editor, int p_page, int p_step, const ActionModel::ActionStep_t &p_before, const ActionModel::ActionStep_t &p_after, QUndoCommand *p_parent)
-    : ActionUndoCommand(p_editor, QStringLiteral("ccode_resize"), 28, p_parent), m_page(p_page), m_step(p_step), m_before(p_before), m_after(p_after)
+SetServeValueCommand::SetServeValueCommand(ActionEditTarget *p_editor, int p_page, int p_step,
+                                           const ActionModel::ActionStep_t &p_before,
+                                           const ActionModel::ActionStep_t &p_after, QUndoCommand *p_parent)
+    : ActionUndoCommand(p_editor, QStringLiteral("ccode_resize"), 28, p_parent), m_page(p_page), m_step(p_step),
+      m_before(p_before), m_after(p_after)
 {
 }
 

@@ -8,7 +8,9 @@ namespace actions {
 class SetServeValueCommand : public ActionUndoCommand
 {
 public:
-    SetServeValueCommand(ActionEditTarget *p_editor, int p_page, int p_step, const ActionModel::ActionStep_t &p_before, const ActionModel::ActionStep_t &p_after, QUndoCommand *p_parent = nullptr);
+    SetServeValueCommand(ActionEditTarget *p_editor, int p_page, int p_step,
+                         const ActionModel::ActionStep_t &p_before, const ActionModel::ActionStep_t &p_after,
+                         QUndoCommand *p_parent = nullptr);
 
     void redo() override;
     void undo() override;

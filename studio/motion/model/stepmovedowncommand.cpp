@@ -2,7 +2,8 @@
 
 namespace actions {
 
-StepMoveDownCommand::StepMoveDownCommand(ActionEditTarget *p_editor, int p_page, int p_step, QUndoCommand *p_parent)
+StepMoveDownCommand::StepMoveDownCommand(ActionEditTarget *p_editor, int p_page, int p_step,
+                                         QUndoCommand *p_parent)
     : ActionUndoCommand(p_editor, QStringLiteral("ccode_resize"), -1, p_parent), m_page(p_page), m_step(p_step)
 {
 }

@@ -2,8 +2,10 @@
 
 namespace actions {
 
-UpdatePageCommand::UpdatePageCommand(ActionEditTarget *p_editor, int p_page, const QVariant &p_before, const QVariant &p_after, QUndoCommand *p_parent)
-    : ActionUndoCommand(p_editor, QStringLiteral("ccode_resize"), 21, p_parent), m_page(p_page), m_before(p_before), m_after(p_after)
+UpdatePageCommand::UpdatePageCommand(ActionEditTarget *p_editor, int p_page, const QVariant &p_before,
+                                     const QVariant &p_after, QUndoCommand *p_parent)
+    : ActionUndoCommand(p_editor, QStringLiteral("ccode_resize"), 21, p_parent), m_page(p_page),
+      m_before(p_before), m_after(p_after)
 {
 }
 

@@ -10,7 +10,8 @@ namespace actions {
 class UpdatePageCommand : public ActionUndoCommand
 {
 public:
-    UpdatePageCommand(ActionEditTarget *p_editor, int p_page, const QVariant &p_before, const QVariant &p_after, QUndoCommand *p_parent = nullptr);
+    UpdatePageCommand(ActionEditTarget *p_editor, int p_page, const QVariant &p_before, const QVariant &p_after,
+                      QUndoCommand *p_parent = nullptr);
 
     void redo() override;
     void undo() override;

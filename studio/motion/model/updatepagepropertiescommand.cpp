@@ -2,8 +2,11 @@
 
 namespace actions {
 
-UpdatePagePropertiesCommand::UpdatePagePropertiesCommand(ActionEditTarget *p_editor, int p_page, int p_property, const QVariant &p_before, const QVariant &p_after, QUndoCommand *p_parent)
-    : ActionUndoCommand(p_editor, QStringLiteral("ccode_resize"), 21, p_parent), m_page(p_page), m_property(p_property), m_before(p_before), m_after(p_after)
+UpdatePagePropertiesCommand::UpdatePagePropertiesCommand(ActionEditTarget *p_editor, int p_page, int p_property,
+                                                         const QVariant &p_before, const QVariant &p_after,
+                                                         QUndoCommand *p_parent)
+    : ActionUndoCommand(p_editor, QStringLiteral("ccode_resize"), 21, p_parent), m_page(p_page),
+      m_property(p_property), m_before(p_before), m_after(p_after)
 {
 }
 

@@ -10,7 +10,8 @@ namespace actions {
 class UpdatePagePropertiesCommand : public ActionUndoCommand
 {
 public:
-    UpdatePagePropertiesCommand(ActionEditTarget *p_editor, int p_page, int p_property, const QVariant &p_before, const QVariant &p_after, QUndoCommand *p_parent = nullptr);
+    UpdatePagePropertiesCommand(ActionEditTarget *p_editor, int p_page, int p_property, const QVariant &p_before,
+                                const QVariant &p_after, QUndoCommand *p_parent = nullptr);
 
     void redo() override;
     void undo() override;

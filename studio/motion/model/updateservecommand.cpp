@@ -2,8 +2,11 @@
 
 namespace actions {
 
-UpdateServeCommand::UpdateServeCommand(ActionEditTarget *p_editor, int p_page, int p_step, const ActionModel::Serve_t &p_before, const ActionModel::Serve_t &p_after, QUndoCommand *p_parent)
-    : ActionUndoCommand(p_editor, QStringLiteral("ccode_resize"), 27, p_parent), m_page(p_page), m_step(p_step), m_before(p_before), m_after(p_after)
+UpdateServeCommand::UpdateServeCommand(ActionEditTarget *p_editor, int p_page, int p_step,
+                                       const ActionModel::Serve_t &p_before, const ActionModel::Serve_t &p_after,
+                                       QUndoCommand *p_parent)
+    : ActionUndoCommand(p_editor, QStringLiteral("ccode_resize"), 27, p_parent), m_page(p_page), m_step(p_step),
+      m_before(p_before), m_after(p_after)
 {
 }
 

@@ -8,7 +8,8 @@ namespace actions {
 class UpdateServeCommand : public ActionUndoCommand
 {
 public:
-    UpdateServeCommand(ActionEditTarget *p_editor, int p_page, int p_step, const ActionModel::Serve_t &p_before, const ActionModel::Serve_t &p_after, QUndoCommand *p_parent = nullptr);
+    UpdateServeCommand(ActionEditTarget *p_editor, int p_page, int p_step, const ActionModel::Serve_t &p_before,
+                       const ActionModel::Serve_t &p_after, QUndoCommand *p_parent = nullptr);
 
     void redo() override;
     void undo() override;

@@ -2,8 +2,10 @@
 
 namespace actions {
 
-UpdateStepCommand::UpdateStepCommand(ActionEditTarget *p_editor, int p_page, int p_step, int p_property, const QVariant &p_before, const QVariant &p_after, QUndoCommand *p_parent)
-    : ActionUndoCommand(p_editor, QStringLiteral("ccode_resize"), -1, p_parent), m_page(p_page), m_step(p_step), m_property(p_property), m_before(p_before), m_after(p_after)
+UpdateStepCommand::UpdateStepCommand(ActionEditTarget *p_editor, int p_page, int p_step, int p_property,
+                                     const QVariant &p_before, const QVariant &p_after, QUndoCommand *p_parent)
+    : ActionUndoCommand(p_editor, QStringLiteral("ccode_resize"), -1, p_parent), m_page(p_page), m_step(p_step),
+      m_property(p_property), m_before(p_before), m_after(p_after)
 {
 }
 

@@ -10,7 +10,8 @@ namespace actions {
 class UpdateStepCommand : public ActionUndoCommand
 {
 public:
-    UpdateStepCommand(ActionEditTarget *p_editor, int p_page, int p_step, int p_property, const QVariant &p_before, const QVariant &p_after, QUndoCommand *p_parent = nullptr);
+    UpdateStepCommand(ActionEditTarget *p_editor, int p_page, int p_step, int p_property, const QVariant &p_before,
+                      const QVariant &p_after, QUndoCommand *p_parent = nullptr);
 
     void redo() override;
     void undo() override;
