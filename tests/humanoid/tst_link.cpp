@@ -126,6 +126,21 @@ private slots:
         QCOMPARE(page(0).steps[0].serves[4].Value, 0.0);
     }
 
+    // A page read from a document already has its values: a new step copies the last one.
+    void loadedPageIsNotFetched()
+    {
+        QVERIFY(m_editor->load(R"({"version":1,"actions":[{"name":"bow","nextpage":0,"exitpage":0,
+            "repeattimes":1,"rate":100,"steps":[{"duration":100,"waittime":0,"serves":[{"Id":1,"Value":30,"enabled":true}]}]}]})"));
+        connectRobot();
+        m_controller.setBodyServo(1, 700);
+        QTest::mouseClick(ui()->btn_add, Qt::LeftButton);
+        QCOMPARE(page(0).steps.size(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(m_editor->lastServoValues().size() == 20, 3000);
+        QCOMPARE(page(0).steps[1].serves[0].Value, 30.0);
+        for (const QByteArray &payload : payloads(m_device))
+            QVERIFY(!isBatch(payload) || maskOf(payload) != 0u);
+    }
+
     // Untick a servo, move it by hand, tick it again: the step takes its position.
     void teachByHand()
     {
