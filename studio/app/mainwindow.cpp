@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "humanoideditorpage.h"
 #include "pickerwiring.h"
 #include "application.h"
 #include "appresources.h"
@@ -245,6 +246,8 @@ void MainWindow::initUI()
     connect(m_scriptsPane->document(), &ProgramDocument::variablesChanged, this, &MainWindow::updateBlockPalette,
             Qt::QueuedConnection);
     m_splitter->addWidget(m_scriptsPane);
+    if (type == 19)
+        addServeInfoPanel(m_scriptsPane);
     connect(m_scriptsPane, &ScriptsPane::generateCode, this, &MainWindow::onGenerateCode);
     connect(m_scriptsPane, &ScriptsPane::runStatusChanged, this, &MainWindow::onRunStatusChanged);
     connect(m_toolBar, &ZWToolBar::undoSignal, m_scriptsPane, &ScriptsPane::undo);

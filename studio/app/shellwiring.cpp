@@ -3,6 +3,7 @@
 #include "bluetoothdialog.h"
 #include "bluetoothinstance.h"
 #include "builddialog.h"
+#include "humanoideditorpage.h"
 #include "mainwindow.h"
 #include "motioneditorpage.h"
 #include "notificationwidget.h"
@@ -16,7 +17,9 @@
 void installShellFeatures()
 {
     ShellFeatures &features = ShellFeatures::instance();
-    features.createActionEditor = createMotionEditorPage;
+    features.createActionEditor = [](QWidget *p_parent, bool p_humanoid) {
+        return p_humanoid ? createHumanoidEditorPage(p_parent) : createMotionEditorPage(p_parent, false);
+    };
     features.initLedTables = [] {
         initLedEmoticons();
         initLedSymbols();

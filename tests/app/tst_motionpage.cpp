@@ -47,7 +47,8 @@ QByteArray TestMotionPage::actionEntry(const QString &p_path)
 
 void TestMotionPage::initTestCase()
 {
-    CommonHelper::instance()->setControllerType(20, false);
+    // Type 20 has the humanoid editor; the multi-servo editor serves the other types.
+    CommonHelper::instance()->setControllerType(2, false);
     MainWindow::Prompts &prompts = MainWindow::prompts();
     prompts.saveFileName = [this](const QString &) { return m_saveName; };
     prompts.saveQuestion = [] { return int(MainWindow::AnswerNo); };
@@ -65,9 +66,7 @@ void TestMotionPage::cleanupTestCase()
 
 void TestMotionPage::editSaveAndReopen()
 {
-    auto *open = m_window->findChild<QPushButton *>(QStringLiteral("ZWToolBar_actionEditor"));
-    QVERIFY(open && open->isVisible());
-    QTest::mouseClick(open, Qt::LeftButton);
+    CommonHelper::switchMainPage(2);
     auto *editor = m_window->findChild<actions::MainWidget *>();
     QVERIFY(editor);
     QTRY_VERIFY(editor->isVisible());

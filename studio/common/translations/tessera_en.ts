@@ -3253,4 +3253,205 @@
         <translation>Blocks</translation>
     </message>
 </context>
+<context>
+    <name>HumanEditor</name>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>ServeEdit</name>
+    <message>
+        <source>舵机故障</source>
+        <translation>Servo fault</translation>
+    </message>
+</context>
+<context>
+    <name>ServeGroupWidget</name>
+    <message>
+        <source>锁定</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>舵机
+ID</source>
+        <translation>Servo
+ID</translation>
+    </message>
+    <message>
+        <source>3D机器人
+角度</source>
+        <translation>3D robot
+angle</translation>
+    </message>
+    <message>
+        <source>实际机器人
+角度</source>
+        <translation>Real robot
+angle</translation>
+    </message>
+</context>
+<context>
+    <name>editActionWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>动作页组</source>
+        <translation>Action pages</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>退出页</source>
+        <translation>Exit page</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>动作步骤</source>
+        <translation>Action steps</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>步骤</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>执行时间</source>
+        <translation>Move time</translation>
+    </message>
+    <message>
+        <source>等待时间</source>
+        <translation>Wait time</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>舵机命令</source>
+        <translation>Servo commands</translation>
+    </message>
+    <message>
+        <source>解决故障</source>
+        <translation>Fix faults</translation>
+    </message>
+    <message>
+        <source>左右交换</source>
+        <translation>Mirror</translation>
+    </message>
+    <message>
+        <source>动作步骤页参数</source>
+        <translation>Page parameters</translation>
+    </message>
+    <message>
+        <source>重复次数 ：</source>
+        <translation>Repeat:</translation>
+    </message>
+    <message>
+        <source>执行速率：</source>
+        <translation>Rate:</translation>
+    </message>
+    <message>
+        <source>机器人姿态</source>
+        <translation>Robot pose</translation>
+    </message>
+    <message>
+        <source>打开扭矩</source>
+        <translation>Torque on</translation>
+    </message>
+    <message>
+        <source>关闭扭矩</source>
+        <translation>Torque off</translation>
+    </message>
+    <message>
+        <source>设置最小值</source>
+        <translation>Set minimum</translation>
+    </message>
+    <message>
+        <source>设置0</source>
+        <translation>Set to 0</translation>
+    </message>
+    <message>
+        <source>设置最大值</source>
+        <translation>Set maximum</translation>
+    </message>
+    <message>
+        <source>最小</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>归零</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>Max</translation>
+    </message>
+</context>
+<context>
+    <name>editactionstoolbar</name>
+    <message>
+        <source>新建</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>切换到流程图</source>
+        <translation>Switch to flow chart</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+</context>
 </TS>

@@ -3253,4 +3253,205 @@
         <translation>Blocs</translation>
     </message>
 </context>
+<context>
+    <name>HumanEditor</name>
+    <message>
+        <source>错误</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>ServeEdit</name>
+    <message>
+        <source>舵机故障</source>
+        <translation>Défaut servo</translation>
+    </message>
+</context>
+<context>
+    <name>ServeGroupWidget</name>
+    <message>
+        <source>锁定</source>
+        <translation>Verrou</translation>
+    </message>
+    <message>
+        <source>舵机
+ID</source>
+        <translation>Servo
+ID</translation>
+    </message>
+    <message>
+        <source>3D机器人
+角度</source>
+        <translation>Robot 3D
+angle</translation>
+    </message>
+    <message>
+        <source>实际机器人
+角度</source>
+        <translation>Robot réel
+angle</translation>
+    </message>
+</context>
+<context>
+    <name>editActionWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>动作页组</source>
+        <translation>Pages d'action</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>退出页</source>
+        <translation>Page de sortie</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>动作步骤</source>
+        <translation>Étapes</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>步骤</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>执行时间</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>等待时间</source>
+        <translation>Attente</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>舵机命令</source>
+        <translation>Commandes servo</translation>
+    </message>
+    <message>
+        <source>解决故障</source>
+        <translation>Réparer</translation>
+    </message>
+    <message>
+        <source>左右交换</source>
+        <translation>Miroir</translation>
+    </message>
+    <message>
+        <source>动作步骤页参数</source>
+        <translation>Paramètres de page</translation>
+    </message>
+    <message>
+        <source>重复次数 ：</source>
+        <translation>Répétitions :</translation>
+    </message>
+    <message>
+        <source>执行速率：</source>
+        <translation>Vitesse :</translation>
+    </message>
+    <message>
+        <source>机器人姿态</source>
+        <translation>Posture du robot</translation>
+    </message>
+    <message>
+        <source>打开扭矩</source>
+        <translation>Activer le couple</translation>
+    </message>
+    <message>
+        <source>关闭扭矩</source>
+        <translation>Désactiver le couple</translation>
+    </message>
+    <message>
+        <source>设置最小值</source>
+        <translation>Régler au minimum</translation>
+    </message>
+    <message>
+        <source>设置0</source>
+        <translation>Régler à 0</translation>
+    </message>
+    <message>
+        <source>设置最大值</source>
+        <translation>Régler au maximum</translation>
+    </message>
+    <message>
+        <source>最小</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>归零</source>
+        <translation>Zéro</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>Max</translation>
+    </message>
+</context>
+<context>
+    <name>editactionstoolbar</name>
+    <message>
+        <source>新建</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Connecter</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <source>切换到流程图</source>
+        <translation>Passer à l'organigramme</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>À propos</translation>
+    </message>
+</context>
 </TS>

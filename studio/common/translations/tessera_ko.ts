@@ -3253,4 +3253,205 @@
         <translation>블록</translation>
     </message>
 </context>
+<context>
+    <name>HumanEditor</name>
+    <message>
+        <source>错误</source>
+        <translation>오류</translation>
+    </message>
+</context>
+<context>
+    <name>ServeEdit</name>
+    <message>
+        <source>舵机故障</source>
+        <translation>서보 오류</translation>
+    </message>
+</context>
+<context>
+    <name>ServeGroupWidget</name>
+    <message>
+        <source>锁定</source>
+        <translation>잠금</translation>
+    </message>
+    <message>
+        <source>舵机
+ID</source>
+        <translation>서보
+ID</translation>
+    </message>
+    <message>
+        <source>3D机器人
+角度</source>
+        <translation>3D 로봇
+각도</translation>
+    </message>
+    <message>
+        <source>实际机器人
+角度</source>
+        <translation>실제 로봇
+각도</translation>
+    </message>
+</context>
+<context>
+    <name>editActionWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>动作页组</source>
+        <translation>동작 페이지</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>번호</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>다음 페이지</translation>
+    </message>
+    <message>
+        <source>退出页</source>
+        <translation>종료 페이지</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>动作步骤</source>
+        <translation>동작 단계</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>위로</translation>
+    </message>
+    <message>
+        <source>步骤</source>
+        <translation>단계</translation>
+    </message>
+    <message>
+        <source>执行时间</source>
+        <translation>실행 시간</translation>
+    </message>
+    <message>
+        <source>等待时间</source>
+        <translation>대기 시간</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>아래로</translation>
+    </message>
+    <message>
+        <source>舵机命令</source>
+        <translation>서보 명령</translation>
+    </message>
+    <message>
+        <source>解决故障</source>
+        <translation>오류 해결</translation>
+    </message>
+    <message>
+        <source>左右交换</source>
+        <translation>좌우 교환</translation>
+    </message>
+    <message>
+        <source>动作步骤页参数</source>
+        <translation>페이지 매개변수</translation>
+    </message>
+    <message>
+        <source>重复次数 ：</source>
+        <translation>반복 횟수:</translation>
+    </message>
+    <message>
+        <source>执行速率：</source>
+        <translation>실행 속도:</translation>
+    </message>
+    <message>
+        <source>机器人姿态</source>
+        <translation>로봇 자세</translation>
+    </message>
+    <message>
+        <source>打开扭矩</source>
+        <translation>토크 켜기</translation>
+    </message>
+    <message>
+        <source>关闭扭矩</source>
+        <translation>토크 끄기</translation>
+    </message>
+    <message>
+        <source>设置最小值</source>
+        <translation>최소값 설정</translation>
+    </message>
+    <message>
+        <source>设置0</source>
+        <translation>0으로 설정</translation>
+    </message>
+    <message>
+        <source>设置最大值</source>
+        <translation>최대값 설정</translation>
+    </message>
+    <message>
+        <source>最小</source>
+        <translation>최소</translation>
+    </message>
+    <message>
+        <source>归零</source>
+        <translation>영점</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>최대</translation>
+    </message>
+</context>
+<context>
+    <name>editactionstoolbar</name>
+    <message>
+        <source>新建</source>
+        <translation>새로 만들기</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>연결</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>연결 끊기</translation>
+    </message>
+    <message>
+        <source>切换到流程图</source>
+        <translation>순서도로 전환</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>정지</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>정보</translation>
+    </message>
+</context>
 </TS>
