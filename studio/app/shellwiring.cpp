@@ -3,6 +3,7 @@
 #include "bluetoothdialog.h"
 #include "bluetoothinstance.h"
 #include "builddialog.h"
+#include "editorwiring.h"
 #include "mainwindow.h"
 #include "notificationwidget.h"
 #include "pickerwiring.h"
@@ -20,6 +21,7 @@ void installShellFeatures()
         initLedSymbols();
     };
     installPickers();
+    installEditorFeatures();
     features.initPrimitives = [] { primitives::initPrimitives(); };
     features.releasePrimitives = [] { primitives::releasePrimitives(); };
 
