@@ -85,7 +85,7 @@ private slots:
     void initTestCase()
     {
         Config::init();
-        PythonScript::setApplicationFolder(qEnvironmentVariable("TF_BIN_DIR"));
+        PythonScript::setApplicationFolder(TF_BIN_DIR);
         PythonScript::createInstance();
         QVERIFY(PythonScript::instance()->isReady());
         AstTranslator::setWorkFolder(m_work.filePath("python"));
