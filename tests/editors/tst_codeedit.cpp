@@ -6,10 +6,12 @@
 #include "commandlist.h"
 #include "commonhelper.h"
 #include "config.h"
+#include "zoombuttons.h"
 #include "functiontree.h"
 #include "mainwindowhooks.h"
 #include "programnamefield.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMessageBox>
@@ -282,6 +284,42 @@ private slots:
         QTest::mouseClick(jump->btn_ok, Qt::LeftButton);
         QCOMPARE(window->editor()->selectedText(), QString("two"));
         QVERIFY(!jump->isVisible());
+    }
+
+    void zoomIsKeptPerKey()
+    {
+        Config::setString("fontsize.code_editor", "abc");
+        CodeEditor editor;
+        editor.SendScintilla(QsciScintillaBase::SCI_SETZOOM, 5);
+        editor.setZoomConfigKey("fontsize.code_editor");
+        QCOMPARE(editor.zoomLevel(), 0); // not a number: zoom 0
+        for (int i = 0; i < 25; ++i)
+            emit editor.zoomButtons()->zoomButtonClicked(1);
+        QCOMPARE(editor.zoomLevel(), 20);
+        QCOMPARE(Config::getString("fontsize.code_editor"), QString("20"));
+        emit editor.zoomButtons()->zoomButtonClicked(3);
+        QCOMPARE(Config::getString("fontsize.code_editor"), QString("0"));
+        emit editor.zoomButtons()->zoomButtonClicked(2);
+        QCOMPARE(Config::getString("fontsize.code_editor"), QString("-1"));
+
+        CodeEditor preview;
+        preview.setZoomConfigKey("fontsize.code_preview"); // absent: the default zoom
+        QCOMPARE(preview.zoomLevel(), 0);
+        CodeEditor again;
+        again.setZoomConfigKey("fontsize.code_editor");
+        QCOMPARE(again.zoomLevel(), -1);
+    }
+
+    void watermarkSitsBottomRight()
+    {
+        CodeEditor editor;
+        editor.resize(500, 400);
+        QPixmap wide(600, 100);
+        editor.setWatermark(wide);
+        QCOMPARE(editor.watermarkLabel()->geometry(), QRect(500 - 400 - 40, 400 - 66 - 40, 400, 66));
+        QPixmap small(50, 20);
+        editor.setWatermark(small);
+        QCOMPARE(editor.watermarkLabel()->geometry(), QRect(500 - 50 - 40, 400 - 20 - 40, 50, 20));
     }
 
     void taskCount()
