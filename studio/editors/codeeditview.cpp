@@ -87,7 +87,10 @@ void codeEditView::initialize()
 void codeEditView::setupEditor()
 {
     m_editor = new CodeEditor(m_innerSplitter);
-    m_editor->setLexer(createLexer());
+    // The editor does not own its lexer: the lexer lives as the editor's child.
+    QsciLexer *lexer = createLexer();
+    lexer->setParent(m_editor);
+    m_editor->setLexer(lexer);
     m_editor->setMarginType(0, QsciScintilla::SymbolMargin);
     m_editor->setMarginLineNumbers(0, true);
     m_editor->setMarginWidth(0, 50);

@@ -20,7 +20,6 @@
 #include <QTextCodec>
 #include <QtTest>
 
-#include <functional>
 #include <unistd.h>
 
 using namespace build_test;
@@ -68,13 +67,13 @@ protected:
 // Answers the next message box by the text of one of its buttons.
 void answerNextBox(const QString &p_button, QString *p_text = nullptr)
 {
-    auto answer = std::make_shared<std::function<void()>>();
-    *answer = [p_button, p_text, answer] {
+    auto *timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, p_button, p_text] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
-            QTimer::singleShot(10, *answer);
+        if (!box)
             return;
-        }
+        timer->stop();
+        timer->deleteLater();
         if (p_text)
             *p_text = box->text();
         for (QAbstractButton *button : box->buttons()) {
@@ -84,8 +83,8 @@ void answerNextBox(const QString &p_button, QString *p_text = nullptr)
             }
         }
         box->reject();
-    };
-    QTimer::singleShot(10, *answer);
+    });
+    timer->start(10);
 }
 
 } // namespace
