@@ -164,6 +164,22 @@ private slots:
         QVERIFY(translator.errorText().contains(blocked));
     }
 
+    // A conversion that reports success but leaves no temp.c is a failure.
+    void missingResultFails()
+    {
+        QTemporaryDir app;
+        QVERIFY(writeFile(app.filePath("python/pytoc.py"), "def convert(path):\n    return [True, '']\n"));
+        PythonScript::setApplicationFolder(app.path());
+        AstTranslator translator;
+        translator.setCode("stop_move()\n");
+        QSignalSpy done(&translator, &TranslatorBase::endSignal);
+        translator.translate();
+        PythonScript::setApplicationFolder(TF_BIN_DIR);
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(done.at(0).at(0).toInt(), 1);
+        QVERIFY2(translator.errorText().contains("temp.c"), qPrintable(translator.errorText()));
+    }
+
     void resultIsReadAsUtf8()
     {
         QVERIFY(writeFile(AstTranslator::workFolder() + "/temp.c", QString("// 前进\n").toUtf8()));
