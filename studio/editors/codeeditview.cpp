@@ -81,6 +81,7 @@ void codeEditView::initialize()
     setCentralWidget(central);
     m_outerSplitter->setParent(central);
     m_outerSplitter->show();
+    m_toolBar->raise();
     applyBranding();
 }
 

@@ -146,6 +146,9 @@ private slots:
         auto window = newWindow();
         window->openFile(path);
         window->editor()->setFocus();
+        // The tool bar's buttons are what the mouse meets at their place in the window.
+        QPushButton *save = window->toolBar()->button("k_save");
+        QCOMPARE(window->childAt(save->mapTo(window.get(), save->rect().center())), save);
         QTest::keyClicks(window->editor(), "x"); // a loaded file puts the cursor at its start
         QVERIFY(window->isWindowModified());
         QVERIFY(window->editor()->isUndoAvailable());
