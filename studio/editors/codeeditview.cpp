@@ -244,6 +244,8 @@ void codeEditView::setCode(const QString &p_code)
 {
     m_editor->setText(p_code);
     m_editor->setCursorPosition(m_editor->lines() + 1, 0);
+    // The given text is where the history starts: undoing every edit leaves it unmodified.
+    m_editor->emptyUndoBuffer();
     m_editor->setModified(false);
     setWindowModified(false);
 }

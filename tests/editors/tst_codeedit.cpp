@@ -324,6 +324,20 @@ private slots:
         QCOMPARE(editor.watermarkLabel()->geometry(), QRect(500 - 50 - 40, 400 - 20 - 40, 50, 20));
     }
 
+    void undoingEveryEditClearsTheMark()
+    {
+        auto window = newWindow();
+        window->setCode("generated\n");
+        QVERIFY(!window->isWindowModified());
+        QTest::keyClicks(window->editor(), "a");
+        QVERIFY(window->isWindowModified());
+        QTest::mouseClick(window->toolBar()->button("k_revoke"), Qt::LeftButton);
+        QCOMPARE(window->editor()->text(), QString("generated\n"));
+        QVERIFY(!window->isWindowModified());
+        QTest::mouseClick(window->toolBar()->button("k_revoke"), Qt::LeftButton); // nothing left to undo
+        QCOMPARE(window->editor()->text(), QString("generated\n"));
+    }
+
     void taskCount()
     {
         QCOMPARE(codeEditView::taskCount("void user_task3(){}\nuser_task1();"), 3);
