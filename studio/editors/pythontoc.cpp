@@ -55,6 +55,15 @@ pythonToC::pythonToC(QObject *p_parent)
     connect(&m_process, &QProcess::errorOccurred, this, &pythonToC::OnProcessError);
 }
 
+pythonToC::~pythonToC()
+{
+    m_running = false;
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished(1000);
+    }
+}
+
 QString pythonToC::interpreterPath()
 {
     // An interpreter installed beside the studio, else the system's.

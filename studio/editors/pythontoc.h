@@ -13,6 +13,7 @@ class pythonToC : public TranslatorBase
 
 public:
     explicit pythonToC(QObject *p_parent = nullptr);
+    ~pythonToC() override;
 
     void translate() override;
     // The text rules alone, on m_code; ends with endSignal(0).
