@@ -3,6 +3,7 @@
 #include "bluetoothdialog.h"
 #include "bluetoothinstance.h"
 #include "builddialog.h"
+#include "editorwiring.h"
 #include "humanoideditorpage.h"
 #include "mainwindow.h"
 #include "motioneditorpage.h"
@@ -25,6 +26,7 @@ void installShellFeatures()
         initLedSymbols();
     };
     installPickers();
+    installEditorFeatures();
     features.initPrimitives = [] { primitives::initPrimitives(); };
     features.releasePrimitives = [] { primitives::releasePrimitives(); };
 

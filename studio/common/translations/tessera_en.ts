@@ -3452,6 +3452,94 @@ angle</translation>
     <message>
         <source>关于</source>
         <translation>About</translation>
+    <name>AstTranslator</name>
+    <message>
+        <source>无法写入文件 %1: %2</source>
+        <translation>Cannot write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹</source>
+        <translation>Cannot create the folder</translation>
+    </message>
+    <message>
+        <source>无法删除文件 %1</source>
+        <translation>Cannot delete the file %1</translation>
+    </message>
+    <message>
+        <source>Python 解释器不可用</source>
+        <translation>The Python interpreter is not available</translation>
+    </message>
+    <message>
+        <source>转换没有生成文件 %1</source>
+        <translation>The translation did not write the file %1</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionTree</name>
+    <message>
+        <source>参数</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>运动</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>声光</source>
+        <translation>Sound and light</translation>
+    </message>
+    <message>
+        <source>传感器</source>
+        <translation>Sensors</translation>
+    </message>
+    <message>
+        <source>数学</source>
+        <translation>Math</translation>
+    </message>
+    <message>
+        <source>巡线</source>
+        <translation>Line following</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Advanced</translation>
+    </message>
+</context>
+<context>
+    <name>codeedittoolbar</name>
+    <message>
+        <source>输出窗口</source>
+        <translation>Output window</translation>
+    </message>
+</context>
+<context>
+    <name>gotoDialog</name>
+    <message>
+        <source>跳转</source>
+        <translation>Go to</translation>
+    </message>
+    <message>
+        <source>行号:</source>
+        <translation>Line:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>pythonToC</name>
+    <message>
+        <source>无法写入文件 %1: %2</source>
+        <translation>Cannot write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>无法启动 Python 解释器 %1</source>
+        <translation>Cannot start the Python interpreter %1</translation>
     </message>
 </context>
 </TS>

@@ -3452,6 +3452,94 @@ angle</translation>
     <message>
         <source>关于</source>
         <translation>À propos</translation>
+    <name>AstTranslator</name>
+    <message>
+        <source>无法写入文件 %1: %2</source>
+        <translation>Impossible d'écrire le fichier %1 : %2</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹</source>
+        <translation>Impossible de créer le dossier</translation>
+    </message>
+    <message>
+        <source>无法删除文件 %1</source>
+        <translation>Impossible de supprimer le fichier %1</translation>
+    </message>
+    <message>
+        <source>Python 解释器不可用</source>
+        <translation>L'interpréteur Python n'est pas disponible</translation>
+    </message>
+    <message>
+        <source>转换没有生成文件 %1</source>
+        <translation>La traduction n'a pas écrit le fichier %1</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionTree</name>
+    <message>
+        <source>参数</source>
+        <translation>Paramètre</translation>
+    </message>
+    <message>
+        <source>运动</source>
+        <translation>Mouvement</translation>
+    </message>
+    <message>
+        <source>声光</source>
+        <translation>Son et lumière</translation>
+    </message>
+    <message>
+        <source>传感器</source>
+        <translation>Capteurs</translation>
+    </message>
+    <message>
+        <source>数学</source>
+        <translation>Mathématiques</translation>
+    </message>
+    <message>
+        <source>巡线</source>
+        <translation>Suivi de ligne</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Avancé</translation>
+    </message>
+</context>
+<context>
+    <name>codeedittoolbar</name>
+    <message>
+        <source>输出窗口</source>
+        <translation>Fenêtre de sortie</translation>
+    </message>
+</context>
+<context>
+    <name>gotoDialog</name>
+    <message>
+        <source>跳转</source>
+        <translation>Aller à</translation>
+    </message>
+    <message>
+        <source>行号:</source>
+        <translation>Ligne :</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>pythonToC</name>
+    <message>
+        <source>无法写入文件 %1: %2</source>
+        <translation>Impossible d'écrire le fichier %1 : %2</translation>
+    </message>
+    <message>
+        <source>无法启动 Python 解释器 %1</source>
+        <translation>Impossible de démarrer l'interpréteur Python %1</translation>
     </message>
 </context>
 </TS>

@@ -3452,6 +3452,94 @@ ID</translation>
     <message>
         <source>关于</source>
         <translation>정보</translation>
+    <name>AstTranslator</name>
+    <message>
+        <source>无法写入文件 %1: %2</source>
+        <translation>%1 파일을 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹</source>
+        <translation>폴더를 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法删除文件 %1</source>
+        <translation>%1 파일을 삭제할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Python 解释器不可用</source>
+        <translation>Python 인터프리터를 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>转换没有生成文件 %1</source>
+        <translation>변환이 %1 파일을 만들지 않았습니다</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionTree</name>
+    <message>
+        <source>参数</source>
+        <translation>매개변수</translation>
+    </message>
+    <message>
+        <source>运动</source>
+        <translation>동작</translation>
+    </message>
+    <message>
+        <source>声光</source>
+        <translation>소리와 빛</translation>
+    </message>
+    <message>
+        <source>传感器</source>
+        <translation>센서</translation>
+    </message>
+    <message>
+        <source>数学</source>
+        <translation>수학</translation>
+    </message>
+    <message>
+        <source>巡线</source>
+        <translation>라인 추적</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>고급</translation>
+    </message>
+</context>
+<context>
+    <name>codeedittoolbar</name>
+    <message>
+        <source>输出窗口</source>
+        <translation>출력 창</translation>
+    </message>
+</context>
+<context>
+    <name>gotoDialog</name>
+    <message>
+        <source>跳转</source>
+        <translation>이동</translation>
+    </message>
+    <message>
+        <source>行号:</source>
+        <translation>줄:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>pythonToC</name>
+    <message>
+        <source>无法写入文件 %1: %2</source>
+        <translation>%1 파일을 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>无法启动 Python 解释器 %1</source>
+        <translation>Python 인터프리터 %1을(를) 시작할 수 없습니다</translation>
     </message>
 </context>
 </TS>

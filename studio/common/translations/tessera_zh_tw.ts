@@ -3452,6 +3452,94 @@ ID</translation>
     <message>
         <source>关于</source>
         <translation>關於</translation>
+    <name>AstTranslator</name>
+    <message>
+        <source>无法写入文件 %1: %2</source>
+        <translation>無法寫入檔案 %1: %2</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹</source>
+        <translation>無法建立資料夾</translation>
+    </message>
+    <message>
+        <source>无法删除文件 %1</source>
+        <translation>無法刪除檔案 %1</translation>
+    </message>
+    <message>
+        <source>Python 解释器不可用</source>
+        <translation>Python 直譯器無法使用</translation>
+    </message>
+    <message>
+        <source>转换没有生成文件 %1</source>
+        <translation>轉換沒有產生檔案 %1</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionTree</name>
+    <message>
+        <source>参数</source>
+        <translation>參數</translation>
+    </message>
+    <message>
+        <source>运动</source>
+        <translation>運動</translation>
+    </message>
+    <message>
+        <source>声光</source>
+        <translation>聲光</translation>
+    </message>
+    <message>
+        <source>传感器</source>
+        <translation>感測器</translation>
+    </message>
+    <message>
+        <source>数学</source>
+        <translation>數學</translation>
+    </message>
+    <message>
+        <source>巡线</source>
+        <translation>巡線</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>進階</translation>
+    </message>
+</context>
+<context>
+    <name>codeedittoolbar</name>
+    <message>
+        <source>输出窗口</source>
+        <translation>輸出視窗</translation>
+    </message>
+</context>
+<context>
+    <name>gotoDialog</name>
+    <message>
+        <source>跳转</source>
+        <translation>跳轉</translation>
+    </message>
+    <message>
+        <source>行号:</source>
+        <translation>行號:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>pythonToC</name>
+    <message>
+        <source>无法写入文件 %1: %2</source>
+        <translation>無法寫入檔案 %1: %2</translation>
+    </message>
+    <message>
+        <source>无法启动 Python 解释器 %1</source>
+        <translation>無法啟動 Python 直譯器 %1</translation>
     </message>
 </context>
 </TS>
