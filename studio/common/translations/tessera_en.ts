@@ -3452,6 +3452,9 @@ angle</translation>
     <message>
         <source>关于</source>
         <translation>About</translation>
+    </message>
+</context>
+<context>
     <name>AstTranslator</name>
     <message>
         <source>无法写入文件 %1: %2</source>

@@ -3249,6 +3249,9 @@
     <message>
         <source>积木</source>
         <translation>ブロック</translation>
+    </message>
+</context>
+<context>
     <name>AstTranslator</name>
     <message>
         <source>无法写入文件 %1: %2</source>

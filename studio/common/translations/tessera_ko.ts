@@ -3452,6 +3452,9 @@ ID</translation>
     <message>
         <source>关于</source>
         <translation>정보</translation>
+    </message>
+</context>
+<context>
     <name>AstTranslator</name>
     <message>
         <source>无法写入文件 %1: %2</source>
