@@ -3,6 +3,7 @@
 #include "appdownloader.h"
 #include "fwupgradedialog.h"
 #include "hotfix.h"
+#include "kflashdialog.h"
 #include "settingsdialog.h"
 #include "shellfeatures.h"
 #include "toolbatterydialog.h"
@@ -67,6 +68,11 @@ void installUpgradeFeatures(ShellFeatures &p_features)
     };
     p_features.runSettingsDialog = [](QWidget *) {
         SettingsDialog dialog(nullptr);
+        dialog.exec();
+    };
+    // Flashing goes through the embedded interpreter that start-up creates.
+    p_features.runKFlashDialog = [](QWidget *) {
+        KFlashDialog dialog(nullptr);
         dialog.exec();
     };
     p_features.runBatteryDialog = [](QWidget *) {
