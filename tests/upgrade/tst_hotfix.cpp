@@ -181,11 +181,19 @@ private slots:
 
         QSignalSpy progress(&second, &Hotfix::downloadProgress);
         QSignalSpy done(&second, &Hotfix::downloadCompletion);
+        QSignalSpy error(&second, &Hotfix::error);
         QTRY_VERIFY(second.process->state() == QProcess::NotRunning);
         second.download();
+        const QString folder = QFileInfo(QStringLiteral(TF_UPDATER)).absolutePath();
+        // Staged in the application folder: a user who may not write there gets the updater's error.
+        if (!QFileInfo(folder).isWritable()) {
+            QVERIFY(error.wait(10000));
+            QVERIFY(done.isEmpty());
+            return;
+        }
         QVERIFY(done.wait(10000));
         QCOMPARE(progress.last().at(0).toInt(), 100);
-        const QString staged = QFileInfo(QStringLiteral(TF_UPDATER)).absolutePath() + "/.hotfix-staging";
+        const QString staged = folder + "/.hotfix-staging";
         QVERIFY(QFile::exists(staged + "/res/help.txt"));
         QDir(staged).removeRecursively();
     }
