@@ -3365,4 +3365,59 @@
         <translation>The installer could not be started</translation>
     </message>
 </context>
+<context>
+    <name>KFlashDialog</name>
+    <message>
+        <source>AI视觉模组</source>
+        <translation>AI vision module</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation> upgrade</translation>
+    </message>
+    <message>
+        <source>人脸识别</source>
+        <translation>Face recognition</translation>
+    </message>
+    <message>
+        <source>学习识别</source>
+        <translation>Learning recognition</translation>
+    </message>
+    <message>
+        <source>卡片识别</source>
+        <translation>Card recognition</translation>
+    </message>
+    <message>
+        <source>巡路巡线</source>
+        <translation>Road and line following</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>firmware upgrade</translation>
+    </message>
+    <message>
+        <source>新版本</source>
+        <translation> new version</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>file does not exist</translation>
+    </message>
+    <message>
+        <source>请选择一个串口</source>
+        <translation>Please select a serial port</translation>
+    </message>
+    <message>
+        <source>下载完成</source>
+        <translation>Download complete</translation>
+    </message>
+</context>
 </TS>

@@ -3365,4 +3365,59 @@
         <translation>Impossible de lancer le programme d&apos;installation</translation>
     </message>
 </context>
+<context>
+    <name>KFlashDialog</name>
+    <message>
+        <source>AI视觉模组</source>
+        <translation>Module de vision IA</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation> : mise à jour</translation>
+    </message>
+    <message>
+        <source>人脸识别</source>
+        <translation>Reconnaissance faciale</translation>
+    </message>
+    <message>
+        <source>学习识别</source>
+        <translation>Reconnaissance par apprentissage</translation>
+    </message>
+    <message>
+        <source>卡片识别</source>
+        <translation>Reconnaissance de cartes</translation>
+    </message>
+    <message>
+        <source>巡路巡线</source>
+        <translation>Suivi de route et de ligne</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>新版本</source>
+        <translation> nouvelle version</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>请选择一个串口</source>
+        <translation>Veuillez choisir un port série</translation>
+    </message>
+    <message>
+        <source>下载完成</source>
+        <translation>Téléchargement terminé</translation>
+    </message>
+</context>
 </TS>

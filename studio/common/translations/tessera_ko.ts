@@ -3365,4 +3365,59 @@
         <translation>설치 파일을 시작할 수 없습니다</translation>
     </message>
 </context>
+<context>
+    <name>KFlashDialog</name>
+    <message>
+        <source>AI视觉模组</source>
+        <translation>AI 비전 모듈</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation> 업그레이드</translation>
+    </message>
+    <message>
+        <source>人脸识别</source>
+        <translation>얼굴 인식</translation>
+    </message>
+    <message>
+        <source>学习识别</source>
+        <translation>학습 인식</translation>
+    </message>
+    <message>
+        <source>卡片识别</source>
+        <translation>카드 인식</translation>
+    </message>
+    <message>
+        <source>巡路巡线</source>
+        <translation>도로 및 라인 추적</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>펌웨어 업그레이드</translation>
+    </message>
+    <message>
+        <source>新版本</source>
+        <translation> 새 버전</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>请选择一个串口</source>
+        <translation>직렬 포트를 선택하세요</translation>
+    </message>
+    <message>
+        <source>下载完成</source>
+        <translation>다운로드 완료</translation>
+    </message>
+</context>
 </TS>

@@ -3365,4 +3365,59 @@
         <translation>安裝包無法啟動</translation>
     </message>
 </context>
+<context>
+    <name>KFlashDialog</name>
+    <message>
+        <source>AI视觉模组</source>
+        <translation>AI視覺模組</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation>升級</translation>
+    </message>
+    <message>
+        <source>人脸识别</source>
+        <translation>人臉識別</translation>
+    </message>
+    <message>
+        <source>学习识别</source>
+        <translation>學習識別</translation>
+    </message>
+    <message>
+        <source>卡片识别</source>
+        <translation>卡片識別</translation>
+    </message>
+    <message>
+        <source>巡路巡线</source>
+        <translation>巡路巡線</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>固件升級</translation>
+    </message>
+    <message>
+        <source>新版本</source>
+        <translation>新版本</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>请选择一个串口</source>
+        <translation>請選擇一個串口</translation>
+    </message>
+    <message>
+        <source>下载完成</source>
+        <translation>下載完成</translation>
+    </message>
+</context>
 </TS>
