@@ -109,7 +109,11 @@ void HttpDownloadqt::onFinished()
             qWarning() << "HttpDownloadqt short body" << m_written << "of" << announced;
             m_errorCode = kShortBody;
         }
-        if (m_errorCode == 0 && m_file && !m_file->flush()) {
+        if (m_errorCode == 0 && (!m_file || !m_file->isOpen())) {
+            qWarning() << "HttpDownloadqt target not written" << m_filePath;
+            m_errorCode = kFileError;
+        }
+        if (m_errorCode == 0 && !m_file->flush()) {
             qWarning() << "HttpDownloadqt write error" << m_file->errorString();
             m_errorCode = kFileError;
         }

@@ -234,8 +234,7 @@ void UpgradeDialog::onVersionCheckfinished(HttpResponse *p_response)
         m_offeredVersion = reply.appVersion;
         if (!Config::getList(QLatin1String(CONFIG_ID_APP_UPGRADE_IGNORE_VERSION)).contains(reply.appVersion)) {
             show();
-            m_mandatory = reply.update != 0;
-            if (m_mandatory) {
+            if (reply.update != 0) {
                 m_okButton->setEnabled(false);
                 m_cancelButton->setEnabled(false);
                 createDownload(m_appUrl, upgradepaths::installerPath());

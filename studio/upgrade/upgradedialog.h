@@ -90,5 +90,4 @@ private:
     Hotfix *m_hotfix = nullptr;
     QString m_hotfixVersion;
     int m_okAction = 1;
-    bool m_mandatory = false;
 };

@@ -1,7 +1,14 @@
 #pragma once
 
 #include <QHash>
+#include <QFile>
 #include <QPointer>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
+#include <QTemporaryDir>
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -22,11 +29,15 @@ public:
         bool stall = false;    // send half the body, then nothing more
     };
 
-    HttpTestServer()
+    // p_tls: https with a certificate made for the test and trusted by this process.
+    explicit HttpTestServer(bool p_tls = false)
     {
+        if (p_tls)
+            m_server.makeTls();
         connect(&m_server, &QTcpServer::newConnection, this, &HttpTestServer::onConnection);
         m_server.listen(QHostAddress::LocalHost);
     }
+    bool isTls() const { return m_server.m_tls; }
     ~HttpTestServer() override
     {
         for (const QPointer<QTcpSocket> &socket : qAsConst(m_held))
@@ -35,7 +46,10 @@ public:
 
     QString url(const QString &p_path = QString()) const
     {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(p_path);
+        return QStringLiteral("%1://127.0.0.1:%2%3")
+            .arg(m_server.m_tls ? "https" : "http")
+            .arg(m_server.serverPort())
+            .arg(p_path);
     }
     void set(const QString &p_path, const Route &p_route) { m_routes.insert(p_path, p_route); }
     void setJson(const QString &p_path, const QByteArray &p_json) { set(p_path, Route{200, p_json, {}, -1, false}); }
@@ -100,7 +114,51 @@ private:
         p_socket->disconnectFromHost();
     }
 
-    QTcpServer m_server;
+    class Server : public QTcpServer
+    {
+    public:
+        bool m_tls = false;
+        QSslCertificate m_certificate;
+        QSslKey m_key;
+
+        void makeTls()
+        {
+            QTemporaryDir dir;
+            QProcess openssl;
+            openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+                                      "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
+                                      dir.filePath("key.pem"), "-out", dir.filePath("cert.pem")});
+            if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+                return;
+            QFile cert(dir.filePath("cert.pem"));
+            QFile key(dir.filePath("key.pem"));
+            if (!cert.open(QIODevice::ReadOnly) || !key.open(QIODevice::ReadOnly))
+                return;
+            m_certificate = QSslCertificate(cert.readAll());
+            m_key = QSslKey(key.readAll(), QSsl::Rsa);
+            QSslConfiguration trusted = QSslConfiguration::defaultConfiguration();
+            trusted.addCaCertificate(m_certificate);
+            QSslConfiguration::setDefaultConfiguration(trusted);
+            m_tls = !m_certificate.isNull() && !m_key.isNull();
+        }
+
+    protected:
+        void incomingConnection(qintptr p_handle) override
+        {
+            if (!m_tls) {
+                QTcpServer::incomingConnection(p_handle);
+                return;
+            }
+            auto *socket = new QSslSocket(this);
+            socket->setSocketDescriptor(p_handle);
+            socket->setLocalCertificate(m_certificate);
+            socket->setPrivateKey(m_key);
+            socket->startServerEncryption();
+            addPendingConnection(socket);
+        }
+    };
+
+    Server m_server;
     QHash<QString, Route> m_routes;
     QHash<QTcpSocket *, QByteArray> m_buffers;
     QList<QPointer<QTcpSocket>> m_held;

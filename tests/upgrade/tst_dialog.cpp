@@ -31,6 +31,7 @@ class TestUpgradeDialog : public QObject
     HttpTestServer m_server;
     QStringList m_started;
     QByteArray m_installer{QByteArray(30000, 'I')};
+    bool m_startWorks = true;
 
     void offer(const QString &p_version, const QString &p_update, const QString &p_installer)
     {
@@ -55,7 +56,7 @@ private slots:
         m_server.set("/stall.exe", {200, m_installer, {}, -1, true});
         UpgradeDialog::installerStarter() = [this](const QString &p_path) {
             m_started << p_path;
-            return true;
+            return m_startWorks;
         };
     }
     void init()
@@ -191,6 +192,46 @@ private slots:
         }
         Config::load();
         QCOMPARE(Config::getList(CONFIG_ID_APP_UPGRADE_IGNORE_VERSION), QStringList{"3.0.0"});
+    }
+
+    // Over https the whole installer is run and the studio closes; one that does not
+    // start leaves the window open with a message.
+    void installerOverHttps_data()
+    {
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("starts") << true;
+        QTest::newRow("does not start") << false;
+    }
+    void installerOverHttps()
+    {
+        QFETCH(bool, starts);
+        HttpTestServer secure(true);
+        if (!secure.isTls())
+            QSKIP("openssl could not make a test certificate");
+        Config::setString("upgrade.version_service_url", secure.url());
+        secure.set("/installer.exe", {200, m_installer, {}, -1, false});
+        secure.setJson(kQuery, QStringLiteral(R"({"state":1,"appversion":"4.0.0","update":"1","appurl":"%1"})")
+                                   .arg(secure.url("/installer.exe"))
+                                   .toUtf8());
+        m_startWorks = starts;
+        UpgradeDialog dialog(nullptr);
+        dialog.startCheck();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_started.isEmpty(), 10000);
+        Config::setString("upgrade.version_service_url", m_server.url());
+        m_startWorks = true;
+        QCOMPARE(m_started, QStringList{upgradepaths::installerPath()});
+        QFile installer(upgradepaths::installerPath());
+        QVERIFY(installer.open(QIODevice::ReadOnly));
+        QCOMPARE(installer.readAll(), m_installer);
+        QCOMPARE(Config::getString(CONFIG_ID_APP_UPGRADE_INSTALLER_DELETED), QString("0"));
+        QFile record(upgradepaths::upgradeConfigPath());
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        QVERIFY(record.readAll().contains("\"version\": \"4.0.0\""));
+        QCOMPARE(dialog.isVisible(), !starts);
+        if (!starts) {
+            QCOMPARE(dialog.contentLabel()->text(), QString("安装包无法启动"));
+            QVERIFY(dialog.okButton()->isEnabled());
+        }
     }
 
     void oldInstallerIsRemovedOnce()
