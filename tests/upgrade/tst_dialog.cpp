@@ -205,6 +205,9 @@ private slots:
     void installerOverHttps()
     {
         QFETCH(bool, starts);
+#ifdef TF_SANITIZED_TLS
+        QSKIP("OpenSSL's handshake stalls under the address sanitizer's slow unwinder");
+#endif
         HttpTestServer secure(true);
         if (!secure.isTls())
             QSKIP("openssl could not make a test certificate");

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -129,21 +130,44 @@ private slots:
         QCOMPARE(QFileInfo(target).size(), qint64(m_body.size()));
     }
 
+    // A slow peer in its own process (Python's http.server): progress comes while the
+    // body trickles in, and stop() ends the transfer with no finished() after it.
     void stopDropsTheTransfer()
     {
+        QProcess peer;
+        peer.start("python3", {"-u", "-c", R"(
+import http.server, time
+class Slow(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        self.send_response(200)
+        self.send_header('Content-Length', '4000000')
+        self.end_headers()
+        for i in range(40):
+            self.wfile.write(b'x' * 100000)
+            self.wfile.flush()
+            time.sleep(0.2)
+    def log_message(self, *args):
+        pass
+server = http.server.HTTPServer(('127.0.0.1', 0), Slow)
+print(server.server_address[1], flush=True)
+server.serve_forever()
+)"});
+        if (!peer.waitForStarted(5000) || !peer.waitForReadyRead(5000))
+            QSKIP("python3 is not available");
+        const QString url = QStringLiteral("http://127.0.0.1:%1/slow").arg(QString::fromLatin1(peer.readLine().trimmed()));
         HttpDownloadqt download;
         const QString target = m_dir.path() + QStringLiteral("/stopped.bin");
         QSignalSpy finished(&download, &HttpDownload::finished);
-        HttpDownloadqt::setStallTimeout(2000);
-        const int asked = m_server.requests().size();
-        download.start(m_server.url("/stall"), target);
-        QTRY_VERIFY(m_server.requests().size() > asked);
-        QTest::qWait(100);
+        QSignalSpy progress(&download, &HttpDownload::downloadProgress);
+        download.start(url, target);
+        QTRY_VERIFY_WITH_TIMEOUT(progress.count() >= 3, 5000);
         download.stop();
-        QTest::qWait(2500);
-        HttpDownloadqt::setStallTimeout(400);
+        QTest::qWait(1000);
+        peer.kill();
+        peer.waitForFinished(5000);
         QCOMPARE(finished.count(), 0);
         QVERIFY(QFile::exists(target));
+        QVERIFY(QFileInfo(target).size() > 0);
     }
 };
 
