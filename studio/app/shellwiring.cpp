@@ -14,6 +14,7 @@
 #include "primitivetable.h"
 #include "scriptspane.h"
 #include "shellfeatures.h"
+#include "upgradewiring.h"
 
 void installShellFeatures()
 {
@@ -69,6 +70,7 @@ void installShellFeatures()
         if (BluetoothInstance *bluetooth = BluetoothInstance::instance())
             bluetooth->disconnectDevice();
     };
+    installUpgradeFeatures(features);
     // The download dialog asks the shell's port chooser and shows the shell's toasts.
     buildDialog::setPortChooser([](const QStringList &p_names) { return PortOpenDailog::selectPort(p_names); });
     buildDialog::setToast([](const QString &p_title, const QString &p_text, int p_mode) {

@@ -2,6 +2,209 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
+    <name>AppDownloader</name>
+    <message>
+        <source>网络错误</source>
+        <translation>Network error</translation>
+    </message>
+    <message>
+        <source>数据解析错误</source>
+        <translation>Data parsing error</translation>
+    </message>
+    <message>
+        <source>文件操作错误</source>
+        <translation>File operation error</translation>
+    </message>
+</context>
+<context>
+    <name>FWUpgradeDialog</name>
+    <message>
+        <source>固件升级</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message>
+        <source>刷新固件期间请不要关闭APP和控制器</source>
+        <translation>Please do not close app and controller during firmware refresh</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Update now</translation>
+    </message>
+    <message>
+        <source>请使用蓝牙连接机器人</source>
+        <translation>Please use Bluetooth to connect the robot</translation>
+    </message>
+    <message>
+        <source>未读出固件类型,请使用蓝牙连接机器人</source>
+        <translation>Firmware type not read out, please use Bluetooth to connect the robot</translation>
+    </message>
+    <message>
+        <source>固件版本检测失败,网络错误</source>
+        <translation>Firmware version detection failed, network error</translation>
+    </message>
+    <message>
+        <source>固件检测完成,</source>
+        <translation>Firmware test completed,</translation>
+    </message>
+    <message>
+        <source>当前已是最新版本</source>
+        <translation>It is currently the latest version</translation>
+    </message>
+    <message>
+        <source>固件错误</source>
+        <translation>Firmware Errors</translation>
+    </message>
+    <message>
+        <source>正在升级固件</source>
+        <translation>Upgrading firmware</translation>
+    </message>
+    <message>
+        <source>读取设备信息失败,请重新连接机器人</source>
+        <translation>Failed to read device information. Please reconnect the robot</translation>
+    </message>
+    <message>
+        <source>固件丢失</source>
+        <translation>Firmware missing</translation>
+    </message>
+    <message>
+        <source>固件升级失败</source>
+        <translation>Firmware upgrade failed</translation>
+    </message>
+    <message>
+        <source>固件升级完成,需要重新手动连接蓝牙</source>
+        <translation>Firmware upgrade completed, need to connect Bluetooth manually</translation>
+    </message>
+    <message>
+        <source>正在升级固件,不能退出</source>
+        <translation>Firmware upgrade in progress, unable to exit</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>电池设置</source>
+        <translation>Battery settings</translation>
+    </message>
+    <message>
+        <source>使用锂电池</source>
+        <translation>Use a lithium battery</translation>
+    </message>
+    <message>
+        <source>使用干电池</source>
+        <translation>Use dry cells</translation>
+    </message>
+    <message>
+        <source>调试模式设置</source>
+        <translation>Debug mode settings</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>控制器语言设置</source>
+        <translation>Controller language settings</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>英语</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>Setting failed</translation>
+    </message>
+    <message>
+        <source>连接控制器失败,请重新连接</source>
+        <translation>Connecting to the controller failed, please reconnect</translation>
+    </message>
+    <message>
+        <source>电池类型不能设置</source>
+        <translation>The battery type cannot be set</translation>
+    </message>
+    <message>
+        <source>设置成功</source>
+        <translation>Setting succeeded</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDialog</name>
+    <message>
+        <source>安装包不是通过安全连接下载的,未运行</source>
+        <translation>The installer did not come over a secure connection and was not run</translation>
+    </message>
+    <message>
+        <source>安装包无法启动</source>
+        <translation>The installer could not be started</translation>
+    </message>
+</context>
+<context>
+    <name>KFlashDialog</name>
+    <message>
+        <source>AI视觉模组</source>
+        <translation>AI vision module</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation> upgrade</translation>
+    </message>
+    <message>
+        <source>人脸识别</source>
+        <translation>Face recognition</translation>
+    </message>
+    <message>
+        <source>学习识别</source>
+        <translation>Learning recognition</translation>
+    </message>
+    <message>
+        <source>卡片识别</source>
+        <translation>Card recognition</translation>
+    </message>
+    <message>
+        <source>巡路巡线</source>
+        <translation>Road and line following</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>firmware upgrade</translation>
+    </message>
+    <message>
+        <source>新版本</source>
+        <translation> new version</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>file does not exist</translation>
+    </message>
+    <message>
+        <source>请选择一个串口</source>
+        <translation>Please select a serial port</translation>
+    </message>
+    <message>
+        <source>下载完成</source>
+        <translation>Download complete</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>选择语言</source>

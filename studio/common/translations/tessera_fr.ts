@@ -2,6 +2,209 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="zh_CN">
 <context>
+    <name>AppDownloader</name>
+    <message>
+        <source>网络错误</source>
+        <translation>Erreur réseau</translation>
+    </message>
+    <message>
+        <source>数据解析错误</source>
+        <translation>Erreur d&apos;analyse des données</translation>
+    </message>
+    <message>
+        <source>文件操作错误</source>
+        <translation>Erreur d&apos;opération sur le fichier</translation>
+    </message>
+</context>
+<context>
+    <name>FWUpgradeDialog</name>
+    <message>
+        <source>固件升级</source>
+        <translation>Mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>刷新固件期间请不要关闭APP和控制器</source>
+        <translation>Ne fermez pas l&apos;application ni le contrôleur pendant la mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>请使用蓝牙连接机器人</source>
+        <translation>Veuillez connecter le robot par Bluetooth</translation>
+    </message>
+    <message>
+        <source>未读出固件类型,请使用蓝牙连接机器人</source>
+        <translation>Type de micrologiciel non lu, veuillez connecter le robot par Bluetooth</translation>
+    </message>
+    <message>
+        <source>固件版本检测失败,网络错误</source>
+        <translation>Échec de la détection de la version du micrologiciel, erreur réseau</translation>
+    </message>
+    <message>
+        <source>固件检测完成,</source>
+        <translation>Vérification du micrologiciel terminée,</translation>
+    </message>
+    <message>
+        <source>当前已是最新版本</source>
+        <translation>C&apos;est déjà la dernière version</translation>
+    </message>
+    <message>
+        <source>固件错误</source>
+        <translation>Erreur du micrologiciel</translation>
+    </message>
+    <message>
+        <source>正在升级固件</source>
+        <translation>Mise à jour du micrologiciel en cours</translation>
+    </message>
+    <message>
+        <source>读取设备信息失败,请重新连接机器人</source>
+        <translation>Impossible de lire les informations de l&apos;appareil. Veuillez reconnecter le robot</translation>
+    </message>
+    <message>
+        <source>固件丢失</source>
+        <translation>Micrologiciel manquant</translation>
+    </message>
+    <message>
+        <source>固件升级失败</source>
+        <translation>Échec de la mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>固件升级完成,需要重新手动连接蓝牙</source>
+        <translation>Mise à jour terminée, reconnectez le Bluetooth manuellement</translation>
+    </message>
+    <message>
+        <source>正在升级固件,不能退出</source>
+        <translation>Mise à jour du micrologiciel en cours, impossible de quitter</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>设置</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>电池设置</source>
+        <translation>Réglage de la batterie</translation>
+    </message>
+    <message>
+        <source>使用锂电池</source>
+        <translation>Batterie au lithium</translation>
+    </message>
+    <message>
+        <source>使用干电池</source>
+        <translation>Piles sèches</translation>
+    </message>
+    <message>
+        <source>调试模式设置</source>
+        <translation>Mode débogage</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>控制器语言设置</source>
+        <translation>Langue du contrôleur</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>Chinois</translation>
+    </message>
+    <message>
+        <source>英语</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>Échec du réglage</translation>
+    </message>
+    <message>
+        <source>连接控制器失败,请重新连接</source>
+        <translation>Échec de la connexion au contrôleur, veuillez le reconnecter</translation>
+    </message>
+    <message>
+        <source>电池类型不能设置</source>
+        <translation>Le type de batterie ne peut pas être réglé</translation>
+    </message>
+    <message>
+        <source>设置成功</source>
+        <translation>Réglage réussi</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDialog</name>
+    <message>
+        <source>安装包不是通过安全连接下载的,未运行</source>
+        <translation>Le programme d&apos;installation n&apos;a pas été téléchargé par une connexion sécurisée et n&apos;a pas été lancé</translation>
+    </message>
+    <message>
+        <source>安装包无法启动</source>
+        <translation>Impossible de lancer le programme d&apos;installation</translation>
+    </message>
+</context>
+<context>
+    <name>KFlashDialog</name>
+    <message>
+        <source>AI视觉模组</source>
+        <translation>Module de vision IA</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation> : mise à jour</translation>
+    </message>
+    <message>
+        <source>人脸识别</source>
+        <translation>Reconnaissance faciale</translation>
+    </message>
+    <message>
+        <source>学习识别</source>
+        <translation>Reconnaissance par apprentissage</translation>
+    </message>
+    <message>
+        <source>卡片识别</source>
+        <translation>Reconnaissance de cartes</translation>
+    </message>
+    <message>
+        <source>巡路巡线</source>
+        <translation>Suivi de route et de ligne</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>新版本</source>
+        <translation> nouvelle version</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>请选择一个串口</source>
+        <translation>Veuillez choisir un port série</translation>
+    </message>
+    <message>
+        <source>下载完成</source>
+        <translation>Téléchargement terminé</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>选择语言</source>

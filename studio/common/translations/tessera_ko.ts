@@ -2,6 +2,209 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR" sourcelanguage="zh_CN">
 <context>
+    <name>AppDownloader</name>
+    <message>
+        <source>网络错误</source>
+        <translation>네트워크 오류</translation>
+    </message>
+    <message>
+        <source>数据解析错误</source>
+        <translation>데이터 분석 오류</translation>
+    </message>
+    <message>
+        <source>文件操作错误</source>
+        <translation>파일 작업 오류</translation>
+    </message>
+</context>
+<context>
+    <name>FWUpgradeDialog</name>
+    <message>
+        <source>固件升级</source>
+        <translation>펌웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>刷新固件期间请不要关闭APP和控制器</source>
+        <translation>펌웨어 업데이트 중에는 앱과 컨트롤러를 끄지 마세요</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>지금 업데이트</translation>
+    </message>
+    <message>
+        <source>请使用蓝牙连接机器人</source>
+        <translation>블루투스로 로봇을 연결하세요</translation>
+    </message>
+    <message>
+        <source>未读出固件类型,请使用蓝牙连接机器人</source>
+        <translation>펌웨어 유형을 읽지 못했습니다. 블루투스로 로봇을 연결하세요</translation>
+    </message>
+    <message>
+        <source>固件版本检测失败,网络错误</source>
+        <translation>펌웨어 버전 확인 실패, 네트워크 오류</translation>
+    </message>
+    <message>
+        <source>固件检测完成,</source>
+        <translation>펌웨어 확인 완료,</translation>
+    </message>
+    <message>
+        <source>当前已是最新版本</source>
+        <translation>현재 최신 버전입니다</translation>
+    </message>
+    <message>
+        <source>固件错误</source>
+        <translation>펌웨어 오류</translation>
+    </message>
+    <message>
+        <source>正在升级固件</source>
+        <translation>펌웨어 업그레이드 중</translation>
+    </message>
+    <message>
+        <source>读取设备信息失败,请重新连接机器人</source>
+        <translation>장치 정보를 읽지 못했습니다. 로봇을 다시 연결하세요</translation>
+    </message>
+    <message>
+        <source>固件丢失</source>
+        <translation>펌웨어 없음</translation>
+    </message>
+    <message>
+        <source>固件升级失败</source>
+        <translation>펌웨어 업그레이드 실패</translation>
+    </message>
+    <message>
+        <source>固件升级完成,需要重新手动连接蓝牙</source>
+        <translation>펌웨어 업그레이드 완료, 블루투스를 수동으로 다시 연결하세요</translation>
+    </message>
+    <message>
+        <source>正在升级固件,不能退出</source>
+        <translation>펌웨어 업그레이드 중에는 종료할 수 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>设置</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>电池设置</source>
+        <translation>배터리 설정</translation>
+    </message>
+    <message>
+        <source>使用锂电池</source>
+        <translation>리튬 배터리 사용</translation>
+    </message>
+    <message>
+        <source>使用干电池</source>
+        <translation>건전지 사용</translation>
+    </message>
+    <message>
+        <source>调试模式设置</source>
+        <translation>디버그 모드 설정</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>켜기</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>控制器语言设置</source>
+        <translation>컨트롤러 언어 설정</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>중국어</translation>
+    </message>
+    <message>
+        <source>英语</source>
+        <translation>영어</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>설정 실패</translation>
+    </message>
+    <message>
+        <source>连接控制器失败,请重新连接</source>
+        <translation>컨트롤러 연결 실패, 다시 연결하세요</translation>
+    </message>
+    <message>
+        <source>电池类型不能设置</source>
+        <translation>배터리 유형을 설정할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>设置成功</source>
+        <translation>설정 성공</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDialog</name>
+    <message>
+        <source>安装包不是通过安全连接下载的,未运行</source>
+        <translation>설치 파일이 보안 연결로 다운로드되지 않아 실행하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>安装包无法启动</source>
+        <translation>설치 파일을 시작할 수 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>KFlashDialog</name>
+    <message>
+        <source>AI视觉模组</source>
+        <translation>AI 비전 모듈</translation>
+    </message>
+    <message>
+        <source>升级</source>
+        <translation> 업그레이드</translation>
+    </message>
+    <message>
+        <source>人脸识别</source>
+        <translation>얼굴 인식</translation>
+    </message>
+    <message>
+        <source>学习识别</source>
+        <translation>학습 인식</translation>
+    </message>
+    <message>
+        <source>卡片识别</source>
+        <translation>카드 인식</translation>
+    </message>
+    <message>
+        <source>巡路巡线</source>
+        <translation>도로 및 라인 추적</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>펌웨어 업그레이드</translation>
+    </message>
+    <message>
+        <source>新版本</source>
+        <translation> 새 버전</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>请选择一个串口</source>
+        <translation>직렬 포트를 선택하세요</translation>
+    </message>
+    <message>
+        <source>下载完成</source>
+        <translation>다운로드 완료</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>选择语言</source>

@@ -1,0 +1,208 @@
+#include "httptestserver.h"
+#include "../comm/blesimprocess.h"
+#include "../common/testhome.h"
+
+#include "bluetoothinstance.h"
+#include "bluetoothwinrt.h"
+#include "commonhelper.h"
+#include "config.h"
+#include "fwupgradedialog.h"
+#include "httpdownloadqt.h"
+#include "httprequestqt.h"
+#include "notificationwidget.h"
+#include "protocol.h"
+#include "setting.h"
+#include "trtext.h"
+#include "zvbutton.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// A firmware image with the compact header: version at 32, project id at 80.
+QByteArray compactImage(const QByteArray &p_projectId, quint8 p_major, quint8 p_minor, quint8 p_patch)
+{
+    QByteArray image(4096, '\x33');
+    image[32] = char(p_patch);
+    image[33] = char(p_minor);
+    image[34] = char(p_major);
+    image[35] = 0;
+    image.replace(80, 20, p_projectId.leftJustified(20, '\0'));
+    return image;
+}
+
+QByteArray readAll(const QString &p_path)
+{
+    QFile file(p_path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}
+
+// The Bluetooth firmware window against the simulated controller in its own
+// process and a local version service: the controller's firmware is found,
+// the newest release of it downloaded, checked and cached.
+class TestBleFirmware : public QObject
+{
+    Q_OBJECT
+
+    HttpTestServer m_server;
+    QStringList m_toasts;
+    QTimer m_toastWatch;
+    const QString m_query = QStringLiteral("/app/version?appid=ZVSIM1");
+
+    void offer(const QString &p_version, const QString &p_file)
+    {
+        m_server.setJson(m_query, QStringLiteral(R"({"state":1,"appversion":"%1","appurl":"%2"})")
+                                      .arg(p_version, m_server.url(p_file))
+                                      .toUtf8());
+    }
+    bool toasted(const QString &p_text) const
+    {
+        for (const QString &toast : m_toasts)
+            if (toast.contains(p_text))
+                return true;
+        return false;
+    }
+    void cleanCache()
+    {
+        QDir(QCoreApplication::applicationDirPath() + "/firmwares").removeRecursively();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Config::init();
+        Config::setString("upgrade.version_service_url", m_server.url());
+        TRText::instance()->init();
+        HttpRequestQt::setStallTimeout(1000);
+        HttpDownloadqt::setStallTimeout(1000);
+        CommonHelper::instance()->setControllerType(12, false);
+        connect(&m_toastWatch, &QTimer::timeout, this, [this] {
+            NotificationWidget *toast = NotificationWidget::current();
+            if (!toast)
+                return;
+            QStringList texts;
+            for (QLabel *label : toast->findChildren<QLabel *>())
+                texts << label->text();
+            const QString joined = texts.join('|');
+            if (m_toasts.isEmpty() || m_toasts.last() != joined)
+                m_toasts << joined;
+        });
+        m_toastWatch.start(5);
+        m_server.set("/fw120.bin", {200, compactImage("ZVSIM1", 1, 2, 0), {}, -1, false});
+        m_server.set("/fw130.bin", {200, compactImage("ZVSIM1", 1, 3, 0), {}, -1, false});
+        m_server.set("/other.bin", {200, compactImage("VD4404", 1, 4, 0), {}, -1, false});
+        m_server.set("/short.bin", {200, compactImage("ZVSIM1", 1, 4, 0), {}, 50, false});
+        cleanCache();
+    }
+    void cleanupTestCase() { cleanCache(); }
+    void init() { m_toasts.clear(); }
+
+    void askingWithoutALinkSaysSo()
+    {
+        FWUpgradeDialog dialog(nullptr);
+        dialog.start(1, QString());
+        QTRY_VERIFY(toasted("请使用蓝牙连接机器人"));
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+        QVERIFY(m_server.requests().isEmpty());
+    }
+
+    void unsafeFirmwareIdIsRefused()
+    {
+        FWUpgradeDialog dialog(nullptr);
+        dialog.start(2, "../../etc");
+        QTRY_VERIFY(toasted("未读出固件类型"));
+        QVERIFY(FWUpgradeDialog::firmwareId().isEmpty());
+        QVERIFY(m_server.requests().isEmpty());
+    }
+
+    void findsDownloadsAndCachesTheNewestFirmware()
+    {
+        BleSimProcess sim;
+        QVERIFY(sim.start("zelvorine-fw"));
+        BluetoothInstance::instance()->connectToDevice(sim.address());
+        QTRY_VERIFY_WITH_TIMEOUT(BluetoothInstance::instance()->isConnected(), 5000);
+
+        offer("1.2.0", "/fw120.bin");
+        QWidget window;
+        FWUpgradeDialog *dialog = FWUpgradeDialog::open(&window, 1, QString());
+        QSignalSpy cached(dialog, &FWUpgradeDialog::firmwareCacheUpdated);
+        QVERIFY(cached.wait(8000));
+        QVERIFY(sim.framesIn().size() >= 1);
+        QCOMPARE(quint8(sim.framesIn().last().at(2)), quint8(protocol::CmdFirmwareInfo));
+        QCOMPARE(FWUpgradeDialog::firmwareId(), QString("ZVSIM1"));
+        QVERIFY(dialog->messageLabel()->text().contains("ZVSIM1"));
+        const QString cache = FWUpgradeDialog::firmwareFilePath();
+        QVERIFY(cache.endsWith("/firmwares/artisan/ZVSIM1/UPDATE.bin"));
+        QCOMPARE(readAll(cache), compactImage("ZVSIM1", 1, 2, 0));
+        QCOMPARE(dialog->versionLabel()->text(), QString("V1.2.0"));
+        QVERIFY(dialog->versionLabel()->isVisibleTo(dialog));
+
+        // Current already: nothing fetched.
+        m_toasts.clear();
+        const int asked = m_server.requests().count("/fw120.bin");
+        dialog->start(1, QString());
+        QVERIFY(cached.wait(8000));
+        QTRY_VERIFY(toasted("当前已是最新版本"));
+        QCOMPARE(m_server.requests().count("/fw120.bin"), asked);
+
+        // A release for another controller, or one cut short, leaves the cache as it was.
+        for (const QString &file : {QStringLiteral("/other.bin"), QStringLiteral("/short.bin")}) {
+            m_toasts.clear();
+            offer("1.4.0", file);
+            dialog->start(1, QString());
+            QTRY_VERIFY_WITH_TIMEOUT(m_server.requests().contains(file), 8000);
+            QTRY_VERIFY(toasted(file == "/other.bin" ? "固件错误" : "下载安装包失败"));
+            QCOMPARE(readAll(cache), compactImage("ZVSIM1", 1, 2, 0));
+        }
+
+        offer("1.3.0", "/fw130.bin");
+        dialog->start(1, QString());
+        QVERIFY(cached.wait(8000));
+        QCOMPARE(dialog->versionLabel()->text(), QString("V1.3.0"));
+
+        // The checks before a transfer pass; the link has no transfer to offer.
+        m_toasts.clear();
+        QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+        QTRY_VERIFY(toasted("该功能暂不可用"));
+        QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+        BluetoothInstance::instance()->disconnectDevice();
+        QTRY_VERIFY(!BluetoothInstance::instance()->isConnected());
+    }
+
+    void cacheMissingIsReported()
+    {
+        cleanCache();
+        FWUpgradeDialog dialog(nullptr);
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+        QTRY_VERIFY(toasted("请使用蓝牙连接机器人"));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    TestHome home;
+    QTemporaryDir folder;
+    qputenv("TF_BLE_SIM_DIR", folder.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    BluetoothWinRT::setLibraryPath(QStringLiteral(TF_BLUETOOTH_API));
+    BluetoothInstance::createInstance();
+    Setting::instance()->commTcp = false;
+    int result = 0;
+    {
+        TestBleFirmware test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    BluetoothInstance::destroyInstance();
+    return result;
+}
+
+#include "tst_blefirmware.moc"

@@ -1,0 +1,254 @@
+#include "httptestserver.h"
+#include "../common/testhome.h"
+
+#include "config.h"
+#include "httpdownloadqt.h"
+#include "httprequestqt.h"
+#include "trtext.h"
+#include "upgradedialog.h"
+#include "upgradepaths.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+const QString kQuery = QStringLiteral("/app/version?appid=com.zelvorine.tessera");
+}
+
+// The update window against a local version service: offers, skipped and
+// mandatory releases, and installer downloads that fail or may not be run.
+class TestUpgradeDialog : public QObject
+{
+    Q_OBJECT
+
+    TestHome m_home;
+    HttpTestServer m_server;
+    QStringList m_started;
+    QByteArray m_installer{QByteArray(30000, 'I')};
+    bool m_startWorks = true;
+
+    void offer(const QString &p_version, const QString &p_update, const QString &p_installer)
+    {
+        m_server.setJson(kQuery, QStringLiteral(R"({"state":1,"appversion":"%1","update":"%2","appurl":"%3",)"
+                                                R"("content":"简","en_content":"english notes"})")
+                                     .arg(p_version, p_update, m_server.url(p_installer))
+                                     .toUtf8());
+    }
+    int asked(const QString &p_path) const { return m_server.requests().count(p_path); }
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationVersion("2.5.8");
+        Config::init();
+        Config::setString("upgrade.version_service_url", m_server.url());
+        TRText::instance()->init();
+        HttpRequestQt::setStallTimeout(500);
+        HttpDownloadqt::setStallTimeout(500);
+        m_server.set("/installer.exe", {200, m_installer, {}, -1, false});
+        m_server.set("/short.exe", {200, m_installer, {}, 100, false});
+        m_server.set("/stall.exe", {200, m_installer, {}, -1, true});
+        UpgradeDialog::installerStarter() = [this](const QString &p_path) {
+            m_started << p_path;
+            return m_startWorks;
+        };
+    }
+    void init()
+    {
+        Config::setList(CONFIG_ID_APP_UPGRADE_IGNORE_VERSION, {});
+        m_started.clear();
+    }
+
+    void newReleaseIsOffered()
+    {
+        offer("3.0.0", "0", "/installer.exe");
+        UpgradeDialog dialog(nullptr);
+        dialog.startCheck();
+        QTRY_VERIFY(dialog.isVisible());
+        QCOMPARE(dialog.versionLabel()->text(), QString("version:3.0.0"));
+        QCOMPARE(dialog.contentLabel()->text(), QString("english notes"));
+        QVERIFY(dialog.okButton()->isVisible() && dialog.okButton()->isEnabled());
+        QCOMPARE(dialog.okAction(), 1);
+        QCOMPARE(asked("/installer.exe"), 0);
+    }
+
+    void currentStudioIsNotOffered()
+    {
+        offer("2.5.8", "1", "/installer.exe");
+        UpgradeDialog dialog(nullptr);
+        QSignalSpy about(&dialog, &UpgradeDialog::iOSVersionCheckFinished);
+        dialog.startCheck();
+        dialog.checkAppVersion(true);
+        QVERIFY(about.wait(5000));
+        QCOMPARE(about.at(0), (QList<QVariant>{false, QString(), false, m_server.url("/installer.exe")}));
+        QTRY_COMPARE(dialog.contentLabel()->text(), TRText::instance()->text("k_upgrade_no_update_needed"));
+        QVERIFY(!dialog.isVisible());
+    }
+
+    // On the ignore list: nothing shown and nothing fetched, mandatory or not.
+    void ignoredReleaseStaysHidden()
+    {
+        offer("3.0.0", "1", "/installer.exe");
+        Config::setList(CONFIG_ID_APP_UPGRADE_IGNORE_VERSION, {"3.0.0"});
+        UpgradeDialog dialog(nullptr);
+        dialog.startCheck();
+        QTRY_COMPARE(dialog.versionLabel()->text(), QString("version:3.0.0"));
+        QTest::qWait(300);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(asked("/installer.exe"), 0);
+    }
+
+    // Downloaded at once; fetched over plain http it is not run, and the window says so.
+    void mandatoryReleaseDownloadsAtOnce()
+    {
+        offer("3.1.0", "1", "/installer.exe");
+        UpgradeDialog dialog(nullptr);
+        dialog.startCheck();
+        QTRY_VERIFY(dialog.isVisible());
+        QVERIFY(!dialog.cancelButton()->isEnabled());
+        QTRY_COMPARE(asked("/installer.exe"), 1);
+        QTRY_VERIFY(dialog.okButton()->isEnabled());
+        QVERIFY(m_started.isEmpty());
+        QVERIFY(dialog.isVisible());
+        QVERIFY(dialog.contentLabel()->text().contains("未运行"));
+        QVERIFY(!QFile::exists(upgradepaths::installerPath()));
+        QVERIFY(upgradepaths::installerPath().startsWith(m_home.path()));
+    }
+
+    void failedDownloadsAreReported_data()
+    {
+        QTest::addColumn<QString>("installer");
+        QTest::newRow("404") << "/missing.exe";
+        QTest::newRow("truncated") << "/short.exe";
+        QTest::newRow("stalled") << "/stall.exe";
+    }
+    void failedDownloadsAreReported()
+    {
+        QFETCH(QString, installer);
+        offer("3.0.0", "0", installer);
+        UpgradeDialog dialog(nullptr);
+        dialog.startCheck();
+        QTRY_VERIFY(dialog.isVisible());
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+        QVERIFY(!dialog.okButton()->isEnabled());
+        QTRY_COMPARE(dialog.contentLabel()->text(), TRText::instance()->text("k_upgrade_download_error"));
+        QVERIFY(dialog.okButton()->isEnabled());
+        QVERIFY(dialog.progressBar()->isHidden());
+        QVERIFY(m_started.isEmpty());
+        QVERIFY(dialog.isVisible());
+    }
+
+    void serviceFailures_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<bool>("retries");
+        QTest::newRow("404") << "" << false;
+        QTest::newRow("stalled") << "stall" << true;
+    }
+    void serviceFailures()
+    {
+        QFETCH(QString, route);
+        QFETCH(bool, retries);
+        if (route == "stall")
+            m_server.set(kQuery, {200, QByteArray(4000, ' '), {}, -1, true});
+        else
+            m_server.set(kQuery, {404, {}, {}, -1, false});
+        UpgradeDialog dialog(nullptr);
+        QSignalSpy about(&dialog, &UpgradeDialog::iOSVersionCheckFinished);
+        dialog.startCheck();
+        dialog.checkAppVersion(true);
+        QVERIFY(about.wait(5000));
+        QCOMPARE(about.at(0).at(0).toBool(), true);
+        QTRY_COMPARE(dialog.guardTimer()->isActive(), retries);
+        QVERIFY(!dialog.isVisible());
+    }
+
+    void unreadableReplyIsShown()
+    {
+        m_server.setJson(kQuery, "<html>");
+        UpgradeDialog dialog(nullptr);
+        dialog.startCheck();
+        QTRY_COMPARE(dialog.contentLabel()->text(), TRText::instance()->text("k_upgrade_detection_error"));
+    }
+
+    void skippingAVersionRecordsItOnce()
+    {
+        offer("3.0.0", "0", "/installer.exe");
+        UpgradeDialog dialog(nullptr);
+        dialog.checkAppVersion(false);
+        QTRY_VERIFY(dialog.isVisible());
+        QTest::mouseClick(dialog.notPromptedBox(), Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(dialog.notPromptedBox()->isChecked());
+        for (int round = 0; round < 2; ++round) {
+            dialog.show();
+            QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
+            QVERIFY(!dialog.isVisible());
+        }
+        Config::load();
+        QCOMPARE(Config::getList(CONFIG_ID_APP_UPGRADE_IGNORE_VERSION), QStringList{"3.0.0"});
+    }
+
+    // Over https the whole installer is run and the studio closes; one that does not
+    // start leaves the window open with a message.
+    void installerOverHttps_data()
+    {
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("starts") << true;
+        QTest::newRow("does not start") << false;
+    }
+    void installerOverHttps()
+    {
+        QFETCH(bool, starts);
+#ifdef TF_SANITIZED_TLS
+        QSKIP("OpenSSL's handshake stalls under the address sanitizer's slow unwinder");
+#endif
+        HttpTestServer secure(true);
+        if (!secure.isTls())
+            QSKIP("openssl could not make a test certificate");
+        Config::setString("upgrade.version_service_url", secure.url());
+        secure.set("/installer.exe", {200, m_installer, {}, -1, false});
+        secure.setJson(kQuery, QStringLiteral(R"({"state":1,"appversion":"4.0.0","update":"1","appurl":"%1"})")
+                                   .arg(secure.url("/installer.exe"))
+                                   .toUtf8());
+        m_startWorks = starts;
+        UpgradeDialog dialog(nullptr);
+        dialog.startCheck();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_started.isEmpty(), 10000);
+        Config::setString("upgrade.version_service_url", m_server.url());
+        m_startWorks = true;
+        QCOMPARE(m_started, QStringList{upgradepaths::installerPath()});
+        QFile installer(upgradepaths::installerPath());
+        QVERIFY(installer.open(QIODevice::ReadOnly));
+        QCOMPARE(installer.readAll(), m_installer);
+        QCOMPARE(Config::getString(CONFIG_ID_APP_UPGRADE_INSTALLER_DELETED), QString("0"));
+        QFile record(upgradepaths::upgradeConfigPath());
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        QVERIFY(record.readAll().contains("\"version\": \"4.0.0\""));
+        QCOMPARE(dialog.isVisible(), !starts);
+        if (!starts) {
+            QCOMPARE(dialog.contentLabel()->text(), QString("安装包无法启动"));
+            QVERIFY(dialog.okButton()->isEnabled());
+        }
+    }
+
+    void oldInstallerIsRemovedOnce()
+    {
+        QFile file(upgradepaths::installerPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        Config::setString(CONFIG_ID_APP_UPGRADE_INSTALLER_DELETED, "0");
+        UpgradeDialog dialog(nullptr);
+        dialog.deleteOldInstaller();
+        QVERIFY(!QFile::exists(upgradepaths::installerPath()));
+        QCOMPARE(Config::getString(CONFIG_ID_APP_UPGRADE_INSTALLER_DELETED), QString("1"));
+    }
+};
+
+QTEST_MAIN(TestUpgradeDialog)
+#include "tst_dialog.moc"

@@ -1,0 +1,203 @@
+#include "httptestserver.h"
+
+#include "hotfix.h"
+#include "hotfixframedecoder.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QJsonObject cmd(const QString &p_name, const QJsonObject &p_rest = {})
+{
+    QJsonObject object = p_rest;
+    object.insert("cmd", p_name);
+    return object;
+}
+
+void writeFile(const QString &p_path, const QByteArray &p_data)
+{
+    QDir().mkpath(QFileInfo(p_path).absolutePath());
+    QFile file(p_path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(p_data);
+}
+
+QString md5(const QByteArray &p_data)
+{
+    return QCryptographicHash::hash(p_data, QCryptographicHash::Md5).toHex();
+}
+
+}
+
+// The hot fix: the updater's frames, the resource record and its check sum,
+// the updater's self-replacement, and runs of the updater program itself.
+class TestHotfix : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void framesAreSplitAndJoined()
+    {
+        const QByteArray a = HotfixFrameDecoder::encode(cmd("download_completed"));
+        const QByteArray b = HotfixFrameDecoder::encode(cmd("download_progress", {{"progress", 5}}));
+        HotfixFrameDecoder decoder;
+        QCOMPARE(decoder.feed(a + b).size(), 2);
+        QCOMPARE(decoder.feed(b.left(3)).size(), 0);
+        QCOMPARE(decoder.feed(b.mid(3, 9)).size(), 0);
+        const QList<QJsonObject> last = decoder.feed(b.mid(12));
+        QCOMPARE(last.size(), 1);
+        QCOMPARE(last.at(0).value("progress").toInt(), 5);
+        QCOMPARE(decoder.pendingBytes(), 0);
+    }
+
+    void brokenFramesAreDropped_data()
+    {
+        QTest::addColumn<QByteArray>("bad");
+        QByteArray crc = HotfixFrameDecoder::encode(cmd("x"));
+        crc[4] = char(crc[4] ^ 0x55);
+        QByteArray negative = HotfixFrameDecoder::encode(cmd("x"));
+        negative[9] = char(0x80);
+        QByteArray huge = HotfixFrameDecoder::encode(cmd("x"));
+        huge[9] = char(0x7F);
+        QByteArray magic = HotfixFrameDecoder::encode(cmd("x"));
+        magic[0] = 'X';
+        QTest::newRow("bad checksum") << crc;
+        QTest::newRow("negative length") << negative;
+        QTest::newRow("huge length") << huge;
+        QTest::newRow("wrong magic") << magic;
+    }
+    // A broken frame gives nothing, and decoding goes on with the next frame.
+    void brokenFramesAreDropped()
+    {
+        QFETCH(QByteArray, bad);
+        HotfixFrameDecoder decoder;
+        QCOMPARE(decoder.feed(bad).size(), 0);
+        QCOMPARE(decoder.pendingBytes(), 0);
+        QCOMPARE(decoder.feed(HotfixFrameDecoder::encode(cmd("download_completed"))).size(), 1);
+    }
+
+    void updateInfoAndCheckSum()
+    {
+        const QJsonObject json = QJsonDocument::fromJson(R"({"Version":7,"AppVersion":"2.5.8","Hash":"abc",
+            "CheckSum":"x","Description":{"en":"fix","zh_cn":3},"Updater":{"u.hotfix":"d"}})").object();
+        const Hotfix::UpdateInfo info = Hotfix::UpdateInfo::fromJson(json);
+        QCOMPARE(info.Version, 7);
+        QCOMPARE(info.Description.value("en"), QString("fix"));
+        QCOMPARE(info.Description.value("zh_cn"), QString());
+        QCOMPARE(info.Updater.value("u.hotfix"), QString("d"));
+        const QString sum = info.checkSum();
+        QCOMPARE(sum.size(), 32);
+        Hotfix::UpdateInfo other = info;
+        other.Description.clear();
+        other.Updater.clear();
+        other.CheckSum = "y";
+        QCOMPARE(other.checkSum(), sum);
+        for (int field = 0; field < 3; ++field) {
+            Hotfix::UpdateInfo changed = info;
+            if (field == 0)
+                changed.Version = 8;
+            else if (field == 1)
+                changed.AppVersion = "2.5.9";
+            else
+                changed.Hash = "abd";
+            QVERIFY(changed.checkSum() != sum);
+        }
+        Hotfix::UpdateInfo empty;
+        QVERIFY(!Hotfix::readUpdateInfo("/nonexistent/UpdateInfo.json", empty));
+    }
+
+    void updaterReplacesOnlyItsCheckedFilesInsideTheFolder()
+    {
+        QTemporaryDir root(QDir::tempPath() + "/tf hotfix XXXXXX");
+        const QString app = root.path() + "/app";
+        writeFile(app + "/ZelvorineUpdater-x64.exe", "old");
+        writeFile(app + "/ZelvorineUpdater-x64.exe.hotfix", "new updater");
+        writeFile(app + "/lib.so.hotfix", "corrupt");
+        writeFile(app + "/plain.txt", "plain");
+        writeFile(root.path() + "/evil.hotfix", "outside");
+        QJsonObject updater{{"ZelvorineUpdater-x64.exe.hotfix", md5("new updater")},
+                            {"lib.so.hotfix", md5("something else")},
+                            {"plain.txt", md5("plain")},
+                            {"missing.hotfix", md5("x")},
+                            {"../evil.hotfix", md5("outside")}};
+        QFile info(app + "/UpdateInfo.json");
+        QVERIFY(info.open(QIODevice::WriteOnly));
+        info.write(QJsonDocument(QJsonObject{{"Version", 1}, {"Updater", updater}}).toJson());
+        info.close();
+
+        Hotfix::fixUpdaterIn(app);
+        QFile replaced(app + "/ZelvorineUpdater-x64.exe");
+        QVERIFY(replaced.open(QIODevice::ReadOnly));
+        QCOMPARE(replaced.readAll(), QByteArray("new updater"));
+        QVERIFY(!QFile::exists(app + "/ZelvorineUpdater-x64.exe.hotfix"));
+        QVERIFY(QFile::exists(app + "/lib.so.hotfix"));
+        QVERIFY(QFile::exists(app + "/plain.txt"));
+        QVERIFY(QFile::exists(root.path() + "/evil.hotfix"));
+        QVERIFY(!QFile::exists(root.path() + "/evil"));
+    }
+
+    void missingUpdaterIsAnError()
+    {
+        Hotfix hotfix("https://example.invalid/", nullptr);
+        Hotfix::updaterPath = "/nonexistent/ZelvorineUpdater-x64.exe";
+        QSignalSpy error(&hotfix, &Hotfix::error);
+        hotfix.check();
+        QVERIFY(error.wait(5000));
+        QCOMPARE(error.at(0), (QList<QVariant>{1, QString("ZelvorineUpdater.exe error 0")}));
+    }
+
+    // Each instance hears its own process only; the shell's pointer follows its instance.
+    void updaterRunsAgainstTheResourceServer()
+    {
+        HttpTestServer server;
+        const QByteArray file = "new resource text";
+        const QJsonObject remote{{"Version", 5}, {"AppVersion", "2.5.8"}, {"Hash", "h5"},
+                                 {"Description", QJsonObject{{"en", "fixes"}}},
+                                 {"Files", QJsonObject{{"res/help.txt", md5(file)}}}};
+        server.setJson("/res/UpdateInfo.json", QJsonDocument(remote).toJson());
+        server.set("/res/files/res/help.txt", {200, file, {}, -1, false});
+
+        auto *first = new Hotfix(server.url("/res/"), nullptr);
+        Hotfix second(server.url("/res/"), nullptr);
+        Hotfix::updaterPath = QStringLiteral(TF_UPDATER);
+        Hotfix::setCurrent(first);
+        QCOMPARE(Hotfix::current(), first);
+        QSignalSpy firstResult(first, &Hotfix::checkResult);
+        QSignalSpy result(&second, &Hotfix::checkResult);
+        second.check();
+        QVERIFY(result.wait(10000));
+        const auto newVersion = result.at(0).at(1).value<Hotfix::UpdateInfo>();
+        QCOMPARE(newVersion.Version, 5);
+        QCOMPARE(newVersion.Description.value("en"), QString("fixes"));
+        QVERIFY(firstResult.isEmpty());
+        delete first;
+        QCOMPARE(Hotfix::current(), nullptr);
+
+        QSignalSpy progress(&second, &Hotfix::downloadProgress);
+        QSignalSpy done(&second, &Hotfix::downloadCompletion);
+        QSignalSpy error(&second, &Hotfix::error);
+        QTRY_VERIFY(second.process->state() == QProcess::NotRunning);
+        second.download();
+        const QString folder = QFileInfo(QStringLiteral(TF_UPDATER)).absolutePath();
+        // Staged in the application folder: a user who may not write there gets the updater's error.
+        if (!QFileInfo(folder).isWritable()) {
+            QVERIFY(error.wait(10000));
+            QVERIFY(done.isEmpty());
+            return;
+        }
+        QVERIFY(done.wait(10000));
+        QCOMPARE(progress.last().at(0).toInt(), 100);
+        const QString staged = folder + "/.hotfix-staging";
+        QVERIFY(QFile::exists(staged + "/res/help.txt"));
+        QDir(staged).removeRecursively();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHotfix)
+#include "tst_hotfix.moc"
