@@ -7,6 +7,7 @@
 #include "eventprimis.h"
 #include "framefunctions.h"
 #include "ledtables.h"
+#include "primiargs.h"
 #include "protocol.h"
 #include "r3primis.h"
 #include "r9primis.h"
@@ -265,6 +266,31 @@ private slots:
         QVERIFY(!PrimitiveTable.contains(188));
         // 407 with the 52 icon-block entries, which are not in this table.
         QCOMPARE(PrimitiveTable.size(), 407 - 52);
+    }
+
+    // Limits and counts are worked out in floating point: nothing out of range reaches an int.
+    void argumentLimits_data()
+    {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<int>("power");
+        QTest::addColumn<int>("counts");
+        const float inf = std::numeric_limits<float>::infinity();
+        QTest::newRow("nan") << std::numeric_limits<float>::quiet_NaN() << 0 << 0;
+        QTest::newRow("+inf") << inf << 100 << 0x3330;
+        QTest::newRow("-inf") << -inf << -100 << (-78643 & 0xFFFF);
+        QTest::newRow("1e30") << 1e30f << 100 << 0x3330;
+        QTest::newRow("32767.9") << 32767.9f << 100 << 0x3330;
+        QTest::newRow("-0.9") << -0.9f << 0 << 0;
+        QTest::newRow("360") << 360.0f << 100 << 864;
+        QTest::newRow("-99.99") << -99.99f << -99 << (-237 & 0xFFFF);
+    }
+    void argumentLimits()
+    {
+        QFETCH(float, value);
+        QFETCH(int, power);
+        QFETCH(int, counts);
+        QCOMPARE(primitives::limited(value, -100, 100), power);
+        QCOMPARE(primitives::motionCounts(value, 2.4), counts);
     }
 
     void actionFrames_data()
