@@ -19,6 +19,7 @@
 #include <QTcpSocket>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
