@@ -766,6 +766,33 @@ private slots:
         QCOMPARE(framesOf(id, args), wanted);
     }
 
+    // Every read of the r3 family: its device id and payload, with port menu "2" and option "o3".
+    void r3Reads_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("device");
+        QTest::addColumn<QString>("payload");
+        const QList<std::tuple<int, int, QString>> reads = {
+            {2381, 201, "0203"}, {2382, 202, "02"},   {2383, 226, "03"},   {2384, 203, "02"},   {2385, 204, "02"},
+            {2386, 205, "02"},   {2387, 206, "02"},   {2388, 207, "02"},   {2389, 209, "02"},   {2390, 210, "02"},
+            {2391, 212, "02"},   {2392, 211, "02"},   {2393, 224, "02"},   {2394, 213, "02"},   {2395, 214, ""},
+            {2396, 215, "02"},   {2397, 217, "0203"}, {2398, 218, "02"},   {2399, 218, "02"},   {2400, 219, "0203"},
+            {2401, 220, "0203"}, {2402, 221, "02"},   {2403, 222, "02"},   {2404, 223, "02"},   {2407, 231, "02"},
+            {2408, 231, "02"},   {2409, 232, "02"},   {2516, 234, "0203"}, {2517, 234, "0203"}, {2518, 234, "0201"},
+        };
+        for (const auto &read : reads)
+            QTest::addRow("%d", std::get<0>(read)) << std::get<0>(read) << std::get<1>(read) << std::get<2>(read);
+    }
+    void r3Reads()
+    {
+        QFETCH(int, id);
+        QFETCH(int, device);
+        QFETCH(QString, payload);
+        const QByteArray bytes = QByteArray::fromHex(payload.toLatin1());
+        const QString frame = QString::fromLatin1(protocol::makeVarFrame(1, device, bytes).toHex()).chopped(2);
+        QCOMPARE(framesOf(id, {"m:ports:2", "m:option:o3", "m:option:o3"}), QStringList{frame});
+    }
+
     // The waited and retried requests, against a peer that acknowledges at once.
     void r3AcknowledgedRequests_data()
     {
