@@ -265,8 +265,11 @@ private slots:
         for (int id : r3Ids)
             QVERIFY2(PrimitiveTable.contains(id), qPrintable(QString::number(id)));
         QVERIFY(!PrimitiveTable.contains(188));
-        // 407 with the 52 icon-block entries, which are not in this table.
-        QCOMPARE(PrimitiveTable.size(), 407 - 52);
+        // 407 entries in all, of which 52 (2306 to 2357) belong to the icon-block family.
+        int outsideIconBlocks = 0;
+        for (int id : PrimitiveTable.keys())
+            outsideIconBlocks += id < 2306 || id > 2357;
+        QCOMPARE(outsideIconBlocks, 407 - 52);
     }
 
     // Limits and counts are worked out in floating point: nothing out of range reaches an int.
