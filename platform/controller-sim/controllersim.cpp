@@ -22,6 +22,7 @@ void putInt16(QByteArray& bytes, int at, int value)
 // Variable frames of controller type 16: a GET is answered with a typed value, least
 // significant byte first, after a type byte.
 constexpr int kVarGet = 1;
+constexpr int kVarRun = 2;
 constexpr int kVarDistanceDevice = 209;
 constexpr quint8 kTypeByte = 0x01;
 constexpr quint8 kTypeShort = 0x02;
@@ -164,6 +165,7 @@ ControllerSim::Answer ControllerSim::answerFrame(const QByteArray& frame, qint64
     if (m_frameObserver)
         m_frameObserver(Direction::In, frame, arrivalNs < 0 ? monotonicNs() : arrivalNs);
     const int command = quint8(frame[2]);
+    applyToDevice(frame);
     answer.stopsMotion = std::find(std::begin(kStopCommands), std::end(kStopCommands), command) != std::end(kStopCommands);
     if (m_muted)
         return answer;
@@ -236,6 +238,8 @@ QByteArray ControllerSim::handleVarFrame(const QByteArray& frame)
         m_frameObserver(Direction::In, frame, monotonicNs());
     // Positions past a short frame's length read 0, as in the handler's cleared buffer.
     const auto at = [&frame](int position) { return position < frame.size() ? quint8(frame[position]) : quint8(0); };
+    if (at(4) == kVarRun)
+        applyVarRunToDevice(at(5), frame.mid(6, qMax(0, int(at(2)) - 3)));
     // Only a GET is answered; RUN and every other action send nothing.
     if (m_muted || at(4) != kVarGet)
         return {};
@@ -244,6 +248,129 @@ QByteArray ControllerSim::handleVarFrame(const QByteArray& frame)
     QByteArray reply = varReading(device);
     reply.append(char(device)).append(char(port)).append("\r\n");
     return reply;
+}
+
+void ControllerSim::applyToDevice(const QByteArray& frame)
+{
+    const auto byte = [&frame](int at) { return int(quint8(frame[at])); };
+    const auto power = [&frame](int at) { return int(qint8(frame[at])); };
+    switch (byte(2)) {
+    case 0x0B:
+        m_device.motorPowers[byte(3)] = power(4);
+        m_device.motorPowers[byte(5)] = power(6);
+        break;
+    case 0x0C:
+        m_device.motorPowers[byte(3)] = 0;
+        m_device.motorPowers[byte(4)] = 0;
+        break;
+    case 0x0D:
+        m_device.motorPowers[byte(3)] = power(4);
+        break;
+    case 0x0E:
+        m_device.emoticons[byte(3)] = byte(5);
+        m_device.emoticons[byte(4)] = byte(5);
+        break;
+    case 0x0F:
+        m_device.ledSymbols[byte(3)] = byte(4);
+        m_device.ledRows.remove(byte(3));
+        break;
+    case 0x10:
+        m_device.sound = byte(3);
+        break;
+    case 0x12:
+        for (int& value : m_device.motorPowers)
+            value = 0;
+        break;
+    case protocol::CmdQuery:
+        if (byte(3) == 14)
+            m_device.rgbLights[byte(4)] = quint32(byte(5)) << 16 | quint32(byte(6)) << 8 | quint32(byte(7));
+        else if (byte(3) == 17) {
+            m_device.ledRows[byte(4)] = frame.mid(6, 12);
+            m_device.ledSymbols.remove(byte(4));
+        } else if (byte(3) == 18)
+            m_device.magnets[byte(4)] = byte(5);
+        break;
+    case 0x1E:
+        m_device.tune = byte(3) * 256 + byte(4);
+        break;
+    case 0x1F:
+        m_device.note = byte(3);
+        break;
+    case 0x25:
+        m_device.servoAngles[byte(3)] = int16At(frame, 5);
+        break;
+    default:
+        break;
+    }
+}
+
+void ControllerSim::applyVarRunToDevice(int device, const QByteArray& payload)
+{
+    const auto at = [&payload](int position) { return position < payload.size() ? int(quint8(payload[position])) : 0; };
+    const auto signedAt = [&at](int position) { return int(qint8(at(position))); };
+    const auto shortAt = [&at](int position) { return int(qint16(quint16(at(position) | at(position + 1) << 8))); };
+    switch (device) {
+    case 12:  // encoder motor: id, port, speed
+    case 53:  // DC motor
+        m_device.motorPowers[at(1)] = signedAt(2);
+        break;
+    case 11:  // servo on a port: port, speed, angle
+        m_device.servoAngles[at(0)] = at(2);
+        break;
+    case 54:  // smart servo: id, speed, angle
+        m_device.servoAngles[at(0)] = shortAt(2);
+        break;
+    case 41:  // emoticon, left eye, right eye
+        m_device.emoticons[at(1)] = at(0);
+        m_device.emoticons[at(2)] = at(0);
+        break;
+    case 42:
+        m_device.emoticons[at(0)] = 0;
+        m_device.emoticons[at(1)] = 0;
+        break;
+    case 43:  // symbol, port
+        m_device.ledSymbols[at(1)] = at(0);
+        m_device.ledRows.remove(at(1));
+        break;
+    case 44:  // eight rows, port
+        m_device.ledRows[at(8)] = payload.left(8);
+        m_device.ledSymbols.remove(at(8));
+        break;
+    case 45:
+        m_device.ledRows.remove(at(0));
+        m_device.ledSymbols[at(0)] = 0;
+        break;
+    case 56:  // port, 32-bit number
+        m_device.digitTubes[at(0)] = at(1) | at(2) << 8 | at(3) << 16 | at(4) << 24;
+        break;
+    case 57:
+        m_device.digitTubes.remove(at(0));
+        break;
+    case 18:  // port, red, green, blue
+        m_device.rgbLights[at(0)] = quint32(at(1)) << 16 | quint32(at(2)) << 8 | quint32(at(3));
+        break;
+    case 8:
+        m_device.rgbLights[at(0)] = 0;
+        break;
+    case 58:  // port, state (1 attract)
+        m_device.magnets[at(0)] = at(1) == 1 ? 1 : 0;
+        break;
+    case 61:  // pitch, length
+        m_device.note = at(0);
+        break;
+    case 100:  // stop everything
+        for (int& value : m_device.motorPowers)
+            value = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+ControllerSim::DeviceState ControllerSim::deviceState() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_device;
 }
 
 QByteArray ControllerSim::varReading(int device) const

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QMutex>
 #include <QString>
 
@@ -40,6 +41,21 @@ public:
     };
 
     enum class Direction { In, Out, Malformed };
+
+    // What the robot's outputs are set to by the frames received so far.
+    struct DeviceState {
+        QMap<int, int> motorPowers;         // port: signed power, 0 stopped
+        QMap<int, QByteArray> ledRows;      // port: the rows of the LED matrix shown
+        QMap<int, int> ledSymbols;          // port: symbol id shown, 0 off
+        QMap<int, int> emoticons;           // eye port: emoticon number, 0 off
+        QMap<int, quint32> rgbLights;       // port: 0xRRGGBB
+        QMap<int, int> magnets;             // port: 1 attracting, 0 released
+        QMap<int, int> servoAngles;         // port or servo id: angle
+        QMap<int, int> digitTubes;          // port: number shown
+        int sound = -1;                     // last sound, tune (group x 256 + number) and note
+        int tune = -1;
+        int note = -1;
+    };
 
     ControllerSim();
 
@@ -101,6 +117,7 @@ public:
     // The last YModem start frame received.
     YmodemRequest lastYmodemRequest() const;
     int framesHandled() const;
+    DeviceState deviceState() const;
 
 private:
     int sensorValue(int subCommand, int index = 0) const;
@@ -108,6 +125,8 @@ private:
     QByteArray varReading(int device) const;
     void applyFaults(int frameNumber, Answer& answer) const;
     QByteArray answerBatchServo(const QByteArray& payload);
+    void applyToDevice(const QByteArray& frame);
+    void applyVarRunToDevice(int device, const QByteArray& payload);
 
     using Handler = std::function<void(const QByteArray& frame, QByteArray& reply)>;
     void buildHandlers();
@@ -127,6 +146,7 @@ private:
     bool m_variableFrames = false;
     QString m_slotFolder;
     YmodemRequest m_ymodem;
+    DeviceState m_device;
     int m_framesHandled = 0;
     QList<QByteArray> m_received;
     FrameObserver m_frameObserver;

@@ -91,12 +91,17 @@ int beatDuration(int p_beat)
     }
 }
 
-int queryRaw(bleCommThread *p_thread, int p_subCommand, int p_port, int p_byte5, bool *p_matched,
-             QByteArray *p_reply)
+QByteArray queryReply(bleCommThread *p_thread, int p_subCommand, int p_port, int p_byte5)
 {
     p_thread->sendRequest(protocol::finishFrame(commandFrame(protocol::CmdQuery, {p_subCommand, p_port, p_byte5}),
                                                 true));
-    const QByteArray reply = p_thread->getResponse(kQueryTimeoutMs);
+    return p_thread->getResponse(kQueryTimeoutMs);
+}
+
+int queryRaw(bleCommThread *p_thread, int p_subCommand, int p_port, int p_byte5, bool *p_matched,
+             QByteArray *p_reply)
+{
+    const QByteArray reply = queryReply(p_thread, p_subCommand, p_port, p_byte5);
     int value = 0;
     const bool matched = protocol::parseQueryValue(reply, p_subCommand, value);
     if (p_matched)
@@ -120,7 +125,12 @@ double readIntegratedGray(int p_port, int p_probe, bleCommThread *p_thread)
 {
     QByteArray reply;
     queryRaw(p_thread, 3, p_port, 0, nullptr, &reply);
-    return qint16(bytesToUInt16(reply, 5 + 2 * p_probe));
+    // The five probes sit at bytes 5 to 14; another channel, or a reply too
+    // short for the probe's bytes, reads 0.
+    const int at = 5 + 2 * p_probe;
+    if (p_probe < 0 || p_probe > 4 || reply.size() < at + 2)
+        return 0.0;
+    return qint16(quint16(quint8(reply[at]) | quint8(reply[at + 1]) << 8));
 }
 
 double isTouchPressed(bleCommThread *p_thread, int p_port)

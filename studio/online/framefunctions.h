@@ -32,6 +32,9 @@ int beatDuration(int p_beat);
 int queryRaw(bleCommThread *p_thread, int p_subCommand, int p_port, int p_byte5 = 0, bool *p_matched = nullptr,
              QByteArray *p_reply = nullptr);
 
+// The same query's reply as it came (empty without one), for callers that log it.
+QByteArray queryReply(bleCommThread *p_thread, int p_subCommand, int p_port, int p_byte5 = 0);
+
 double isInfraredObstacle(bleCommThread *p_thread, int p_port);
 double readInfrared(bleCommThread *p_thread, int p_port);
 double readIntegratedGray(int p_port, int p_probe, bleCommThread *p_thread);

@@ -875,13 +875,13 @@ private slots:
         QVERIFY(!play->isChecked());
         QCOMPARE(CommChannelTCP::hostAddress(), QHostAddress(QHostAddress::LocalHost));
 
-        // The link check and nothing more: this controller's blocks have no online form yet,
-        // and only a stop sends the stop-all. The pause lets a late frame reach the log.
+        // The link check, then the two-motor frame of the move block under the start hat;
+        // only a stop sends the stop-all. The pause lets a late frame reach the log.
         QTest::qWait(500);
         QList<quint8> commands;
         for (const QByteArray &frame : sim.frames())
             commands << quint8(frame.at(2));
-        QCOMPARE(commands, QList<quint8>{protocol::CmdFirmwareInfo});
+        QCOMPARE(commands, (QList<quint8>{protocol::CmdFirmwareInfo, 0x0B}));
     }
 };
 
