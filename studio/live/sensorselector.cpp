@@ -70,7 +70,9 @@ SensorSelector::SensorSelector(QWidget *p_parent)
     outer->setSpacing(0);
     auto *background = new QWidget(this);
     background->setObjectName(QStringLiteral("SensorSelector_bg"));
-    background->setStyleSheet(QStringLiteral("QWidget#SensorSelector_bg{border-image:url(:/ss_bg.png);}"));
+    // The colour shows where the picture is missing from the resources.
+    background->setStyleSheet(QStringLiteral(
+        "QWidget#SensorSelector_bg{border-image:url(:/ss_bg.png); background-color: rgb(255, 244, 236);}"));
     outer->addWidget(background);
     auto *layout = new QVBoxLayout(background);
     layout->setContentsMargins(60, 40, 60, 60);

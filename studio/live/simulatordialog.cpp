@@ -72,7 +72,9 @@ void SimulatorDialog::setupUi()
     auto *outer = new QHBoxLayout(this);
     auto *background = new QWidget(this);
     background->setObjectName(QStringLiteral("SimulatorDialog_bg"));
-    background->setStyleSheet(QStringLiteral("QWidget#SimulatorDialog_bg{border-image:url(:/simu_bg.png);}"));
+    // The colour shows where the picture is missing from the resources.
+    background->setStyleSheet(QStringLiteral(
+        "QWidget#SimulatorDialog_bg{border-image:url(:/simu_bg.png); background-color: rgb(255, 244, 236);}"));
     outer->addWidget(background);
     auto *layout = new QVBoxLayout(background);
     layout->setContentsMargins(20, 20, 20, 20);

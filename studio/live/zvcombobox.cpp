@@ -9,6 +9,28 @@
 #include <QTimer>
 #include <QtDebug>
 
+namespace {
+
+// Qt's own validator lets "150" through as a number still being typed; a speed
+// box takes no digit that can only lead out of its range.
+class SpeedValidator : public QIntValidator
+{
+public:
+    using QIntValidator::QIntValidator;
+
+    State validate(QString &p_input, int &p_pos) const override
+    {
+        const State state = QIntValidator::validate(p_input, p_pos);
+        bool ok = false;
+        const int value = p_input.toInt(&ok);
+        if (state == Intermediate && ok && (value > top() || value < bottom()))
+            return Invalid;
+        return state;
+    }
+};
+
+} // namespace
+
 ZvComboBox::ZvComboBox(QWidget *p_parent)
     : QWidget(p_parent)
 {
@@ -22,7 +44,7 @@ ZvComboBox::ZvComboBox(QWidget *p_parent)
 
     m_numberField = new QLineEdit(this);
     m_numberField->setAlignment(Qt::AlignCenter);
-    m_numberField->setValidator(new QIntValidator(-100, 100, m_numberField));
+    m_numberField->setValidator(new SpeedValidator(-100, 100, m_numberField));
     m_numberField->setStyleSheet(QStringLiteral("color:rgb(0,0,0); border:none;"));
     m_numberField->setText(QStringLiteral("0"));
     connect(m_numberField, &QLineEdit::textChanged, this, &ZvComboBox::onEditTextChanged);
