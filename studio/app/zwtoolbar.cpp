@@ -358,7 +358,7 @@ void ZWToolBar::OnSimulator()
     // Built once, on the first use; its close button only hides it.
     if (!m_simulator) {
         QWidget *window = CommonHelper::mainWindow() ? CommonHelper::mainWindow()->dialogParent() : nullptr;
-        m_simulator = new SimulatorDialog(window ? window->window() : nullptr);
+        m_simulator = new SimulatorDialog(window ? window->window() : this->window());
     }
     m_simulator->show();
     m_simulator->raise();

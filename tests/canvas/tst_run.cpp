@@ -193,6 +193,13 @@ private slots:
         QCOMPARE(f.debug->rowOrder().size(), 3);
         blockWithId(2)->setArgValue(0, QStringLiteral("speed"));
         QCOMPARE(f.keyOf(blockWithId(2)), QStringLiteral("speed"));
+        // The argument rules ask the canvas's own views.
+        ArgValidator *keyRule = ArgValidator::get(QStringLiteral("debugger"), 0);
+        QVERIFY(!keyRule->validate(QStringLiteral("speed"), blockWithId(4)));
+        QVERIFY(keyRule->validate(QStringLiteral("speed"), blockWithId(2)));
+        QVERIFY(keyRule->validate(QStringLiteral("a"), blockWithId(4)));
+        ArgValidator *nameRule = ArgValidator::get(QStringLiteral("chart"), 0);
+        QVERIFY(nameRule->validate(QStringLiteral("a"), blockWithId(5)));
 
         // Deleted blocks take their entries along.
         ZVBlockBase *rest = blockWithId(3);
