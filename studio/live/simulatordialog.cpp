@@ -165,8 +165,17 @@ void SimulatorDialog::setupUi()
 
 bool SimulatorDialog::linkUsable() const
 {
+    // While the type check is in flight the controller is not known to be ours yet.
     hidCommuncation *hid = hidCommuncation::instance();
-    return hid && hid->isConnected() && !m_typeMismatch;
+    return hid && hid->isConnected() && !m_typeMismatch && !m_typeCheck;
+}
+
+void SimulatorDialog::holdBack()
+{
+    // A check in flight sends what is held back when it is answered; a restart
+    // would close the link under it.
+    if (!m_typeCheck)
+        startConnecting();
 }
 
 void SimulatorDialog::startConnecting()
@@ -224,15 +233,16 @@ void SimulatorDialog::onCheckControllerTypeCompleted(int p_error)
         m_typeCheck = nullptr;
     }
     m_typeMismatch = false;
-    if (p_error == 1) {
-        m_statusLabel->setText(tr("未检测到控制器类型！"));
-        return;
-    }
     unsigned char report[ControllerReply::kReportSize] = {};
-    if (hidCommuncation *hid = hidCommuncation::instance())
+    if (p_error == 1) {
+        // Without an answer the link stays usable: what was held back goes out.
+        m_statusLabel->setText(tr("未检测到控制器类型！"));
+        m_statusLabel->show();
+    } else if (hidCommuncation *hid = hidCommuncation::instance()) {
         hid->lastReport(report);
+    }
     QString code;
-    if (ControllerReply::modelCode(report, &code)) {
+    if (p_error != 1 && ControllerReply::modelCode(report, &code)) {
         const int current = CommonHelper::instance()->controllerType();
         // Several types share a model code: the current type's own code is a match.
         const QString ownCode = controllerModelCode(current);
@@ -278,7 +288,7 @@ void SimulatorDialog::onMotorValueChanged(int p_value)
     m_motorPending = true;
     m_pendingMotor = motor->motorId();
     m_pendingSpeed = p_value;
-    startConnecting();
+    holdBack();
 }
 
 void SimulatorDialog::onPortToggled(bool p_checked)
@@ -294,8 +304,8 @@ void SimulatorDialog::onPortToggled(bool p_checked)
         applyPorts();
         return;
     }
-    startConnecting();
     m_portsPending = true;
+    holdBack();
 }
 
 void SimulatorDialog::applyPorts()

@@ -29,9 +29,10 @@ public:
     void applyPorts();
     void updatePortDisplay(const PortFetch::PortValue &p_record);
 
-    // True when the link is up and the controller is not of another type.
+    // True when the link is up and the controller is not known to be of another type.
     bool linkUsable() const;
     bool typeMismatch() const { return m_typeMismatch; }
+    bool typeCheckPending() const { return m_typeCheck != nullptr; }
 
     const QMap<int, PortWidget *> &portWidgets() const { return m_portWidgets; }
     const QList<MotorWidget *> &motorWidgets() const { return m_motorWidgets; }
@@ -57,6 +58,7 @@ protected:
 private:
     void setupUi();
     void startConnecting();
+    void holdBack();
     void onWatchTimeout();
 
     QMap<int, PortWidget *> m_portWidgets;

@@ -130,8 +130,7 @@ private:
     // Waits for a good type check: the link is usable once its answer is in.
     static bool waitUsable(SimulatorDialog &p_dialog, SimLink &p_link)
     {
-        return QTest::qWaitFor([&] { return p_link.typeChecks() > 0; }, 4000)
-               && QTest::qWaitFor([&] { return p_dialog.linkUsable(); }, 2000) && (QTest::qWait(100), true);
+        return QTest::qWaitFor([&] { return p_link.typeChecks() > 0 && p_dialog.linkUsable(); }, 5000);
     }
 
 private slots:
@@ -244,9 +243,9 @@ private slots:
         CommonHelper::instance()->setControllerType(type, false);
         SimulatorDialog dialog(nullptr);
         dialog.show();
-        QTRY_VERIFY_WITH_TIMEOUT(link.typeChecks() > 0, 4000);
-        QTRY_VERIFY_WITH_TIMEOUT(dialog.linkUsable() || dialog.typeMismatch(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(link.typeChecks() > 0 && !dialog.typeCheckPending(), 5000);
         QCOMPARE(dialog.linkUsable(), usable);
+        QCOMPARE(dialog.typeMismatch(), !usable);
 
         stepMotor(dialog.motorWidgets().at(2), 1);
         QTest::qWait(300);
@@ -268,6 +267,25 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!link.motorCommands().isEmpty(), 4000);
         QTest::qWait(200);
         QCOMPARE(link.motorCommands(), QList<QByteArray>{motorPayload(3, 2)});
+    }
+
+    void changesDuringTheCheckWaitForIt()
+    {
+        SimLink link;
+        // The controller leaves the type check unanswered: after its time-out the link is usable.
+        link.device->setAnswers(false, true, true);
+        CommonHelper::instance()->setControllerType(1, false);
+        SimulatorDialog dialog(nullptr);
+        dialog.show();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.typeCheckPending(), 4000);
+        stepMotor(dialog.motorWidgets().at(0), 4);
+        QTest::qWait(300);
+        QVERIFY(link.motorCommands().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.typeCheckPending(), 3000);
+        QCOMPARE(dialog.statusLabel()->text(), SimulatorDialog::tr("未检测到控制器类型！"));
+        QVERIFY(dialog.linkUsable());
+        QTRY_COMPARE(link.motorCommands(), QList<QByteArray>{motorPayload(1, 4)});
+        QCOMPARE(link.typeChecks(), 1);
     }
 
     void stopAllSendsOnlyForMovingMotors()
