@@ -36,7 +36,9 @@ ChartBar::ChartBar(QWidget *p_parent)
 ChartBar::~ChartBar()
 {
     // The chart windows are the canvas's children, not ours.
-    for (const Item &item : qAsConst(m_items))
+    const QMap<ZVBlockBase *, Item> items = m_items;
+    m_items.clear();
+    for (const Item &item : items)
         delete item.view;
 }
 
@@ -74,6 +76,13 @@ ChartBar::Item &ChartBar::createItem(ZVBlockBase *p_block)
     button->setAttribute(Qt::WA_TransparentForMouseEvents);
     button->setProperty(kChartProperty, QVariant::fromValue(view));
     connect(button, &QPushButton::released, this, &ChartBar::onButtonClocked);
+    // The canvas may delete its chart windows before this panel (raising a widget
+    // reorders its parent's children): a gone window is forgotten, never deleted twice.
+    connect(view, &QObject::destroyed, this, [this, p_block] {
+        const auto entry = m_items.find(p_block);
+        if (entry != m_items.end())
+            entry->view = nullptr;
+    });
     m_rowsLayout->addWidget(button);
     auto entry = m_items.insert(p_block, Item{p_block, view, button, QString()});
     adjustContentSize();
@@ -87,13 +96,14 @@ void ChartBar::setItemName(ZVBlockBase *p_block, const QString &p_name)
     item.name = p_name;
     const QString text = TRText::instance()->text(QStringLiteral("k_chart")) + p_name;
     item.button->setText(text);
-    item.view->setTitle(text);
+    if (item.view)
+        item.view->setTitle(text);
 }
 
 void ChartBar::appendValue(ZVBlockBase *p_block, float p_value)
 {
     const auto entry = m_items.constFind(p_block);
-    if (entry != m_items.constEnd())
+    if (entry != m_items.constEnd() && entry->view)
         entry->view->appendValue(p_value);
 }
 
@@ -199,6 +209,8 @@ void ChartBar::onButtonClocked()
 void ChartBar::onRunStatusChanged(bool p_isRunning)
 {
     for (const Item &item : qAsConst(m_items)) {
+        if (!item.view)
+            continue;
         if (p_isRunning)
             item.view->start();
         else

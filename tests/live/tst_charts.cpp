@@ -121,6 +121,14 @@ private slots:
         f.bar->removeItem(fakeBlock(7));
         f.bar->appendValue(fakeBlock(7), 3.0f);
         QCOMPARE(f.bar->items().size(), 1);
+
+        // A chart window the canvas deleted first is forgotten, not deleted again.
+        delete f.bar->chartOf(fakeBlock(2));
+        f.bar->appendValue(fakeBlock(2), 1.0f);
+        f.bar->onRunStatusChanged(true);
+        f.bar->setItemName(fakeBlock(2), QStringLiteral("again"));
+        QVERIFY(f.bar->contains(fakeBlock(2)));
+        delete f.bar;
     }
 
     void runClearsAndFreezesTheCharts()
