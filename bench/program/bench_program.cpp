@@ -28,7 +28,7 @@ void BM_OpenIntoProgram(benchmark::State &p_state)
         if (!ok || program.blockCount() != kStacks * kBlocksPerStack)
             p_state.SkipWithError("the program did not open whole");
     }
-    p_state.SetLabel("2,000 blocks");
+    p_state.SetLabel("2,000 blocks, target < 10 ms");
 }
 BENCHMARK(BM_OpenIntoProgram)->Unit(benchmark::kMillisecond);
 

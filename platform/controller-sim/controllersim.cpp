@@ -105,6 +105,7 @@ bool isPlainFileName(const QString& name)
 ControllerSim::ControllerSim()
 {
     m_slotFolder = QDir::currentPath();
+    std::fill(std::begin(m_bodyServos), std::end(m_bodyServos), 512);
     buildHandlers();
 }
 
@@ -308,10 +309,55 @@ QByteArray ControllerSim::handleHidCommand(const QByteArray& payload)
         for (int at = 0; at < 10; at += 2)
             putInt16(values, at, sensorValue(type, at / 2));
         data.append(values);
+    } else if (command == 0x0002 && payload.size() >= 13 && quint8(payload[2]) == 0x50) {
+        return answerBatchServo(payload);
     } else {
         data = payload.mid(2, 8);
     }
     return payload.left(2) + data;
+}
+
+QByteArray ControllerSim::answerBatchServo(const QByteArray& payload)
+{
+    // Servos with torque on move to their commanded position; the others stay
+    // where they are (a limp servo is moved by hand). The answer echoes the
+    // payload's head, then every position and one of three sensor pairs in turn.
+    const quint32 mask = quint32(quint8(payload[3])) | quint32(quint8(payload[4])) << 8
+                         | quint32(quint8(payload[5])) << 16 | quint32(quint8(payload[6])) << 24;
+    for (int i = 0; i < kBodyServos; ++i) {
+        const int at = 13 + 2 * i;
+        if ((mask & (1u << i)) && at + 1 < payload.size())
+            m_bodyServos[i] = qint16(quint16(quint8(payload[at]) | quint8(payload[at + 1]) << 8));
+    }
+    QByteArray body(58, '\0');
+    body.replace(0, 13, payload.left(13));
+    for (int i = 0; i < kBodyServos; ++i)
+        putInt16(body, 13 + 2 * i, m_bodyServos[i]);
+    const int pair = m_bodySelector;
+    m_bodySelector = (m_bodySelector + 1) % 3;
+    body[53] = char(pair);
+    putInt16(body, 54, m_bodySensors.value(2 * pair, 0));
+    putInt16(body, 56, m_bodySensors.value(2 * pair + 1, 0));
+    return body;
+}
+
+void ControllerSim::setBodyServo(int id, int position)
+{
+    QMutexLocker locker(&m_lock);
+    if (id >= 1 && id <= kBodyServos)
+        m_bodyServos[id - 1] = position;
+}
+
+int ControllerSim::bodyServo(int id) const
+{
+    QMutexLocker locker(&m_lock);
+    return id >= 1 && id <= kBodyServos ? m_bodyServos[id - 1] : 0;
+}
+
+void ControllerSim::setBodySensors(const QList<int>& values)
+{
+    QMutexLocker locker(&m_lock);
+    m_bodySensors = values;
 }
 
 void ControllerSim::setFirmware(const QString& name, int major, int minor, int patch)

@@ -67,6 +67,12 @@ public:
     static bool parseFault(const QString& text, Fault& fault);
     void addFault(const Fault& fault);
     void setServoValue(int id, int value);
+    // The humanoid body (type 20) over HID: servo n's raw position (512 at the
+    // middle), which a batch servo payload moves only while its torque is on.
+    void setBodyServo(int id, int position);
+    int bodyServo(int id) const;
+    // The six read-back sensors in the order battery, microphone, laser, x, y, z.
+    void setBodySensors(const QList<int>& values);
     // Replies are held back while muted (a controller that does not answer).
     void setMuted(bool muted);
     // Speak the variable frames of controller type 16 on the byte streams.
@@ -101,6 +107,7 @@ private:
     // Header and typed value of a GET of a device id; empty for an id that has none.
     QByteArray varReading(int device) const;
     void applyFaults(int frameNumber, Answer& answer) const;
+    QByteArray answerBatchServo(const QByteArray& payload);
 
     using Handler = std::function<void(const QByteArray& frame, QByteArray& reply)>;
     void buildHandlers();
@@ -110,6 +117,10 @@ private:
     QHash<int, QList<int>> m_sensors;
     QList<Fault> m_faults;
     QHash<int, int> m_servos;
+    static constexpr int kBodyServos = 20;
+    int m_bodyServos[kBodyServos];
+    QList<int> m_bodySensors;
+    int m_bodySelector = 0;
     QString m_firmwareName = QStringLiteral("ZVSIM1");
     int m_version[3] = {1, 0, 0};
     bool m_muted = false;

@@ -9,4 +9,5 @@ void initAppResources()
         return;
     done = true;
     Q_INIT_RESOURCE(app);
+    Q_INIT_RESOURCE(audio);
 }

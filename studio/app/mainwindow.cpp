@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "humanoideditorpage.h"
 #include "pickerwiring.h"
 #include "application.h"
 #include "appresources.h"
@@ -10,11 +11,14 @@
 #include "linkprobe.h"
 #include "projectio.h"
 #include "blockpalette.h"
+#include "blockpaletteh.h"
 #include "blockstatuschecker.h"
+#include "blocktoolbox.h"
 #include "builddialog.h"
 #include "canvasservices.h"
 #include "commchannelinstance.h"
 #include "commchanneltcp.h"
+#include "commandlist.h"
 #include "commonhelper.h"
 #include "dragwidget.h"
 #include "paletteservices.h"
@@ -242,6 +246,8 @@ void MainWindow::initUI()
     connect(m_scriptsPane->document(), &ProgramDocument::variablesChanged, this, &MainWindow::updateBlockPalette,
             Qt::QueuedConnection);
     m_splitter->addWidget(m_scriptsPane);
+    if (type == 19)
+        addServeInfoPanel(m_scriptsPane);
     connect(m_scriptsPane, &ScriptsPane::generateCode, this, &MainWindow::onGenerateCode);
     connect(m_scriptsPane, &ScriptsPane::runStatusChanged, this, &MainWindow::onRunStatusChanged);
     connect(m_toolBar, &ZWToolBar::undoSignal, m_scriptsPane, &ScriptsPane::undo);
@@ -257,6 +263,13 @@ void MainWindow::initUI()
     collapseCodeView(true);
 
     vertical->addLayout(horizontal);
+    if (profile->m_blockStyle != 1) {
+        // The icon-block style: a palette strip under the canvas with its category tabs on top.
+        m_blockToolBox = new BlockToolBox(m_mainWidget);
+        m_blockToolBox->setFixedHeight(200);
+        m_blockToolBox->setScriptsPane(m_scriptsPane);
+        vertical->addWidget(m_blockToolBox);
+    }
     m_mainWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setCentralWidget(m_mainWidget);
 
@@ -459,6 +472,13 @@ void MainWindow::updateBlockPalette()
 {
     if (m_blockPalette)
         m_blockPalette->refresh();
+    if (m_blockToolBox) {
+        BlockPaletteH *palette = m_blockToolBox->palette();
+        const int index = palette->currentCategory();
+        const QList<CommandList::Category> &categories = CommandList::instance()->categories();
+        if (index >= 0 && index < categories.size() && BlockPalette::refreshSet().contains(categories.at(index).id))
+            palette->setCategory(index);
+    }
 }
 
 void MainWindow::switchCentralWidget(int p_type)

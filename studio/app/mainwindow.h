@@ -13,6 +13,7 @@
 #include <memory>
 
 class BlockPalette;
+class BlockToolBox;
 class LinkProbe;
 class DragWidget;
 class ZVBlockWidget;
@@ -91,6 +92,7 @@ public:
     ZWToolBar *toolBar() const { return m_toolBar; }
     ZVBlockWidget *categoryColumn() const { return m_categoryColumn; }
     BlockPalette *blockPalette() const { return m_blockPalette; }
+    BlockToolBox *blockToolBox() const { return m_blockToolBox; }
     QsciScintilla *codePreview() const { return m_codePreview; }
     QSplitter *splitter() const { return m_splitter; }
     zvButton *playButton() const { return m_playButton; }
@@ -189,6 +191,7 @@ private:
     int m_codeViewKind = 0;
     QSplitter *m_splitter = nullptr;
     BlockPalette *m_blockPalette = nullptr;
+    BlockToolBox *m_blockToolBox = nullptr;
     QWidget *m_buildDialog = nullptr;
     bool m_upgradeDialogCreated = false;
     QWidget *m_mainWidget = nullptr;

@@ -3,7 +3,10 @@
 #include "bluetoothdialog.h"
 #include "bluetoothinstance.h"
 #include "builddialog.h"
+#include "editorwiring.h"
+#include "humanoideditorpage.h"
 #include "mainwindow.h"
+#include "motioneditorpage.h"
 #include "notificationwidget.h"
 #include "pickerwiring.h"
 #include "portopendailog.h"
@@ -15,11 +18,15 @@
 void installShellFeatures()
 {
     ShellFeatures &features = ShellFeatures::instance();
+    features.createActionEditor = [](QWidget *p_parent, bool p_humanoid) {
+        return p_humanoid ? createHumanoidEditorPage(p_parent) : createMotionEditorPage(p_parent, false);
+    };
     features.initLedTables = [] {
         initLedEmoticons();
         initLedSymbols();
     };
     installPickers();
+    installEditorFeatures();
     features.initPrimitives = [] { primitives::initPrimitives(); };
     features.releasePrimitives = [] { primitives::releasePrimitives(); };
 

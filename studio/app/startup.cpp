@@ -17,6 +17,7 @@
 #include "setting.h"
 #include "shellfeatures.h"
 #include "shellwiring.h"
+#include "soundoutput.h"
 #include "trtext.h"
 
 #include <QDir>
@@ -56,6 +57,33 @@ static void logEnvironment()
     qInfo() << "TempLocation " << QStandardPaths::writableLocation(QStandardPaths::TempLocation);
     qInfo() << "Q_LITTLE_ENDIAN";
 }
+
+namespace {
+
+// Sounds of online blocks play through the process's media player.
+class MediaSoundOutput : public online::SoundOutput
+{
+public:
+    void play(const QUrl &p_url) override
+    {
+        if (MediaPlayer *player = MediaPlayer::instance())
+            player->play(p_url);
+    }
+    void waitForFinished(int p_timeoutMs, const std::function<bool()> &p_cancel) override
+    {
+        if (MediaPlayer *player = MediaPlayer::instance())
+            player->waitForFinished(p_timeoutMs, p_cancel);
+    }
+    void stop() override
+    {
+        if (MediaPlayer *player = MediaPlayer::instance())
+            player->stop();
+    }
+};
+
+MediaSoundOutput g_soundOutput;
+
+}  // namespace
 
 void initServices()
 {
@@ -105,6 +133,7 @@ void initServices()
     BlockCatalog::init();
 
     MediaPlayer::createInstance();
+    online::SoundOutput::install(&g_soundOutput);
     if (features.createPython)
         features.createPython();
     hidCommuncation::createInstance();
@@ -144,6 +173,7 @@ int finishRun(int p_loopResult, const QString &p_program, const QStringList &p_a
 void releaseServices()
 {
     ShellFeatures &features = ShellFeatures::instance();
+    online::SoundOutput::install(nullptr);
     MediaPlayer::destroyInstance();
     if (features.destroyBluetooth)
         features.destroyBluetooth();

@@ -1,4 +1,5 @@
 #include "blockjson.h"
+#include "zvblockh.h"
 
 #include "blockargbase.h"
 #include "blockjsonreader.h"
@@ -52,10 +53,13 @@ void appendAll(QJsonArray &p_to, const QJsonArray &p_from)
 
 void registerBlockFactory()
 {
-    // Only the stacked factory lives here; the icon-block style registers its own.
-    if (CommonHelper::instance()->m_blockStyle != 1)
-        qWarning() << "registerBlockFactory: no factory of block style" << CommonHelper::instance()->m_blockStyle;
-    factorySlot() = createStacked;
+    if (CommonHelper::instance()->m_blockStyle == 1)
+        factorySlot() = createStacked;
+    else
+        factorySlot() = [](const QString &p_spec, const QString &p_type, const QColor &p_color,
+                           const QString &p_opcode, const QStringList &p_defaults, QGraphicsItem *p_parent) {
+            return static_cast<ZVBlockBase *>(ZVBlockH::create(p_spec, p_type, p_color, p_opcode, p_defaults, p_parent));
+        };
 }
 
 void registerBlockFactory(const BlockFactory &p_factory)

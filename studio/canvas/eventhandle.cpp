@@ -31,17 +31,6 @@ const QSet<int> &cShapeKinds()
     return kinds;
 }
 
-// Menus whose slots take any reporter.
-const QSet<QString> &reporterMenus()
-{
-    static const QSet<QString> names = {
-        QStringLiteral("broadcast"), QStringLiteral("costume"),      QStringLiteral("backdrop"),
-        QStringLiteral("scene"),     QStringLiteral("sound"),        QStringLiteral("spriteOnly"),
-        QStringLiteral("spriteOrMouse"), QStringLiteral("location"), QStringLiteral("spriteOrStage"),
-        QStringLiteral("touching")};
-    return names;
-}
-
 bool isCShape(const ZVBlockBase *p_block)
 {
     return p_block->m_outline && p_block->m_outline->isCShape();
@@ -148,19 +137,6 @@ void EventHandle::collectStackPoints(ZVBlockBase *p_block, bool p_freeOnly)
     }
 }
 
-void EventHandle::collectAttachPoints(ZVBlockBase *p_block)
-{
-    for (ZVBlockBase *block = p_block; block; block = block->m_nextBlock) {
-        for (QGraphicsItem *entry : block->args()) {
-            m_candidates << AttachTarget{0, entry, entry->mapToScene(QPointF(0, 0))};
-            if (auto *reporter = dynamic_cast<ZVBlockBase *>(entry))
-                collectAttachPoints(reporter);
-        }
-        collectAttachPoints(block->m_subStack1);
-        collectAttachPoints(block->m_subStack2);
-    }
-}
-
 AttachTarget EventHandle::nearestTarget(ZVBlockBase *p_block, const QList<AttachTarget> &p_candidates)
 {
     const int threshold = p_block->m_isReporter ? 15 : 30;
@@ -175,38 +151,6 @@ AttachTarget EventHandle::nearestTarget(ZVBlockBase *p_block, const QList<Attach
         }
     }
     return best < threshold ? chosen : AttachTarget();
-}
-
-bool EventHandle::argAcceptsReporter(ZVBlockBase *p_dragged, QGraphicsItem *p_target, int) const
-{
-    if (!p_dragged->m_isReporter)
-        return true;
-    QString kind;
-    QString menu;
-    ZVBlockBase *holder = nullptr;
-    if (auto *reporter = dynamic_cast<ZVBlockBase *>(p_target)) {
-        if (reporter->isInProcDef() || reporter->isDeclarationParam())
-            return false;
-        holder = dynamic_cast<ZVBlockBase *>(reporter->parentItem());
-        const QString token = holder ? holder->partKindOf(reporter) : QString();
-        kind = token.mid(1, 1);
-        menu = token.mid(3);
-    } else if (auto *slot = dynamic_cast<BlockArgBase *>(p_target)) {
-        if (!slot->acceptsBlock(p_dragged))
-            return false;
-        holder = slot->block();
-        kind = slot->m_kind;
-        menu = slot->m_menuName;
-    } else {
-        return false;
-    }
-    if (kind == QLatin1String("l"))
-        return false;
-    if (kind == QLatin1String("m"))
-        return !(holder && holder->m_type == QLatin1String("h")) && reporterMenus().contains(menu);
-    if (kind == QLatin1String("b"))
-        return p_dragged->m_type == QLatin1String("b");
-    return true;
 }
 
 QGraphicsItem *EventHandle::pickItem(const MouseEvent &p_event)

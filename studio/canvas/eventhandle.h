@@ -18,8 +18,6 @@ public:
     QGraphicsItem *pickItem(const MouseEvent &p_event) override;
     void clickArgument(BlockArgBase *p_arg) override;
 
-    bool argAcceptsReporter(ZVBlockBase *p_dragged, QGraphicsItem *p_target, int p_kind) const;
-    void collectAttachPoints(ZVBlockBase *p_block);
     void collectStackPoints(ZVBlockBase *p_block, bool p_freeOnly);
 };
 

@@ -43,6 +43,10 @@ public:
     void attachToCanvas(QGraphicsItem *p_item);
     void hideIndicator();
     bool canAttach(ZVBlockBase *p_dragged, ZVBlockBase *p_target) const;
+    // Whether a dragged block may go to the target; only reporters are choosy.
+    bool argAcceptsReporter(ZVBlockBase *p_dragged, QGraphicsItem *p_target, int p_kind) const;
+    // Every block and slot of a stack, as places for a dragged reporter.
+    void collectAttachPoints(ZVBlockBase *p_block);
     bool isOverPalette(ZVBlockBase *p_block) const;
     void updateTarget(ZVBlockBase *p_block);
 

@@ -11,13 +11,14 @@
 #include "config.h"
 #include "eventcontext.h"
 #include "eventhandle.h"
+#include "eventhandleh.h"
 #include "focusmanager.h"
 #include "itemservices.h"
 #include "liveviewregistry.h"
 #include "minimap.h"
 #include "programitems.h"
 #include "projectio.h"
-#include "scriptrunner.h"
+#include "runcontroller.h"
 #include "scriptspanehooks.h"
 #include "tesseracomment.h"
 #include "toolbox.h"
@@ -99,7 +100,10 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
 
     if (CommonHelper::instance()->m_blockStyle != 1)
         qWarning() << "ScriptsPane: the icon-block gesture engine is not part of this build";
-    m_gesture = std::make_unique<eventhandle::EventHandle>(this);
+    if (CommonHelper::instance()->m_blockStyle == 1)
+        m_gesture = std::make_unique<eventhandle::EventHandle>(this);
+    else
+        m_gesture = std::make_unique<eventhandle::EventHandleH>(this);
     m_document.setControllerType(CommonHelper::instance()->controllerType());
     connect(&m_document, &ProgramDocument::programReset, this, &ScriptsPane::showDocumentProgram);
     connect(&m_document, &ProgramDocument::controllerTypeChanged, this, &ScriptsPane::followDocumentType);
@@ -141,10 +145,9 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
     connect(m_miniMapHideTimer, &QTimer::timeout, this, &ScriptsPane::onMiniMapHideTimeout);
     m_miniMapClock.start();
 
-    m_runner = new ScriptRunner(this);
-    m_runner->setEventTarget(this);
-    connect(m_runner, &ScriptRunner::runStatusChanged, this, &ScriptsPane::runStatusChanged);
-    connect(m_runner, &ScriptRunner::scriptMessage, this, [](const QString &p_text) {
+    m_run = std::make_unique<RunController>(this);
+    connect(m_run.get(), &RunController::runStatusChanged, this, &ScriptsPane::runStatusChanged);
+    connect(m_run.get(), &RunController::scriptMessage, this, [](const QString &p_text) {
         if (const auto &toast = CanvasServices::instance().showToast)
             toast(p_text);
     });
@@ -158,8 +161,7 @@ void ScriptsPane::showToolBoxFor(int p_type)
 ScriptsPane::~ScriptsPane()
 {
     // The threads post to this canvas: they end before any of it goes.
-    delete m_runner;
-    m_runner = nullptr;
+    m_run.reset();
     ScriptCanvasHooks::setCurrent(nullptr, nullptr);
     m_gesture.reset();
     delete m_scene;
@@ -176,9 +178,13 @@ void ScriptsPane::buildScriptRoot()
     m_scriptRoot->setPen(Qt::NoPen);
     m_scene->addItem(m_scriptRoot);
 
-    const BlockSpec spec = BlockCatalog::specOf(QStringLiteral("main"));
+    // Icon blocks start from their own main-module hat.
+    const bool icons = CommonHelper::instance()->m_blockStyle != 1;
+    const QString opcode = icons ? QStringLiteral("hori_mainmodule") : QStringLiteral("main");
+    const BlockSpec spec = BlockCatalog::specOf(opcode);
     const QString type = spec.value(1).isEmpty() ? QStringLiteral("h") : spec.value(1);
-    m_startHat = createBlockItem(spec.value(0), type, kStartHatColor, QStringLiteral("main"), {}, nullptr);
+    const QColor color = icons ? BlockCatalog::categoryColor(spec.value(2)) : kStartHatColor;
+    m_startHat = createBlockItem(spec.value(0), type, color, opcode, {}, nullptr);
     m_startHat->setPos(mapToScene(QPoint(300, 30)));
     m_startHat->setParentItem(m_scriptRoot);
 
@@ -225,7 +231,7 @@ void ScriptsPane::refreshItemLists()
 void ScriptsPane::clear()
 {
     stopRun();
-    m_runBlocks.clear();
+    m_run->forgetRuns();
     if (const auto &closePickers = CanvasServices::instance().closeAllPickers)
         closePickers();
     m_scene->clear();

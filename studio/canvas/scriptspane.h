@@ -22,6 +22,7 @@ class QGraphicsRectItem;
 class QLabel;
 class QProcess;
 class QTimer;
+class RunController;
 class ScriptRunner;
 class ToolBox;
 class ScriptsPaneHooks;
@@ -84,7 +85,7 @@ public:
     // Stops every thread (bounded wait) and, when the link is open, the robot.
     void stopRun();
     bool isRunning() const;
-    ScriptRunner *runner() const { return m_runner; }
+    ScriptRunner *runner() const;
     MonitorPanel *debugView() const { return m_debugView; }
     MonitorPanel *chartBar() const { return m_chartBar; }
 
@@ -167,8 +168,8 @@ private:
     void createMonitorPanels();
     // The first top-level script under one of the hats, or null.
     ZVBlockBase *scriptUnder(const QStringList &p_opcodes);
-    // The canvas block a run thread's value belongs to, when it is still that block and on the canvas.
-    ZVBlockBase *liveRunBlock(ZVBlockBase *p_key) const;
+    // The canvas block a run thread's value belongs to, when the run has it and it is on the canvas.
+    ZVBlockBase *liveRunBlock(const QString &p_id) const;
 
     QList<TesseraComment *> m_comments;
     QList<ZVBlockBase *> m_scriptList;
@@ -199,18 +200,9 @@ private:
     QProcess *m_outputProcess = nullptr;
     std::unique_ptr<eventhandle::EventHandleBase> m_gesture;
     std::unique_ptr<ScriptsPaneHooks> m_hooks;
-    ScriptRunner *m_runner = nullptr;
+    std::unique_ptr<RunController> m_run;
     MonitorPanel *m_debugView = nullptr;
     int m_debugKeyCounter = 0;
     MonitorPanel *m_chartBar = nullptr;
     int m_chartNameCounter = 0;
-    // The blocks of the running snapshots by address, guarded: a value posted for a block
-    // deleted since (its address maybe reused by a new block) must not reach another block.
-    // The id finds the block again when an undo rebuilt it.
-    struct RunBlock
-    {
-        QPointer<ZVBlockBase> block;
-        QString id;
-    };
-    QHash<const ZVBlockBase *, RunBlock> m_runBlocks;
 };

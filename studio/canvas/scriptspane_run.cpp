@@ -9,8 +9,7 @@
 #include "monitorpanel.h"
 #include "notificationcenter.h"
 #include "onlineevents.h"
-#include "scriptrunner.h"
-#include "scriptsnapshot.h"
+#include "runcontroller.h"
 #include "toolbox.h"
 #include "zvblockbase.h"
 
@@ -47,37 +46,30 @@ void ScriptsPane::createMonitorPanels()
 
 void ScriptsPane::runScripts()
 {
-    // Built for every run: the controller type may have changed since the last one.
-    const QSet<int> hats = ScriptRunner::startHatIds(CommonHelper::instance()->controllerType());
-    const QList<ZVBlockBase *> tops = scripts();
-    if (!m_runner)
-        return;
-    if (!m_runner->isRunning())
-        m_runBlocks.clear();
-    for (ZVBlockBase *block : ZVBlockBase::collectAllBlocks(tops))
-        m_runBlocks.insert(block, RunBlock{block, block->m_id});
-    m_runner->runProgram(ScriptSnapshot::build(tops, hats));
+    m_run->run(recordProgram(), CommonHelper::instance()->controllerType());
 }
 
 void ScriptsPane::stopRun()
 {
-    if (m_runner)
-        m_runner->stopRun();
+    if (m_run)
+        m_run->stop();
 }
 
 bool ScriptsPane::isRunning() const
 {
-    return m_runner && m_runner->isRunning();
+    return m_run && m_run->isRunning();
 }
 
-ZVBlockBase *ScriptsPane::liveRunBlock(ZVBlockBase *p_key) const
+ScriptRunner *ScriptsPane::runner() const
 {
-    const auto entry = m_runBlocks.constFind(p_key);
-    if (entry == m_runBlocks.constEnd())
+    return m_run ? m_run->runner() : nullptr;
+}
+
+ZVBlockBase *ScriptsPane::liveRunBlock(const QString &p_id) const
+{
+    if (!m_run || !m_run->ran(p_id))
         return nullptr;
-    ZVBlockBase *block = entry->block;
-    if (!block && !entry->id.isEmpty())
-        block = ZVBlockBase::blockById(entry->id);
+    ZVBlockBase *block = ZVBlockBase::blockById(p_id);
     return block && containsBlock(block) ? block : nullptr;
 }
 

@@ -84,6 +84,11 @@ public:
     static int resetTimer();
 
     const QList<const ScriptBlock *> &procedures() const { return m_procedures; }
+    // Cleared by a break block; loops that own a body set it back when they end.
+    bool loopFlag() const { return m_loopFlag; }
+    void setLoopFlag(bool p_flag) { m_loopFlag = p_flag; }
+    // Milliseconds on this thread's clock.
+    qint64 elapsedMs() const { return m_clock.isValid() ? m_clock.elapsed() : 0; }
     // A mirror of the canvas's stop request; any thread.
     void requestStop() { m_stopFlag.store(1, std::memory_order_release); }
     bool stopRequested() const { return m_stopFlag.load(std::memory_order_acquire) == 1; }

@@ -1,4 +1,5 @@
 #include "eventprimis.h"
+#include "horiprimis.h"
 #include "patrolprimis.h"
 #include "primitivetable.h"
 #include "proceduceprimis.h"
@@ -15,6 +16,7 @@ const QVector<FamilyFactory> &familyFactories()
         [] { return new EventPrimis(nullptr); },
         [] { return new PatrolPrimis(nullptr); },
         [] { return new ProceducePrimis(nullptr); },
+        [] { return new HoriPrimis(nullptr); },
     };
     return factories;
 }

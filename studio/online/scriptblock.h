@@ -7,7 +7,6 @@
 #include <QVariant>
 #include <QVector>
 
-class ZVBlockBase;
 struct ScriptBlock;
 
 // One argument of a snapshot block: a nested reporter or a literal slot.
@@ -25,8 +24,8 @@ struct ScriptArg
 };
 
 // One block of a script as it stood when the run started. The interpreter
-// threads read only these; the canvas item is kept as an opaque key for the
-// values posted back to the GUI thread and is never dereferenced off it.
+// threads read only these; the program block's id is the key of the values
+// posted back to the GUI thread.
 struct ScriptBlock
 {
     int id = -1;
@@ -37,6 +36,6 @@ struct ScriptBlock
     const ScriptBlock *next = nullptr;
     const ScriptBlock *subStack1 = nullptr;
     const ScriptBlock *subStack2 = nullptr;
-    ZVBlockBase *source = nullptr;
+    QString source;
     VariableStore::Slot *variable = nullptr;  // the variable a variable reporter reads
 };

@@ -6,17 +6,11 @@
 #include "canvasservices.h"
 #include "commandlist.h"
 #include "commonhelper.h"
-#include "eventcontext.h"
 #include "mainwindowhooks.h"
-#include "makevariable.h"
 #include "menu.h"
-#include "mouseevent.h"
-#include "paletteblockat.h"
 #include "paletteresources.h"
-#include "procedurespeceditor.h"
 #include "qgraphicstextfield.h"
 #include "scriptspane.h"
-#include "subtaskmgr.h"
 #include "variables.h"
 #include "zvblock.h"
 #include "zvbutton.h"
@@ -25,12 +19,9 @@
 #include <QDebug>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
-#include <QMessageBox>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -42,7 +33,6 @@ constexpr int kGap = 10;
 constexpr int kExtraBeforeUserBlocks = 5;
 constexpr int kStartWidth = 400;
 constexpr int kWidthMargin = 25;
-constexpr int kLongPressMs = 1000;
 const QColor kCallColor(49, 112, 240);
 const QColor kVariableColor = QColor::fromRgba(BlockCatalog::kVariableRgb);
 
@@ -54,7 +44,7 @@ QPointer<BlockPalette> &paletteInstance()
 
 } // namespace
 
-BlockPalette::BlockPalette(QWidget *p_parent) : QGraphicsView(p_parent)
+BlockPalette::BlockPalette(QWidget *p_parent) : PaletteView(p_parent)
 {
     initPaletteResources();
     paletteInstance() = this;
@@ -68,10 +58,6 @@ BlockPalette::BlockPalette(QWidget *p_parent) : QGraphicsView(p_parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     scene()->setSceneRect(0, 0, 400, 4500);
     hide();
-    m_longPressTimer = new QTimer(this);
-    m_longPressTimer->setSingleShot(true);
-    m_longPressTimer->setInterval(kLongPressMs);
-    connect(m_longPressTimer, &QTimer::timeout, this, &BlockPalette::onLongPressTimeout);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &BlockPalette::onValueChanged);
     setCategory(0);
     setObjectName(QStringLiteral("BlockPalette"));
@@ -88,11 +74,6 @@ const QSet<int> &BlockPalette::refreshSet()
 {
     static const QSet<int> ids = {3, 7};
     return ids;
-}
-
-bool BlockPalette::isLongPressActive() const
-{
-    return m_longPressTimer->isActive();
 }
 
 void BlockPalette::setCategory(int p_index)
@@ -245,45 +226,9 @@ qreal BlockPalette::addFreeCodePage(qreal, qreal p_titleHeight)
     return y + block->boundingRect().height() + 10;
 }
 
-void BlockPalette::onNewBlockBtnClicked()
+void BlockPalette::showPageAgain()
 {
-    QPointer<BlockPalette> self(this);
-    postToMainThread([self] {
-        if (!self)
-            return;
-        ProcedureSpecEditor editor(QString(), QStringList(), nullptr);
-        editor.setWindowTitle(tr("新建函数"));
-        editor.setTakenNames(self->m_canvas ? self->m_canvas->procedureNames() : QStringList());
-        if (editor.exec() == QDialog::Accepted && self && self->m_canvas) {
-            self->m_canvas->addProcedureDefinition(editor.specString(), editor.argNames(), editor.argDefaults(),
-                                                   false);
-            postToMainThread([self] {
-                if (self)
-                    self->setCategory(self->m_categoryIndex < 0 ? 0 : self->m_categoryIndex);
-            });
-        }
-    });
-}
-
-void BlockPalette::onNewVariableBtnClicked()
-{
-    QPointer<BlockPalette> self(this);
-    postToMainThread([self] {
-        MakeVariable dialog(nullptr);
-        dialog.setWindowTitle(tr("新建变量"));
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        postToMainThread([self] {
-            if (self)
-                self->setCategory(self->m_categoryIndex < 0 ? 0 : self->m_categoryIndex);
-            ScriptsPane::notifyScriptsChanged();
-        });
-    });
-}
-
-void BlockPalette::onNewSubtaskClicked()
-{
-    postToMainThread([] { SubtaskMgr::instance()->addSubtaskScript(); });
+    setCategory(m_categoryIndex < 0 ? 0 : m_categoryIndex);
 }
 
 void BlockPalette::onLongPressTimeout()
@@ -297,149 +242,20 @@ void BlockPalette::onValueChanged(int)
     // One category per page: nothing to keep in step with the column.
 }
 
-void BlockPalette::openVariableMenuAt(const QPoint &p_viewPos)
+void BlockPalette::dragMoved()
 {
-    ZVBlockBase *block = paletteBlockAt(this, p_viewPos);
-    if (!block || block->m_opcode != QLatin1String("readVariable"))
-        return;
-    Menu::closeAll(this);
-    openBlockMenu(mapToScene(p_viewPos), block, nullptr, QStringLiteral("variable_operate"), this);
-}
-
-QMouseEvent BlockPalette::canvasEvent(const QMouseEvent *p_event) const
-{
-    // The canvas's gesture engine reads viewport positions, as its own mouse events carry.
-    const QPointF local =
-        m_canvas ? QPointF(m_canvas->viewport()->mapFromGlobal(p_event->globalPos())) : p_event->localPos();
-    return QMouseEvent(p_event->type(), local, p_event->windowPos(), p_event->screenPos(), p_event->button(),
-                       p_event->buttons(), p_event->modifiers());
-}
-
-void BlockPalette::mousePressEvent(QMouseEvent *p_event)
-{
-    EventContext::begin(this);
-    m_dragging = false;
-    m_released = false;
-    m_dragStarted = false;
-    m_rightButton = p_event->buttons() & Qt::RightButton;
-    m_longPressTimer->start();
-    m_longPressFired = false;
-    m_pressGlobalPos = p_event->globalPos();
-    QGraphicsView::mousePressEvent(p_event);
-}
-
-void BlockPalette::startDragOut(QMouseEvent *p_event)
-{
-    // The press position: the drag begins where the button went down.
-    const QPoint pressViewPos = viewport()->mapFromGlobal(m_pressGlobalPos);
-    ZVBlockBase *source = paletteBlockAt(this, pressViewPos);
-    if (!source || !m_canvas)
-        return;
-    ZVBlockBase *block = nullptr;
-    if (source->m_opcode == blockOpcode(400)) {
-        const QString name = SubtaskMgr::instance()->nextFreeSubtaskName();
-        if (name.isEmpty()) {
-            postToMainThread([] {
-                QWidget *parent = CommonHelper::mainWindow() ? CommonHelper::mainWindow()->dialogParent() : nullptr;
-                QMessageBox::information(parent, tr("提示"),
-                                         tr("最多只能创建%1个并行任务").arg(SubtaskMgr::kMaxNewTasks));
-            });
-            return;
-        }
-        block = ZVBlock::createByOpcode(name);
-    } else {
-        block = cloneBlockStack(source);
-    }
-    if (!block)
-        return;
-    // A drag-out is not a long press.
-    m_longPressTimer->stop();
-    endHandScroll(p_event);
-    m_dragging = true;
-    m_draggedBlock = block;
-    const QPointF offset = source->scenePos() - mapToScene(pressViewPos);
-    const QPointF canvasScene = m_canvas->mapToScene(m_canvas->viewport()->mapFromGlobal(m_pressGlobalPos));
-    m_canvas->attachItem(block);
-    const QPointF scenePos = canvasScene + offset;
-    block->setPos(block->parentItem() ? block->parentItem()->mapFromScene(scenePos) : scenePos);
-    block->m_isFreshCopy = true;
-
-    // The canvas's press is where the button went down, as the block was placed from it.
-    const QMouseEvent atPress(p_event->type(), QPointF(viewport()->mapFromGlobal(m_pressGlobalPos)),
-                              QPointF(m_pressGlobalPos), p_event->button(), p_event->buttons(),
-                              p_event->modifiers());
-    QMouseEvent copy = canvasEvent(&atPress);
-    eventhandle::MouseEvent record;
-    record.event = &copy;
-    record.items = {block};
-    m_canvas->palettePress(record);
-    qDebug() << "BlockPalette::mousePress";
-}
-
-void BlockPalette::endHandScroll(QMouseEvent *p_event)
-{
-    // The press began the view's own hand scroll; the canvas takes the gesture over from
-    // here and the real release never reaches the view. Left running, the next move over
-    // the palette would scroll it by the whole way the pointer went meanwhile. An item that
-    // took the press (no hand scroll then) must not see a release it never got.
-    if (scene()->mouseGrabberItem())
-        return;
-    QMouseEvent release(QEvent::MouseButtonRelease, p_event->localPos(), p_event->windowPos(),
-                        p_event->screenPos(), Qt::LeftButton, Qt::NoButton, p_event->modifiers());
-    QGraphicsView::mouseReleaseEvent(&release);
-}
-
-void BlockPalette::mouseMoveEvent(QMouseEvent *p_event)
-{
-    const bool left = p_event->buttons() & Qt::LeftButton;
-    if (left && !m_dragStarted) {
-        m_dragStarted = true;
-        startDragOut(p_event);
-    }
-    if (!m_dragging) {
-        QGraphicsView::mouseMoveEvent(p_event);
-        return;
-    }
-    if (!left || !m_canvas)
-        return;
-    QMouseEvent copy = canvasEvent(p_event);
-    eventhandle::MouseEvent record;
-    record.event = &copy;
-    m_canvas->paletteDragMove(record);
     if (isVisible()) {
         m_hiddenDuringDrag = true;
         hide();
     }
 }
 
-void BlockPalette::mouseReleaseEvent(QMouseEvent *p_event)
+void BlockPalette::releaseStarted()
 {
-    // A release ends the press: the long press can no longer fire for it.
-    m_longPressTimer->stop();
     if (m_hiddenDuringDrag) {
         m_hiddenDuringDrag = false;
         show();
     }
-    if (m_rightButton) {
-        openVariableMenuAt(p_event->pos());
-        return;
-    }
-    if (m_released)
-        return;
-    m_released = true;
-    if (!m_dragging) {
-        QGraphicsView::mouseReleaseEvent(p_event);
-    } else if (m_canvas) {
-        QMouseEvent copy = canvasEvent(p_event);
-        eventhandle::MouseEvent record;
-        record.event = &copy;
-        record.items = {m_draggedBlock};
-        m_draggedBlock = nullptr;
-        m_dragging = false;
-        m_canvas->paletteRelease(record);
-    }
-    if (!m_longPressFired)
-        Menu::closeAll(this);
 }
 
 void BlockPalette::resizeEvent(QResizeEvent *p_event)

@@ -5,8 +5,8 @@
 
 class ZVBlockBase;
 
-// Checks that loop breaks sit in loop bodies and parameter reporters in the
-// definition of a procedure that declares them; offenders flash.
+// Runs the program's placement checks (loop breaks in loop bodies, parameter
+// reporters in the definition that declares them) over the given scripts; offenders flash.
 class BlockStatusChecker : public QObject
 {
     Q_OBJECT
@@ -16,5 +16,4 @@ public:
     bool check(const QList<ZVBlockBase *> &p_scripts);
     bool checkLoopBreaks(const QList<ZVBlockBase *> &p_scripts);
     bool checkParamReporters(const QList<ZVBlockBase *> &p_scripts);
-    bool isInsideLoop(ZVBlockBase *p_block);
 };

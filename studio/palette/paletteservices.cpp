@@ -1,5 +1,7 @@
 #include "paletteservices.h"
 
+#include "blocktoolbox.h"
+
 #include "paletteresources.h"
 
 #include "blockpalette.h"
@@ -101,13 +103,22 @@ void installPaletteServices()
         DragWidget *widget = findDragWidget();
         return widget ? widget->globalRect() : QRect();
     };
-    services.paletteGlobalRect = [] { return globalRect(ZVBlockWidget::instance()); };
+    // The icon-block style's palette strip stands in for the category column.
+    services.paletteGlobalRect = [] {
+        if (BlockToolBox *box = BlockToolBox::current())
+            return globalRect(box);
+        return globalRect(ZVBlockWidget::instance());
+    };
     services.showTrash = [](bool p_open) {
-        if (ZVBlockWidget *column = ZVBlockWidget::instance())
+        if (BlockToolBox *box = BlockToolBox::current())
+            box->showTrash(p_open);
+        else if (ZVBlockWidget *column = ZVBlockWidget::instance())
             column->showTrash(p_open);
     };
     services.hideTrash = [] {
-        if (ZVBlockWidget *column = ZVBlockWidget::instance())
+        if (BlockToolBox *box = BlockToolBox::current())
+            box->hideTrash();
+        else if (ZVBlockWidget *column = ZVBlockWidget::instance())
             column->hideTrash();
     };
     services.addVariable = [](const QString &p_name) { Variables::instance()->addVariable(p_name); };

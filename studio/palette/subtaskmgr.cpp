@@ -37,13 +37,24 @@ int SubtaskMgr::taskNumber(const QString &p_opcode) const
     return TaskRules::taskNumber(p_opcode);
 }
 
-QStringList SubtaskMgr::topOpcodes() const
+namespace {
+
+QStringList topOpcodesOf(const Program &p_program)
 {
     QStringList opcodes;
-    if (ScriptsPane *canvas = ScriptsPane::current())
-        for (ZVBlockBase *top : canvas->scripts())
-            opcodes << top->m_opcode;
+    for (const ProgramScript &script : p_program.scripts)
+        if (!script.blocks.empty())
+            opcodes << script.blocks.front().opcode;
     return opcodes;
+}
+
+} // namespace
+
+// The tasks are the program's: read from the document, as the canvas records it now.
+QStringList SubtaskMgr::topOpcodes() const
+{
+    ScriptsPane *canvas = ScriptsPane::current();
+    return canvas ? topOpcodesOf(canvas->recordProgram()) : QStringList();
 }
 
 QMap<QString, ZVBlockBase *> SubtaskMgr::subtaskHatScripts() const
@@ -52,9 +63,12 @@ QMap<QString, ZVBlockBase *> SubtaskMgr::subtaskHatScripts() const
     ScriptsPane *canvas = ScriptsPane::current();
     if (!canvas)
         return scripts;
-    for (ZVBlockBase *top : canvas->scripts())
-        if (TaskRules::isTaskHat(top->m_opcode))
-            scripts.insert(top->m_opcode, top);
+    for (const ProgramScript &script : canvas->recordProgram().scripts) {
+        if (script.blocks.empty() || !TaskRules::isTaskHat(script.blocks.front().opcode))
+            continue;
+        if (ZVBlockBase *top = ZVBlockBase::blockById(script.blocks.front().id))
+            scripts.insert(script.blocks.front().opcode, top);
+    }
     return scripts;
 }
 
@@ -74,11 +88,7 @@ int SubtaskMgr::taskCount() const
 
 int SubtaskMgr::taskCountOf(const Program &p_program)
 {
-    QStringList opcodes;
-    for (const ProgramScript &script : p_program.scripts)
-        if (!script.blocks.empty())
-            opcodes << script.blocks.front().opcode;
-    return taskCountFor(opcodes);
+    return taskCountFor(topOpcodesOf(p_program));
 }
 
 int SubtaskMgr::taskCountFor(const QStringList &p_topOpcodes)

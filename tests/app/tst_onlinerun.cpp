@@ -334,7 +334,7 @@ private slots:
         auto *charts = dynamic_cast<ChartBar *>(canvas->chartBar());
         QVERIFY(debug && charts);
         QVERIFY(canvas->toolBox()->isVisible());
-        QCOMPARE(canvas->toolBox()->panelCount(), 2);
+        QVERIFY(canvas->toolBox()->buttonOf(debug) && canvas->toolBox()->buttonOf(charts));
 
         clickPlay();
         QTRY_VERIFY_WITH_TIMEOUT(canvas->isRunning(), 5000);

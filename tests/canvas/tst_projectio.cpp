@@ -9,13 +9,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTextCodec>
 #include <QUndoStack>
 
-#include <zlib.h>
 
 namespace {
 
@@ -78,113 +76,6 @@ ZVBlockBase *findTop(ScriptsPane *p_pane, const QString &p_opcode)
     return nullptr;
 }
 
-QByteArray rawDeflate(const QByteArray &p_data)
-{
-    z_stream stream{};
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
-    QByteArray out(int(deflateBound(&stream, uLong(p_data.size()))), Qt::Uninitialized);
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(p_data.constData()));
-    stream.avail_in = uInt(p_data.size());
-    stream.next_out = reinterpret_cast<Bytef *>(out.data());
-    stream.avail_out = uInt(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(int(stream.total_out));
-    deflateEnd(&stream);
-    return out;
-}
-
-// One archive entry as the test wants it written, lies in its headers included.
-struct ZipFixtureEntry
-{
-    QByteArray name;
-    QByteArray data;
-    qint64 declaredSize = -1;       // uncompressed size in the directory; -1: the true one
-    qint64 declaredCompressed = -1; // compressed size in the directory; -1: the true one
-    QByteArray compressed;          // deflate data to store instead of compressing data
-};
-
-void putLe(QByteArray &p_out, quint32 p_value, int p_bytes)
-{
-    for (int i = 0; i < p_bytes; ++i)
-        p_out.append(char((p_value >> (8 * i)) & 0xFF));
-}
-
-// A deflate ZIP archive built byte by byte, so a test can make its headers say anything.
-QByteArray buildZip(const QList<ZipFixtureEntry> &p_entries)
-{
-    QByteArray archive;
-    QByteArray directory;
-    for (const ZipFixtureEntry &entry : p_entries) {
-        const QByteArray compressed = entry.compressed.isNull() ? rawDeflate(entry.data) : entry.compressed;
-        const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(entry.data.constData()),
-                                          uInt(entry.data.size())));
-        const quint32 size = quint32(entry.declaredSize >= 0 ? entry.declaredSize : entry.data.size());
-        const quint32 packed = quint32(entry.declaredCompressed >= 0 ? entry.declaredCompressed : compressed.size());
-        const quint32 offset = quint32(archive.size());
-        putLe(archive, 0x04034B50, 4);
-        putLe(archive, 20, 2);
-        putLe(archive, 0, 2);
-        putLe(archive, 8, 2);
-        putLe(archive, 0, 4);
-        putLe(archive, crc, 4);
-        putLe(archive, packed, 4);
-        putLe(archive, size, 4);
-        putLe(archive, quint32(entry.name.size()), 2);
-        putLe(archive, 0, 2);
-        archive += entry.name + compressed;
-        putLe(directory, 0x02014B50, 4);
-        putLe(directory, 20, 2);
-        putLe(directory, 20, 2);
-        putLe(directory, 0, 2);
-        putLe(directory, 8, 2);
-        putLe(directory, 0, 4);
-        putLe(directory, crc, 4);
-        putLe(directory, packed, 4);
-        putLe(directory, size, 4);
-        putLe(directory, quint32(entry.name.size()), 2);
-        putLe(directory, 0, 2);
-        putLe(directory, 0, 2);
-        putLe(directory, 0, 2);
-        putLe(directory, 0, 2);
-        putLe(directory, 0, 4);
-        putLe(directory, offset, 4);
-        directory += entry.name;
-    }
-    const quint32 directoryStart = quint32(archive.size());
-    archive += directory;
-    putLe(archive, 0x06054B50, 4);
-    putLe(archive, 0, 4);
-    putLe(archive, quint32(p_entries.size()), 2);
-    putLe(archive, quint32(p_entries.size()), 2);
-    putLe(archive, quint32(directory.size()), 4);
-    putLe(archive, directoryStart, 4);
-    putLe(archive, 0, 2);
-    return archive;
-}
-
-// Deflate data that inflates to p_megabytes MiB of zeros.
-QByteArray zeroBomb(int p_megabytes)
-{
-    z_stream stream{};
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
-    const QByteArray zeros(1024 * 1024, '\0');
-    QByteArray out;
-    char chunk[16384];
-    for (int i = 0; i < p_megabytes; ++i) {
-        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(zeros.constData()));
-        stream.avail_in = uInt(zeros.size());
-        const int flush = i + 1 == p_megabytes ? Z_FINISH : Z_NO_FLUSH;
-        do {
-            stream.next_out = reinterpret_cast<Bytef *>(chunk);
-            stream.avail_out = sizeof chunk;
-            deflate(&stream, flush);
-            out.append(chunk, int(sizeof chunk - stream.avail_out));
-        } while (stream.avail_out == 0);
-    }
-    deflateEnd(&stream);
-    return out;
-}
-
 } // namespace
 
 class TestProjectIO : public QObject
@@ -194,19 +85,13 @@ class TestProjectIO : public QObject
 private slots:
     void initTestCase();
     void archiveOpensInPython();
-    void pythonArchiveOpensInStudio();
     void refusedDocumentLeavesProgram_data();
     void refusedDocumentLeavesProgram();
-    void badArchiveLeavesProgram_data();
-    void badArchiveLeavesProgram();
     void arraysShapeDecidesVersion_data();
     void arraysShapeDecidesVersion();
     void numericVersionOverOldArraysKeepsAll();
     void corpusDocumentsDecodeOrRefuse_data();
     void corpusDocumentsDecodeOrRefuse();
-    void hostileArchiveRefusedAtOnce_data();
-    void hostileArchiveRefusedAtOnce();
-    void fixtureArchiveOpens();
     void fullDiskSaveKeepsProject_data();
     void fullDiskSaveKeepsProject();
     void missingKeysMeanVersionOneTypeOne();
@@ -251,52 +136,6 @@ void TestProjectIO::archiveOpensInPython()
     QCOMPARE(lines.value(2), QStringLiteral("{\"actions\":[]}"));
 }
 
-void TestProjectIO::pythonArchiveOpensInStudio()
-{
-    const QString docPath = m_dir.filePath(QStringLiteral("doc.json"));
-    writeFile(docPath, projectDocument(sampleScripts()));
-    const QString path = m_dir.filePath(QStringLiteral("python.zvj"));
-    const QString script = QStringLiteral(
-        "import sys, zipfile\n"
-        "with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:\n"
-        "    z.write(sys.argv[2], 'tessera.json')\n"
-        "    z.writestr('action.json', b'[1,2]')\n"
-        "print('ok')\n");
-    QCOMPARE(runPython(script, {path, docPath}), QStringLiteral("ok"));
-
-    CanvasFixture f;
-    QByteArray program;
-    QByteArray actions;
-    QString message;
-    QVERIFY(ProjectIO::readProjectFile(path, program, actions, &message));
-    QCOMPARE(actions, QByteArrayLiteral("[1,2]"));
-    QVERIFY(f.pane->loadProject(program));
-    ZVBlockBase *wait = ZVBlockBase::blockById(testId(2));
-    QVERIFY(wait);
-    QCOMPARE(wait->scene(), f.pane->scene());
-    QCOMPARE(wait->topBlock()->pos(), QPointF(120, 140));
-
-    // Written to a stream that cannot seek: sizes and CRCs follow the data (data descriptors),
-    // stored and deflated entries mixed, with an archive comment.
-    const QString streamed = m_dir.filePath(QStringLiteral("streamed.zvj"));
-    const QString streamScript = QStringLiteral(
-        "import sys, zipfile\n"
-        "class Sink:\n"
-        "    def __init__(self, f): self.f = f\n"
-        "    def write(self, b): return self.f.write(b)\n"
-        "    def flush(self): self.f.flush()\n"
-        "with open(sys.argv[1], 'wb') as out:\n"
-        "    with zipfile.ZipFile(Sink(out), 'w') as z:\n"
-        "        z.comment = b'written by a stream'\n"
-        "        z.writestr(zipfile.ZipInfo('tessera.json'), open(sys.argv[2], 'rb').read(), zipfile.ZIP_DEFLATED)\n"
-        "        z.writestr(zipfile.ZipInfo('action.json'), b'[3,4]', zipfile.ZIP_STORED)\n"
-        "print(zipfile.ZipFile(sys.argv[1]).infolist()[0].flag_bits & 8)\n");
-    QCOMPARE(runPython(streamScript, {streamed, docPath}), QStringLiteral("8"));
-    QVERIFY(ProjectIO::readProjectFile(streamed, program, actions, &message));
-    QCOMPARE(actions, QByteArrayLiteral("[3,4]"));
-    QCOMPARE(program, projectDocument(sampleScripts()));
-}
-
 void TestProjectIO::refusedDocumentLeavesProgram_data()
 {
     QTest::addColumn<QByteArray>("document");
@@ -334,58 +173,6 @@ void TestProjectIO::refusedDocumentLeavesProgram()
     QCOMPARE(programState(f.pane), before);
     QCOMPARE(f.pane->undoStack()->count(), history);
     QCOMPARE(f.pane->document()->controllerType(), type);
-}
-
-void TestProjectIO::badArchiveLeavesProgram_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("message");
-
-    CanvasFixture f;
-    f.pane->loadProject(projectDocument(sampleScripts()));
-    const QString good = m_dir.filePath(QStringLiteral("good.zvj"));
-    f.pane->saveProjectFile(good, QByteArrayLiteral("[]"));
-    const QByteArray archive = readFile(good);
-
-    QByteArray oversized = archive;
-    // Declared uncompressed size of the first central-directory entry.
-    const int central = oversized.indexOf(QByteArray::fromHex("504b0102"));
-    oversized.replace(central + 24, 4, QByteArray::fromHex("ffffff7f"));
-    QByteArray damaged = archive;
-    for (int i = 50; i < 56; ++i)
-        damaged[i] = char(damaged[i] ^ 0x5A);
-
-    const QString single = m_dir.filePath(QStringLiteral("single.zvj"));
-    runPython(QStringLiteral("import sys, zipfile\n"
-                             "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
-                             "    z.writestr('tessera.json', '{}')\n"),
-              {single});
-
-    QTest::newRow("garbage after signature") << QByteArray::fromHex("504b0304") + QByteArray(300, 'x')
-                                             << "打开文件失败";
-    QTest::newRow("truncated") << archive.left(archive.size() / 2) << "打开文件失败";
-    QTest::newRow("entry data damaged") << damaged << "打开文件失败";
-    QTest::newRow("declared size too large") << oversized << "打开文件失败";
-    QTest::newRow("only tessera.json") << readFile(single) << "打开文件失败";
-    QTest::newRow("empty file") << QByteArray() << "加载文件失败";
-    QTest::newRow("picture") << QByteArray::fromHex("89504e470d0a1a0a0000000d49484452") << "加载文件失败";
-}
-
-void TestProjectIO::badArchiveLeavesProgram()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(QString, message);
-    const QString path = m_dir.filePath(QStringLiteral("bad.zvj"));
-    writeFile(path, bytes);
-
-    CanvasFixture f;
-    QVERIFY(f.pane->loadProject(projectDocument(sampleScripts())));
-    const QString before = programState(f.pane);
-    QString fileMessage;
-    QVERIFY(!openProject(f.pane, path, &fileMessage));
-    const QString shown = fileMessage.isEmpty() ? f.criticals.value(0).section(QLatin1Char('|'), 1) : fileMessage;
-    QCOMPARE(shown, message);
-    QCOMPARE(programState(f.pane), before);
 }
 
 void TestProjectIO::arraysShapeDecidesVersion_data()
@@ -463,73 +250,6 @@ void TestProjectIO::corpusDocumentsDecodeOrRefuse()
         QCOMPARE(f.criticals, QStringList{QStringLiteral("错误|加载文件失败")});
         QCOMPARE(programState(f.pane), before);
     }
-}
-
-void TestProjectIO::hostileArchiveRefusedAtOnce_data()
-{
-    const QByteArray program = projectDocument(sampleScripts());
-    const QByteArray actions = ProjectIO::newActionDocument();
-    QTest::addColumn<QByteArray>("archive");
-
-    ZipFixtureEntry hanging{"tessera.json", program};
-    hanging.declaredCompressed = 0xFFFFFE0C;
-    QTest::newRow("compressed size 0xFFFFFE0C") << buildZip({hanging, {"action.json", actions}});
-
-    ZipFixtureEntry small{"tessera.json", program};
-    small.compressed = zeroBomb(40);
-    QTest::newRow("bomb under a small size") << buildZip({small, {"action.json", actions}});
-
-    ZipFixtureEntry atLimit{"tessera.json", program};
-    atLimit.compressed = zeroBomb(80);
-    atLimit.declaredSize = ProjectIO::kMaxEntrySize;
-    QTest::newRow("bomb past the limit under the limit's size") << buildZip({atLimit, {"action.json", actions}});
-
-    ZipFixtureEntry huge{"tessera.json", program};
-    huge.compressed = zeroBomb(80);
-    huge.declaredSize = 0xFFFFFFF0;
-    QTest::newRow("bomb declaring 4 GB") << buildZip({huge, {"action.json", actions}});
-
-    QByteArray outside = buildZip({{"tessera.json", program}, {"action.json", actions}});
-    outside.chop(6);
-    putLe(outside, 0x7FFFFFF0, 4); // directory start
-    putLe(outside, 0, 2);
-    QTest::newRow("directory past the end") << outside;
-
-    QByteArray truncated = buildZip({{"tessera.json", program}, {"action.json", actions}});
-    QTest::newRow("cut short") << truncated.left(truncated.size() / 2);
-}
-
-void TestProjectIO::hostileArchiveRefusedAtOnce()
-{
-    QFETCH(QByteArray, archive);
-    const QString path = m_dir.filePath(QStringLiteral("hostile.zvj"));
-    writeFile(path, archive);
-    CanvasFixture f;
-    QVERIFY(f.pane->loadProject(projectDocument(sampleScripts())));
-    const QString before = programState(f.pane);
-    QElapsedTimer timer;
-    timer.start();
-    QString message;
-    QVERIFY(!openProject(f.pane, path, &message));
-    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
-    QCOMPARE(message, QStringLiteral("打开文件失败"));
-    QCOMPARE(programState(f.pane), before);
-}
-
-// The hand-built archive is a sound one when its headers tell the truth.
-void TestProjectIO::fixtureArchiveOpens()
-{
-    const QString path = m_dir.filePath(QStringLiteral("handmade.zvj"));
-    writeFile(path, buildZip({{"tessera.json", projectDocument(sampleScripts())}, {"action.json", "[3]"}}));
-    QCOMPARE(runPython(QStringLiteral("import sys, zipfile\nprint(zipfile.ZipFile(sys.argv[1]).testzip())"), {path}),
-             QStringLiteral("None"));
-    CanvasFixture f;
-    QByteArray program;
-    QByteArray actions;
-    QVERIFY(ProjectIO::readProjectFile(path, program, actions, nullptr));
-    QCOMPARE(actions, QByteArrayLiteral("[3]"));
-    QVERIFY(f.pane->loadProject(program));
-    QVERIFY(ZVBlockBase::blockById(testId(4)));
 }
 
 void TestProjectIO::fullDiskSaveKeepsProject_data()

@@ -2,6 +2,7 @@
 
 #include "blockargbase.h"
 #include "blockdeletecommand.h"
+#include "blockids.h"
 #include "commonhelper.h"
 #include "chartbar.h"
 #include "chartview.h"
@@ -91,6 +92,46 @@ private:
         std::unique_ptr<CanvasFixture> canvas;
     };
 
+    static void compareStacks(const ScriptBlock *p_copy, ZVBlockBase *p_item, int &p_compared)
+    {
+        for (; p_item; p_item = p_item->m_nextBlock, p_copy = p_copy->next) {
+            QVERIFY2(p_copy, qPrintable(p_item->m_opcode));
+            compareBlocks(p_copy, p_item, p_compared);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(!p_copy);
+    }
+
+    static void compareBlocks(const ScriptBlock *p_copy, ZVBlockBase *p_item, int &p_compared)
+    {
+        ++p_compared;
+        const QByteArray where = p_item->m_opcode.toUtf8() + " " + p_item->m_spec.toUtf8();
+        QVERIFY2(p_copy->opcode == p_item->m_opcode, where);
+        QVERIFY2(p_copy->spec == p_item->m_spec, where + " / " + p_copy->spec.toUtf8());
+        QVERIFY2(p_copy->source == p_item->m_id, where);
+        QVERIFY2(p_copy->args.size() == p_item->m_argItems.size(), where);
+        for (int i = 0; i < p_copy->args.size(); ++i) {
+            const ScriptArg &arg = p_copy->args.at(i);
+            const QByteArray at = where + " arg " + QByteArray::number(i);
+            QVERIFY2(arg.token == p_item->argValueText(i), at + " token " + arg.token.toUtf8());
+            if (auto *reporter = dynamic_cast<ZVBlockBase *>(p_item->m_argItems.at(i))) {
+                QVERIFY2(arg.block, at);
+                compareBlocks(arg.block, reporter, p_compared);
+                continue;
+            }
+            BlockArgBase *slot = p_item->argAt(i);
+            QVERIFY2(slot && arg.isSlot, at);
+            QVERIFY2(arg.kind == slot->m_kind, at + " kind " + arg.kind.toUtf8());
+            QVERIFY2(arg.menuName == slot->m_menuName, at + " menu " + arg.menuName.toUtf8());
+            QVERIFY2(arg.value.toString() == slot->m_value.toString(), at + " value " + arg.value.toString().toUtf8());
+        }
+        if (p_item->m_subStack1)
+            compareStacks(p_copy->subStack1, p_item->m_subStack1, p_compared);
+        if (p_item->m_subStack2)
+            compareStacks(p_copy->subStack2, p_item->m_subStack2, p_compared);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -151,21 +192,51 @@ private slots:
         QVERIFY(f.load(one(script(50, 50, stack))));
         blockWithId(2)->argAt(0)->m_textField->setPlainText(QStringLiteral("2.5"));
         blockWithId(3)->setArgValue(0, QStringLiteral("B"));
-        const auto program = ScriptSnapshot::build(f.pane()->scripts(), ScriptRunner::startHatIds(1));
+        const auto program = ScriptSnapshot::build(f.pane()->recordProgram(), ScriptRunner::startHatIds(1));
         const ScriptBlock *hat = nullptr;
         for (const ScriptBlock *top : program->tops())
-            if (top->source == blockWithId(1))
+            if (top->source == blockWithId(1)->m_id)
                 hat = top;
         QVERIFY(hat);
         const ScriptBlock *wait = hat->next;
         QVERIFY(wait);
-        QCOMPARE(wait->source, blockWithId(2));
+        QCOMPARE(wait->source, blockWithId(2)->m_id);
         QCOMPARE(wait->args.value(0).literal, 2.5f);
         const ScriptBlock *motor = wait->next;
         QVERIFY(motor);
-        QCOMPARE(motor->source, blockWithId(3));
+        QCOMPARE(motor->source, blockWithId(3)->m_id);
         QCOMPARE(motor->args.value(0).menuIndex, 1);
         QCOMPARE(motor->args.value(1).literal, 40.0f);
+    }
+
+    // The run copies the program, not the items; each slot must still reach the run as
+    // the canvas built it: kind, menu, value and label token, for every block of the
+    // catalogue and the forms whose slots follow another slot's choice. (The older
+    // variable form is left out: it runs as the block it is saved as.)
+    void snapshotMatchesTheCanvasForEveryBlock()
+    {
+        Fixture f;
+        QJsonArray stack = one(block("main", 1));
+        int n = 10;
+        for (const BlockSpec &record : BlockCatalog::specs()) {
+            const QString opcode = record.value(spec_field::Opcode);
+            if (record.size() < 4 || opcode.isEmpty() || record.value(spec_field::Type) == QLatin1String("h"))
+                continue;
+            stack.append(block(opcode, ++n, QJsonArray::fromStringList(record.mid(spec_field::FirstDefault))));
+        }
+        stack.append(block(blockOpcode(907), ++n, {"k_animal"}));
+        stack.append(block(blockOpcode(2479), ++n, {"k_vehicle", "k_vehicle"}));
+        stack.append(block(blockOpcode(2503), ++n, {"k_crosswalk_1", "1", "7"}));
+        stack.append(block("readVariable", ++n, {"v"}));
+        stack.append(block("call", ++n, {"jump %n", "4"}));
+        stack.append(block("no such block", ++n, {"1", "2"}));
+        QVERIFY(f.load(one(script(50, 50, stack))));
+
+        const auto program = ScriptSnapshot::build(f.pane()->recordProgram(), ScriptRunner::startHatIds(1));
+        QCOMPARE(program->tops().size(), 1);
+        int compared = 0;
+        compareStacks(program->tops().first(), blockWithId(1), compared);
+        QVERIFY(compared > stack.size() - 1);
     }
 
     void monitorNamesStayUnique()
@@ -221,6 +292,9 @@ private slots:
         ZVBlockBase *debugger = blockWithId(2);
         ZVBlockBase *chart = blockWithId(3);
         ZVBlockBase *gone = blockWithId(4);
+        const QString debuggerId = debugger->m_id;
+        const QString chartId = chart->m_id;
+        const QString goneId = gone->m_id;
         blockWithId(3)->setNextBlock(nullptr);
         delete gone;
 
@@ -228,12 +302,11 @@ private slots:
             QCOMPARE(QCoreApplication::sendEvent(f.pane(), p_event), true);
             delete p_event;
         };
-        post(new online::ShowValueEvent(online::kShowValueEvent, std::make_tuple(debugger, QStringLiteral("7.00"))));
-        post(new online::ChartValueEvent(online::kChartValueEvent, std::make_tuple(chart, 2.5f)));
-        // A block deleted since the run started, and a pointer the run never had.
-        post(new online::ShowValueEvent(online::kShowValueEvent, std::make_tuple(gone, QStringLiteral("x"))));
-        auto *stranger = reinterpret_cast<ZVBlockBase *>(quintptr(0x1000));
-        post(new online::ChartValueEvent(online::kChartValueEvent, std::make_tuple(stranger, 1.0f)));
+        post(new online::ShowValueEvent(online::kShowValueEvent, std::make_tuple(debuggerId, QStringLiteral("7.00"))));
+        post(new online::ChartValueEvent(online::kChartValueEvent, std::make_tuple(chartId, 2.5f)));
+        // A block deleted since the run started, and an id the run never had.
+        post(new online::ShowValueEvent(online::kShowValueEvent, std::make_tuple(goneId, QStringLiteral("x"))));
+        post(new online::ChartValueEvent(online::kChartValueEvent, std::make_tuple(QStringLiteral("stranger"), 1.0f)));
 
         QCOMPARE(f.valueOf(debugger), QStringLiteral("7.00"));
         QCOMPARE(f.debug->rowOrder().size(), 1);
@@ -246,13 +319,13 @@ private slots:
         // Deleted and brought back by undo: a new item under the same id takes the values.
         f.pane()->undoStack()->push(new BlockDeleteCommand(testId(1), QString()));
         QVERIFY(!blockWithId(2));
-        post(new online::ShowValueEvent(online::kShowValueEvent, std::make_tuple(debugger, QStringLiteral("8.00"))));
+        post(new online::ShowValueEvent(online::kShowValueEvent, std::make_tuple(debuggerId, QStringLiteral("8.00"))));
         QVERIFY(f.debug->rowOrder().isEmpty());
         f.pane()->undoStack()->undo();
         ZVBlockBase *rebuilt = blockWithId(2);
         QVERIFY(rebuilt);
         QCOMPARE(f.keyOf(rebuilt), QStringLiteral("a"));
-        post(new online::ShowValueEvent(online::kShowValueEvent, std::make_tuple(debugger, QStringLiteral("9.00"))));
+        post(new online::ShowValueEvent(online::kShowValueEvent, std::make_tuple(debuggerId, QStringLiteral("9.00"))));
         QCOMPARE(f.valueOf(rebuilt), QStringLiteral("9.00"));
         QCOMPARE(f.debug->rowOrder(), QList<ZVBlockBase *>{rebuilt});
     }

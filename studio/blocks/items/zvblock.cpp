@@ -334,29 +334,7 @@ ZVBlockBase *ZVBlock::duplicate(bool p_bare, bool p_passOn)
 {
     const QColor color = (p_bare || !m_outline) ? QColor() : m_outline->m_baseColor;
     ZVBlock *copy = create(m_spec, m_type, color, m_opcode, QStringList(), nullptr);
-    copy->m_paramNames = m_paramNames;
-    copy->m_defaultArgs = m_defaultArgs;
-    copy->m_procedureFlag = m_procedureFlag;
-    if (p_bare)
-        copy->cloneArgSlotsFrom(m_argItems);
-    else
-        copy->cloneArgValuesFrom(m_argItems);
-
-    auto copyChild = [&](ZVBlockBase *p_child) -> ZVBlockBase * {
-        if (!p_child)
-            return nullptr;
-        ZVBlockBase *child = p_child->duplicate(p_bare, p_passOn);
-        child->setParentItem(copy);
-        return child;
-    };
-    copy->m_nextBlock = copyChild(m_nextBlock);
-    copy->m_subStack1 = copyChild(m_subStack1);
-    copy->m_subStack2 = copyChild(m_subStack2);
-    if (!p_bare) {
-        copy->setPos(pos());
-        copy->fixLayoutUpward();
-        copy->fixStackLayout();
-    }
+    finishDuplicate(copy, p_bare, p_passOn);
     return copy;
 }
 

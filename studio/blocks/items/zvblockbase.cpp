@@ -809,3 +809,29 @@ void openBlockMenu(const QPointF &p_pos, ZVBlockBase *p_block, BlockArgBase *p_a
     if (show)
         show(p_pos, p_block, p_arg, p_menu, p_canvas);
 }
+
+void ZVBlockBase::finishDuplicate(ZVBlockBase *p_copy, bool p_bare, bool p_passOn) const
+{
+    p_copy->m_paramNames = m_paramNames;
+    p_copy->m_defaultArgs = m_defaultArgs;
+    p_copy->m_procedureFlag = m_procedureFlag;
+    if (p_bare)
+        p_copy->cloneArgSlotsFrom(m_argItems);
+    else
+        p_copy->cloneArgValuesFrom(m_argItems);
+    auto copyChild = [&](ZVBlockBase *p_child) -> ZVBlockBase * {
+        if (!p_child)
+            return nullptr;
+        ZVBlockBase *child = p_child->duplicate(p_bare, p_passOn);
+        child->setParentItem(p_copy);
+        return child;
+    };
+    p_copy->m_nextBlock = copyChild(m_nextBlock);
+    p_copy->m_subStack1 = copyChild(m_subStack1);
+    p_copy->m_subStack2 = copyChild(m_subStack2);
+    if (!p_bare) {
+        p_copy->setPos(pos());
+        p_copy->fixLayoutUpward();
+        p_copy->fixStackLayout();
+    }
+}

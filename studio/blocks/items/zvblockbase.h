@@ -155,6 +155,9 @@ protected:
     QGraphicsItem *slotForPart(int p_partIndex, int p_argIndex);
     int argIndexOfPart(int p_partIndex) const;
     void placeElseLabelDefault();
+    // The rest of a copy made by duplicate: parameters, arguments (slots only when
+    // bare), the copied children and, unless bare, position and layout.
+    void finishDuplicate(ZVBlockBase *p_copy, bool p_bare, bool p_passOn) const;
 };
 
 // Hands a block or argument menu request to the block menus.

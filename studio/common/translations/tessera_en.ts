@@ -3281,4 +3281,332 @@
         <translation>Choose a symbol</translation>
     </message>
 </context>
+<context>
+    <name>MotionImage</name>
+    <message>
+        <source>动作镜像最多容纳128页,以下动作页(或其步骤)未写入:
+%1</source>
+        <translation>The motion image holds at most 128 pages; these pages (or their steps) were left out:
+%1</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+</context>
+<context>
+    <name>MotionToolBar</name>
+    <message>
+        <source>连接</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>Unlink</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>积木</source>
+        <translation>Blocks</translation>
+    </message>
+</context>
+<context>
+    <name>HumanEditor</name>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>ServeEdit</name>
+    <message>
+        <source>舵机故障</source>
+        <translation>Servo fault</translation>
+    </message>
+</context>
+<context>
+    <name>ServeGroupWidget</name>
+    <message>
+        <source>锁定</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>舵机
+ID</source>
+        <translation>Servo
+ID</translation>
+    </message>
+    <message>
+        <source>3D机器人
+角度</source>
+        <translation>3D robot
+angle</translation>
+    </message>
+    <message>
+        <source>实际机器人
+角度</source>
+        <translation>Real robot
+angle</translation>
+    </message>
+</context>
+<context>
+    <name>editActionWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>动作页组</source>
+        <translation>Action pages</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>退出页</source>
+        <translation>Exit page</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>动作步骤</source>
+        <translation>Action steps</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>步骤</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>执行时间</source>
+        <translation>Move time</translation>
+    </message>
+    <message>
+        <source>等待时间</source>
+        <translation>Wait time</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>舵机命令</source>
+        <translation>Servo commands</translation>
+    </message>
+    <message>
+        <source>解决故障</source>
+        <translation>Fix faults</translation>
+    </message>
+    <message>
+        <source>左右交换</source>
+        <translation>Mirror</translation>
+    </message>
+    <message>
+        <source>动作步骤页参数</source>
+        <translation>Page parameters</translation>
+    </message>
+    <message>
+        <source>重复次数 ：</source>
+        <translation>Repeat:</translation>
+    </message>
+    <message>
+        <source>执行速率：</source>
+        <translation>Rate:</translation>
+    </message>
+    <message>
+        <source>机器人姿态</source>
+        <translation>Robot pose</translation>
+    </message>
+    <message>
+        <source>打开扭矩</source>
+        <translation>Torque on</translation>
+    </message>
+    <message>
+        <source>关闭扭矩</source>
+        <translation>Torque off</translation>
+    </message>
+    <message>
+        <source>设置最小值</source>
+        <translation>Set minimum</translation>
+    </message>
+    <message>
+        <source>设置0</source>
+        <translation>Set to 0</translation>
+    </message>
+    <message>
+        <source>设置最大值</source>
+        <translation>Set maximum</translation>
+    </message>
+    <message>
+        <source>最小</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>归零</source>
+        <translation>Zero</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>Max</translation>
+    </message>
+</context>
+<context>
+    <name>editactionstoolbar</name>
+    <message>
+        <source>新建</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>切换到流程图</source>
+        <translation>Switch to flow chart</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
+    <name>AstTranslator</name>
+    <message>
+        <source>无法写入文件 %1: %2</source>
+        <translation>Cannot write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹</source>
+        <translation>Cannot create the folder</translation>
+    </message>
+    <message>
+        <source>无法删除文件 %1</source>
+        <translation>Cannot delete the file %1</translation>
+    </message>
+    <message>
+        <source>Python 解释器不可用</source>
+        <translation>The Python interpreter is not available</translation>
+    </message>
+    <message>
+        <source>转换没有生成文件 %1</source>
+        <translation>The translation did not write the file %1</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionTree</name>
+    <message>
+        <source>参数</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>运动</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>声光</source>
+        <translation>Sound and light</translation>
+    </message>
+    <message>
+        <source>传感器</source>
+        <translation>Sensors</translation>
+    </message>
+    <message>
+        <source>数学</source>
+        <translation>Math</translation>
+    </message>
+    <message>
+        <source>巡线</source>
+        <translation>Line following</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Advanced</translation>
+    </message>
+</context>
+<context>
+    <name>codeedittoolbar</name>
+    <message>
+        <source>输出窗口</source>
+        <translation>Output window</translation>
+    </message>
+</context>
+<context>
+    <name>gotoDialog</name>
+    <message>
+        <source>跳转</source>
+        <translation>Go to</translation>
+    </message>
+    <message>
+        <source>行号:</source>
+        <translation>Line:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>pythonToC</name>
+    <message>
+        <source>无法写入文件 %1: %2</source>
+        <translation>Cannot write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>无法启动 Python 解释器 %1</source>
+        <translation>Cannot start the Python interpreter %1</translation>
+    </message>
+</context>
 </TS>

@@ -3281,4 +3281,332 @@
         <translation>Choisir un symbole</translation>
     </message>
 </context>
+<context>
+    <name>MotionImage</name>
+    <message>
+        <source>动作镜像最多容纳128页,以下动作页(或其步骤)未写入:
+%1</source>
+        <translation>L&apos;image de mouvements contient au plus 128 pages ; ces pages (ou leurs étapes) n&apos;ont pas été écrites :
+%1</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Remarque</translation>
+    </message>
+</context>
+<context>
+    <name>MotionToolBar</name>
+    <message>
+        <source>连接</source>
+        <translation>Connecter</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>积木</source>
+        <translation>Blocs</translation>
+    </message>
+</context>
+<context>
+    <name>HumanEditor</name>
+    <message>
+        <source>错误</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>ServeEdit</name>
+    <message>
+        <source>舵机故障</source>
+        <translation>Défaut servo</translation>
+    </message>
+</context>
+<context>
+    <name>ServeGroupWidget</name>
+    <message>
+        <source>锁定</source>
+        <translation>Verrou</translation>
+    </message>
+    <message>
+        <source>舵机
+ID</source>
+        <translation>Servo
+ID</translation>
+    </message>
+    <message>
+        <source>3D机器人
+角度</source>
+        <translation>Robot 3D
+angle</translation>
+    </message>
+    <message>
+        <source>实际机器人
+角度</source>
+        <translation>Robot réel
+angle</translation>
+    </message>
+</context>
+<context>
+    <name>editActionWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>动作页组</source>
+        <translation>Pages d'action</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>退出页</source>
+        <translation>Page de sortie</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>动作步骤</source>
+        <translation>Étapes</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>步骤</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <source>执行时间</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>等待时间</source>
+        <translation>Attente</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>舵机命令</source>
+        <translation>Commandes servo</translation>
+    </message>
+    <message>
+        <source>解决故障</source>
+        <translation>Réparer</translation>
+    </message>
+    <message>
+        <source>左右交换</source>
+        <translation>Miroir</translation>
+    </message>
+    <message>
+        <source>动作步骤页参数</source>
+        <translation>Paramètres de page</translation>
+    </message>
+    <message>
+        <source>重复次数 ：</source>
+        <translation>Répétitions :</translation>
+    </message>
+    <message>
+        <source>执行速率：</source>
+        <translation>Vitesse :</translation>
+    </message>
+    <message>
+        <source>机器人姿态</source>
+        <translation>Posture du robot</translation>
+    </message>
+    <message>
+        <source>打开扭矩</source>
+        <translation>Activer le couple</translation>
+    </message>
+    <message>
+        <source>关闭扭矩</source>
+        <translation>Désactiver le couple</translation>
+    </message>
+    <message>
+        <source>设置最小值</source>
+        <translation>Régler au minimum</translation>
+    </message>
+    <message>
+        <source>设置0</source>
+        <translation>Régler à 0</translation>
+    </message>
+    <message>
+        <source>设置最大值</source>
+        <translation>Régler au maximum</translation>
+    </message>
+    <message>
+        <source>最小</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>归零</source>
+        <translation>Zéro</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>Max</translation>
+    </message>
+</context>
+<context>
+    <name>editactionstoolbar</name>
+    <message>
+        <source>新建</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>Connecter</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <source>切换到流程图</source>
+        <translation>Passer à l'organigramme</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>À propos</translation>
+    </message>
+</context>
+<context>
+    <name>AstTranslator</name>
+    <message>
+        <source>无法写入文件 %1: %2</source>
+        <translation>Impossible d'écrire le fichier %1 : %2</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹</source>
+        <translation>Impossible de créer le dossier</translation>
+    </message>
+    <message>
+        <source>无法删除文件 %1</source>
+        <translation>Impossible de supprimer le fichier %1</translation>
+    </message>
+    <message>
+        <source>Python 解释器不可用</source>
+        <translation>L'interpréteur Python n'est pas disponible</translation>
+    </message>
+    <message>
+        <source>转换没有生成文件 %1</source>
+        <translation>La traduction n'a pas écrit le fichier %1</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionTree</name>
+    <message>
+        <source>参数</source>
+        <translation>Paramètre</translation>
+    </message>
+    <message>
+        <source>运动</source>
+        <translation>Mouvement</translation>
+    </message>
+    <message>
+        <source>声光</source>
+        <translation>Son et lumière</translation>
+    </message>
+    <message>
+        <source>传感器</source>
+        <translation>Capteurs</translation>
+    </message>
+    <message>
+        <source>数学</source>
+        <translation>Mathématiques</translation>
+    </message>
+    <message>
+        <source>巡线</source>
+        <translation>Suivi de ligne</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Avancé</translation>
+    </message>
+</context>
+<context>
+    <name>codeedittoolbar</name>
+    <message>
+        <source>输出窗口</source>
+        <translation>Fenêtre de sortie</translation>
+    </message>
+</context>
+<context>
+    <name>gotoDialog</name>
+    <message>
+        <source>跳转</source>
+        <translation>Aller à</translation>
+    </message>
+    <message>
+        <source>行号:</source>
+        <translation>Ligne :</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>pythonToC</name>
+    <message>
+        <source>无法写入文件 %1: %2</source>
+        <translation>Impossible d'écrire le fichier %1 : %2</translation>
+    </message>
+    <message>
+        <source>无法启动 Python 解释器 %1</source>
+        <translation>Impossible de démarrer l'interpréteur Python %1</translation>
+    </message>
+</context>
 </TS>

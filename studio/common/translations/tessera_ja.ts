@@ -3279,4 +3279,131 @@
         <translation>記号の選択</translation>
     </message>
 </context>
+<context>
+    <name>MotionImage</name>
+    <message>
+        <source>动作镜像最多容纳128页,以下动作页(或其步骤)未写入:
+%1</source>
+        <translation>モーションイメージには最大128ページまでしか入りません。次のページ(またはそのステップ)は書き込まれませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>お知らせ</translation>
+    </message>
+</context>
+<context>
+    <name>MotionToolBar</name>
+    <message>
+        <source>连接</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>切断</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>記録</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>积木</source>
+        <translation>ブロック</translation>
+    </message>
+</context>
+<context>
+    <name>AstTranslator</name>
+    <message>
+        <source>无法写入文件 %1: %2</source>
+        <translation>ファイル %1 を書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹</source>
+        <translation>フォルダーを作成できません</translation>
+    </message>
+    <message>
+        <source>无法删除文件 %1</source>
+        <translation>ファイル %1 を削除できません</translation>
+    </message>
+    <message>
+        <source>Python 解释器不可用</source>
+        <translation>Python インタープリターを使用できません</translation>
+    </message>
+    <message>
+        <source>转换没有生成文件 %1</source>
+        <translation>変換でファイル %1 が作成されませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionTree</name>
+    <message>
+        <source>参数</source>
+        <translation>引数</translation>
+    </message>
+    <message>
+        <source>运动</source>
+        <translation>動作</translation>
+    </message>
+    <message>
+        <source>声光</source>
+        <translation>音と光</translation>
+    </message>
+    <message>
+        <source>传感器</source>
+        <translation>センサー</translation>
+    </message>
+    <message>
+        <source>数学</source>
+        <translation>数学</translation>
+    </message>
+    <message>
+        <source>巡线</source>
+        <translation>ライントレース</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>上級</translation>
+    </message>
+</context>
+<context>
+    <name>codeedittoolbar</name>
+    <message>
+        <source>输出窗口</source>
+        <translation>出力ウィンドウ</translation>
+    </message>
+</context>
+<context>
+    <name>gotoDialog</name>
+    <message>
+        <source>跳转</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>行号:</source>
+        <translation>行:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>pythonToC</name>
+    <message>
+        <source>无法写入文件 %1: %2</source>
+        <translation>ファイル %1 を書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>无法启动 Python 解释器 %1</source>
+        <translation>Python インタープリター %1 を起動できません</translation>
+    </message>
+</context>
 </TS>

@@ -3281,4 +3281,332 @@
         <translation>기호 선택</translation>
     </message>
 </context>
+<context>
+    <name>MotionImage</name>
+    <message>
+        <source>动作镜像最多容纳128页,以下动作页(或其步骤)未写入:
+%1</source>
+        <translation>모션 이미지에는 최대 128페이지만 들어갑니다. 다음 페이지(또는 그 단계)는 기록되지 않았습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+</context>
+<context>
+    <name>MotionToolBar</name>
+    <message>
+        <source>连接</source>
+        <translation>연결</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>연결 해제</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>녹화</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>积木</source>
+        <translation>블록</translation>
+    </message>
+</context>
+<context>
+    <name>HumanEditor</name>
+    <message>
+        <source>错误</source>
+        <translation>오류</translation>
+    </message>
+</context>
+<context>
+    <name>ServeEdit</name>
+    <message>
+        <source>舵机故障</source>
+        <translation>서보 오류</translation>
+    </message>
+</context>
+<context>
+    <name>ServeGroupWidget</name>
+    <message>
+        <source>锁定</source>
+        <translation>잠금</translation>
+    </message>
+    <message>
+        <source>舵机
+ID</source>
+        <translation>서보
+ID</translation>
+    </message>
+    <message>
+        <source>3D机器人
+角度</source>
+        <translation>3D 로봇
+각도</translation>
+    </message>
+    <message>
+        <source>实际机器人
+角度</source>
+        <translation>실제 로봇
+각도</translation>
+    </message>
+</context>
+<context>
+    <name>editActionWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>动作页组</source>
+        <translation>동작 페이지</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>번호</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>다음 페이지</translation>
+    </message>
+    <message>
+        <source>退出页</source>
+        <translation>종료 페이지</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>动作步骤</source>
+        <translation>동작 단계</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>위로</translation>
+    </message>
+    <message>
+        <source>步骤</source>
+        <translation>단계</translation>
+    </message>
+    <message>
+        <source>执行时间</source>
+        <translation>실행 시간</translation>
+    </message>
+    <message>
+        <source>等待时间</source>
+        <translation>대기 시간</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>아래로</translation>
+    </message>
+    <message>
+        <source>舵机命令</source>
+        <translation>서보 명령</translation>
+    </message>
+    <message>
+        <source>解决故障</source>
+        <translation>오류 해결</translation>
+    </message>
+    <message>
+        <source>左右交换</source>
+        <translation>좌우 교환</translation>
+    </message>
+    <message>
+        <source>动作步骤页参数</source>
+        <translation>페이지 매개변수</translation>
+    </message>
+    <message>
+        <source>重复次数 ：</source>
+        <translation>반복 횟수:</translation>
+    </message>
+    <message>
+        <source>执行速率：</source>
+        <translation>실행 속도:</translation>
+    </message>
+    <message>
+        <source>机器人姿态</source>
+        <translation>로봇 자세</translation>
+    </message>
+    <message>
+        <source>打开扭矩</source>
+        <translation>토크 켜기</translation>
+    </message>
+    <message>
+        <source>关闭扭矩</source>
+        <translation>토크 끄기</translation>
+    </message>
+    <message>
+        <source>设置最小值</source>
+        <translation>최소값 설정</translation>
+    </message>
+    <message>
+        <source>设置0</source>
+        <translation>0으로 설정</translation>
+    </message>
+    <message>
+        <source>设置最大值</source>
+        <translation>최대값 설정</translation>
+    </message>
+    <message>
+        <source>最小</source>
+        <translation>최소</translation>
+    </message>
+    <message>
+        <source>归零</source>
+        <translation>영점</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>최대</translation>
+    </message>
+</context>
+<context>
+    <name>editactionstoolbar</name>
+    <message>
+        <source>新建</source>
+        <translation>새로 만들기</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>연결</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>연결 끊기</translation>
+    </message>
+    <message>
+        <source>切换到流程图</source>
+        <translation>순서도로 전환</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>정지</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>정보</translation>
+    </message>
+</context>
+<context>
+    <name>AstTranslator</name>
+    <message>
+        <source>无法写入文件 %1: %2</source>
+        <translation>%1 파일을 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹</source>
+        <translation>폴더를 만들 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法删除文件 %1</source>
+        <translation>%1 파일을 삭제할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Python 解释器不可用</source>
+        <translation>Python 인터프리터를 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>转换没有生成文件 %1</source>
+        <translation>변환이 %1 파일을 만들지 않았습니다</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionTree</name>
+    <message>
+        <source>参数</source>
+        <translation>매개변수</translation>
+    </message>
+    <message>
+        <source>运动</source>
+        <translation>동작</translation>
+    </message>
+    <message>
+        <source>声光</source>
+        <translation>소리와 빛</translation>
+    </message>
+    <message>
+        <source>传感器</source>
+        <translation>센서</translation>
+    </message>
+    <message>
+        <source>数学</source>
+        <translation>수학</translation>
+    </message>
+    <message>
+        <source>巡线</source>
+        <translation>라인 추적</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>고급</translation>
+    </message>
+</context>
+<context>
+    <name>codeedittoolbar</name>
+    <message>
+        <source>输出窗口</source>
+        <translation>출력 창</translation>
+    </message>
+</context>
+<context>
+    <name>gotoDialog</name>
+    <message>
+        <source>跳转</source>
+        <translation>이동</translation>
+    </message>
+    <message>
+        <source>行号:</source>
+        <translation>줄:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>pythonToC</name>
+    <message>
+        <source>无法写入文件 %1: %2</source>
+        <translation>%1 파일을 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>无法启动 Python 解释器 %1</source>
+        <translation>Python 인터프리터 %1을(를) 시작할 수 없습니다</translation>
+    </message>
+</context>
 </TS>

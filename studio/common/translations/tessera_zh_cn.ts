@@ -3279,4 +3279,39 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>MotionImage</name>
+    <message>
+        <source>动作镜像最多容纳128页,以下动作页(或其步骤)未写入:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MotionToolBar</name>
+    <message>
+        <source>连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>积木</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

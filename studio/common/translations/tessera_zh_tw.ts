@@ -3281,4 +3281,332 @@
         <translation>符號選擇</translation>
     </message>
 </context>
+<context>
+    <name>MotionImage</name>
+    <message>
+        <source>动作镜像最多容纳128页,以下动作页(或其步骤)未写入:
+%1</source>
+        <translation>動作鏡像最多容納128頁,以下動作頁(或其步驟)未寫入:
+%1</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>MotionToolBar</name>
+    <message>
+        <source>连接</source>
+        <translation>連接</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>斷開</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>錄製</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>积木</source>
+        <translation>積木</translation>
+    </message>
+</context>
+<context>
+    <name>HumanEditor</name>
+    <message>
+        <source>错误</source>
+        <translation>錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>ServeEdit</name>
+    <message>
+        <source>舵机故障</source>
+        <translation>舵機故障</translation>
+    </message>
+</context>
+<context>
+    <name>ServeGroupWidget</name>
+    <message>
+        <source>锁定</source>
+        <translation>鎖定</translation>
+    </message>
+    <message>
+        <source>舵机
+ID</source>
+        <translation>舵機
+ID</translation>
+    </message>
+    <message>
+        <source>3D机器人
+角度</source>
+        <translation>3D機器人
+角度</translation>
+    </message>
+    <message>
+        <source>实际机器人
+角度</source>
+        <translation>實際機器人
+角度</translation>
+    </message>
+</context>
+<context>
+    <name>editActionWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>动作页组</source>
+        <translation>動作頁組</translation>
+    </message>
+    <message>
+        <source>序号</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>下一頁</translation>
+    </message>
+    <message>
+        <source>退出页</source>
+        <translation>退出頁</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>动作步骤</source>
+        <translation>動作步驟</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>步骤</source>
+        <translation>步驟</translation>
+    </message>
+    <message>
+        <source>执行时间</source>
+        <translation>執行時間</translation>
+    </message>
+    <message>
+        <source>等待时间</source>
+        <translation>等待時間</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>舵机命令</source>
+        <translation>舵機命令</translation>
+    </message>
+    <message>
+        <source>解决故障</source>
+        <translation>解決故障</translation>
+    </message>
+    <message>
+        <source>左右交换</source>
+        <translation>左右交換</translation>
+    </message>
+    <message>
+        <source>动作步骤页参数</source>
+        <translation>動作步驟頁參數</translation>
+    </message>
+    <message>
+        <source>重复次数 ：</source>
+        <translation>重複次數 ：</translation>
+    </message>
+    <message>
+        <source>执行速率：</source>
+        <translation>執行速率：</translation>
+    </message>
+    <message>
+        <source>机器人姿态</source>
+        <translation>機器人姿態</translation>
+    </message>
+    <message>
+        <source>打开扭矩</source>
+        <translation>打開扭矩</translation>
+    </message>
+    <message>
+        <source>关闭扭矩</source>
+        <translation>關閉扭矩</translation>
+    </message>
+    <message>
+        <source>设置最小值</source>
+        <translation>設置最小值</translation>
+    </message>
+    <message>
+        <source>设置0</source>
+        <translation>設置0</translation>
+    </message>
+    <message>
+        <source>设置最大值</source>
+        <translation>設置最大值</translation>
+    </message>
+    <message>
+        <source>最小</source>
+        <translation>最小</translation>
+    </message>
+    <message>
+        <source>归零</source>
+        <translation>歸零</translation>
+    </message>
+    <message>
+        <source>最大</source>
+        <translation>最大</translation>
+    </message>
+</context>
+<context>
+    <name>editactionstoolbar</name>
+    <message>
+        <source>新建</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打開</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>下载</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>连接</source>
+        <translation>連接</translation>
+    </message>
+    <message>
+        <source>断开</source>
+        <translation>斷開</translation>
+    </message>
+    <message>
+        <source>切换到流程图</source>
+        <translation>切換到流程圖</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>關於</translation>
+    </message>
+</context>
+<context>
+    <name>AstTranslator</name>
+    <message>
+        <source>无法写入文件 %1: %2</source>
+        <translation>無法寫入檔案 %1: %2</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹</source>
+        <translation>無法建立資料夾</translation>
+    </message>
+    <message>
+        <source>无法删除文件 %1</source>
+        <translation>無法刪除檔案 %1</translation>
+    </message>
+    <message>
+        <source>Python 解释器不可用</source>
+        <translation>Python 直譯器無法使用</translation>
+    </message>
+    <message>
+        <source>转换没有生成文件 %1</source>
+        <translation>轉換沒有產生檔案 %1</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionTree</name>
+    <message>
+        <source>参数</source>
+        <translation>參數</translation>
+    </message>
+    <message>
+        <source>运动</source>
+        <translation>運動</translation>
+    </message>
+    <message>
+        <source>声光</source>
+        <translation>聲光</translation>
+    </message>
+    <message>
+        <source>传感器</source>
+        <translation>感測器</translation>
+    </message>
+    <message>
+        <source>数学</source>
+        <translation>數學</translation>
+    </message>
+    <message>
+        <source>巡线</source>
+        <translation>巡線</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>進階</translation>
+    </message>
+</context>
+<context>
+    <name>codeedittoolbar</name>
+    <message>
+        <source>输出窗口</source>
+        <translation>輸出視窗</translation>
+    </message>
+</context>
+<context>
+    <name>gotoDialog</name>
+    <message>
+        <source>跳转</source>
+        <translation>跳轉</translation>
+    </message>
+    <message>
+        <source>行号:</source>
+        <translation>行號:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>pythonToC</name>
+    <message>
+        <source>无法写入文件 %1: %2</source>
+        <translation>無法寫入檔案 %1: %2</translation>
+    </message>
+    <message>
+        <source>无法启动 Python 解释器 %1</source>
+        <translation>無法啟動 Python 直譯器 %1</translation>
+    </message>
+</context>
 </TS>

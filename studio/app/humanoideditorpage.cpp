@@ -1,0 +1,36 @@
+#include "humanoideditorpage.h"
+
+#include "aboutdialog.h"
+#include "editactionstoolbar.h"
+#include "humaneditor.h"
+#include "motionimagebuilder.h"
+#include "scriptspane.h"
+#include "serveinfoview.h"
+#include "toolbox.h"
+
+ShellFeatures::ActionEditor createHumanoidEditorPage(QWidget *p_parent)
+{
+    editactionstoolbar::setAboutDialog([](QWidget *p_over) {
+        aboutDialog dialog(p_over);
+        dialog.exec();
+    });
+    auto *editor = new HumanEditor(p_parent);
+    ShellFeatures::ActionEditor page;
+    page.widget = editor;
+    page.load = [editor](const QByteArray &p_bytes) { return editor->load(p_bytes); };
+    page.write = [editor](QByteArray &p_bytes) {
+        editor->save(p_bytes);
+        return true;
+    };
+    page.clear = [editor] { editor->clear(); };
+    page.isModified = [editor] { return editor->isModified(); };
+    page.motionImage = [editor] { return actions::buildMotionImage(editor->model(), editor->window()); };
+    return page;
+}
+
+void addServeInfoPanel(ScriptsPane *p_canvas)
+{
+    auto *panel = new ServeInfoView(p_canvas);
+    panel->hide();
+    p_canvas->toolBox()->addPanel(panel, QStringLiteral(":/serve_info.svg"));
+}

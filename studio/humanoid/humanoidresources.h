@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the humanoid editor's pictures; safe to call more than once.
+void initHumanoidResources();

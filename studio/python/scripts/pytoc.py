@@ -1,0 +1,433 @@
+"""Translates a robot program written in Python into the C user_main.c of the build.
+
+The program is read as a parse tree (ast); it is never run. The subset is what the
+studio's help tree and its Python code generation use: calls of the robot API,
+numbers and text, variables, if/elif/else, while, for ... in range(...), break,
+continue, functions with parameters (user_task1 ... run as parallel tasks) and the
+usual arithmetic, comparison and logic operators.
+
+convert(path) writes "temp.c" beside the Python file and returns [ok, message].
+"""
+
+import ast
+import os
+
+MODULE_NAMES = {"zelvorine", "Halcyon"}
+TASK_PREFIX = "user_task"
+
+BINARY = {
+    ast.Add: "+", ast.Sub: "-", ast.Mult: "*",
+    ast.BitAnd: "&", ast.BitOr: "|", ast.BitXor: "^",
+    ast.LShift: "<<", ast.RShift: ">>",
+}
+COMPARE = {
+    ast.Eq: "==", ast.NotEq: "!=", ast.Lt: "<", ast.LtE: "<=", ast.Gt: ">", ast.GtE: ">=",
+}
+
+
+class TranslateError(Exception):
+    def __init__(self, node, text):
+        super().__init__(text)
+        self.line = getattr(node, "lineno", 0)
+        self.text = text
+
+
+def c_name(prefix, name):
+    """Variables get a prefix of their own so that they never meet the API's macros
+    (A, B, P1 ...); names C cannot spell are written by their code points."""
+    if name.isascii() and name.isidentifier():
+        return prefix + name
+    return prefix + "_".join("%x" % ord(ch) for ch in name)
+
+
+def c_string(text):
+    out = []
+    for byte in text.encode("utf-8"):
+        ch = chr(byte)
+        if ch == "\\":
+            out.append("\\\\")
+        elif ch == '"':
+            out.append('\\"')
+        elif ch == "\n":
+            out.append("\\n")
+        elif ch == "\t":
+            out.append("\\t")
+        elif 32 <= byte < 127:
+            out.append(ch)
+        else:
+            out.append("\\%03o" % byte)
+    return '"' + "".join(out) + '"'
+
+
+class Scope:
+    def __init__(self, names):
+        self.locals = set(names)
+
+
+class Translator:
+    def __init__(self, tree):
+        self.tree = tree
+        self.globals = {}      # python name -> "float" or "text"
+        self.functions = {}    # python name -> (C name, returns value)
+        self.scope = None
+
+    # ---- the program ------------------------------------------------------
+    def program(self):
+        main_body = []
+        defs = []
+        for node in self.tree.body:
+            if isinstance(node, (ast.Import, ast.ImportFrom)):
+                continue
+            if isinstance(node, ast.FunctionDef):
+                defs.append(node)
+            else:
+                main_body.append(node)
+
+        for node in defs:
+            self.check_function(node)
+            returns = any(isinstance(n, ast.Return) and n.value is not None for n in ast.walk(node))
+            self.functions[node.name] = (c_name("", node.name) if node.name.isascii() else c_name("f_", node.name),
+                                         returns)
+        for node in main_body:
+            self.collect_assigned(node, self.globals)
+        for node in defs:
+            for stmt in node.body:
+                for name in self.global_names(stmt):
+                    self.globals.setdefault(name, "float")
+
+        out = ['#include "zelvorine.h"', ""]
+        for name in sorted(self.globals):
+            if self.globals[name] == "text":
+                out.append("const char *%s = \"\";" % c_name("v_", name))
+            else:
+                out.append("float %s = 0;" % c_name("v_", name))
+        if self.globals:
+            out.append("")
+        for node in defs:
+            out.append(self.prototype(node) + ";")
+        if defs:
+            out.append("")
+        for node in defs:
+            out.extend(self.function(node))
+            out.append("")
+        out.append("void user_main(void)")
+        out.append("{")
+        self.scope = Scope([])
+        out.extend(self.block(main_body, 1))
+        out.append("}")
+        return "\n".join(out) + "\n"
+
+    def check_function(self, node):
+        args = node.args
+        if args.vararg or args.kwarg or args.kwonlyargs or args.defaults or args.posonlyargs:
+            raise TranslateError(node, "function %s: only plain parameters are supported" % node.name)
+        if node.decorator_list:
+            raise TranslateError(node, "function %s: decorators are not supported" % node.name)
+        if node.name.startswith(TASK_PREFIX) and args.args:
+            raise TranslateError(node, "task %s takes no parameters" % node.name)
+
+    def prototype(self, node):
+        cname, returns = self.functions[node.name]
+        params = ", ".join("float " + c_name("v_", a.arg) for a in node.args.args) or "void"
+        return "%s %s(%s)" % ("float" if returns else "void", cname, params)
+
+    def function(self, node):
+        declared_global = set()
+        for stmt in ast.walk(node):
+            if isinstance(stmt, ast.Global):
+                declared_global.update(stmt.names)
+        params = {a.arg for a in node.args.args}
+        assigned = {}
+        for stmt in node.body:
+            self.collect_assigned(stmt, assigned)
+        # Variables of the program are shared with its functions and tasks, as the
+        # block programs expect; the rest are the function's own.
+        local_names = {n for n in assigned if n not in params and n not in self.globals
+                       and n not in declared_global}
+        self.scope = Scope(params | local_names)
+        out = [self.prototype(node), "{"]
+        for name in sorted(local_names):
+            if assigned[name] == "text":
+                out.append("    const char *%s = \"\";" % c_name("v_", name))
+            else:
+                out.append("    float %s = 0;" % c_name("v_", name))
+        out.extend(self.block(node.body, 1))
+        out.append("}")
+        self.scope = None
+        return out
+
+    # ---- names -------------------------------------------------------------
+    def global_names(self, node):
+        for sub in ast.walk(node):
+            if isinstance(sub, ast.Global):
+                yield from sub.names
+
+    def collect_assigned(self, node, into):
+        for sub in ast.walk(node):
+            if isinstance(sub, (ast.FunctionDef, ast.ClassDef, ast.Lambda)) and sub is not node:
+                continue
+            targets = []
+            value = None
+            if isinstance(sub, ast.Assign):
+                targets, value = sub.targets, sub.value
+            elif isinstance(sub, ast.AugAssign):
+                targets = [sub.target]
+            elif isinstance(sub, ast.For):
+                targets = [sub.target]
+            for target in targets:
+                if isinstance(target, ast.Name):
+                    is_text = isinstance(value, ast.Constant) and isinstance(value.value, str)
+                    kind = "text" if is_text else "float"
+                    previous = into.get(target.id)
+                    if previous and previous != kind:
+                        raise TranslateError(sub, "variable %s holds both text and numbers" % target.id)
+                    into[target.id] = kind
+
+    def variable(self, node, name):
+        if name in self.scope.locals or name in self.globals:
+            return c_name("v_", name)
+        if name in self.functions:
+            raise TranslateError(node, "function %s is used as a value" % name)
+        # Not a variable of the program: a constant of the robot API (P1, A, move_forward ...).
+        if not (name.isascii() and name.isidentifier()):
+            raise TranslateError(node, "%s is not defined" % name)
+        return name
+
+    # ---- statements ---------------------------------------------------------
+    def block(self, statements, depth):
+        out = []
+        for stmt in statements:
+            out.extend(self.statement(stmt, depth))
+        if not out:
+            out.append("    " * depth + ";")
+        return out
+
+    def statement(self, node, depth):
+        pad = "    " * depth
+        if isinstance(node, ast.Expr):
+            if isinstance(node.value, ast.Constant) and isinstance(node.value.value, str):
+                return []  # a doc string
+            if not isinstance(node.value, ast.Call):
+                raise TranslateError(node, "an expression on its own does nothing")
+            return [pad + self.expr(node.value) + ";"]
+        if isinstance(node, ast.Assign):
+            if len(node.targets) != 1 or not isinstance(node.targets[0], ast.Name):
+                raise TranslateError(node, "only one variable can be assigned at a time")
+            return [pad + "%s = %s;" % (self.variable(node, node.targets[0].id), self.expr(node.value))]
+        if isinstance(node, ast.AugAssign):
+            if not isinstance(node.target, ast.Name):
+                raise TranslateError(node, "only variables can be changed")
+            target = self.variable(node, node.target.id)
+            value = self.binary(node, target, node.op, self.expr(node.value))
+            return [pad + "%s = %s;" % (target, value)]
+        if isinstance(node, ast.If):
+            out = [pad + "if (%s)" % self.expr(node.test), pad + "{"]
+            out += self.block(node.body, depth + 1)
+            out.append(pad + "}")
+            if node.orelse:
+                out.append(pad + "else")
+                out.append(pad + "{")
+                out += self.block(node.orelse, depth + 1)
+                out.append(pad + "}")
+            return out
+        if isinstance(node, ast.While):
+            if node.orelse:
+                raise TranslateError(node, "while ... else is not supported")
+            out = [pad + "while (%s)" % self.expr(node.test), pad + "{"]
+            out += self.block(node.body, depth + 1)
+            out.append(pad + "}")
+            return out
+        if isinstance(node, ast.For):
+            return self.for_range(node, depth)
+        if isinstance(node, ast.Break):
+            return [pad + "break;"]
+        if isinstance(node, ast.Continue):
+            return [pad + "continue;"]
+        if isinstance(node, ast.Pass):
+            return []
+        if isinstance(node, ast.Global):
+            return []
+        if isinstance(node, ast.Return):
+            if node.value is None:
+                return [pad + "return;"]
+            return [pad + "return %s;" % self.expr(node.value)]
+        if isinstance(node, (ast.Import, ast.ImportFrom)):
+            return []
+        if isinstance(node, ast.FunctionDef):
+            raise TranslateError(node, "functions are defined at the top level only")
+        raise TranslateError(node, "%s is not supported" % type(node).__name__)
+
+    def for_range(self, node, depth):
+        pad = "    " * depth
+        call = node.iter
+        if (node.orelse or not isinstance(node.target, ast.Name) or not isinstance(call, ast.Call)
+                or not isinstance(call.func, ast.Name) or call.func.id != "range"
+                or not 1 <= len(call.args) <= 3 or call.keywords):
+            raise TranslateError(node, "only for <variable> in range(...) is supported")
+        args = [self.expr(a) for a in call.args]
+        start, step = "0", "1"
+        if len(args) == 1:
+            end = args[0]
+        elif len(args) == 2:
+            start, end = args
+        else:
+            start, end, step = args
+        var = self.variable(node, node.target.id)
+        if len(args) == 3 and not self.is_positive_constant(call.args[2]):
+            if self.is_negative_constant(call.args[2]):
+                head = "for (%s = %s; %s > %s; %s += %s)" % (var, start, var, end, var, step)
+            else:
+                raise TranslateError(node, "the step of range() must be a number")
+        else:
+            head = "for (%s = %s; %s < %s; %s += %s)" % (var, start, var, end, var, step)
+        out = [pad + head, pad + "{"]
+        out += self.block(node.body, depth + 1)
+        out.append(pad + "}")
+        return out
+
+    @staticmethod
+    def constant_value(node):
+        if isinstance(node, ast.UnaryOp) and isinstance(node.op, ast.USub):
+            inner = Translator.constant_value(node.operand)
+            return None if inner is None else -inner
+        if isinstance(node, ast.Constant) and isinstance(node.value, (int, float)) \
+                and not isinstance(node.value, bool):
+            return node.value
+        return None
+
+    def is_positive_constant(self, node):
+        value = self.constant_value(node)
+        return value is not None and value > 0
+
+    def is_negative_constant(self, node):
+        value = self.constant_value(node)
+        return value is not None and value < 0
+
+    # ---- expressions --------------------------------------------------------
+    def binary(self, node, left, op, right):
+        if type(op) in BINARY:
+            return "(%s %s %s)" % (left, BINARY[type(op)], right)
+        if isinstance(op, ast.Div):
+            return "((float)(%s) / (%s))" % (left, right)
+        if isinstance(op, ast.FloorDiv):
+            return "math_floor((float)(%s) / (%s))" % (left, right)
+        if isinstance(op, ast.Mod):
+            return "math_modulus((int)(%s), (int)(%s))" % (left, right)
+        raise TranslateError(node, "operator %s is not supported" % type(op).__name__)
+
+    def expr(self, node):
+        if isinstance(node, ast.Constant):
+            value = node.value
+            if isinstance(value, bool):
+                return "1" if value else "0"
+            if isinstance(value, int):
+                return str(value)
+            if isinstance(value, float):
+                return repr(value)
+            if isinstance(value, str):
+                return c_string(value)
+            raise TranslateError(node, "the value %r is not supported" % (value,))
+        if isinstance(node, ast.Name):
+            if node.id == "True":
+                return "1"
+            if node.id == "False":
+                return "0"
+            return self.variable(node, node.id)
+        if isinstance(node, ast.BinOp):
+            return self.binary(node, self.expr(node.left), node.op, self.expr(node.right))
+        if isinstance(node, ast.UnaryOp):
+            operand = self.expr(node.operand)
+            if isinstance(node.op, ast.Not):
+                return "(!%s)" % operand
+            if isinstance(node.op, ast.USub):
+                return "(-%s)" % operand
+            if isinstance(node.op, ast.UAdd):
+                return operand
+            if isinstance(node.op, ast.Invert):
+                return "(~(int)%s)" % operand
+        if isinstance(node, ast.BoolOp):
+            op = " && " if isinstance(node.op, ast.And) else " || "
+            return "(" + op.join(self.expr(v) for v in node.values) + ")"
+        if isinstance(node, ast.Compare):
+            parts = []
+            left = node.left
+            for op, right in zip(node.ops, node.comparators):
+                if type(op) not in COMPARE:
+                    raise TranslateError(node, "comparison %s is not supported" % type(op).__name__)
+                parts.append("(%s %s %s)" % (self.expr(left), COMPARE[type(op)], self.expr(right)))
+                left = right
+            return parts[0] if len(parts) == 1 else "(" + " && ".join(parts) + ")"
+        if isinstance(node, ast.IfExp):
+            return "(%s ? %s : %s)" % (self.expr(node.test), self.expr(node.body), self.expr(node.orelse))
+        if isinstance(node, ast.Call):
+            return self.call(node)
+        if isinstance(node, ast.Attribute) and isinstance(node.value, ast.Name) \
+                and node.value.id in MODULE_NAMES:
+            return node.attr
+        raise TranslateError(node, "%s is not supported in an expression" % type(node).__name__)
+
+    def call(self, node):
+        if node.keywords:
+            raise TranslateError(node, "keyword arguments are not supported")
+        func = node.func
+        if isinstance(func, ast.Attribute) and isinstance(func.value, ast.Name) \
+                and func.value.id in MODULE_NAMES:
+            name = func.attr
+        elif isinstance(func, ast.Name):
+            name = func.id
+        else:
+            raise TranslateError(node, "only functions can be called")
+        if name == "print":
+            raise TranslateError(node, "print is not available on the controller")
+        if name in self.functions:
+            cname = self.functions[name][0]
+            params = [a for a in self.tree.body if isinstance(a, ast.FunctionDef) and a.name == name][0].args.args
+            if len(params) != len(node.args):
+                raise TranslateError(node, "%s takes %d arguments" % (name, len(params)))
+        elif name.isascii() and name.isidentifier():
+            cname = name
+        else:
+            raise TranslateError(node, "%s is not defined" % name)
+        args = []
+        for arg in node.args:
+            if isinstance(arg, ast.Tuple):
+                args.append(self.image(arg, name))
+            else:
+                args.append(self.expr(arg))
+        return "%s(%s)" % (cname, ", ".join(args))
+
+    def image(self, node, name):
+        # The LED matrix image of display_custom: eight rows of eight bits.
+        if name not in ("display_custom", "disp_custom") or len(node.elts) != 8:
+            raise TranslateError(node, "a tuple is only an image of 8 rows for display_custom")
+        return "(LedMaritx){{%s}}" % ", ".join(self.expr(e) for e in node.elts)
+
+
+def translate(source, filename="<program>"):
+    """Returns the C text; raises SyntaxError or TranslateError."""
+    tree = ast.parse(source, filename)
+    return Translator(tree).program()
+
+
+def convert(path):
+    folder = os.path.dirname(os.path.abspath(path))
+    target = os.path.join(folder, "temp.c")
+    try:
+        with open(path, "rb") as handle:
+            source = handle.read().decode("utf-8-sig")
+    except (OSError, UnicodeDecodeError) as error:
+        return [False, "cannot read %s: %s" % (path, error)]
+    try:
+        text = translate(source, path)
+    except SyntaxError as error:
+        return [False, "line %s: %s" % (error.lineno, error.msg)]
+    except TranslateError as error:
+        return [False, "line %d: %s" % (error.line, error.text)]
+    except RecursionError:
+        return [False, "the program is nested too deeply"]
+    try:
+        with open(target, "w", encoding="utf-8", newline="\n") as handle:
+            handle.write(text)
+    except OSError as error:
+        return [False, "cannot write %s: %s" % (target, error)]
+    return [True, ""]

@@ -1,0 +1,83 @@
+#include "../common/testhome.h"
+#include "application.h"
+#include "commonhelper.h"
+#include "editactionstoolbar.h"
+#include "editactionwindow.h"
+#include "humaneditor.h"
+#include "mainwindow.h"
+#include "projectio.h"
+#include "scriptspane.h"
+#include "startup.h"
+#include "zwtoolbar.h"
+
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The humanoid editor as the motion-editor page of the main window (type 20).
+class TestHumanoidPage : public QObject
+{
+    Q_OBJECT
+
+    MainWindow *m_window = nullptr;
+    QTemporaryDir m_dir;
+
+    HumanEditor *editor() { return qobject_cast<HumanEditor *>(m_window->actionEditorPage()); }
+
+private slots:
+    void initTestCase()
+    {
+        m_window = startup::createMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QVERIFY(editor());
+    }
+    void cleanupTestCase() { delete m_window; }
+
+    void editorReachedFromTheToolBarAndBack()
+    {
+        QPushButton *button = m_window->toolBar()->actionEditorButton();
+        QVERIFY(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(editor()->isVisible());
+        QCOMPARE(m_window->centralWidget(), static_cast<QWidget *>(editor()));
+
+        QTest::mouseClick(editor()->form()->btn_add_page, Qt::LeftButton);
+        QCOMPARE(editor()->form()->tableWidget_page->rowCount(), 2);
+        QTRY_VERIFY(MainWindow::isProjectModified());
+
+        // Saved under a folder whose name has a blank, and read back.
+        QDir(m_dir.path()).mkdir(QStringLiteral("my robots"));
+        const QString path = m_dir.filePath(QStringLiteral("my robots/walk.zvj"));
+        QVERIFY(m_window->writeProjectFile(path));
+        QVERIFY(!editor()->isModified());
+        QByteArray program;
+        QByteArray actions;
+        QVERIFY(ProjectIO::unzipProject(path, program, actions));
+        QVERIFY(actions.contains("\"actions\""));
+        editor()->clear();
+        QVERIFY(m_window->readProjectFile(path));
+        QCOMPARE(editor()->form()->tableWidget_page->rowCount(), 2);
+        QCOMPARE(editor()->model()->pages.size(), 2);
+
+        QTest::keyClick(editor(), Qt::Key_F4);
+        QTRY_VERIFY(!editor()->isVisible());
+        QVERIFY(m_window->canvas()->isVisible());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    TestHome home;
+    Application app(argc, argv);
+    startup::setApplicationIdentity();
+    CommonHelper::instance()->setControllerType(20, false);
+    startup::initServices();
+    CommonHelper::instance()->setControllerType(20, false);
+    TestHumanoidPage test;
+    const int result = QTest::qExec(&test, argc, argv);
+    startup::releaseServices();
+    return result;
+}
+
+#include "tst_humanoidpage.moc"

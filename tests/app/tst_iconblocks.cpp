@@ -1,0 +1,165 @@
+#include "../common/testhome.h"
+#include "../online/simprocess.h"
+
+#include "application.h"
+#include "blockjson.h"
+#include "blockpaletteh.h"
+#include "blocktoolbox.h"
+#include "commandlist.h"
+#include "commchannelinstance.h"
+#include "commchanneltcp.h"
+#include "commonhelper.h"
+#include "kindbutton.h"
+#include "mainwindow.h"
+#include "protocol.h"
+#include "scriptspane.h"
+#include "setting.h"
+#include "startup.h"
+#include "zvblockh.h"
+#include "zvblockshapebase.h"
+#include "zvbutton.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+// The icon-block style as a user meets it: the palette strip and its tabs, blocks
+// dragged with the mouse and joined left to right, and the program run online
+// against the simulated controller in its own process.
+class TestIconBlocks : public QObject
+{
+    Q_OBJECT
+
+private:
+    MainWindow *m_window = nullptr;
+
+    QWindow *handle() const { return m_window->windowHandle(); }
+    QPoint inWindow(QWidget *p_widget, const QPoint &p_pos) const { return p_widget->mapTo(m_window, p_pos); }
+    BlockPaletteH *palette() const { return m_window->blockToolBox()->palette(); }
+
+    ZVBlockBase *paletteBlock(const QString &p_opcode) const
+    {
+        for (QGraphicsItem *item : palette()->scene()->items())
+            if (auto *block = dynamic_cast<ZVBlockH *>(item))
+                if (!block->parentItem() && block->m_opcode == p_opcode)
+                    return block;
+        return nullptr;
+    }
+
+    // Press on a palette block, move in steps to a canvas point and release there.
+    void dragToCanvas(ZVBlockBase *p_source, const QPointF &p_sceneTarget)
+    {
+        const QPoint from =
+            inWindow(palette()->viewport(), palette()->mapFromScene(p_source->scenePos() + QPointF(20, 20)));
+        ScriptsPane *canvas = m_window->canvas();
+        const QPoint to = inWindow(canvas->viewport(), canvas->mapFromScene(p_sceneTarget));
+        QTest::mousePress(handle(), Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= 8; ++i)
+            QTest::mouseMove(handle(), from + (to - from) * i / 8);
+        QTest::mouseRelease(handle(), Qt::LeftButton, Qt::NoModifier, to);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        MainWindow::prompts().hostAddress = [](QString &p_address) {
+            p_address = QStringLiteral("127.0.0.1");
+            return true;
+        };
+        MainWindow::prompts().saveQuestion = [] { return int(MainWindow::AnswerNo); };
+        Setting::instance()->commTcp = true;
+        m_window = startup::createMainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    }
+    void cleanupTestCase() { delete m_window; }
+
+    void stripShowsIconBlocks()
+    {
+        BlockToolBox *box = m_window->blockToolBox();
+        QVERIFY(box);
+        QVERIFY(!m_window->blockPalette());
+        QCOMPARE(box->height(), 200);
+        QCOMPARE(box->kindButtons().size(), CommandList::instance()->categories().size());
+        QVERIFY(box->kindButtons().size() >= 2);
+        // Tabs stand on the strip's top edge, 80 px apart; the chosen one 10 px taller.
+        const QPoint top = box->pos();
+        QCOMPARE(box->kindButtons().at(0)->geometry(), QRect(top.x() + 10, top.y() - 60, 70, 60));
+        QCOMPARE(box->kindButtons().at(1)->geometry(), QRect(top.x() + 90, top.y() - 50, 70, 50));
+        QVERIFY(paletteBlock("hori_action_move_forward"));
+        QCOMPARE(m_window->canvas()->startHat()->m_opcode, QStringLiteral("hori_mainmodule"));
+    }
+
+    void tabsSwitchThePage()
+    {
+        BlockToolBox *box = m_window->blockToolBox();
+        KindButton *second = box->kindButtons().at(1);
+        QTest::mouseClick(second->button(), Qt::LeftButton);
+        QCOMPARE(box->selected(), second);
+        QCOMPARE(palette()->currentCategory(), 1);
+        QVERIFY(!paletteBlock("hori_action_move_forward"));
+        QCOMPARE(second->height(), 60);
+        QCOMPARE(box->kindButtons().at(0)->height(), 50);
+        QTest::mouseClick(box->kindButtons().at(0)->button(), Qt::LeftButton);
+        QCOMPARE(palette()->currentCategory(), 0);
+    }
+
+    void blocksJoinLeftToRight()
+    {
+        ZVBlockBase *hat = m_window->canvas()->startHat();
+        ZVBlockBase *forward = paletteBlock("hori_action_move_forward");
+        QVERIFY(forward);
+        // The dragged block's bottom left lands near the hat's right end.
+        const QPointF hatEnd = hat->mapToScene(QPointF(hat->m_outline->nextBlockY(), 0));
+        dragToCanvas(forward, hatEnd + QPointF(20, 20));
+        QTRY_VERIFY(hat->m_nextBlock);
+        QCOMPARE(hat->m_nextBlock->m_opcode, QStringLiteral("hori_action_move_forward"));
+        QCOMPARE(hat->m_nextBlock->x(), qreal(hat->m_outline->nextBlockY()));
+
+        // The strip's second block, in view at the strip's start.
+        ZVBlockBase *backward = paletteBlock("hori_action_move_backward_time");
+        ZVBlockBase *first = hat->m_nextBlock;
+        const QPointF firstEnd = first->mapToScene(QPointF(first->m_outline->nextBlockY(), 0));
+        dragToCanvas(backward, firstEnd + QPointF(20, 20));
+        QTRY_VERIFY(first->m_nextBlock);
+        QCOMPARE(first->m_nextBlock->m_opcode, QStringLiteral("hori_action_move_backward_time"));
+        // Bottoms line up along the chain.
+        QCOMPARE(first->m_nextBlock->sceneBoundingRect().bottom(), hat->sceneBoundingRect().bottom());
+    }
+
+    void programRunsOnline()
+    {
+        SimProcess sim;
+        QVERIFY(sim.start());
+        CommChannelTCP::setHostAddress(QHostAddress(QHostAddress::LocalHost));
+        CommChannelTCP::setHostPort(sim.port());
+        QTest::mouseClick(m_window->playButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->canvas()->isRunning(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->canvas()->isRunning(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(sim.frames().size() >= 4, 3000);
+        QStringList motors;
+        for (const QByteArray &frame : sim.frames())
+            if (quint8(frame.at(2)) == 0x0B)
+                motors << QString::fromLatin1(frame.mid(2, 5).toHex());
+        QCOMPARE(motors, (QStringList{"0b011e02e2", "0b01e2021e", "0b01000200"}));
+        CommChannelInstance::instance()->unlink();
+    }
+};
+
+int main(int argc, char **argv)
+{
+    TestHome home;
+    Application app(argc, argv);
+    startup::setApplicationIdentity();
+    startup::initServices();
+    // The icon-block style is never chosen at start-up: the test switches it on once the
+    // services stand, before any window, as the block factory and the lists follow it.
+    CommonHelper::instance()->m_blockStyle = 2;
+    registerBlockFactory();
+    CommonHelper::instance()->setControllerType(19, false);
+    CommandList::instance()->setType(19);
+    TestIconBlocks test;
+    const int result = QTest::qExec(&test, argc, argv);
+    startup::releaseServices();
+    return result;
+}
+
+#include "tst_iconblocks.moc"

@@ -1,0 +1,322 @@
+#include "../common/testhome.h"
+#include "asttranslator.h"
+#include "codeedittoolbar.h"
+#include "buildfixture.h"
+#include "commandlist.h"
+#include "commonhelper.h"
+#include "programnamefield.h"
+#include "config.h"
+#include "functiontree.h"
+#include "pythoneditview.h"
+#include "pythonscript.h"
+#include "pythontoc.h"
+#include "translatormgr.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTextBrowser>
+#include <QtTest>
+
+using namespace build_test;
+
+namespace {
+
+// The Python window with the download dialog's road run without its modal loop.
+class TestPythonWindow : public pythonEditView
+{
+public:
+    QString builtCode;
+    QString builtName;
+
+protected:
+    QStringList buildAndDownload(const QString &p_name, const QString &p_code, int p_taskCount) override
+    {
+        builtName = p_name;
+        builtCode = p_code;
+        buildDialog dialog;
+        dialog.startBuild(p_name, p_code, p_taskCount);
+        if (!QTest::qWaitFor([&] { return dialog.outcome() != buildDialog::Outcome::Pending; }, 120000))
+            return {QStringLiteral("timed out")};
+        return dialog.compileErrors();
+    }
+};
+
+} // namespace
+
+// Python to C: through the embedded interpreter and the studio's pytoc.py, and the
+// line-based translator.
+class TestTranslate : public QObject
+{
+    Q_OBJECT
+
+    TestHome m_home;
+    QTemporaryDir m_work{QDir::tempPath() + "/work folder XXXXXX"};
+    QTemporaryDir m_data;
+
+    QString compileC(const QString &p_code)
+    {
+        const QString path = m_work.filePath("check.c");
+        if (!writeFile(path, p_code.toUtf8()))
+            return "cannot write";
+        QProcess gcc;
+        gcc.start("arm-none-eabi-gcc", {"-fsyntax-only", "-std=gnu99", "-Werror=implicit-function-declaration",
+                                        "-I", qEnvironmentVariable("TF_SOURCE_DIR") + "/firmware/runtime", path});
+        gcc.waitForFinished(60000);
+        return gcc.exitCode() == 0 ? QString() : QString::fromUtf8(gcc.readAllStandardError());
+    }
+
+    // One statement per help entry of the controller type, as the Python editor inserts it.
+    static QString helpTreeProgram(int p_type)
+    {
+        CommonHelper::instance()->setControllerType(p_type, false);
+        QList<FunctionTree::Category_t> categories;
+        FunctionTree::buildCategories(categories);
+        QString program = "from zelvorine import *\nspeed = 30\n";
+        for (const FunctionTree::Category_t &category : categories) {
+            for (const FunctionTree::Function_t &function : category.functions)
+                program += function.examples.value(1, function.examples.value(0)) + "\n";
+        }
+        return program;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Config::init();
+        PythonScript::setApplicationFolder(TF_BIN_DIR);
+        PythonScript::createInstance();
+        QVERIFY(PythonScript::instance()->isReady());
+        AstTranslator::setWorkFolder(m_work.filePath("python"));
+    }
+
+    void cleanupTestCase()
+    {
+        PythonScript::destroyInstance();
+        AstTranslator::setWorkFolder(QString());
+    }
+
+    // Every help entry's Python example, translated, is C the ARM compiler accepts
+    // against the runtime's header.
+    void helpTreeProgramsCompile_data()
+    {
+        QTest::addColumn<int>("type");
+        for (int type : {1, 2, 4, 7, 16, 19, 20})
+            QTest::newRow(qPrintable(QString("type %1").arg(type))) << type;
+    }
+
+    void helpTreeProgramsCompile()
+    {
+        if (QStandardPaths::findExecutable("arm-none-eabi-gcc").isEmpty())
+            QSKIP("the ARM tool chain is not installed");
+        QFETCH(int, type);
+        TranslatorMgr translators;
+        QSignalSpy done(&translators, &TranslatorMgr::endSignal);
+        translators.translate(helpTreeProgram(type), 2);
+        QCOMPARE(done.count(), 1);
+        QVERIFY2(done.at(0).at(0).toInt() == 0, qPrintable(translators.errorText()));
+        const QString c = translators.result();
+        QVERIFY(c.contains("void user_main(void)"));
+        const QString errors = compileC(c);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors + c));
+    }
+
+    void translationFailures_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("syntax") << "if x\n    move(A, 1)\n" << "SyntaxError";
+        QTest::newRow("unsupported") << "with open('f') as f:\n    pass\n" << "line 1: With is not supported";
+        QTest::newRow("print") << "print(1)\n" << "print";
+        QTest::newRow("text and number") << "x = 1\nx = 'a'\n" << "x holds both text and numbers";
+    }
+
+    // A failed translation leaves no result behind: an older temp.c is removed first.
+    void translationFailures()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, message);
+        QVERIFY(writeFile(AstTranslator::workFolder() + "/temp.c", "void user_main(void) {}\n"));
+        AstTranslator translator;
+        translator.setCode(program);
+        QSignalSpy done(&translator, &TranslatorBase::endSignal);
+        translator.translate();
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(done.at(0).at(0).toInt(), 1);
+        QVERIFY2(translator.errorText().contains(message), qPrintable(translator.errorText()));
+        QVERIFY(!QFile::exists(AstTranslator::workFolder() + "/temp.c"));
+    }
+
+    void unwritableWorkFolderFails()
+    {
+        // A file where the folder should be: temp.py cannot be written.
+        const QString blocked = m_work.filePath("blocked");
+        QVERIFY(writeFile(blocked, "x"));
+        AstTranslator::setWorkFolder(blocked);
+        AstTranslator translator;
+        translator.setCode("stop_move()\n");
+        QSignalSpy done(&translator, &TranslatorBase::endSignal);
+        translator.translate();
+        AstTranslator::setWorkFolder(m_work.filePath("python"));
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(done.at(0).at(0).toInt(), 1);
+        QVERIFY(translator.errorText().contains(blocked));
+    }
+
+    // A conversion that reports success but leaves no temp.c is a failure.
+    void missingResultFails()
+    {
+        QTemporaryDir app;
+        QVERIFY(writeFile(app.filePath("python/pytoc.py"), "def convert(path):\n    return [True, '']\n"));
+        PythonScript::setApplicationFolder(app.path());
+        AstTranslator translator;
+        translator.setCode("stop_move()\n");
+        QSignalSpy done(&translator, &TranslatorBase::endSignal);
+        translator.translate();
+        PythonScript::setApplicationFolder(TF_BIN_DIR);
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(done.at(0).at(0).toInt(), 1);
+        QVERIFY2(translator.errorText().contains("temp.c"), qPrintable(translator.errorText()));
+    }
+
+    void resultIsReadAsUtf8()
+    {
+        QVERIFY(writeFile(AstTranslator::workFolder() + "/temp.c", QString("// 前进\n").toUtf8()));
+        QCOMPARE(AstTranslator().result(), QString("// 前进\n"));
+    }
+
+    void textsAndTasks()
+    {
+        const QString program = "from zelvorine import *\n"
+                                "name = '前进'\n"
+                                "count = 0\n"
+                                "def user_task1():\n"
+                                "    global count\n"
+                                "    while True:\n"
+                                "        count += 1\n"
+                                "        wait(0.1)\n"
+                                "for i in range(10, 0, -2):\n"
+                                "    show(1, name)\n";
+        TranslatorMgr translators;
+        QSignalSpy done(&translators, &TranslatorMgr::endSignal);
+        translators.translate(program, 2);
+        QCOMPARE(done.count(), 1);
+        QVERIFY2(done.at(0).at(0).toInt() == 0, qPrintable(translators.errorText()));
+        const QString c = translators.result();
+        QVERIFY(c.contains("const char *v_name = \"\";"));
+        QVERIFY(c.contains("v_name = \"\\345\\211\\215\\350\\277\\233\";"));
+        QVERIFY(c.contains("void user_task1(void)"));
+        QVERIFY(c.contains("for (v_i = 10; v_i > 0; v_i += (-2))"));
+        if (!QStandardPaths::findExecutable("arm-none-eabi-gcc").isEmpty())
+            QVERIFY2(compileC(c).isEmpty(), qPrintable(compileC(c)));
+    }
+
+    // The line-based translator's text rules.
+    void lineRules_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("for") << "for i in range(10):\n    move(A,1)\n"
+                             << QStringList{"int i = 0;", "for (i = 0;i < 10; i += 1) ", "move(A,1);"};
+        QTest::newRow("float") << "x = 5\n" << QStringList{"float x = 0;", "x = 5;"};
+        QTest::newRow("text") << "s = 'hi'\n" << QStringList{"char s[100] = {0};", "memcpy(s , \"hi\", sizeof(\"hi\"));"};
+        QTest::newRow("print float") << "x = 5\nprint(x)\n" << QStringList{"Printf(\"%f \", x);"};
+        QTest::newRow("if") << "a = 2\nif a > 1:\n    stop_move()\n" << QStringList{"if (a > 1)", "{", "stop_move();"};
+        QTest::newRow("function kept") << "def f(a):\n    move(A,a)\n"
+                                       << QStringList{"void f(float a)", "move(A,a);", "void user_main()"};
+    }
+
+    void lineRules()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, lines);
+        pythonToC translator;
+        translator.setCode(program);
+        QSignalSpy done(&translator, &TranslatorBase::endSignal);
+        translator.translateText();
+        QCOMPARE(done.count(), 1);
+        const QString c = translator.result();
+        QCOMPARE(c.count('{'), c.count('}'));
+        QStringList got;
+        for (const QString &line : c.split('\n'))
+            got << line.trimmed();
+        int from = 0;
+        for (const QString &line : lines) {
+            const int at = got.indexOf(line.trimmed(), from);
+            QVERIFY2(at >= 0, qPrintable(line + " in\n" + c));
+            from = at;
+        }
+    }
+
+    // One result per translation, also when the checking interpreter cannot start.
+    void lineTranslatorSignalsOnce_data()
+    {
+        QTest::addColumn<QString>("interpreter");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<int>("code");
+        QTest::newRow("missing interpreter") << m_work.filePath("no-python") << "x = 1\n" << 1;
+        QTest::newRow("syntax error") << QStandardPaths::findExecutable("python3") << "if x\n  y = (\n" << 1;
+        QTest::newRow("good") << QStandardPaths::findExecutable("python3") << "x = 1\n" << 0;
+    }
+
+    void lineTranslatorSignalsOnce()
+    {
+        QFETCH(QString, interpreter);
+        QFETCH(QString, program);
+        QFETCH(int, code);
+        pythonToC translator;
+        translator.setInterpreter(interpreter);
+        translator.setCode(program);
+        QSignalSpy done(&translator, &TranslatorBase::endSignal);
+        translator.translate();
+        QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 20000);
+        QTest::qWait(200);
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(done.at(0).at(0).toInt(), code);
+        if (code)
+            QVERIFY(!translator.errorText().isEmpty());
+    }
+
+    // The whole road: a Python program of help-tree entries in the Python window,
+    // its download button, the real ARM build and the simulated controller.
+    void downloadFromThePythonWindow()
+    {
+        if (QStandardPaths::findExecutable("arm-none-eabi-gcc").isEmpty() || QStandardPaths::findExecutable("make").isEmpty())
+            QSKIP("the ARM tool chain or make is not installed");
+        const QString tree = qEnvironmentVariable("TF_SOURCE_DIR") + "/buildtree";
+        BuildPaths::setBuildTreeRoot(tree);
+        BuildPaths::setUserDataFolder(m_data.path());
+        BuildPaths::setWritableCheck([tree](const QString &p_folder) { return !p_folder.startsWith(tree); });
+        buildDialog::setDefaultTimings(fastTimings());
+        CommonHelper::instance()->setControllerType(5, false);
+        CommandList::instance()->setType(5);
+        SimController sim;
+        sim.device()->setModelCode("RK4400");
+
+        TestPythonWindow window;
+        window.initialize();
+        window.setCode("from zelvorine import *\n"
+                       "def user_task1():\n"
+                       "    while True:\n"
+                       "        set_RGB_color(P1,color_white)\n"
+                       "        wait(1)\n"
+                       "for i in range(3):\n"
+                       "    move(move_forward,40)\n"
+                       "    if get_ultrasonic_distance(P1) < 10:\n"
+                       "        stop_move()\n"
+                       "display_custom(P1,(0x0,0x0,0x0,0x0,0x0,0x0,0x0,0x0))\n");
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::keyClicks(window.toolBar()->nameEdit()->findChild<QLineEdit *>(), "demo");
+        QTest::mouseClick(window.toolBar()->button("k_download"), Qt::LeftButton);
+        QCOMPARE(window.builtName, QString("demo"));
+        QVERIFY2(window.builtCode.contains("void user_task1(void)"), qPrintable(window.builtCode));
+        auto *output = qobject_cast<QTextBrowser *>(window.outputPane());
+        QVERIFY2(output->toPlainText().isEmpty(), qPrintable(output->toPlainText()));
+        QTRY_VERIFY_WITH_TIMEOUT(!sim.storedFiles().isEmpty(), 10000);
+    }
+};
+
+QTEST_MAIN(TestTranslate)
+#include "tst_translate.moc"

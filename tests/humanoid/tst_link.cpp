@@ -1,0 +1,235 @@
+#include "actionchannel.h"
+#include "controllersim.h"
+#include "editactionstoolbar.h"
+#include "editactionwindow.h"
+#include "editorfixture.h"
+#include "hidcommuncation.h"
+#include "humanservegroup.h"
+#include "propertieswidget.h"
+#include "serveedit.h"
+#include "serveenablewidget.h"
+#include "simhiddevice.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSplitter>
+
+using actions::ActionModel;
+using namespace editorfixture;
+
+namespace {
+
+double angleOf(int p_position)
+{
+    int status = 0;
+    return double(actions::ActionChannel::positionToAngle(p_position, status));
+}
+
+// The HID payloads the device received (frame head stripped), in order.
+QList<QByteArray> payloads(SimHidDevice *p_device)
+{
+    QList<QByteArray> result;
+    for (const QByteArray &frame : p_device->frames())
+        result.append(frame.mid(4));
+    return result;
+}
+
+bool isBatch(const QByteArray &p_payload)
+{
+    return p_payload.size() == 58 && p_payload.startsWith(QByteArray::fromHex("020050"));
+}
+
+quint32 maskOf(const QByteArray &p_batch)
+{
+    return quint32(quint8(p_batch[3])) | quint32(quint8(p_batch[4])) << 8 | quint32(quint8(p_batch[5])) << 16
+           | quint32(quint8(p_batch[6])) << 24;
+}
+
+int positionOf(const QByteArray &p_batch, int p_servo)
+{
+    return qint16(quint16(quint8(p_batch[13 + 2 * (p_servo - 1)]) | quint8(p_batch[14 + 2 * (p_servo - 1)]) << 8));
+}
+
+}  // namespace
+
+// The humanoid editor against the simulated controller over the in-process HID transport.
+class TestLink : public QObject
+{
+    Q_OBJECT
+
+    ControllerSim m_controller;
+    SimHidDevice *m_device = nullptr;
+    std::unique_ptr<HumanEditor> m_editor;
+
+    editActionWindow *ui() { return m_editor->form(); }
+    ActionModel::ActionPage_t &page(int p_index) { return *m_editor->model()->pages[p_index]; }
+    HumanServeGroup *body() { return qobject_cast<HumanServeGroup *>(m_editor->serveGroup()); }
+
+    void connectRobot()
+    {
+        QTest::mouseClick(m_editor->toolBar()->connectButton(), Qt::LeftButton);
+        QVERIFY(hidCommuncation::instance()->isConnected());
+        QVERIFY(m_editor->syncing());
+        QVERIFY(m_editor->toolBar()->playButton()->isEnabled());
+    }
+
+    void clickBox(QCheckBox *p_box) { QTest::mouseClick(p_box, Qt::LeftButton, {}, QPoint(5, p_box->height() / 2)); }
+
+private slots:
+    void init()
+    {
+        m_device = new SimHidDevice(&m_controller);
+        m_device->setReadWaitCap(5);
+        hidCommuncation::createInstance(m_device);
+        m_controller.setBodySensors({3700, 12, 250, 1, 2, 3});
+        for (int id = 1; id <= 20; ++id)
+            m_controller.setBodyServo(id, 512);
+        CommonHelper::instance()->setControllerType(20, false);
+        m_editor = std::make_unique<HumanEditor>();
+        m_editor->resize(1400, 860);
+        m_editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
+    }
+    void cleanup()
+    {
+        m_editor.reset();
+        hidCommuncation::destroyInstance();
+        m_device = nullptr;
+    }
+
+    // A new page's first step takes the pose the robot holds, with every servo limp,
+    // then the sync drives the robot to the step and shows what it reads back.
+    void fetchThenSync()
+    {
+        m_controller.setBodyServo(5, 600);
+        connectRobot();
+        QTest::mouseClick(ui()->btn_add, Qt::LeftButton);
+        QTRY_COMPARE(page(0).valuesRead, 1);
+        QCOMPARE(page(0).steps[0].serves[4].Value, angleOf(600));
+        QCOMPARE(body()->edit(5)->value(), qRound(angleOf(600) * 100) / 100.0);
+        QCOMPARE(m_editor->undoStack()->count(), 2);
+        const QList<QByteArray> sent = payloads(m_device);
+        QVERIFY(!sent.isEmpty());
+        QVERIFY(isBatch(sent.first()));
+        QCOMPARE(maskOf(sent.first()), 0u);
+
+        QTRY_VERIFY_WITH_TIMEOUT(m_editor->lastServoValues().size() == 20, 3000);
+        QTRY_COMPARE(body()->edit(5)->realValueLabel()->text(), QStringLiteral("29.73 "));
+        QTRY_VERIFY(body()->properties()->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(body()->properties()->valueText("BATT"), QStringLiteral("3700 mv"), 3000);
+        const QList<QByteArray> later = payloads(m_device);
+        QVERIFY(isBatch(later.last()));
+        QCOMPARE(maskOf(later.last()), 0xFFFFFu);
+        m_editor->undoStack()->undo();
+        QCOMPARE(page(0).steps[0].serves[4].Value, 0.0);
+    }
+
+    // A page read from a document already has its values: a new step copies the last one.
+    void loadedPageIsNotFetched()
+    {
+        QVERIFY(m_editor->load(R"({"version":1,"actions":[{"name":"bow","nextpage":0,"exitpage":0,
+            "repeattimes":1,"rate":100,"steps":[{"duration":100,"waittime":0,"serves":[{"Id":1,"Value":30,"enabled":true}]}]}]})"));
+        connectRobot();
+        m_controller.setBodyServo(1, 700);
+        QTest::mouseClick(ui()->btn_add, Qt::LeftButton);
+        QCOMPARE(page(0).steps.size(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(m_editor->lastServoValues().size() == 20, 3000);
+        QCOMPARE(page(0).steps[1].serves[0].Value, 30.0);
+        for (const QByteArray &payload : payloads(m_device))
+            QVERIFY(!isBatch(payload) || maskOf(payload) != 0u);
+    }
+
+    // Untick a servo, move it by hand, tick it again: the step takes its position.
+    void teachByHand()
+    {
+        connectRobot();
+        QTest::mouseClick(ui()->btn_add, Qt::LeftButton);
+        QTRY_COMPARE(page(0).valuesRead, 1);
+        QByteArray saved;
+        m_editor->save(saved);  // a clean state, so that the teach shows as a change
+        QVERIFY(!m_editor->isModified());
+        QCheckBox *box = ui()->serveEnableWidget->serveBox(5);
+        QVERIFY(box->isChecked());
+        clickBox(box);
+        QVERIFY(!m_editor->servoEnableMap().value(5));
+        m_controller.setBodyServo(5, 700);
+        QTRY_VERIFY_WITH_TIMEOUT(m_editor->lastServoValues().value(4) == 700, 3000);
+        QCOMPARE(m_controller.bodyServo(5), 700);  // limp: the sync left it alone
+        clickBox(box);
+        QCOMPARE(page(0).steps[0].serves[4].Value, angleOf(700));
+        QCOMPARE(body()->edit(5)->value(), 63.51);
+        QVERIFY(m_editor->isModified());
+        QTRY_VERIFY_WITH_TIMEOUT(m_controller.bodyServo(5) == actions::ActionChannel::angleToPosition(float(angleOf(700))), 3000);
+    }
+
+    // Two commands queued at once go out one after the other, at least 100 ms apart.
+    void commandsAreSpaced()
+    {
+        connectRobot();
+        QTest::mouseClick(ui()->btn_add, Qt::LeftButton);
+        QTRY_COMPARE(page(0).valuesRead, 1);
+        QElapsedTimer clock;
+        clock.start();
+        const int before = m_device->frames().size();
+        m_editor->OngetmotorSignal();
+        m_editor->OngetmotorSignal();
+        QTRY_VERIFY(m_device->frames().size() >= before + 2);
+        QVERIFY(clock.elapsed() >= 100);
+    }
+
+    void playPage()
+    {
+        QVERIFY(m_editor->load(R"({"version":1,"actions":[{"name":"bow","nextpage":0,"exitpage":0,
+            "repeattimes":1,"rate":100,"steps":[
+            {"duration":100,"waittime":0,"serves":[{"Id":1,"Value":30,"enabled":true}]},
+            {"duration":100,"waittime":0,"serves":[{"Id":1,"Value":-30,"enabled":true}]}]}]})"));
+        connectRobot();
+        QSignalSpy downloads(m_editor.get(), &HumanEditor::download);
+        QTest::mouseClick(m_editor->toolBar()->playButton(), Qt::LeftButton);
+        QVERIFY(m_editor->playing());
+        QVERIFY(!m_editor->syncing());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_editor->playing(), 5000);
+        QCOMPARE(m_editor->toolBar()->playButton()->toolTip(), QStringLiteral("播放"));
+        QVERIFY(m_editor->findChild<QSplitter *>()->isEnabled());
+        QList<int> played;
+        for (const QByteArray &payload : payloads(m_device)) {
+            if (isBatch(payload) && maskOf(payload) == 0xFFFFFu && positionOf(payload, 2) == 0)
+                played.append(positionOf(payload, 1));
+        }
+        QCOMPARE(played, (QList<int>{600, 423}));
+        QCOMPARE(m_controller.bodyServo(1), 423);
+
+        QTest::mouseClick(m_editor->toolBar()->downloadButton(), Qt::LeftButton);
+        QCOMPARE(downloads.count(), 1);
+        QTRY_COMPARE(payloads(m_device).last(), QByteArray::fromHex("0600"));
+    }
+
+    // A servo read back above 4095 gets its torque switched off and on again.
+    void solveFault()
+    {
+        connectRobot();
+        QTest::mouseClick(ui()->btn_add, Qt::LeftButton);
+        QTRY_COMPARE(page(0).valuesRead, 1);
+        clickBox(ui()->serveEnableWidget->serveBox(3));
+        m_controller.setBodyServo(3, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_editor->lastServoValues().value(2) == 5000, 3000);
+        QTRY_COMPARE(body()->edit(3)->readStatus(), 2);
+        clickBox(ui()->serveEnableWidget->serveBox(3));
+        const int before = m_device->frames().size();
+        QTest::mouseClick(ui()->solveFaultButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(m_device->frames().size() >= before + 2, 3000);
+        QList<QByteArray> fault;
+        for (const QByteArray &payload : payloads(m_device).mid(before)) {
+            if (isBatch(payload) && positionOf(payload, 3) == 5000)
+                fault.append(payload);
+        }
+        QVERIFY(fault.size() >= 2);
+        QVERIFY(!(maskOf(fault[0]) & 0x4));
+        QVERIFY(maskOf(fault[1]) & 0x4);
+    }
+};
+
+QTEST_MAIN(TestLink)
+#include "tst_link.moc"
