@@ -58,7 +58,6 @@ struct ShellFeatures
     std::function<void(QWidget *p_window, const QString &p_modelCode)> startBluetoothFirmwareUpgrade;
 
     // Dialogs of other subsystems run modally with the given parent.
-    std::function<void(QWidget *)> openSimulator;
     std::function<void(QWidget *)> runSettingsDialog;
     std::function<void(QWidget *)> runBatteryDialog;
     std::function<void(QWidget *)> runKFlashDialog;

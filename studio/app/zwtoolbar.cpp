@@ -13,6 +13,7 @@
 #include "programdocument.h"
 #include "serialport.h"
 #include "shellfeatures.h"
+#include "simulatordialog.h"
 #include "toolsdialog.h"
 #include "trtext.h"
 
@@ -354,11 +355,13 @@ void ZWToolBar::OnDownload() { emit downloadSignal(programName()); }
 
 void ZWToolBar::OnSimulator()
 {
-    QWidget *window = CommonHelper::mainWindow() ? CommonHelper::mainWindow()->dialogParent() : nullptr;
-    if (ShellFeatures::instance().openSimulator)
-        ShellFeatures::instance().openSimulator(window);
-    else
-        ShellFeatures::notAvailable();
+    // Built once, on the first use; its close button only hides it.
+    if (!m_simulator) {
+        QWidget *window = CommonHelper::mainWindow() ? CommonHelper::mainWindow()->dialogParent() : nullptr;
+        m_simulator = new SimulatorDialog(window ? window->window() : this->window());
+    }
+    m_simulator->show();
+    m_simulator->raise();
 }
 
 void ZWToolBar::OnAbout()

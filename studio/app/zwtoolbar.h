@@ -1,9 +1,11 @@
 #pragma once
 
 #include "modulesid.h"
+#include "simulatordialog.h"
 
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QSet>
 #include <QWidget>
 
@@ -12,6 +14,7 @@ class ProgramDocument;
 class QAction;
 class QHBoxLayout;
 class QPushButton;
+
 
 // The command strip across the top of the block editor. Every command becomes a
 // signal the main window handles, or opens a modal dialog.
@@ -46,6 +49,7 @@ public:
     QPushButton *redoButton() const { return m_redoButton; }
     QPushButton *serialPortButton() const { return m_serialPortButton; }
     QPushButton *debuggerButton() const { return m_simuButton; }
+    SimulatorDialog *simulator() const { return m_simulator; }
     QPushButton *actionEditorButton() const { return m_actionEditorButton; }
     QAction *toolsAction() const { return m_toolsAction; }
     QAction *controllerAction() const { return m_controllerAction; }
@@ -130,6 +134,7 @@ private:
     QPushButton *m_toMainButton = nullptr;
     QPushButton *m_downloadButton = nullptr;
     QPushButton *m_simuButton = nullptr;
+    QPointer<SimulatorDialog> m_simulator;
     QPushButton *m_serialPortButton = nullptr;
     QPushButton *m_moreButton = nullptr;
     QMenu m_moreMenu;

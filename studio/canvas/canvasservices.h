@@ -14,7 +14,6 @@ class QGraphicsItem;
 class QUndoCommand;
 class QGraphicsView;
 class QWidget;
-class MonitorPanel;
 class ZVBlockBase;
 struct Program;
 
@@ -55,10 +54,6 @@ struct CanvasServices
     // Parallel tasks and custom blocks.
     std::function<bool(const ZVBlockBase *)> isSubtaskHat;
     std::function<void(ZVBlockBase *)> editProcedure;
-
-    // Monitor panels of the online run, created by the canvas with itself as parent.
-    std::function<MonitorPanel *(QWidget *p_canvas)> createDebugPanel;
-    std::function<MonitorPanel *(QWidget *p_canvas)> createChartPanel;
 
     // The LED pickers open on the canvas.
     std::function<void()> closeEmotionPickers;

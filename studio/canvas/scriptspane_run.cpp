@@ -3,7 +3,9 @@
 #include "blockargbase.h"
 #include "blockids.h"
 #include "canvasservices.h"
+#include "chartbar.h"
 #include "commonhelper.h"
+#include "debugview.h"
 #include "monitorpanel.h"
 #include "notificationcenter.h"
 #include "onlineevents.h"
@@ -11,6 +13,7 @@
 #include "toolbox.h"
 #include "zvblockbase.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <QtDebug>
 
@@ -28,19 +31,17 @@ const QStringList kLeanHats = {QStringLiteral("event_device_lean"), QStringLiter
 
 void ScriptsPane::createMonitorPanels()
 {
-    const CanvasServices &services = CanvasServices::instance();
-    if (services.createDebugPanel)
-        m_debugView = services.createDebugPanel(this);
-    if (services.createChartPanel)
-        m_chartBar = services.createChartPanel(this);
-    if (m_debugView && m_debugView->widget()) {
-        m_debugView->widget()->hide();
-        m_toolBox->setDebugPanel(m_debugView->widget(), QStringLiteral(":/bug.svg"));
-    }
-    if (m_chartBar && m_chartBar->widget()) {
-        m_chartBar->widget()->hide();
-        m_toolBox->setChartPanel(m_chartBar->widget(), QStringLiteral(":/bar-chart-line.svg"));
-    }
+    auto *debugView = new DebugView(this);
+    auto *chartBar = new ChartBar(this);
+    connect(this, &ScriptsPane::runStatusChanged, chartBar, &ChartBar::onRunStatusChanged);
+    const QPointer<ChartBar> bar = chartBar;
+    m_toolBox->setChartItemLocator([bar](QWidget *p_view) { return bar ? bar->itemGlobalPos(p_view) : QPoint(); });
+    m_debugView = debugView;
+    m_chartBar = chartBar;
+    debugView->hide();
+    m_toolBox->setDebugPanel(debugView, QStringLiteral(":/bug.svg"));
+    chartBar->hide();
+    m_toolBox->setChartPanel(chartBar, QStringLiteral(":/bar-chart-line.svg"));
 }
 
 void ScriptsPane::runScripts()

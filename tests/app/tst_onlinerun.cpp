@@ -3,10 +3,13 @@
 #include "../online/simprocess.h"
 
 #include "application.h"
+#include "chartbar.h"
+#include "chartview.h"
 #include "commandlist.h"
 #include "commchannelinstance.h"
 #include "commchanneltcp.h"
 #include "commonhelper.h"
+#include "debugview.h"
 #include "mainwindow.h"
 #include "notificationwidget.h"
 #include "portlistsource.h"
@@ -15,9 +18,11 @@
 #include "scriptspane.h"
 #include "serialport.h"
 #include "setting.h"
+#include "toolbox.h"
 #include "startup.h"
 #include "trtext.h"
 #include "usblistener.h"
+#include "zvblockbase.h"
 #include "zvbutton.h"
 
 #include <QJsonArray>
@@ -25,6 +30,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMutex>
+#include <QSplineSeries>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
@@ -67,6 +73,28 @@ QByteArray sensorProgram(bool p_forever)
                              {"Scripts", one(QJsonArray{40, 40, script})},
                              {"scriptComments", QJsonArray()}};
     return QJsonDocument(object).toJson();
+}
+
+// main: read the light sensor, show it on the debugger list and on a chart, wait.
+QByteArray liveProgram()
+{
+    const QJsonArray read = block("changeVariable", 3, {"light", "setVar:to:", block("sensor_light_so", 4, {"1"})});
+    QJsonArray script = one(block("main", 1));
+    script.append(read);
+    script.append(block("debugger", 6, {"light", block("readVariable", 7, {"light"})}));
+    script.append(block("chart", 8, {"light", block("readVariable", 9, {"light"})}));
+    script.append(block("controlWait", 5, {"0.2"}));
+    const QJsonObject object{{"Version", "3"},
+                             {"Edition", "standard"},
+                             {"Controller", CommonHelper::controllerTypeName(19)},
+                             {"Scripts", one(QJsonArray{40, 40, script})},
+                             {"scriptComments", QJsonArray()}};
+    return QJsonDocument(object).toJson();
+}
+
+ZVBlockBase *blockNumber(int p_id)
+{
+    return ZVBlockBase::blockById(QStringLiteral("%1").arg(p_id, 32, 16, QLatin1Char('0')));
 }
 
 QString text(const char *p_key)
@@ -290,6 +318,45 @@ private slots:
             commands << quint8(frame.at(2));
         QCOMPARE(commands, (QList<quint8>{protocol::CmdFirmwareInfo, protocol::CmdQuery}));
         QVERIFY(m_toasts.isEmpty());
+        unlink();
+    }
+
+    // A run started by the play button fills the canvas's debug view and chart; the
+    // tool box's buttons open and close the two panels.
+    void liveViewsShowTheRunsValues()
+    {
+        SimProcess sim;
+        QVERIFY(sim.start());
+        CommChannelTCP::setHostPort(sim.port());
+        ScriptsPane *canvas = m_window->canvas();
+        QVERIFY(canvas->loadProject(liveProgram()));
+        auto *debug = dynamic_cast<DebugView *>(canvas->debugView());
+        auto *charts = dynamic_cast<ChartBar *>(canvas->chartBar());
+        QVERIFY(debug && charts);
+        QVERIFY(canvas->toolBox()->isVisible());
+        QVERIFY(canvas->toolBox()->buttonOf(debug) && canvas->toolBox()->buttonOf(charts));
+
+        clickPlay();
+        QTRY_VERIFY_WITH_TIMEOUT(canvas->isRunning(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!canvas->isRunning(), 5000);
+        const DebugView::ItemView *row = debug->rowOf(blockNumber(6));
+        QVERIFY(row);
+        QCOMPARE(row->keyLabel->text(), text("k_data") + QStringLiteral("light:"));
+        QTRY_COMPARE(row->valueLabel->text(), QStringLiteral("50.00"));
+        ChartView *chart = charts->chartOf(blockNumber(8));
+        QVERIFY(chart && chart->isVisible());
+        QCOMPARE(chart->samples().size(), 1);
+        QCOMPARE(chart->series()->pointsVector().size(), 2);
+        QCOMPARE(chart->series()->pointsVector().last(), QPointF(220, 50));
+        QVERIFY(!chart->isRunning());
+
+        // The debug view opened with its first row; its tool box button closes and reopens it.
+        zvButton *debugButton = canvas->toolBox()->buttonOf(debug);
+        QVERIFY(debug->isVisible());
+        QTest::mouseClick(debugButton, Qt::LeftButton);
+        QTRY_VERIFY(!debug->isVisible());
+        QTest::mouseClick(debugButton, Qt::LeftButton);
+        QTRY_VERIFY(debug->isVisible() && !debug->isAnimating());
         unlink();
     }
 

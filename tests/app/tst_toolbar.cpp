@@ -6,12 +6,14 @@
 #include "config.h"
 #include "language.h"
 #include "programdocument.h"
+#include "simulatordialog.h"
 #include "trtext.h"
 #include "zwtoolbar.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -64,6 +66,24 @@ private slots:
         QVERIFY(!bar->toolsAction()->isVisible());
         QCOMPARE(ZWToolBar::instance(), bar);
         setType(1);
+    }
+
+    void debuggerButtonOpensOneSimulator()
+    {
+        setType(1);
+        QWidget host;
+        auto *bar = new ZWToolBar(&host);
+        host.show();
+        QVERIFY(!bar->simulator());
+        QTest::mouseClick(bar->debuggerButton(), Qt::LeftButton);
+        QPointer<SimulatorDialog> simulator = bar->simulator();
+        QVERIFY(simulator && simulator->isVisible());
+        QCOMPARE(simulator->parentWidget(), &host);
+        QTest::mouseClick(simulator->closeButton(), Qt::LeftButton);
+        QVERIFY(simulator && !simulator->isVisible());
+        QTest::mouseClick(bar->debuggerButton(), Qt::LeftButton);
+        QCOMPARE(bar->simulator(), simulator.data());
+        QVERIFY(simulator->isVisible());
     }
 
     void moreMenuWidthByLanguage_data()

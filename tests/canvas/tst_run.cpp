@@ -4,7 +4,9 @@
 #include "blockdeletecommand.h"
 #include "blockids.h"
 #include "commonhelper.h"
-#include "fakemonitorpanel.h"
+#include "chartbar.h"
+#include "chartview.h"
+#include "debugview.h"
 #include "notificationcenter.h"
 #include "onlineevents.h"
 #include "primitivetable.h"
@@ -53,15 +55,14 @@ class TestRun : public QObject
     Q_OBJECT
 
 private:
-    // The canvas with fake monitor panels, built after the panel factories are set.
+    // The canvas with the debug view and the chart bar it builds itself.
     struct Fixture
     {
         Fixture()
         {
-            CanvasServices &services = CanvasServices::instance();
-            services.createDebugPanel = [this](QWidget *p_canvas) { return debug = new FakePanel(p_canvas); };
-            services.createChartPanel = [this](QWidget *p_canvas) { return chart = new FakePanel(p_canvas); };
             canvas = std::make_unique<CanvasFixture>();
+            debug = dynamic_cast<DebugView *>(canvas->pane->debugView());
+            chart = dynamic_cast<ChartBar *>(canvas->pane->chartBar());
         }
         ~Fixture()
         {
@@ -74,8 +75,20 @@ private:
             return canvas->pane->loadProject(projectDocument(p_scripts));
         }
 
-        FakePanel *debug = nullptr;
-        FakePanel *chart = nullptr;
+        QString keyOf(const ZVBlockBase *p_block) const
+        {
+            const DebugView::ItemView *row = debug->rowOf(p_block);
+            return row ? row->key : QString();
+        }
+        QString valueOf(const ZVBlockBase *p_block) const
+        {
+            const DebugView::ItemView *row = debug->rowOf(p_block);
+            return row ? row->value : QString();
+        }
+        QString chartName(ZVBlockBase *p_block) const { return chart->items().value(p_block).name; }
+
+        DebugView *debug = nullptr;
+        ChartBar *chart = nullptr;
         std::unique_ptr<CanvasFixture> canvas;
     };
 
@@ -236,30 +249,37 @@ private slots:
         const QJsonArray stack{block("main", 1), block("debugger", 2, {"a", "0"}), block("debugger", 3, {"a", "0"}),
                                block("debugger", 4, {"1", "0"}), block("chart", 5, {"a", "0"})};
         QVERIFY(f.load(one(script(50, 50, stack))));
-        QCOMPARE(f.debug->names.value(blockWithId(2)), QStringLiteral("a"));
-        QCOMPARE(f.debug->names.value(blockWithId(3)), QStringLiteral("1"));
-        QCOMPARE(f.debug->names.value(blockWithId(4)), QStringLiteral("2"));
+        QCOMPARE(f.keyOf(blockWithId(2)), QStringLiteral("a"));
+        QCOMPARE(f.keyOf(blockWithId(3)), QStringLiteral("1"));
+        QCOMPARE(f.keyOf(blockWithId(4)), QStringLiteral("2"));
         QCOMPARE(blockWithId(3)->argAt(0)->m_value.toString(), QStringLiteral("1"));
         QCOMPARE(blockWithId(4)->argAt(0)->m_value.toString(), QStringLiteral("2"));
         // The chart bar has names of its own.
-        QCOMPARE(f.chart->names.value(blockWithId(5)), QStringLiteral("a"));
-        QCOMPARE(f.debug->firstShows, 1);
-        QCOMPARE(f.chart->firstShows, 1);
+        QCOMPARE(f.chartName(blockWithId(5)), QStringLiteral("a"));
+        QVERIFY(f.debug->wasShown());
+        QVERIFY(f.chart->wasShown());
 
         // Registering again changes nothing; a renamed key follows the argument.
         f.pane()->refreshMonitorPanels();
-        QCOMPARE(f.debug->names.size(), 3);
+        QCOMPARE(f.debug->rowOrder().size(), 3);
         blockWithId(2)->setArgValue(0, QStringLiteral("speed"));
-        QCOMPARE(f.debug->names.value(blockWithId(2)), QStringLiteral("speed"));
+        QCOMPARE(f.keyOf(blockWithId(2)), QStringLiteral("speed"));
+        // The argument rules ask the canvas's own views.
+        ArgValidator *keyRule = ArgValidator::get(QStringLiteral("debugger"), 0);
+        QVERIFY(!keyRule->validate(QStringLiteral("speed"), blockWithId(4)));
+        QVERIFY(keyRule->validate(QStringLiteral("speed"), blockWithId(2)));
+        QVERIFY(keyRule->validate(QStringLiteral("a"), blockWithId(4)));
+        ArgValidator *nameRule = ArgValidator::get(QStringLiteral("chart"), 0);
+        QVERIFY(nameRule->validate(QStringLiteral("a"), blockWithId(5)));
 
         // Deleted blocks take their entries along.
         ZVBlockBase *rest = blockWithId(3);
         blockWithId(2)->setNextBlock(nullptr);
         delete rest;
-        QCOMPARE(f.debug->names.keys(), QList<const ZVBlockBase *>{blockWithId(2)});
-        QVERIFY(f.chart->names.isEmpty());
+        QCOMPARE(f.debug->rowOrder(), QList<ZVBlockBase *>{blockWithId(2)});
+        QVERIFY(f.chart->items().isEmpty());
         f.pane()->clear();
-        QVERIFY(f.debug->names.isEmpty());
+        QVERIFY(f.debug->rowOrder().isEmpty());
     }
 
     void valuesReachOnlyLiveBlocks()
@@ -288,25 +308,26 @@ private slots:
         post(new online::ShowValueEvent(online::kShowValueEvent, std::make_tuple(goneId, QStringLiteral("x"))));
         post(new online::ChartValueEvent(online::kChartValueEvent, std::make_tuple(QStringLiteral("stranger"), 1.0f)));
 
-        QCOMPARE(f.debug->values.size(), 1);
-        QCOMPARE(f.debug->values.first().first, debugger);
-        QCOMPARE(f.debug->values.first().second.toString(), QStringLiteral("7.00"));
-        QCOMPARE(f.chart->values.size(), 1);
-        QCOMPARE(f.chart->values.first().second.toFloat(), 2.5f);
-        QVERIFY(!f.debug->names.contains(gone));
+        QCOMPARE(f.valueOf(debugger), QStringLiteral("7.00"));
+        QCOMPARE(f.debug->rowOrder().size(), 1);
+        const ChartView *view = f.chart->chartOf(chart);
+        QVERIFY(view);
+        QCOMPARE(view->samples().size(), 1);
+        QCOMPARE(view->samples().first().value, 2.5f);
+        QVERIFY(!f.debug->contains(gone));
 
         // Deleted and brought back by undo: a new item under the same id takes the values.
         f.pane()->undoStack()->push(new BlockDeleteCommand(testId(1), QString()));
         QVERIFY(!blockWithId(2));
         post(new online::ShowValueEvent(online::kShowValueEvent, std::make_tuple(debuggerId, QStringLiteral("8.00"))));
-        QCOMPARE(f.debug->values.size(), 1);
+        QVERIFY(f.debug->rowOrder().isEmpty());
         f.pane()->undoStack()->undo();
         ZVBlockBase *rebuilt = blockWithId(2);
         QVERIFY(rebuilt);
-        QCOMPARE(f.debug->names.value(rebuilt), QStringLiteral("a"));
+        QCOMPARE(f.keyOf(rebuilt), QStringLiteral("a"));
         post(new online::ShowValueEvent(online::kShowValueEvent, std::make_tuple(debuggerId, QStringLiteral("9.00"))));
-        QCOMPARE(f.debug->values.size(), 2);
-        QCOMPARE(f.debug->values.last().first, rebuilt);
+        QCOMPARE(f.valueOf(rebuilt), QStringLiteral("9.00"));
+        QCOMPARE(f.debug->rowOrder(), QList<ZVBlockBase *>{rebuilt});
     }
 
     void deviceEvents_data()

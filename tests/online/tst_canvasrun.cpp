@@ -1,6 +1,8 @@
 #include "canvastestsupport.h"
 #include "commonhelper.h"
-#include "fakemonitorpanel.h"
+#include "chartbar.h"
+#include "chartview.h"
+#include "debugview.h"
 #include "onlinefixture.h"
 
 #include "framefunctions.h"
@@ -8,7 +10,9 @@
 #include "scriptrunner.h"
 #include "simprocess.h"
 
+#include <QLabel>
 #include <QSignalSpy>
+#include <QSplineSeries>
 
 namespace {
 
@@ -41,6 +45,7 @@ QByteArray motorAndSensorDocument(const QString &p_motorWait, const QString &p_s
         sensorScript.append(block("controlWait", 6, {p_sensorDelay}));
         sensorScript.append(read);
         sensorScript.append(block("debugger", 9, {"light", block("readVariable", 10, {"light"})}));
+        sensorScript.append(block("chart", 11, {"light", block("readVariable", 12, {"light"})}));
     }
     const QJsonArray scripts{QJsonArray{40, 40, motorScript}, QJsonArray{40, 400, sensorScript}};
     return projectDocument(scripts);
@@ -74,12 +79,10 @@ private slots:
 
     void twoScriptsSendTheExpectedFrames()
     {
-        FakePanel *debug = nullptr;
-        CanvasServices::instance().createDebugPanel = [&debug](QWidget *p_canvas) {
-            return debug = new FakePanel(p_canvas);
-        };
         CanvasFixture f;
-        QVERIFY(debug);
+        auto *debug = dynamic_cast<DebugView *>(f.pane->debugView());
+        auto *charts = dynamic_cast<ChartBar *>(f.pane->chartBar());
+        QVERIFY(debug && charts);
         // Loaded before the link opens: a load clears the canvas, which stops the robot.
         QVERIFY(f.pane->loadProject(motorAndSensorDocument("0.6", "0.3", false)));
         SimProcess sim;
@@ -122,10 +125,20 @@ private slots:
         QCOMPARE(bleCommThread::variable("light"), 50.0f);
         // The debugger block's value came back to the block it was copied from.
         ZVBlockBase *debugger = ZVBlockBase::blockById(testId(9));
-        QCOMPARE(debug->names.value(debugger), QStringLiteral("light"));
-        QTRY_COMPARE(debug->values.size(), 1);
-        QCOMPARE(debug->values.first().first, debugger);
-        QCOMPARE(debug->values.first().second.toString(), QStringLiteral("50.00"));
+        QCOMPARE(debug->rowOrder(), QList<ZVBlockBase *>{debugger});
+        const DebugView::ItemView *row = debug->rowOf(debugger);
+        QCOMPARE(row->key, QStringLiteral("light"));
+        QTRY_COMPARE(row->value, QStringLiteral("50.00"));
+        QCOMPARE(row->valueLabel->text(), QStringLiteral("50.00"));
+        // The chart block's value is the chart's one sample, plotted with its flat tail.
+        ChartView *chart = charts->chartOf(ZVBlockBase::blockById(testId(11)));
+        QVERIFY(chart);
+        QCOMPARE(chart->samples().size(), 1);
+        QCOMPARE(chart->samples().first().value, 50.0f);
+        const QVector<QPointF> points = chart->series()->pointsVector();
+        QCOMPARE(points.size(), 2);
+        QCOMPARE(points.last(), QPointF(220, 50));
+        QVERIFY(points.first().x() > 0 && points.first().x() <= 200);
     }
 
     void stopWithNothingRunningStillStopsTheRobot()

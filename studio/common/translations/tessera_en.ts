@@ -205,6 +205,13 @@
     </message>
 </context>
 <context>
+    <name>ChartView</name>
+    <message>
+        <source>数据</source>
+        <translation>Data</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>选择语言</source>
@@ -217,6 +224,63 @@
     <message>
         <source>切换语言需要重启软件,现在重启</source>
         <translation>Switching the language requires a restart of the software. Restart now?</translation>
+    </message>
+</context>
+<context>
+    <name>PortWidget</name>
+    <message>
+        <source>点击可显示其他属性</source>
+        <translation>Click to show other properties</translation>
+    </message>
+</context>
+<context>
+    <name>SensorSelector</name>
+    <message>
+        <source>传感器选择</source>
+        <translation>Sensor selection</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SimulatorDialog</name>
+    <message>
+        <source>调试器</source>
+        <translation>Debugger</translation>
+    </message>
+    <message>
+        <source>全部停止</source>
+        <translation>Stop all</translation>
+    </message>
+    <message>
+        <source>控制器未连接</source>
+        <translation>Controller not connected</translation>
+    </message>
+    <message>
+        <source>连接控制器失败</source>
+        <translation>Controller connection failed</translation>
+    </message>
+    <message>
+        <source>未检测到控制器类型！</source>
+        <translation>Cannot detect controller type</translation>
+    </message>
+    <message>
+        <source>控制器类型不一致,请切换控制器！</source>
+        <translation>Inconsistent controller type, please switch the controller!</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation>H</translation>
     </message>
 </context>
 <context>

@@ -205,6 +205,13 @@
     </message>
 </context>
 <context>
+    <name>ChartView</name>
+    <message>
+        <source>数据</source>
+        <translation>데이터</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>选择语言</source>
@@ -217,6 +224,63 @@
     <message>
         <source>切换语言需要重启软件,现在重启</source>
         <translation>언어를 바꾸려면 소프트웨어를 다시 시작해야 합니다. 지금 다시 시작하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>PortWidget</name>
+    <message>
+        <source>点击可显示其他属性</source>
+        <translation>다른 속성을 보려면 클릭하세요</translation>
+    </message>
+</context>
+<context>
+    <name>SensorSelector</name>
+    <message>
+        <source>传感器选择</source>
+        <translation>센서 선택</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>SimulatorDialog</name>
+    <message>
+        <source>调试器</source>
+        <translation>디버거</translation>
+    </message>
+    <message>
+        <source>全部停止</source>
+        <translation>모두 정지</translation>
+    </message>
+    <message>
+        <source>控制器未连接</source>
+        <translation>컨트롤러가 연결되지 않음</translation>
+    </message>
+    <message>
+        <source>连接控制器失败</source>
+        <translation>컨트롤러 연결 실패</translation>
+    </message>
+    <message>
+        <source>未检测到控制器类型！</source>
+        <translation>컨트롤러 유형을 감지할 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>控制器类型不一致,请切换控制器！</source>
+        <translation>컨트롤러 유형이 일치하지 않습니다. 컨트롤러를 바꾸세요!</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation>H</translation>
     </message>
 </context>
 <context>

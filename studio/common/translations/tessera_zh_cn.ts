@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
 <context>
+    <name>ChartView</name>
+    <message>
+        <source>数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>选择语言</source>
@@ -13,6 +20,63 @@
     </message>
     <message>
         <source>切换语言需要重启软件,现在重启</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PortWidget</name>
+    <message>
+        <source>点击可显示其他属性</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SensorSelector</name>
+    <message>
+        <source>传感器选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SimulatorDialog</name>
+    <message>
+        <source>调试器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部停止</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>控制器未连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接控制器失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未检测到控制器类型！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>控制器类型不一致,请切换控制器！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>湿度</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

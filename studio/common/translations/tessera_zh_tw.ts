@@ -205,6 +205,13 @@
     </message>
 </context>
 <context>
+    <name>ChartView</name>
+    <message>
+        <source>数据</source>
+        <translation>數據</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>选择语言</source>
@@ -217,6 +224,63 @@
     <message>
         <source>切换语言需要重启软件,现在重启</source>
         <translation>切換語言需要重新啟動軟體,現在重新啟動</translation>
+    </message>
+</context>
+<context>
+    <name>PortWidget</name>
+    <message>
+        <source>点击可显示其他属性</source>
+        <translation>點擊可顯示其他屬性</translation>
+    </message>
+</context>
+<context>
+    <name>SensorSelector</name>
+    <message>
+        <source>传感器选择</source>
+        <translation>傳感器選擇</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>SimulatorDialog</name>
+    <message>
+        <source>调试器</source>
+        <translation>調試器</translation>
+    </message>
+    <message>
+        <source>全部停止</source>
+        <translation>全部停止</translation>
+    </message>
+    <message>
+        <source>控制器未连接</source>
+        <translation>控制器未連接</translation>
+    </message>
+    <message>
+        <source>连接控制器失败</source>
+        <translation>連接控制器失敗</translation>
+    </message>
+    <message>
+        <source>未检测到控制器类型！</source>
+        <translation>未檢測到控制器類型！</translation>
+    </message>
+    <message>
+        <source>控制器类型不一致,请切换控制器！</source>
+        <translation>控制器類型不一致,請切換控制器！</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>溫度</translation>
+    </message>
+    <message>
+        <source>湿度</source>
+        <translation>濕度</translation>
     </message>
 </context>
 <context>
