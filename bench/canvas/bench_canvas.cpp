@@ -3,6 +3,7 @@
 #include "blockcatalog.h"
 #include "blockjson.h"
 #include "projectio.h"
+#include "sceneretirer.h"
 #include "scriptspane.h"
 #include "trtext.h"
 #include "zvblockbase.h"
@@ -125,6 +126,7 @@ void BM_LoadReplacing_target_20ms_at_2000_blocks(benchmark::State &p_state)
         s.pane.loadProject(program);
         for (int i = 0; i < 4; ++i)
             QCoreApplication::processEvents();
+        s.pane.retirer().finish();
         p_state.ResumeTiming();
         const bool ok = s.pane.loadProject(program);
         QCoreApplication::processEvents();
@@ -151,6 +153,7 @@ void BM_DeleteProgram_target_linear_off_critical_path(benchmark::State &p_state)
         p_state.PauseTiming();
         s.pane.loadProject(program);
         QCoreApplication::processEvents();
+        s.pane.retirer().finish();
         p_state.ResumeTiming();
         s.pane.clear();
         QCoreApplication::processEvents();
@@ -158,6 +161,27 @@ void BM_DeleteProgram_target_linear_off_critical_path(benchmark::State &p_state)
     perBlock(p_state);
 }
 BENCHMARK(BM_DeleteProgram_target_linear_off_critical_path)
+        ->ArgName("blocks")->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+// The whole of deleting a program: clear(), then the idle turns that delete the
+// old items, until none is left.
+void BM_DeleteProgramAllTurns_target_linear(benchmark::State &p_state)
+{
+    Setup &s = setup();
+    const QByteArray program = sizedProgram(p_state);
+    for (auto _ : p_state) {
+        p_state.PauseTiming();
+        s.pane.loadProject(program);
+        QCoreApplication::processEvents();
+        s.pane.retirer().finish();
+        p_state.ResumeTiming();
+        s.pane.clear();
+        while (s.pane.retirer().pending() > 0)
+            QCoreApplication::processEvents();
+    }
+    perBlock(p_state);
+}
+BENCHMARK(BM_DeleteProgramAllTurns_target_linear)
         ->ArgName("blocks")->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 } // namespace

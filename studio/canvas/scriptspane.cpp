@@ -16,6 +16,7 @@
 #include "liveviewregistry.h"
 #include "minimap.h"
 #include "programitems.h"
+#include "sceneretirer.h"
 #include "projectio.h"
 #include "scriptrunner.h"
 #include "scriptspanehooks.h"
@@ -79,6 +80,7 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
     LiveViewRegistry::setScriptsPane(this);
     installItemServices();
 
+    m_retirer = new SceneRetirer(this);
     m_scene = new QGraphicsScene();
     m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     setScene(m_scene);
@@ -162,6 +164,7 @@ ScriptsPane::~ScriptsPane()
     m_runner = nullptr;
     ScriptCanvasHooks::setCurrent(nullptr, nullptr);
     m_gesture.reset();
+    m_retirer->finish();
     delete m_scene;
 }
 
@@ -228,7 +231,7 @@ void ScriptsPane::clear()
     m_runBlocks.clear();
     if (const auto &closePickers = CanvasServices::instance().closeAllPickers)
         closePickers();
-    m_scene->clear();
+    retireScene();
     m_scriptList.clear();
     m_comments.clear();
     horizontalScrollBar()->setValue(0);
@@ -239,6 +242,49 @@ void ScriptsPane::clear()
     m_document.undoStack()->clear();
     buildScriptRoot();
     m_document.setModified(false);
+}
+
+void ScriptsPane::retireScene()
+{
+    // The blocks leave the view now and are deleted on idle turns. Until then no
+    // lookup by id finds them and they tell this canvas nothing. Everything else
+    // (comments, pickers, editors, the drop indicator: a handful) goes at once, as
+    // a cleared canvas has always dropped it.
+    QList<QGraphicsItem *> loose;
+    QList<QGraphicsItem *> pending;
+    for (QGraphicsItem *child : m_scriptRoot->childItems())
+        (dynamic_cast<ZVBlockBase *>(child) ? pending : loose) << child;
+    while (!pending.isEmpty()) {
+        QGraphicsItem *item = pending.takeLast();
+        if (auto *block = dynamic_cast<ZVBlockBase *>(item)) {
+            onBlockDestroyed(block);
+            block->disconnect(this);
+            block->releaseId();
+        } else if (dynamic_cast<TesseraComment *>(item)) {
+            loose << item;
+            continue;
+        }
+        pending << item->childItems();
+    }
+    // Items added since the last idle turn reach the scene's list first.
+    QCoreApplication::sendPostedEvents(m_scene, QEvent::MetaCall);
+    for (QGraphicsItem *item : m_scene->items())
+        if (!item->parentItem() && item != m_scriptRoot)
+            loose << item;
+    {
+        // A scene of their own deletes them as clear() would: one may take another along.
+        QGraphicsScene gone;
+        for (QGraphicsItem *item : qAsConst(loose)) {
+            item->setParentItem(nullptr);
+            gone.addItem(item);
+        }
+    }
+    QGraphicsScene *old = m_scene;
+    m_scene = new QGraphicsScene();
+    m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    m_scene->setSceneRect(old->sceneRect());
+    setScene(m_scene);
+    m_retirer->retire(old, m_scriptRoot);
 }
 
 void ScriptsPane::resetView()
