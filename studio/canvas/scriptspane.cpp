@@ -246,25 +246,24 @@ void ScriptsPane::clear()
 
 void ScriptsPane::retireScene()
 {
-    // The blocks leave the view now and are deleted on idle turns. Until then no
-    // lookup by id finds them and they tell this canvas nothing. Everything else
+    // The blocks leave the view now and are deleted on idle turns; until then no
+    // lookup by id and no monitor panel finds them. Everything else
     // (comments, pickers, editors, the drop indicator: a handful) goes at once, as
     // a cleared canvas has always dropped it.
     QList<QGraphicsItem *> loose;
-    QList<QGraphicsItem *> pending;
-    for (QGraphicsItem *child : m_scriptRoot->childItems())
-        (dynamic_cast<ZVBlockBase *>(child) ? pending : loose) << child;
-    while (!pending.isEmpty()) {
-        QGraphicsItem *item = pending.takeLast();
-        if (auto *block = dynamic_cast<ZVBlockBase *>(item)) {
-            onBlockDestroyed(block);
-            block->disconnect(this);
-            block->releaseId();
-        } else if (dynamic_cast<TesseraComment *>(item)) {
-            loose << item;
-            continue;
-        }
-        pending << item->childItems();
+    QList<ZVBlockBase *> tops;
+    for (QGraphicsItem *child : m_scriptRoot->childItems()) {
+        if (auto *top = dynamic_cast<ZVBlockBase *>(child))
+            tops << top;
+        else
+            loose << child;
+    }
+    // Block by block, not item by item: a program has several items per block.
+    for (ZVBlockBase *block : ZVBlockBase::collectAllBlocks(tops)) {
+        onBlockDestroyed(block);
+        block->releaseId();
+        for (TesseraComment *comment : block->attachedComments())
+            loose << comment;
     }
     // Items added since the last idle turn reach the scene's list first.
     QCoreApplication::sendPostedEvents(m_scene, QEvent::MetaCall);
