@@ -164,7 +164,7 @@ BENCHMARK(BM_DeleteProgram_target_linear_off_critical_path)
         ->ArgName("blocks")->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 // The whole of deleting a program: clear(), then the idle turns that delete the
-// old items, until none is left.
+// old items, run one after the other until none is left.
 void BM_DeleteProgramAllTurns_target_linear(benchmark::State &p_state)
 {
     Setup &s = setup();
@@ -176,7 +176,7 @@ void BM_DeleteProgramAllTurns_target_linear(benchmark::State &p_state)
         s.pane.retirer().finish();
         p_state.ResumeTiming();
         s.pane.clear();
-        while (s.pane.retirer().pending() > 0)
+        while (s.pane.retirer().step())
             QCoreApplication::processEvents();
     }
     perBlock(p_state);

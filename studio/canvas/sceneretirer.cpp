@@ -8,14 +8,20 @@ namespace {
 
 // Time one idle turn may spend deleting; input and painting come between turns.
 constexpr qint64 kTurnNs = 4 * 1000 * 1000;
+// The first turn waits until the program that replaces the old one has been painted.
+constexpr int kFirstTurnDelayMs = 50;
 
 } // namespace
 
 SceneRetirer::SceneRetirer(QObject *p_parent)
     : QObject(p_parent)
 {
-    m_timer.setInterval(0);
-    connect(&m_timer, &QTimer::timeout, this, &SceneRetirer::step);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        if (step())
+            m_timer.start(0);
+        else
+            m_timer.stop();
+    });
 }
 
 SceneRetirer::~SceneRetirer()
@@ -29,7 +35,7 @@ void SceneRetirer::retire(QGraphicsScene *p_scene, QGraphicsItem *p_root)
         return;
     m_scenes.push_back({p_scene, p_root && p_root->scene() == p_scene ? p_root : nullptr});
     if (!m_timer.isActive())
-        m_timer.start();
+        m_timer.start(kFirstTurnDelayMs);
 }
 
 void SceneRetirer::finish()
@@ -41,7 +47,7 @@ void SceneRetirer::finish()
     }
 }
 
-void SceneRetirer::step()
+bool SceneRetirer::step()
 {
     QElapsedTimer clock;
     clock.start();
@@ -56,6 +62,5 @@ void SceneRetirer::step()
         delete front.scene;
         m_scenes.pop_front();
     }
-    if (m_scenes.empty())
-        m_timer.stop();
+    return !m_scenes.empty();
 }

@@ -24,6 +24,8 @@ public:
     int pending() const { return int(m_scenes.size()); }
     // Deletes everything still pending now.
     void finish();
+    // One idle turn's share; false when nothing is left.
+    bool step();
 
 private:
     struct Retired
@@ -31,8 +33,6 @@ private:
         QGraphicsScene *scene;
         QGraphicsItem *root;
     };
-
-    void step();
 
     std::deque<Retired> m_scenes;
     QTimer m_timer;
