@@ -265,8 +265,6 @@ void ScriptsPane::retireScene()
         for (TesseraComment *comment : block->attachedComments())
             loose << comment;
     }
-    // Items added since the last idle turn reach the scene's list first.
-    QCoreApplication::sendPostedEvents(m_scene, QEvent::MetaCall);
     for (QGraphicsItem *item : m_scene->items())
         if (!item->parentItem() && item != m_scriptRoot)
             loose << item;
