@@ -7,7 +7,7 @@
 #include <QUuid>
 
 // The 2,000-block project the load benchmarks open: 100 stacks of 20 blocks, every
-// fourth holding a reporter.
+// fourth holding a reporter; other sizes take more or fewer such stacks.
 namespace benchprogram {
 
 constexpr int kStacks = 100;
@@ -18,10 +18,10 @@ inline QString newId()
     return QUuid::createUuid().toString(QUuid::Id128);
 }
 
-inline QByteArray bigProgram()
+inline QByteArray bigProgram(int p_stacks = kStacks)
 {
     QJsonArray scripts;
-    for (int s = 0; s < kStacks; ++s) {
+    for (int s = 0; s < p_stacks; ++s) {
         QJsonArray stack;
         for (int b = 0; b < kBlocksPerStack; b += 4) {
             stack.append(QJsonArray{"controlWait", newId(), QJsonArray{"+", newId(), "1", "2"}});

@@ -3,6 +3,7 @@
 #include "blockcatalog.h"
 #include "blockjson.h"
 #include "projectio.h"
+#include "sceneretirer.h"
 #include "scriptspane.h"
 #include "trtext.h"
 #include "zvblockbase.h"
@@ -18,6 +19,7 @@
 namespace {
 
 using benchprogram::bigProgram;
+using benchprogram::kBlocksPerStack;
 
 struct Setup
 {
@@ -96,6 +98,91 @@ void BM_LoadIntoEmptyCanvas(benchmark::State &p_state)
     }
 }
 BENCHMARK(BM_LoadIntoEmptyCanvas)->Unit(benchmark::kMillisecond);
+
+
+// The program of p_state.range(0) blocks, as project bytes.
+QByteArray sizedProgram(const benchmark::State &p_state)
+{
+    return bigProgram(int(p_state.range(0)) / kBlocksPerStack);
+}
+
+// Seconds per block at the benchmark's size: "5u" is 5 us.
+void perBlock(benchmark::State &p_state)
+{
+    p_state.counters["per_block"] = benchmark::Counter(
+            double(p_state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// Opening a project over one of the same size, the view shown: the new items built,
+// laid out and painted, and the old program gone from the view, as the user waits
+// for it after "open".
+void BM_LoadReplacing_target_20ms_at_2000_blocks(benchmark::State &p_state)
+{
+    Setup &s = setup();
+    const QByteArray program = sizedProgram(p_state);
+    s.pane.show();
+    for (auto _ : p_state) {
+        p_state.PauseTiming();
+        s.pane.loadProject(program);
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::processEvents();
+        s.pane.retirer().finish();
+        p_state.ResumeTiming();
+        const bool ok = s.pane.loadProject(program);
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(ok);
+    }
+    p_state.counters["blocks"] = double(ZVBlockBase::collectAllBlocks(s.pane.scripts()).size());
+    perBlock(p_state);
+    s.pane.clear();
+    s.pane.hide();
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::processEvents();
+}
+BENCHMARK(BM_LoadReplacing_target_20ms_at_2000_blocks)
+        ->ArgName("blocks")->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+// Deleting a program ("new project"): what the user waits for until the canvas
+// takes input again. The target is a cost that grows linearly with the blocks and
+// stays off that path.
+void BM_DeleteProgram_target_linear_off_critical_path(benchmark::State &p_state)
+{
+    Setup &s = setup();
+    const QByteArray program = sizedProgram(p_state);
+    for (auto _ : p_state) {
+        p_state.PauseTiming();
+        s.pane.loadProject(program);
+        QCoreApplication::processEvents();
+        s.pane.retirer().finish();
+        p_state.ResumeTiming();
+        s.pane.clear();
+        QCoreApplication::processEvents();
+    }
+    perBlock(p_state);
+}
+BENCHMARK(BM_DeleteProgram_target_linear_off_critical_path)
+        ->ArgName("blocks")->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+// The whole of deleting a program: clear(), then the idle turns that delete the
+// old items, run one after the other until none is left.
+void BM_DeleteProgramAllTurns_target_linear(benchmark::State &p_state)
+{
+    Setup &s = setup();
+    const QByteArray program = sizedProgram(p_state);
+    for (auto _ : p_state) {
+        p_state.PauseTiming();
+        s.pane.loadProject(program);
+        QCoreApplication::processEvents();
+        s.pane.retirer().finish();
+        p_state.ResumeTiming();
+        s.pane.clear();
+        while (s.pane.retirer().step())
+            QCoreApplication::processEvents();
+    }
+    perBlock(p_state);
+}
+BENCHMARK(BM_DeleteProgramAllTurns_target_linear)
+        ->ArgName("blocks")->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

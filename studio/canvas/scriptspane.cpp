@@ -17,6 +17,7 @@
 #include "liveviewregistry.h"
 #include "minimap.h"
 #include "programitems.h"
+#include "sceneretirer.h"
 #include "projectio.h"
 #include "runcontroller.h"
 #include "scriptspanehooks.h"
@@ -80,6 +81,7 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
     LiveViewRegistry::setScriptsPane(this);
     installItemServices();
 
+    m_retirer = new SceneRetirer(this);
     m_scene = new QGraphicsScene();
     m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     setScene(m_scene);
@@ -164,6 +166,7 @@ ScriptsPane::~ScriptsPane()
     m_run.reset();
     ScriptCanvasHooks::setCurrent(nullptr, nullptr);
     m_gesture.reset();
+    m_retirer->finish();
     delete m_scene;
 }
 
@@ -234,7 +237,7 @@ void ScriptsPane::clear()
     m_run->forgetRuns();
     if (const auto &closePickers = CanvasServices::instance().closeAllPickers)
         closePickers();
-    m_scene->clear();
+    retireScene();
     m_scriptList.clear();
     m_comments.clear();
     horizontalScrollBar()->setValue(0);
@@ -245,6 +248,46 @@ void ScriptsPane::clear()
     m_document.undoStack()->clear();
     buildScriptRoot();
     m_document.setModified(false);
+}
+
+void ScriptsPane::retireScene()
+{
+    // The blocks leave the view now and are deleted on idle turns; until then no
+    // lookup by id and no monitor panel finds them. Everything else
+    // (comments, pickers, editors, the drop indicator: a handful) goes at once, as
+    // a cleared canvas has always dropped it.
+    QList<QGraphicsItem *> loose;
+    QList<ZVBlockBase *> tops;
+    for (QGraphicsItem *child : m_scriptRoot->childItems()) {
+        if (auto *top = dynamic_cast<ZVBlockBase *>(child))
+            tops << top;
+        else
+            loose << child;
+    }
+    // Block by block, not item by item: a program has several items per block.
+    for (ZVBlockBase *block : ZVBlockBase::collectAllBlocks(tops)) {
+        onBlockDestroyed(block);
+        block->releaseId();
+        for (TesseraComment *comment : block->attachedComments())
+            loose << comment;
+    }
+    for (QGraphicsItem *item : m_scene->items())
+        if (!item->parentItem() && item != m_scriptRoot)
+            loose << item;
+    {
+        // A scene of their own deletes them as clear() would: one may take another along.
+        QGraphicsScene gone;
+        for (QGraphicsItem *item : qAsConst(loose)) {
+            item->setParentItem(nullptr);
+            gone.addItem(item);
+        }
+    }
+    QGraphicsScene *old = m_scene;
+    m_scene = new QGraphicsScene();
+    m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    m_scene->setSceneRect(old->sceneRect());
+    setScene(m_scene);
+    m_retirer->retire(old, m_scriptRoot);
 }
 
 void ScriptsPane::resetView()

@@ -24,6 +24,7 @@ class QProcess;
 class QTimer;
 class RunController;
 class ScriptRunner;
+class SceneRetirer;
 class ToolBox;
 class ScriptsPaneHooks;
 class TesseraComment;
@@ -49,6 +50,8 @@ public:
     QList<ZVBlockBase *> scripts();
     void refreshItemLists();
     void clear();
+    // Deletes the programs that clear() dropped, on idle turns or at finish().
+    SceneRetirer &retirer() { return *m_retirer; }
     void resetView();
     static void notifyScriptsChanged();
     void addComment(ZVBlockBase *p_block, qreal p_x, qreal p_y);
@@ -163,6 +166,7 @@ private:
     void showDocumentProgram();
     void followDocumentType();
     void buildScriptRoot();
+    void retireScene();
     void navigateMiniMap();
     void applyZoomStep(int p_steps);
     void createMonitorPanels();
@@ -186,6 +190,7 @@ private:
     QTimer *m_miniMapHideTimer = nullptr;
     QElapsedTimer m_miniMapClock;
     QGraphicsScene *m_scene = nullptr;
+    SceneRetirer *m_retirer = nullptr;
     double m_zoom = 1.0;
     QPoint m_pressScreenPos;
     QPointF m_pressScenePos;

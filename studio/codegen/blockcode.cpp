@@ -74,7 +74,7 @@ void blockCode::writeScript(const CodeBlock &p_blocks, QString &p_out)
     IndentWriter writer(p_out, m_openMark, m_closeMark);
     for (const CodeValue &element : p_blocks.elements()) {
         if (element.isArray())
-            writer.append(genBlock(element.toArray()));
+            writeBlock(element.toArray(), writer);
     }
     writer.append(u"}\n");
     writer.finish();
@@ -91,12 +91,73 @@ void blockCode::writeEventTask(const QVector<CodeScript> &p_scripts, QString &p_
         writer.append(hat.isEmpty() ? placeholderOpening() : hat);
         for (int i = 1; i < blocks.size(); ++i) {
             if (blocks.at(i).isArray())
-                writer.append(genBlock(blocks.at(i).toArray()));
+                writeBlock(blocks.at(i).toArray(), writer);
         }
         writer.append(u"}\n");
     }
     writer.append(u"}\n}\n");
     writer.finish();
+}
+
+void blockCode::writeBlock(const CodeBlock &p_block, IndentWriter &p_writer)
+{
+    // The writer lays out what it is given piece by piece, so the pieces below come
+    // out as the rules' whole texts would. Opcodes with a meaning of their own and
+    // arguments a rule would refuse take the rule's way.
+    const QString &opcode = p_block.opcode();
+    const bool special = opcode == QLatin1String("procDef") || opcode == QLatin1String("proc_code")
+            || opcode == QLatin1String("call") || opcode == QLatin1String("getParam");
+    const CodeArgs args = p_block.args();
+    const int id = special ? -1 : p_block.id();
+    if ((id == 300 || id == 301 || id == 302 || id == 308) && args.size() == 2) {
+        if (id == 301) {
+            p_writer.append(u"for(int i=0;i<");
+            p_writer.append(condition(args.at(0)));
+            p_writer.append(u";++i)\n{\n");
+        } else if (id == 308) {
+            const CodeValue &value = args.at(0);
+            p_writer.append(u"while(!(");
+            p_writer.append(value.isArray() ? genBlock(value.toArray()) : QStringLiteral("0"));
+            p_writer.append(u"))\n{\n");
+        } else {
+            p_writer.append(id == 300 ? u"if(" : u"while(");
+            p_writer.append(condition(args.at(0)));
+            p_writer.append(u")\n{\n");
+        }
+        writeSequence(args.at(1), p_writer);
+        p_writer.append(u"}\n");
+        return;
+    }
+    if (id == 306 && args.size() == 3) {
+        p_writer.append(u"if(");
+        p_writer.append(condition(args.at(0)));
+        p_writer.append(u")\n{\n");
+        writeSequence(args.at(1), p_writer);
+        const CodeValue &otherwise = args.at(2);
+        if (otherwise.isArray() && !otherwise.toArray().isEmpty()) {
+            p_writer.append(u"}\nelse\n{\n");
+            writeSequence(otherwise, p_writer);
+        }
+        p_writer.append(u"}\n");
+        return;
+    }
+    if (id == 303 && args.size() == 1) {
+        p_writer.append(u"while(1)\n{\n");
+        writeSequence(args.at(0), p_writer);
+        p_writer.append(u"}\n");
+        return;
+    }
+    p_writer.append(genBlock(p_block));
+}
+
+void blockCode::writeSequence(const CodeValue &p_stack, IndentWriter &p_writer)
+{
+    for (const CodeValue &element : p_stack.toArray().elements()) {
+        if (element.isArray())
+            writeBlock(element.toArray(), p_writer);
+        else
+            p_writer.append(genArg(element));
+    }
 }
 
 QString blockCode::procedureHeader(const CodeArgs &p_args)

@@ -2,6 +2,8 @@
 
 #include "codegen.h"
 
+class IndentWriter;
+
 // The C generator: writes user_main.c against the robot API header.
 class blockCode : public CodeGen
 {
@@ -21,6 +23,9 @@ public:
     void writeScript(const CodeBlock &p_blocks, QString &p_out);
     // Appends the task that polls the event hats.
     void writeEventTask(const QVector<CodeScript> &p_scripts, QString &p_out);
+    // Appends one block as genBlock writes it; loops and branches write their
+    // bodies straight into the writer instead of building them as texts.
+    void writeBlock(const CodeBlock &p_block, IndentWriter &p_writer);
 
     QString genRepeat(const CodeArgs &p_args);
     QString genIfElse(const CodeArgs &p_args);
@@ -41,6 +46,8 @@ protected:
     const RuleTable &languageRules() const override;
 
 private:
+    // Appends a sub-stack as genSequence writes it.
+    void writeSequence(const CodeValue &p_stack, IndentWriter &p_writer);
     // A condition or count: a block's text, a string as it stands, else "0".
     QString condition(const CodeValue &p_value);
 };

@@ -5,8 +5,10 @@
 #include "../common/smalltmpfs.h"
 #include "commonhelper.h"
 #include "projectio.h"
+#include "sceneretirer.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QRandomGenerator>
@@ -103,6 +105,7 @@ private slots:
     void commentsComeBackAttached();
     void failedSaveReportsAndKeepsHistory();
     void saveReplacesWholeFile();
+    void reopeningDropsTheOldProgramLater();
 
 private:
     QTemporaryDir m_dir;
@@ -438,4 +441,39 @@ void TestProjectIO::saveReplacesWholeFile()
 }
 
 QTEST_MAIN(TestProjectIO)
+void TestProjectIO::reopeningDropsTheOldProgramLater()
+{
+    const QByteArray document = R"({
+        "Version": "3", "Edition": "standard",
+        "Scripts": [[200, 220, [["controlWait", "0000000000000000000000000000abc1", "4"], ["controlFor", "0000000000000000000000000000abc2", "2", [["controlWait", "0000000000000000000000000000abc3", ["+", "0000000000000000000000000000abc4", "1", "2"]]]]]]],
+        "scriptComments": [[10, 20, 200, 120, true, 2, "inside the loop"]]
+    })";
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(document));
+    QPointer<ZVBlockBase> old = ZVBlockBase::blockById(QStringLiteral("0000000000000000000000000000abc3"));
+    QVERIFY(old);
+    const int blocks = ZVBlockBase::collectAllBlocks(f.pane->scripts()).size();
+
+    QVERIFY(f.pane->loadProject(document));
+    // The old program is out of the view and out of the lookup at once ...
+    QVERIFY(old);
+    QVERIFY(old->scene() != f.pane->scene());
+    ZVBlockBase *fresh = ZVBlockBase::blockById(QStringLiteral("0000000000000000000000000000abc3"));
+    QVERIFY(fresh && fresh != old.data() && fresh->scene() == f.pane->scene());
+    QCOMPARE(ZVBlockBase::collectAllBlocks(f.pane->scripts()).size(), blocks);
+    QCOMPARE(f.pane->comments().size(), 1);
+    // ... and deleted on the idle turns after.
+    QTRY_VERIFY(!old);
+    QCOMPARE(f.pane->retirer().pending(), 0);
+
+    // Cleared with its pieces still waiting: the canvas going deletes them.
+    old = ZVBlockBase::blockById(QStringLiteral("0000000000000000000000000000abc3"));
+    f.pane->clear();
+    QVERIFY(!ZVBlockBase::blockById(QStringLiteral("0000000000000000000000000000abc3")));
+    QCOMPARE(ZVBlockBase::collectAllBlocks(f.pane->scripts()).size(), 1);
+    delete f.pane;
+    f.pane = nullptr;
+    QVERIFY(!old);
+}
+
 #include "tst_projectio.moc"

@@ -95,6 +95,13 @@ void ZVBlockBase::setBlockId(const QString &p_id)
     registry().insert(m_id, this);
 }
 
+void ZVBlockBase::releaseId()
+{
+    auto it = registry().find(m_id);
+    if (it != registry().end() && it.value() == this)
+        registry().erase(it);
+}
+
 const QMap<QString, int> &ZVBlockBase::linkedMenuRegistry()
 {
     static const QMap<QString, int> table = {

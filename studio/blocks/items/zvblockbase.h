@@ -44,6 +44,8 @@ public:
     // Registry.
     static ZVBlockBase *blockById(const QString &p_id);
     void setBlockId(const QString &p_id);
+    // Takes the block out of the lookup by id, for a block that only waits to be deleted.
+    void releaseId();
     static QString newBlockId();
 
     // Spec and parts.

@@ -85,6 +85,7 @@ const QPainterPath &ZVBlockShape::path() const
 {
     if (m_pathDirty) {
         m_path = buildPath();
+        m_bounds = m_path.boundingRect();
         m_pathDirty = false;
     }
     return m_path;
@@ -186,7 +187,8 @@ void ZVBlockShape::drawShape(QPainter *p_painter)
 
 QRectF ZVBlockShape::boundingRect() const
 {
-    return path().boundingRect();
+    path();
+    return m_bounds;
 }
 
 int ZVBlockShape::nextBlockY() const

@@ -42,5 +42,7 @@ private:
 
     // Built when first asked for after a change; layouts resize many times.
     mutable QPainterPath m_path;
+    // The path's bounds, asked for on every paint, hit test and layout step.
+    mutable QRectF m_bounds;
     mutable bool m_pathDirty = true;
 };
