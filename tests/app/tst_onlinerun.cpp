@@ -239,7 +239,8 @@ private slots:
         m_beat.start(5);
 
         // The TCP link is dialled as the window is built; a host that does not answer
-        // must not hold the window up.
+        // must not hold the window up for the dial's 30 s wait. Building the window takes
+        // well under a second, several under the address sanitizer on a busy machine.
         Setting::instance()->commTcp = true;
         StuckPeer stuck;
         QVERIFY(stuck.port());
@@ -249,7 +250,7 @@ private slots:
         clock.start();
         m_window = startup::createMainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(play());
         QVERIFY(play()->isVisible());
     }
