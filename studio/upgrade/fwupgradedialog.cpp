@@ -11,6 +11,7 @@
 #include "transporterasync.h"
 #include "trtext.h"
 #include "upgradepaths.h"
+#include "upgradeui.h"
 #include "versionreply.h"
 #include "widgetmover.h"
 #include "zvbutton.h"
@@ -23,7 +24,6 @@
 #include <QHBoxLayout>
 #include <QJsonDocument>
 #include <QLabel>
-#include <QMetaEnum>
 #include <QMouseEvent>
 #include <QNetworkReply>
 #include <QPointer>
@@ -38,21 +38,6 @@ namespace {
 QString s_firmwareId;
 
 const QSet<int> compactHeaderTypes{10, 11, 12, 13, 15, 21};
-
-QString errorName(int p_code)
-{
-    const char *name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(p_code);
-    return name ? QString::fromLatin1(name) : QString::number(p_code);
-}
-
-QLabel *label(int p_pixelSize, QWidget *p_parent)
-{
-    auto *result = new QLabel(p_parent);
-    QFont font = result->font();
-    font.setPixelSize(p_pixelSize);
-    result->setFont(font);
-    return result;
-}
 
 // A controller's firmware name ends at its first zero byte.
 QString cString(const QString &p_text)
@@ -127,13 +112,13 @@ void FWUpgradeDialog::buildUi()
     content->setSpacing(10);
     content->addStretch(20);
     auto *titleRow = new QHBoxLayout;
-    m_title = label(24, m_background);
+    m_title = upgradeui::sizedLabel(24, m_background);
     QFont titleFont = m_title->font();
     titleFont.setWeight(75);
     m_title->setFont(titleFont);
     m_title->setStyleSheet(QStringLiteral("color:rgb(0,0,0);"));
     m_title->setText(tr("固件升级"));
-    m_versionLabel = label(20, m_background);
+    m_versionLabel = upgradeui::sizedLabel(20, m_background);
     m_versionLabel->setStyleSheet(
         QStringLiteral("color:rgb(255,255,255);background-color:rgb(0,160,224);border-radius:20px;"));
     titleRow->addWidget(m_title);
@@ -141,7 +126,7 @@ void FWUpgradeDialog::buildUi()
     titleRow->addStretch();
     content->addLayout(titleRow, 20);
     content->addStretch(1);
-    m_messageLabel = label(16, m_background);
+    m_messageLabel = upgradeui::sizedLabel(16, m_background);
     m_messageLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     m_messageLabel->setText(tr("刷新固件期间请不要关闭APP和控制器"));
     content->addWidget(m_messageLabel, 30);
@@ -290,7 +275,8 @@ void FWUpgradeDialog::onFwCheckReplyFinished(HttpResponse *reply)
 {
     if (reply->m_error != 0) {
         toast(tr("固件版本检测失败,网络错误"));
-        qInfo() << "FWUpgradeDialog 固件版本检测失败, QNetworkReply: " << errorName(reply->m_error);
+        qInfo() << "FWUpgradeDialog 固件版本检测失败, QNetworkReply: "
+                << upgradeui::networkErrorName(reply->m_error);
         return;
     }
     QJsonParseError error;
@@ -333,7 +319,7 @@ void FWUpgradeDialog::onDownloadFinished()
     if (m_download->m_errorCode != 0) {
         toast(TRText::instance()->text(QStringLiteral("k_upgrade_download_error")));
         m_progress->hide();
-        qDebug() << "下载安装包失败 " << errorName(m_download->m_errorCode);
+        qDebug() << "下载安装包失败 " << upgradeui::networkErrorName(m_download->m_errorCode);
         return;
     }
     m_progress->setValue(0);

@@ -11,6 +11,7 @@
 #include "language.h"
 #include "trtext.h"
 #include "upgradepaths.h"
+#include "upgradeui.h"
 #include "versionreply.h"
 #include "widgetmover.h"
 
@@ -22,7 +23,6 @@
 #include <QHBoxLayout>
 #include <QJsonDocument>
 #include <QLabel>
-#include <QMetaEnum>
 #include <QMouseEvent>
 #include <QNetworkReply>
 #include <QProcess>
@@ -39,18 +39,9 @@ QString trText(const char *p_key)
     return TRText::instance()->text(QString::fromUtf8(p_key));
 }
 
-QString errorName(int p_code)
-{
-    const char *name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(p_code);
-    return name ? QString::fromLatin1(name) : QString::number(p_code);
-}
-
 QLabel *whiteLabel(int p_pixelSize, QWidget *p_parent)
 {
-    auto *label = new QLabel(p_parent);
-    QFont font = label->font();
-    font.setPixelSize(p_pixelSize);
-    label->setFont(font);
+    QLabel *label = upgradeui::sizedLabel(p_pixelSize, p_parent);
     label->setStyleSheet(QStringLiteral("color:rgb(255,255,255);"));
     return label;
 }
@@ -212,7 +203,7 @@ void UpgradeDialog::onVersionCheckfinished(HttpResponse *p_response)
         if (p_response->m_error == QNetworkReply::TimeoutError)
             m_guardTimer->start();
         qCritical() << "UpgradeDialog::replyFinished " << p_response->m_errorString << " error:"
-                    << errorName(p_response->m_error);
+                    << upgradeui::networkErrorName(p_response->m_error);
         return;
     }
     m_guardTimer->stop();
@@ -299,7 +290,7 @@ void UpgradeDialog::onDownloadFinished()
     if (download->m_errorCode != 0) {
         m_contentLabel->setText(trText("k_upgrade_download_error"));
         m_progress->hide();
-        qInfo() << "下载安装包失败 " << errorName(download->m_errorCode);
+        qInfo() << "下载安装包失败 " << upgradeui::networkErrorName(download->m_errorCode);
         QFile::remove(download->m_filePath);
         return;
     }

@@ -21,6 +21,9 @@
 #include <cmath>
 #include <limits>
 
+using fixture::CannedPeer;
+using fixture::runOffThread;
+
 namespace {
 
 QStringList familyMenu(const QString &p_name)
@@ -61,39 +64,6 @@ QByteArray body(const QString &p_hex)
     QByteArray bytes = QByteArray::fromHex(p_hex.toLatin1());
     bytes.append(QByteArray(16 - bytes.size(), '\0'));
     return bytes.toHex();
-}
-
-// A peer that answers every chunk with one canned reply.
-class CannedPeer : public QObject
-{
-public:
-    explicit CannedPeer(QByteArray p_reply) : m_reply(std::move(p_reply))
-    {
-        m_server.listen(QHostAddress::LocalHost, 0);
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            QTcpSocket *socket = m_server.nextPendingConnection();
-            connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                received += socket->readAll();
-                if (!m_reply.isEmpty())
-                    socket->write(m_reply);
-            });
-        });
-    }
-    quint16 port() const { return m_server.serverPort(); }
-    QByteArray received;
-
-private:
-    QTcpServer m_server;
-    QByteArray m_reply;
-};
-
-template <typename F>
-void runOffThread(F p_function, int p_timeoutMs = 10000)
-{
-    QThread *worker = QThread::create(p_function);
-    worker->start();
-    QTRY_VERIFY_WITH_TIMEOUT(worker->isFinished(), p_timeoutMs);
-    delete worker;
 }
 
 }  // namespace

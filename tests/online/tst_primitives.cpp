@@ -13,6 +13,8 @@
 #include <QTcpSocket>
 
 using fixture::Builder;
+using fixture::CannedPeer;
+using fixture::runOffThread;
 
 namespace {
 
@@ -34,41 +36,6 @@ public:
     }
     QStringList texts;
     QList<float> values;
-};
-
-// Runs a call on a thread of its own while the test thread keeps its events going.
-template <typename F>
-void runOffThread(F p_function, int p_timeoutMs = 5000)
-{
-    QThread *worker = QThread::create(p_function);
-    worker->start();
-    QTRY_VERIFY_WITH_TIMEOUT(worker->isFinished(), p_timeoutMs);
-    delete worker;
-}
-
-// A peer that answers every chunk it receives with one canned reply (none when empty).
-class CannedPeer : public QObject
-{
-public:
-    explicit CannedPeer(QByteArray p_reply) : m_reply(std::move(p_reply))
-    {
-        m_server.listen(QHostAddress::LocalHost, 0);
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            QTcpSocket *socket = m_server.nextPendingConnection();
-            connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                received += socket->readAll();
-                if (!m_reply.isEmpty())
-                    socket->write(m_reply);
-            });
-        });
-    }
-    quint16 port() const { return m_server.serverPort(); }
-
-    QByteArray received;
-
-private:
-    QTcpServer m_server;
-    QByteArray m_reply;
 };
 
 }  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// Small pieces both update windows use.
+namespace upgradeui {
+
+// The name of a network error code for the log, or the number when it has none.
+QString networkErrorName(int p_code);
+// A label in a font of the given pixel size.
+QLabel *sizedLabel(int p_pixelSize, QWidget *p_parent);
+
+}  // namespace upgradeui
