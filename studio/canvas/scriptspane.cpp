@@ -63,8 +63,8 @@ void installItemServices()
         services.focusPrevious = [](BlockArgBase *p_arg) { FocusManager::instance()->prevFocusN(p_arg); };
     if (!services.variableNames)
         services.variableNames = [] {
-            const auto &names = CanvasServices::instance().variableNames;
-            return names ? names() : QStringList();
+            ScriptsPane *canvas = ScriptsPane::current();
+            return canvas ? canvas->document()->variableNames() : QStringList();
         };
     if (!EditCommandFactory::instance())
         CanvasCommandFactory::install();
@@ -522,7 +522,7 @@ QString ScriptsPane::generateCCode(int p_codeId)
     if (p_codeId != 1)
         return QString();
     const auto &generate = CanvasServices::instance().generateCCode;
-    return generate ? generate(recordProgram()) : QString();
+    return generate ? generate(recordProgram(), m_document.variables()) : QString();
 }
 
 bool ScriptsPane::containsBlock(const ZVBlockBase *p_block) const

@@ -10,14 +10,6 @@ namespace {
 
 const QString kCNamePrefix = QStringLiteral("var_");
 
-QStringList namesOf(const QVector<ProgramVariable> &p_variables)
-{
-    QStringList names;
-    for (const ProgramVariable &variable : p_variables)
-        names.append(variable.name);
-    return names;
-}
-
 bool isSetOrChange(const QString &p_opcode)
 {
     return p_opcode == QLatin1String("setVar:to:") || p_opcode == QLatin1String("changeVar:by:");
@@ -69,21 +61,12 @@ bool Variables::addVariable(const QString &p_name)
     QString cleaned;
     if (!validateName(p_name, cleaned))
         return false;
-    QVector<ProgramVariable> variables = document()->variables();
-    variables.append(ProgramVariable::named(cleaned));
-    document()->setVariables(variables);
-    return true;
+    return document()->addVariable(cleaned);
 }
 
 void Variables::removeVariable(const QString &p_name)
 {
-    ProgramDocument *program = document();
-    QVector<ProgramVariable> variables = program->variables();
-    const int index = namesOf(variables).indexOf(p_name);
-    if (index >= 0) {
-        variables.removeAt(index);
-        program->setVariables(variables);
-    }
+    document()->removeVariable(p_name);
     // Ids, not pointers: deleting a block also deletes the users plugged into it.
     QStringList ids;
     for (ZVBlockBase *block : findUsers(p_name))
@@ -129,13 +112,8 @@ bool Variables::renameVariable(const QString &p_oldName, const QString &p_newNam
     QString cleaned;
     if (!validateName(p_newName, cleaned))
         return false;
-    ProgramDocument *program = document();
-    QVector<ProgramVariable> variables = program->variables();
-    const int index = namesOf(variables).indexOf(p_oldName);
-    if (index < 0)
+    if (!document()->renameVariable(p_oldName, cleaned))
         return false;
-    variables[index].name = cleaned;
-    program->setVariables(variables);
     for (ZVBlockBase *block : findUsers(p_oldName))
         block->renameVariable(cleaned);
     return true;
@@ -162,20 +140,6 @@ bool Variables::contains(const QString &p_name) const
 void Variables::clear()
 {
     document()->setVariables({});
-}
-
-void Variables::toJson(QJsonArray &p_array) const
-{
-    for (const QString &name : variableNames())
-        p_array.append(name);
-}
-
-void Variables::fromJson(const QJsonArray &p_array)
-{
-    QVector<ProgramVariable> variables = document()->variables();
-    for (const QJsonValue &value : p_array)
-        variables.append(ProgramVariable::named(value.toString()));
-    document()->setVariables(variables);
 }
 
 QString Variables::makeCName(const QString &p_name)

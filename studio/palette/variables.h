@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QJsonArray>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -26,9 +25,6 @@ public:
     bool contains(const QString &p_name) const;
     void clear();
 
-    void toJson(QJsonArray &p_array) const;
-    void fromJson(const QJsonArray &p_array);
-
     static QString makeCName(const QString &p_name);
     static QList<ZVBlockBase *> findUsers(const QString &p_name);
     // The variable a block reads or writes; empty for other blocks.
@@ -40,9 +36,11 @@ public:
 
     QString lastError() const { return m_lastError; }
 
+    // The document whose list these rules edit: the open canvas's.
+    static ProgramDocument *document();
+
 private:
     Variables() = default;
-    static ProgramDocument *document();
 
     QString m_lastError;
 };

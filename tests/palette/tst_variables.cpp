@@ -183,7 +183,7 @@ void TestVariables::undoDeleteRestoresBlocks()
     // The group the variable menu pushes.
     auto *group = new UndoCommandGroup();
     addVariableBlockRemovals(QStringLiteral("v"), group);
-    new VarDeleteCommand(QStringLiteral("v"), group);
+    new VarDeleteCommand(f.pane->document(), QStringLiteral("v"), group);
     f.pane->undoStack()->push(group);
     QCOMPARE(Variables::instance()->variableNames(), QStringList{"w"});
     QVERIFY(!f.program().contains(QStringLiteral("\"v\"")));
