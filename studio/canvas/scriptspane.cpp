@@ -23,6 +23,7 @@
 #include "scriptspanehooks.h"
 #include "tesseracomment.h"
 #include "toolbox.h"
+#include "variableusers.h"
 #include "zoombuttons.h"
 #include "zvblockbase.h"
 
@@ -109,6 +110,12 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
     m_document.setControllerType(CommonHelper::instance()->controllerType());
     connect(&m_document, &ProgramDocument::programReset, this, &ScriptsPane::showDocumentProgram);
     connect(&m_document, &ProgramDocument::controllerTypeChanged, this, &ScriptsPane::followDocumentType);
+    // The blocks name a variable by its name: a rename in the document renames them.
+    connect(&m_document, &ProgramDocument::variableRenamed, this,
+            [this](const QString &p_oldName, const QString &p_newName) {
+                for (ZVBlockBase *block : VariableUsers::find(scripts(), p_oldName))
+                    block->renameVariable(p_newName);
+            });
     buildScriptRoot();
     setDragMode(QGraphicsView::ScrollHandDrag);
 

@@ -107,6 +107,7 @@ bool ProgramDocument::renameVariable(const QString &p_oldName, const QString &p_
     QVector<ProgramVariable> variables = m_variables;
     variables[index].name = p_newName;
     setVariables(variables);
+    emit variableRenamed(p_oldName, p_newName);
     return true;
 }
 

@@ -41,6 +41,7 @@ public:
     // returns whether the list changed.
     bool addVariable(const QString &p_name);
     bool removeVariable(const QString &p_name);
+    // Announced by variableRenamed as well, for the blocks that name the variable.
     bool renameVariable(const QString &p_oldName, const QString &p_newName);
 
     int controllerType() const { return m_program.controllerType; }
@@ -62,6 +63,7 @@ signals:
     void controllerTypeChanged(int p_type);
     void programNameChanged(const QString &p_name);
     void variablesChanged();
+    void variableRenamed(const QString &p_oldName, const QString &p_newName);
     void modifiedChanged(bool p_modified);
 
 private:

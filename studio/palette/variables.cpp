@@ -1,19 +1,14 @@
 #include "variables.h"
 
-#include "blockargbase.h"
 #include "blockcommandhelpers.h"
 #include "programdocument.h"
 #include "scriptspane.h"
+#include "variableusers.h"
 #include "zvblockbase.h"
 
 namespace {
 
 const QString kCNamePrefix = QStringLiteral("var_");
-
-bool isSetOrChange(const QString &p_opcode)
-{
-    return p_opcode == QLatin1String("setVar:to:") || p_opcode == QLatin1String("changeVar:by:");
-}
 
 } // namespace
 
@@ -112,11 +107,8 @@ bool Variables::renameVariable(const QString &p_oldName, const QString &p_newNam
     QString cleaned;
     if (!validateName(p_newName, cleaned))
         return false;
-    if (!document()->renameVariable(p_oldName, cleaned))
-        return false;
-    for (ZVBlockBase *block : findUsers(p_oldName))
-        block->renameVariable(cleaned);
-    return true;
+    // The canvas renames the blocks that use it.
+    return document()->renameVariable(p_oldName, cleaned);
 }
 
 QStringList Variables::variableNames() const
@@ -149,26 +141,11 @@ QString Variables::makeCName(const QString &p_name)
 
 QString Variables::variableOf(const ZVBlockBase *p_block)
 {
-    if (p_block->m_opcode == QLatin1String("readVariable"))
-        return p_block->m_spec;
-    if (isSetOrChange(p_block->m_opcode))
-        if (BlockArgBase *slot = p_block->argAt(0))
-            return slot->m_value.toString();
-    return QString();
+    return VariableUsers::variableOf(p_block);
 }
 
 QList<ZVBlockBase *> Variables::findUsers(const QString &p_name)
 {
-    QList<ZVBlockBase *> users;
     ScriptsPane *canvas = ScriptsPane::current();
-    if (!canvas)
-        return users;
-    for (ZVBlockBase *top : canvas->scripts()) {
-        ZVBlockBase::collectBlocks(top, [&](ZVBlockBase *p_block) {
-            const bool reads = p_block->m_opcode == QLatin1String("readVariable") || isSetOrChange(p_block->m_opcode);
-            if (reads && variableOf(p_block) == p_name)
-                users.append(p_block);
-        });
-    }
-    return users;
+    return canvas ? VariableUsers::find(canvas->scripts(), p_name) : QList<ZVBlockBase *>();
 }

@@ -111,6 +111,7 @@ void TestDocument::variableEdits()
     ProgramDocument document;
     QVERIFY(document.open(R"({"variables":["a","b"]})", nullptr));
     QSignalSpy spy(&document, &ProgramDocument::variablesChanged);
+    QSignalSpy renamed(&document, &ProgramDocument::variableRenamed);
     bool result = false;
     if (edit == QLatin1String("add"))
         result = document.addVariable(name);
@@ -124,8 +125,14 @@ void TestDocument::variableEdits()
     document.recordProgram(Program());
     QCOMPARE(document.program().variables, QJsonArray::fromStringList(after));
     // A renamed variable keeps the C name it was declared with.
-    if (edit == QLatin1String("rename") && changed)
+    // The blocks that name it hear the old and the new name.
+    if (edit == QLatin1String("rename") && changed) {
         QCOMPARE(document.variables().at(0).cName, QStringLiteral("var_a"));
+        QCOMPARE(renamed.count(), 1);
+        QCOMPARE(renamed.first(), (QVariantList{name, newName}));
+    } else {
+        QCOMPARE(renamed.count(), 0);
+    }
 }
 
 // A record without a name keeps the document's; a change is announced once.
