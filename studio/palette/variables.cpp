@@ -10,6 +10,12 @@ namespace {
 
 const QString kCNamePrefix = QStringLiteral("var_");
 
+// The open document's variables; none while no canvas is open.
+QVector<ProgramVariable> variablesOf(const ProgramDocument *p_document)
+{
+    return p_document ? p_document->variables() : QVector<ProgramVariable>();
+}
+
 } // namespace
 
 Variables *Variables::instance()
@@ -20,10 +26,8 @@ Variables *Variables::instance()
 
 ProgramDocument *Variables::document()
 {
-    // Without a canvas (headless use) the rules keep a list of their own.
-    static ProgramDocument *detached = new ProgramDocument();
     ScriptsPane *canvas = ScriptsPane::current();
-    return canvas ? canvas->document() : detached;
+    return canvas ? canvas->document() : nullptr;
 }
 
 bool Variables::validateName(const QString &p_name, QString &p_cleaned)
@@ -40,7 +44,7 @@ bool Variables::validateName(const QString &p_name, QString &p_cleaned)
     }
     // Two names whose C identifiers coincide would declare one C variable twice.
     const QString wantedCName = makeCName(cleaned);
-    for (const ProgramVariable &entry : document()->variables()) {
+    for (const ProgramVariable &entry : variablesOf(document())) {
         if (entry.name == cleaned || entry.cName.mid(kCNamePrefix.size()) == cleaned
             || entry.cName == wantedCName) {
             m_lastError = tr("变量名已存在,请重新输入");
@@ -56,12 +60,14 @@ bool Variables::addVariable(const QString &p_name)
     QString cleaned;
     if (!validateName(p_name, cleaned))
         return false;
-    return document()->addVariable(cleaned);
+    ProgramDocument *open = document();
+    return open && open->addVariable(cleaned);
 }
 
 void Variables::removeVariable(const QString &p_name)
 {
-    document()->removeVariable(p_name);
+    if (ProgramDocument *open = document())
+        open->removeVariable(p_name);
     // Ids, not pointers: deleting a block also deletes the users plugged into it.
     QStringList ids;
     for (ZVBlockBase *block : findUsers(p_name))
@@ -108,17 +114,19 @@ bool Variables::renameVariable(const QString &p_oldName, const QString &p_newNam
     if (!validateName(p_newName, cleaned))
         return false;
     // The canvas renames the blocks that use it.
-    return document()->renameVariable(p_oldName, cleaned);
+    ProgramDocument *open = document();
+    return open && open->renameVariable(p_oldName, cleaned);
 }
 
 QStringList Variables::variableNames() const
 {
-    return document()->variableNames();
+    const ProgramDocument *open = document();
+    return open ? open->variableNames() : QStringList();
 }
 
 QString Variables::cName(const QString &p_name) const
 {
-    for (const ProgramVariable &entry : document()->variables())
+    for (const ProgramVariable &entry : variablesOf(document()))
         if (entry.name == p_name)
             return entry.cName;
     return QString();
@@ -131,7 +139,8 @@ bool Variables::contains(const QString &p_name) const
 
 void Variables::clear()
 {
-    document()->setVariables({});
+    if (ProgramDocument *open = document())
+        open->setVariables({});
 }
 
 QString Variables::makeCName(const QString &p_name)

@@ -9,7 +9,8 @@ class ProgramDocument;
 class ZVBlockBase;
 
 // The naming rules of the program's global variables and the blocks that use
-// each; the list itself is the open document's.
+// each; the list itself is the open document's. With no canvas open there is no
+// list: nothing can be added and every name is free.
 class Variables : public QObject
 {
     Q_OBJECT
@@ -36,7 +37,7 @@ public:
 
     QString lastError() const { return m_lastError; }
 
-    // The document whose list these rules edit: the open canvas's.
+    // The document whose list these rules edit: the open canvas's; null without one.
     static ProgramDocument *document();
 
 private:
