@@ -340,9 +340,9 @@ void MainWindow::installCanvasServices()
     };
     services.dialogParent = []() -> QWidget * { return s_mainWindow; };
     services.showToast = [](const QString &p_text) { NotificationWidget::showMessage(QString(), p_text, 1); };
-    services.generateCCode = [](const Program &p_program) {
+    services.generateCCode = [](const Program &p_program, const QVector<ProgramVariable> &p_variables) {
         blockCode generator;
-        return generator.genProgram(programInputOf(p_program));
+        return generator.genProgram(programInputOf(p_program, p_variables));
     };
 }
 
@@ -1195,18 +1195,18 @@ void MainWindow::OnDownload(QString name)
         dialog.motionImage = m_actionEditor.motionImage();
     // Code and task count from one snapshot of the program.
     const Program &program = m_scriptsPane->recordProgram();
-    const QString code = generateProgram(program, 1);
+    const QString code = generateProgram(program, m_scriptsPane->document()->variables(), 1);
     dialog.build(name, code, SubtaskMgr::taskCountOf(program));
 }
 
 QString MainWindow::generateProgram(int p_kind) const
 {
-    return generateProgram(m_scriptsPane->recordProgram(), p_kind);
+    return generateProgram(m_scriptsPane->recordProgram(), m_scriptsPane->document()->variables(), p_kind);
 }
 
-QString MainWindow::generateProgram(const Program &p_program, int p_kind)
+QString MainWindow::generateProgram(const Program &p_program, const QVector<ProgramVariable> &p_variables, int p_kind)
 {
-    const ProgramInput input = programInputOf(p_program);
+    const ProgramInput input = programInputOf(p_program, p_variables);
     if (p_kind == 1) {
         blockCode generator;
         return generator.genProgram(input);
@@ -1231,7 +1231,8 @@ void MainWindow::showCodeView(int code)
 
 void MainWindow::updateCodeView()
 {
-    const QString text = m_codeGen ? m_codeGen->genProgram(programInputOf(m_scriptsPane->recordProgram())) : QString();
+    const QString text = m_codeGen ? m_codeGen->genProgram(
+                             programInputOf(m_scriptsPane->recordProgram(), m_scriptsPane->document()->variables())) : QString();
     m_codePreview->setText(text);
 }
 

@@ -2,12 +2,14 @@
 
 #include "mainwindowhooks.h"
 #include "modulesid.h"
+#include "programvariable.h"
 #include "shellfeatures.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -164,7 +166,7 @@ private:
     void enableUndoRedo();
     bool canvasModified() const;
     QString generateProgram(int p_kind) const;
-    static QString generateProgram(const Program &p_program, int p_kind);
+    static QString generateProgram(const Program &p_program, const QVector<ProgramVariable> &p_variables, int p_kind);
     void stopScripts();
     bool askTcpHost();
     void startLinkProbe(std::function<bool()> p_link, const QByteArray &p_request, bool p_run);

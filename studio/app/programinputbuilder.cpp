@@ -2,9 +2,8 @@
 
 #include "program.h"
 #include "programjson.h"
-#include "variables.h"
 
-ProgramInput programInputOf(const Program &p_program)
+ProgramInput programInputOf(const Program &p_program, const QVector<ProgramVariable> &p_variables)
 {
     ProgramInput input;
     for (const ProgramScript &script : p_program.scripts) {
@@ -13,8 +12,7 @@ ProgramInput programInputOf(const Program &p_program)
         generated.position = script.pos;
         input.scripts.append(generated);
     }
-    const Variables *variables = Variables::instance();
-    for (const QString &name : variables->variableNames())
-        input.variables.append(GlobalVariable{name, variables->cName(name)});
+    for (const ProgramVariable &variable : p_variables)
+        input.variables.append(GlobalVariable{variable.name, variable.cName});
     return input;
 }

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "programinput.h"
+#include "programvariable.h"
+
+#include <QVector>
 
 struct Program;
 
-// The generators' input from the program's scripts and the variable list.
-ProgramInput programInputOf(const Program &p_program);
+// The generators' input from the program's scripts and the document's variables
+// (a renamed variable keeps its C name).
+ProgramInput programInputOf(const Program &p_program, const QVector<ProgramVariable> &p_variables);

@@ -137,8 +137,9 @@ void BlockMenus::showMenu(const QPointF &p_scenePos, ZVBlockBase *p_block, Block
     } else if (ZVBlockBase::linkedMenuRegistry().contains(name)) {
         menus->presentMenu(BlockCatalog::menuEntries(name), QPointF(0, 0), &BlockMenus::onLinkedMenuChoice);
     } else if (name == QLatin1String("var")) {
-        const auto &names = CanvasServices::instance().variableNames;
-        menus->presentMenu(names ? names() : QStringList(), QPointF(0, 0), &BlockMenus::onArgMenuChoice);
+        ScriptsPane *canvas = ScriptsPane::current();
+        menus->presentMenu(canvas ? canvas->document()->variableNames() : QStringList(), QPointF(0, 0),
+                           &BlockMenus::onArgMenuChoice);
     } else if (name == QLatin1String("variable_operate")) {
         menus->presentMenu({QStringLiteral("k_delete"), QStringLiteral("k_rename")}, p_scenePos,
                            &BlockMenus::onVariableMenuChoice);
@@ -201,7 +202,7 @@ void BlockMenus::onVariableMenuChoice(const QString &p_key)
             auto *group = new UndoCommandGroup();
             if (const auto &removals = CanvasServices::instance().addVariableBlockRemovals)
                 removals(name, group);
-            new VarDeleteCommand(name, group);
+            new VarDeleteCommand(canvas->document(), name, group);
             canvas->undoStack()->push(group);
         }
     } else if (p_key == QLatin1String("k_rename")) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "programvariable.h"
+
 #include <QJsonArray>
 #include <QList>
 #include <QPoint>
@@ -7,6 +9,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 
@@ -29,7 +32,7 @@ struct CanvasServices
     std::function<void(const QString &)> showToast;
     // A critical message box under the main window; (title, text).
     std::function<void(const QString &, const QString &)> showCritical;
-    std::function<QString(const Program &)> generateCCode;
+    std::function<QString(const Program &, const QVector<ProgramVariable> &)> generateCCode;
 
     // The single drag picture of the palette.
     std::function<void(QGraphicsItem *)> showDragImage;
@@ -41,10 +44,7 @@ struct CanvasServices
     std::function<void(bool)> showTrash;
     std::function<void()> hideTrash;
 
-    // Variables of the program.
-    std::function<void(const QString &)> addVariable;
-    std::function<void(const QString &)> removeVariable;
-    std::function<QStringList()> variableNames;
+    // The palette's variable dialog and the blocks that use a variable.
     std::function<void(const QString &)> renameVariableDialog;
     // Adds to a variable-delete group the commands that remove the variable's blocks.
     std::function<void(const QString &, QUndoCommand *)> addVariableBlockRemovals;

@@ -23,6 +23,7 @@
 #include "scriptspanehooks.h"
 #include "tesseracomment.h"
 #include "toolbox.h"
+#include "variableusers.h"
 #include "zoombuttons.h"
 #include "zvblockbase.h"
 
@@ -63,8 +64,8 @@ void installItemServices()
         services.focusPrevious = [](BlockArgBase *p_arg) { FocusManager::instance()->prevFocusN(p_arg); };
     if (!services.variableNames)
         services.variableNames = [] {
-            const auto &names = CanvasServices::instance().variableNames;
-            return names ? names() : QStringList();
+            ScriptsPane *canvas = ScriptsPane::current();
+            return canvas ? canvas->document()->variableNames() : QStringList();
         };
     if (!EditCommandFactory::instance())
         CanvasCommandFactory::install();
@@ -109,6 +110,12 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
     m_document.setControllerType(CommonHelper::instance()->controllerType());
     connect(&m_document, &ProgramDocument::programReset, this, &ScriptsPane::showDocumentProgram);
     connect(&m_document, &ProgramDocument::controllerTypeChanged, this, &ScriptsPane::followDocumentType);
+    // The blocks name a variable by its name: a rename in the document renames them.
+    connect(&m_document, &ProgramDocument::variableRenamed, this,
+            [this](const QString &p_oldName, const QString &p_newName) {
+                for (ZVBlockBase *block : VariableUsers::find(scripts(), p_oldName))
+                    block->renameVariable(p_newName);
+            });
     buildScriptRoot();
     setDragMode(QGraphicsView::ScrollHandDrag);
 
@@ -522,7 +529,7 @@ QString ScriptsPane::generateCCode(int p_codeId)
     if (p_codeId != 1)
         return QString();
     const auto &generate = CanvasServices::instance().generateCCode;
-    return generate ? generate(recordProgram()) : QString();
+    return generate ? generate(recordProgram(), m_document.variables()) : QString();
 }
 
 bool ScriptsPane::containsBlock(const ZVBlockBase *p_block) const

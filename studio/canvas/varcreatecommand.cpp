@@ -2,22 +2,21 @@
 
 #include "canvasservices.h"
 #include "commonhelper.h"
+#include "programdocument.h"
 
-VarCreateCommand::VarCreateCommand(const QString &p_name, QUndoCommand *p_parent)
-    : BaseUndoCommand(QStringLiteral("var_create"), -1, p_parent), m_name(p_name)
+VarCreateCommand::VarCreateCommand(ProgramDocument *p_document, const QString &p_name, QUndoCommand *p_parent)
+    : BaseUndoCommand(QStringLiteral("var_create"), -1, p_parent), m_document(p_document), m_name(p_name)
 {
 }
 
 void VarCreateCommand::redo()
 {
-    if (const auto &add = CanvasServices::instance().addVariable)
-        add(m_name);
+    m_document->addVariable(m_name);
     postToMainThread([] { CommonHelper::refreshPalette(); });
 }
 
 void VarCreateCommand::undo()
 {
-    if (const auto &remove = CanvasServices::instance().removeVariable)
-        remove(m_name);
+    m_document->removeVariable(m_name);
     postToMainThread([] { CommonHelper::refreshPalette(); });
 }

@@ -1,20 +1,18 @@
 #include "vardeletecommand.h"
 
-#include "canvasservices.h"
+#include "programdocument.h"
 
-VarDeleteCommand::VarDeleteCommand(const QString &p_name, QUndoCommand *p_parent)
-    : BaseUndoCommand(QStringLiteral("var_delete"), -1, p_parent), m_name(p_name)
+VarDeleteCommand::VarDeleteCommand(ProgramDocument *p_document, const QString &p_name, QUndoCommand *p_parent)
+    : BaseUndoCommand(QStringLiteral("var_delete"), -1, p_parent), m_document(p_document), m_name(p_name)
 {
 }
 
 void VarDeleteCommand::redo()
 {
-    if (const auto &remove = CanvasServices::instance().removeVariable)
-        remove(m_name);
+    m_document->removeVariable(m_name);
 }
 
 void VarDeleteCommand::undo()
 {
-    if (const auto &add = CanvasServices::instance().addVariable)
-        add(m_name);
+    m_document->addVariable(m_name);
 }

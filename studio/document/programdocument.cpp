@@ -77,6 +77,40 @@ void ProgramDocument::setVariables(const QVector<ProgramVariable> &p_variables)
     emit variablesChanged();
 }
 
+bool ProgramDocument::addVariable(const QString &p_name)
+{
+    if (variableNames().contains(p_name))
+        return false;
+    QVector<ProgramVariable> variables = m_variables;
+    variables.append(ProgramVariable::named(p_name));
+    setVariables(variables);
+    return true;
+}
+
+bool ProgramDocument::removeVariable(const QString &p_name)
+{
+    const int index = variableNames().indexOf(p_name);
+    if (index < 0)
+        return false;
+    QVector<ProgramVariable> variables = m_variables;
+    variables.removeAt(index);
+    setVariables(variables);
+    return true;
+}
+
+bool ProgramDocument::renameVariable(const QString &p_oldName, const QString &p_newName)
+{
+    const QStringList names = variableNames();
+    const int index = names.indexOf(p_oldName);
+    if (index < 0 || names.contains(p_newName))
+        return false;
+    QVector<ProgramVariable> variables = m_variables;
+    variables[index].name = p_newName;
+    setVariables(variables);
+    emit variableRenamed(p_oldName, p_newName);
+    return true;
+}
+
 void ProgramDocument::takeVariablesOfProgram()
 {
     m_variables.clear();

@@ -36,6 +36,13 @@ public:
     const QVector<ProgramVariable> &variables() const { return m_variables; }
     QStringList variableNames() const;
     void setVariables(const QVector<ProgramVariable> &p_variables);
+    // One variable at a time, as the undo commands edit the list. Adding appends a
+    // name not yet in the list; renaming keeps the variable's C name and place. Each
+    // returns whether the list changed.
+    bool addVariable(const QString &p_name);
+    bool removeVariable(const QString &p_name);
+    // Announced by variableRenamed as well, for the blocks that name the variable.
+    bool renameVariable(const QString &p_oldName, const QString &p_newName);
 
     int controllerType() const { return m_program.controllerType; }
     void setControllerType(int p_type);
@@ -56,6 +63,7 @@ signals:
     void controllerTypeChanged(int p_type);
     void programNameChanged(const QString &p_name);
     void variablesChanged();
+    void variableRenamed(const QString &p_oldName, const QString &p_newName);
     void modifiedChanged(bool p_modified);
 
 private:

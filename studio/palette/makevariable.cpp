@@ -68,7 +68,7 @@ void MakeVariable::onButtonClicked()
             ScriptsPane::notifyScriptsChanged();
         } else {
             auto *group = new UndoCommandGroup();
-            new VarCreateCommand(text, group);
+            new VarCreateCommand(canvas->document(), text, group);
             canvas->undoStack()->push(group);
         }
     }

@@ -74,7 +74,7 @@ void addMissingVariables(const QList<ZVBlockBase *> &p_blocks, QUndoCommand *p_g
         seen.insert(name);
         // Added now, as the new-variable dialog does; the command's first redo then finds it present.
         if (variables->addVariable(name))
-            new VarCreateCommand(name, p_group);
+            new VarCreateCommand(Variables::document(), name, p_group);
     }
 }
 
@@ -121,9 +121,6 @@ void installPaletteServices()
         else if (ZVBlockWidget *column = ZVBlockWidget::instance())
             column->hideTrash();
     };
-    services.addVariable = [](const QString &p_name) { Variables::instance()->addVariable(p_name); };
-    services.removeVariable = [](const QString &p_name) { Variables::instance()->removeVariable(p_name); };
-    services.variableNames = [] { return Variables::instance()->variableNames(); };
     services.renameVariableDialog = [](const QString &p_name) { renameVariableDialog(p_name); };
     services.addVariableBlockRemovals = addVariableBlockRemovals;
     services.addMissingVariables = addMissingVariables;

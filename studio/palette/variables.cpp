@@ -1,26 +1,19 @@
 #include "variables.h"
 
-#include "blockargbase.h"
 #include "blockcommandhelpers.h"
 #include "programdocument.h"
 #include "scriptspane.h"
+#include "variableusers.h"
 #include "zvblockbase.h"
 
 namespace {
 
 const QString kCNamePrefix = QStringLiteral("var_");
 
-QStringList namesOf(const QVector<ProgramVariable> &p_variables)
+// The open document's variables; none while no canvas is open.
+QVector<ProgramVariable> variablesOf(const ProgramDocument *p_document)
 {
-    QStringList names;
-    for (const ProgramVariable &variable : p_variables)
-        names.append(variable.name);
-    return names;
-}
-
-bool isSetOrChange(const QString &p_opcode)
-{
-    return p_opcode == QLatin1String("setVar:to:") || p_opcode == QLatin1String("changeVar:by:");
+    return p_document ? p_document->variables() : QVector<ProgramVariable>();
 }
 
 } // namespace
@@ -33,10 +26,8 @@ Variables *Variables::instance()
 
 ProgramDocument *Variables::document()
 {
-    // Without a canvas (headless use) the rules keep a list of their own.
-    static ProgramDocument *detached = new ProgramDocument();
     ScriptsPane *canvas = ScriptsPane::current();
-    return canvas ? canvas->document() : detached;
+    return canvas ? canvas->document() : nullptr;
 }
 
 bool Variables::validateName(const QString &p_name, QString &p_cleaned)
@@ -53,7 +44,7 @@ bool Variables::validateName(const QString &p_name, QString &p_cleaned)
     }
     // Two names whose C identifiers coincide would declare one C variable twice.
     const QString wantedCName = makeCName(cleaned);
-    for (const ProgramVariable &entry : document()->variables()) {
+    for (const ProgramVariable &entry : variablesOf(document())) {
         if (entry.name == cleaned || entry.cName.mid(kCNamePrefix.size()) == cleaned
             || entry.cName == wantedCName) {
             m_lastError = tr("变量名已存在,请重新输入");
@@ -69,21 +60,14 @@ bool Variables::addVariable(const QString &p_name)
     QString cleaned;
     if (!validateName(p_name, cleaned))
         return false;
-    QVector<ProgramVariable> variables = document()->variables();
-    variables.append(ProgramVariable::named(cleaned));
-    document()->setVariables(variables);
-    return true;
+    ProgramDocument *open = document();
+    return open && open->addVariable(cleaned);
 }
 
 void Variables::removeVariable(const QString &p_name)
 {
-    ProgramDocument *program = document();
-    QVector<ProgramVariable> variables = program->variables();
-    const int index = namesOf(variables).indexOf(p_name);
-    if (index >= 0) {
-        variables.removeAt(index);
-        program->setVariables(variables);
-    }
+    if (ProgramDocument *open = document())
+        open->removeVariable(p_name);
     // Ids, not pointers: deleting a block also deletes the users plugged into it.
     QStringList ids;
     for (ZVBlockBase *block : findUsers(p_name))
@@ -129,26 +113,20 @@ bool Variables::renameVariable(const QString &p_oldName, const QString &p_newNam
     QString cleaned;
     if (!validateName(p_newName, cleaned))
         return false;
-    ProgramDocument *program = document();
-    QVector<ProgramVariable> variables = program->variables();
-    const int index = namesOf(variables).indexOf(p_oldName);
-    if (index < 0)
-        return false;
-    variables[index].name = cleaned;
-    program->setVariables(variables);
-    for (ZVBlockBase *block : findUsers(p_oldName))
-        block->renameVariable(cleaned);
-    return true;
+    // The canvas renames the blocks that use it.
+    ProgramDocument *open = document();
+    return open && open->renameVariable(p_oldName, cleaned);
 }
 
 QStringList Variables::variableNames() const
 {
-    return document()->variableNames();
+    const ProgramDocument *open = document();
+    return open ? open->variableNames() : QStringList();
 }
 
 QString Variables::cName(const QString &p_name) const
 {
-    for (const ProgramVariable &entry : document()->variables())
+    for (const ProgramVariable &entry : variablesOf(document()))
         if (entry.name == p_name)
             return entry.cName;
     return QString();
@@ -161,21 +139,8 @@ bool Variables::contains(const QString &p_name) const
 
 void Variables::clear()
 {
-    document()->setVariables({});
-}
-
-void Variables::toJson(QJsonArray &p_array) const
-{
-    for (const QString &name : variableNames())
-        p_array.append(name);
-}
-
-void Variables::fromJson(const QJsonArray &p_array)
-{
-    QVector<ProgramVariable> variables = document()->variables();
-    for (const QJsonValue &value : p_array)
-        variables.append(ProgramVariable::named(value.toString()));
-    document()->setVariables(variables);
+    if (ProgramDocument *open = document())
+        open->setVariables({});
 }
 
 QString Variables::makeCName(const QString &p_name)
@@ -185,26 +150,11 @@ QString Variables::makeCName(const QString &p_name)
 
 QString Variables::variableOf(const ZVBlockBase *p_block)
 {
-    if (p_block->m_opcode == QLatin1String("readVariable"))
-        return p_block->m_spec;
-    if (isSetOrChange(p_block->m_opcode))
-        if (BlockArgBase *slot = p_block->argAt(0))
-            return slot->m_value.toString();
-    return QString();
+    return VariableUsers::variableOf(p_block);
 }
 
 QList<ZVBlockBase *> Variables::findUsers(const QString &p_name)
 {
-    QList<ZVBlockBase *> users;
     ScriptsPane *canvas = ScriptsPane::current();
-    if (!canvas)
-        return users;
-    for (ZVBlockBase *top : canvas->scripts()) {
-        ZVBlockBase::collectBlocks(top, [&](ZVBlockBase *p_block) {
-            const bool reads = p_block->m_opcode == QLatin1String("readVariable") || isSetOrChange(p_block->m_opcode);
-            if (reads && variableOf(p_block) == p_name)
-                users.append(p_block);
-        });
-    }
-    return users;
+    return canvas ? VariableUsers::find(canvas->scripts(), p_name) : QList<ZVBlockBase *>();
 }

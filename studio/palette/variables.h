@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QJsonArray>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -10,7 +9,8 @@ class ProgramDocument;
 class ZVBlockBase;
 
 // The naming rules of the program's global variables and the blocks that use
-// each; the list itself is the open document's.
+// each; the list itself is the open document's. With no canvas open there is no
+// list: nothing can be added and every name is free.
 class Variables : public QObject
 {
     Q_OBJECT
@@ -26,9 +26,6 @@ public:
     bool contains(const QString &p_name) const;
     void clear();
 
-    void toJson(QJsonArray &p_array) const;
-    void fromJson(const QJsonArray &p_array);
-
     static QString makeCName(const QString &p_name);
     static QList<ZVBlockBase *> findUsers(const QString &p_name);
     // The variable a block reads or writes; empty for other blocks.
@@ -40,9 +37,11 @@ public:
 
     QString lastError() const { return m_lastError; }
 
+    // The document whose list these rules edit: the open canvas's; null without one.
+    static ProgramDocument *document();
+
 private:
     Variables() = default;
-    static ProgramDocument *document();
 
     QString m_lastError;
 };

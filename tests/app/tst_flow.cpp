@@ -52,7 +52,7 @@ QStringList scriptTexts(ScriptsPane *p_canvas)
 QString generatedC(ScriptsPane *p_canvas)
 {
     blockCode generator;
-    return generator.genProgram(programInputOf(p_canvas->recordProgram()));
+    return generator.genProgram(programInputOf(p_canvas->recordProgram(), p_canvas->document()->variables()));
 }
 
 } // namespace

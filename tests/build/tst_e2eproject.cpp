@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(CommonHelper::instance()->controllerType(), 5);
 
         blockCode generator;
-        const QString code = generator.genProgram(programInputOf(pane.recordProgram()));
+        const QString code = generator.genProgram(programInputOf(pane.recordProgram(), pane.document()->variables()));
         QVERIFY2(code.contains("set_motor(A,50)"), qPrintable(code));
 
         SimController sim;

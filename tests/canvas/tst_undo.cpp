@@ -56,7 +56,7 @@ private slots:
     void orphanedCommentStaysOnCanvas();
     void createUndoRedoKeepsIds();
     void groupRefreshesOnceAfterTheStep();
-    void variableCommandsGoThroughTheVariables();
+    void variableCommandsEditTheDocument();
 };
 
 void TestUndo::textEditsMerge_data()
@@ -224,18 +224,21 @@ void TestUndo::groupRefreshesOnceAfterTheStep()
     QCOMPARE(byId(1)->pos(), QPointF(100, 100));
 }
 
-void TestUndo::variableCommandsGoThroughTheVariables()
+void TestUndo::variableCommandsEditTheDocument()
 {
-    QStringList calls;
-    CanvasServices::instance().addVariable = [&calls](const QString &p_name) { calls << "add " + p_name; };
-    CanvasServices::instance().removeVariable = [&calls](const QString &p_name) { calls << "remove " + p_name; };
+    ProgramDocument document;
+    QVERIFY(document.addVariable(QStringLiteral("turn")));
+    QSignalSpy changed(&document, &ProgramDocument::variablesChanged);
     QUndoStack stack;
-    stack.push(new VarCreateCommand(QStringLiteral("speed")));
-    stack.push(new VarDeleteCommand(QStringLiteral("speed")));
+    stack.push(new VarCreateCommand(&document, QStringLiteral("speed")));
+    QCOMPARE(document.variableNames(), (QStringList{"turn", "speed"}));
+    stack.push(new VarDeleteCommand(&document, QStringLiteral("speed")));
+    QCOMPARE(document.variableNames(), QStringList{"turn"});
     stack.undo();
+    QCOMPARE(document.variableNames(), (QStringList{"turn", "speed"}));
     stack.undo();
-    QCOMPARE(calls, (QStringList{"add speed", "remove speed", "add speed", "remove speed"}));
-    CanvasServices::instance() = CanvasServices();
+    QCOMPARE(document.variableNames(), QStringList{"turn"});
+    QCOMPARE(changed.count(), 4);
 }
 
 QTEST_MAIN(TestUndo)

@@ -13,6 +13,8 @@ private slots:
     void recordKeepsTheDocumentsType();
     void markCleanDropsHistory();
     void variablesAreTheDocumentsOwn();
+    void variableEdits_data();
+    void variableEdits();
     void programNameHasOneOwner();
 };
 
@@ -80,6 +82,57 @@ void TestDocument::variablesAreTheDocumentsOwn()
     QCOMPARE(document.program().variables, (QJsonArray{"fast", "速度"}));
     document.setVariables(renamed);
     QCOMPARE(changed.count(), 1);
+}
+
+// One edit on a list of "a" and "b"; a refused edit leaves the list and says nothing.
+void TestDocument::variableEdits_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("newName");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("add") << "add" << "c" << "" << true << QStringList{"a", "b", "c"};
+    QTest::newRow("add present") << "add" << "b" << "" << false << QStringList{"a", "b"};
+    QTest::newRow("remove") << "remove" << "a" << "" << true << QStringList{"b"};
+    QTest::newRow("remove absent") << "remove" << "c" << "" << false << QStringList{"a", "b"};
+    QTest::newRow("rename in place") << "rename" << "a" << "z" << true << QStringList{"z", "b"};
+    QTest::newRow("rename absent") << "rename" << "c" << "z" << false << QStringList{"a", "b"};
+    QTest::newRow("rename onto another") << "rename" << "a" << "b" << false << QStringList{"a", "b"};
+}
+
+void TestDocument::variableEdits()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, name);
+    QFETCH(QString, newName);
+    QFETCH(bool, changed);
+    QFETCH(QStringList, after);
+    ProgramDocument document;
+    QVERIFY(document.open(R"({"variables":["a","b"]})", nullptr));
+    QSignalSpy spy(&document, &ProgramDocument::variablesChanged);
+    QSignalSpy renamed(&document, &ProgramDocument::variableRenamed);
+    bool result = false;
+    if (edit == QLatin1String("add"))
+        result = document.addVariable(name);
+    else if (edit == QLatin1String("remove"))
+        result = document.removeVariable(name);
+    else
+        result = document.renameVariable(name, newName);
+    QCOMPARE(result, changed);
+    QCOMPARE(spy.count(), changed ? 1 : 0);
+    QCOMPARE(document.variableNames(), after);
+    document.recordProgram(Program());
+    QCOMPARE(document.program().variables, QJsonArray::fromStringList(after));
+    // A renamed variable keeps the C name it was declared with.
+    // The blocks that name it hear the old and the new name.
+    if (edit == QLatin1String("rename") && changed) {
+        QCOMPARE(document.variables().at(0).cName, QStringLiteral("var_a"));
+        QCOMPARE(renamed.count(), 1);
+        QCOMPARE(renamed.first(), (QVariantList{name, newName}));
+    } else {
+        QCOMPARE(renamed.count(), 0);
+    }
 }
 
 // A record without a name keeps the document's; a change is announced once.

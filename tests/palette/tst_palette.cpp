@@ -2,11 +2,14 @@
 
 #include "blockpalette.h"
 #include "dragwidget.h"
+#include "makevariable.h"
 #include "menu.h"
 #include "subtaskmgr.h"
 #include "zvblockwidget.h"
 
 #include <QGraphicsProxyWidget>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QToolButton>
@@ -102,6 +105,7 @@ private slots:
     void rightClickOnVariableOpensMenu();
     void longPressOnVariableOpensMenu();
     void variableMenuDeleteIsOneUndoableStep();
+    void variableMenuRenameRenamesCanvasBlocks();
     void variablesPageNeedsAVariable();
     void refreshOnlyRebuildsDynamicPages();
     void taskHatLimit();
@@ -275,6 +279,43 @@ void TestPalette::variableMenuDeleteIsOneUndoableStep()
     f.pane->undoStack()->undo();
     QCOMPARE(Variables::instance()->variableNames(), QStringList{"speed"});
     QCOMPARE(f.program(), before);
+}
+
+// The rename dialog, typed into and confirmed with the mouse: the document renames the
+// variable (keeping its C name), the canvas renames its blocks and the palette shows it.
+void TestPalette::variableMenuRenameRenamesCanvasBlocks()
+{
+    PaletteWindow f;
+    QVERIFY(Variables::instance()->addVariable(QStringLiteral("speed")));
+    f.placeJson(withIds(R"([["setVar:to:","@1","speed",["readVariable","@2","speed"]]])"));
+    f.palette->setCategory(indexOfCategory(7));
+    ZVBlockBase *reporter = paletteBlocks(f.palette).first();
+    f.send(QEvent::MouseButtonPress, f.pointOn(reporter), Qt::RightButton, Qt::RightButton);
+    f.send(QEvent::MouseButtonRelease, f.pointOn(reporter), Qt::RightButton, Qt::NoButton);
+    QTRY_COMPARE(Menu::openMenus(f.palette).size(), 1);
+    bool typed = false;
+    QTimer::singleShot(0, [&typed] {
+        auto *dialog = qobject_cast<MakeVariable *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (QWidget *other = QApplication::activeModalWidget())
+                other->close();
+            return;
+        }
+        dialog->nameEdit()->selectAll();
+        QTest::keyClicks(dialog->nameEdit(), QStringLiteral("fast"));
+        auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("MV_okBtn"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        typed = true;
+    });
+    Menu::openMenus(f.palette).first()->selectKey(QStringLiteral("k_rename"));
+    QVERIFY(typed);
+    QCOMPARE(Variables::instance()->variableNames(), QStringList{"fast"});
+    QCOMPARE(Variables::instance()->cName(QStringLiteral("fast")), QStringLiteral("var_speed"));
+    QCOMPARE(Variables::variableOf(byId(1)), QStringLiteral("fast"));
+    QCOMPARE(byId(2)->m_spec, QStringLiteral("fast"));
+    // Without the main window nothing refreshes the page on its own.
+    f.palette->refresh();
+    QCOMPARE(paletteBlocks(f.palette).first()->m_spec, QStringLiteral("fast"));
 }
 
 void TestPalette::variablesPageNeedsAVariable()

@@ -31,6 +31,7 @@ private slots:
     void renameClearsUndoHistory();
     void pasteThroughClipboardAddsVariables();
     void roundTripThroughSaveAndLoad();
+    void withoutACanvasNothingIsKept();
 };
 
 void TestVariables::names_data()
@@ -56,6 +57,7 @@ void TestVariables::names()
     QFETCH(QStringList, existing);
     QFETCH(QString, name);
     QFETCH(QString, error);
+    PaletteFixture f;
     Variables *variables = Variables::instance();
     for (const QString &n : existing)
         QVERIFY(variables->addVariable(n));
@@ -84,6 +86,7 @@ void TestVariables::cNames()
 {
     QFETCH(QString, name);
     QFETCH(QString, cName);
+    PaletteFixture f;
     QCOMPARE(Variables::makeCName(name), cName);
     QVERIFY(Variables::instance()->addVariable(name));
     QCOMPARE(Variables::instance()->cName(name), cName);
@@ -183,7 +186,7 @@ void TestVariables::undoDeleteRestoresBlocks()
     // The group the variable menu pushes.
     auto *group = new UndoCommandGroup();
     addVariableBlockRemovals(QStringLiteral("v"), group);
-    new VarDeleteCommand(QStringLiteral("v"), group);
+    new VarDeleteCommand(f.pane->document(), QStringLiteral("v"), group);
     f.pane->undoStack()->push(group);
     QCOMPARE(Variables::instance()->variableNames(), QStringList{"w"});
     QVERIFY(!f.program().contains(QStringLiteral("\"v\"")));
@@ -298,6 +301,17 @@ void TestVariables::roundTripThroughSaveAndLoad()
     QVERIFY(g.pane->loadProject(bytes));
     QCOMPARE(Variables::instance()->variableNames(), (QStringList{"速度", "count", "my_var"}));
     QCOMPARE(Variables::instance()->cName(QStringLiteral("my_var")), QStringLiteral("var_6d795f766172"));
+}
+
+// The list is the open document's: with no canvas there is none to keep a name in.
+void TestVariables::withoutACanvasNothingIsKept()
+{
+    QVERIFY(!ScriptsPane::current());
+    QVERIFY(!Variables::instance()->addVariable(QStringLiteral("speed")));
+    QVERIFY(Variables::instance()->variableNames().isEmpty());
+    QString cleaned;
+    QVERIFY(Variables::instance()->validateName(QStringLiteral("speed"), cleaned));
+    QCOMPARE(cleaned, QStringLiteral("speed"));
 }
 
 QTEST_MAIN(TestVariables)

@@ -48,7 +48,7 @@ inline QString argText(int p_blockId, int p_index)
 inline QString generatedC(ScriptsPane *p_pane)
 {
     blockCode generator;
-    return generator.genProgram(programInputOf(p_pane->recordProgram()));
+    return generator.genProgram(programInputOf(p_pane->recordProgram(), p_pane->document()->variables()));
 }
 
 // A click on a slot through the canvas viewport, as the user makes it.
