@@ -32,7 +32,7 @@ ZVBlock *makeBlock(const QString &p_spec, const QString &p_type = QStringLiteral
 
 void typeInto(BlockArgBase *p_slot, const QString &p_text)
 {
-    p_slot->m_textField->setPlainText(p_text);
+    p_slot->textField()->setPlainText(p_text);
 }
 } // namespace
 
@@ -123,7 +123,7 @@ void TestSlots::slotKinds()
     QVERIFY(slot);
     QCOMPARE(block->m_partKinds, QStringList{token});
     QCOMPARE(slot->m_outline->m_kind, outlineKind);
-    QCOMPARE(slot->m_textField != nullptr, hasField);
+    QCOMPARE(slot->hasTextField(), hasField);
     QCOMPARE(slot->m_editable, editable);
     QCOMPARE(slot->m_menuArrow != nullptr, arrow);
     QCOMPARE(slot->m_menuName, menu);
@@ -214,8 +214,8 @@ void TestSlots::nullMenuIsGrey()
 {
     QScopedPointer<ZVBlock> block(makeBlock(QStringLiteral("%m.null")));
     BlockArgBase *slot = block->argAt(0);
-    QCOMPARE(slot->m_textField->defaultTextColor(), QColor(150, 150, 150, 220));
-    QCOMPARE(slot->m_textField->textInteractionFlags() & Qt::TextEditable, Qt::TextInteractionFlags());
+    QCOMPARE(slot->textField()->defaultTextColor(), QColor(150, 150, 150, 220));
+    QCOMPARE(slot->textField()->textInteractionFlags() & Qt::TextEditable, Qt::TextInteractionFlags());
     slot->startEditing(-1);
     QVERIFY(!slot->m_editOutline);
 }
@@ -228,14 +228,14 @@ void TestSlots::haloGrowsAndHides()
     BlockArgBase *slot = block->argAt(0);
     slot->startEditing(-1);
     QVERIFY(slot->m_editOutline && slot->m_editOutline->isVisible());
-    QVERIFY(hasSelection(slot->m_textField));
+    QVERIFY(hasSelection(slot->textField()));
     const QSizeF base = slot->m_editOutlineBaseSize;
     QTRY_COMPARE(slot->m_animationTicks, 3);
     QTest::qWait(60);
     QCOMPARE(slot->m_animationTicks, 3);
     QCOMPARE(slot->m_editOutline->pos(), QPointF(-3, -3));
     QCOMPARE(QSizeF(slot->m_editOutline->width(), slot->m_editOutline->height()), base + QSizeF(6, 6));
-    slot->onTextFieldFocusout(slot->m_textField, false);
+    slot->onTextFieldFocusout(slot->textField(), false);
     QVERIFY(!slot->m_editOutline->isVisible());
     canvas.scene.removeItem(block.data());
 }
@@ -758,7 +758,7 @@ void TestSlots::focusEventFocusesField()
     slot->startEditing(-1);
     canvas.scene.clearFocus();
     slot->postFocusEvent();
-    QTRY_COMPARE(canvas.scene.focusItem(), static_cast<QGraphicsItem *>(slot->m_textField));
+    QTRY_COMPARE(canvas.scene.focusItem(), static_cast<QGraphicsItem *>(slot->textField()));
     block->argAt(1)->postFocusEvent();
     QTRY_COMPARE(canvas.scene.focusItem(), nullptr);
     delete block;
