@@ -27,7 +27,8 @@ void BlockArgBase::setValue(const QVariant &, const QString &) {}
 
 ZVBlockBase *BlockArgBase::block() const
 {
-    return dynamic_cast<ZVBlockBase *>(parentItem());
+    QGraphicsItem *parent = parentItem();
+    return parent && parent->type() == ZVBlockBase::Type ? static_cast<ZVBlockBase *>(parent) : nullptr;
 }
 
 int BlockArgBase::argIndex() const

@@ -26,6 +26,9 @@ class BlockArgBase : public QGraphicsObject
 {
     Q_OBJECT
 public:
+    // Item type of every slot, so that lists of parts are sorted without casts.
+    enum { Type = UserType + 1 };
+
     enum EventType {
         FocusTextEvent = 1101,
         RestoreTextEvent = 1102,
@@ -67,6 +70,7 @@ public:
     int argIndex() const;
     bool isNumberSlot() const { return m_numberKind != 0; }
 
+    int type() const override { return Type; }
     QRectF boundingRect() const override;
     void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;
     bool event(QEvent *p_event) override;
