@@ -56,6 +56,8 @@ private slots:
     void toolTipBoxGeometry();
     void fieldLooksTheSameBeforeItsDocument_data();
     void fieldLooksTheSameBeforeItsDocument();
+    void slotLooksTheSameBeforeItsField_data();
+    void slotLooksTheSameBeforeItsField();
     void labelLooksLikeItsBase_data();
     void labelLooksLikeItsBase();
     void clickDispatch_data();
@@ -320,6 +322,61 @@ void TestSlots::fieldLooksTheSameBeforeItsDocument()
     QCOMPARE(light.document()->isUndoRedoEnabled(), false);
     light.setPlainText(QStringLiteral("x"));
     QCOMPARE(changed.count(), 1);
+}
+
+void TestSlots::slotLooksTheSameBeforeItsField_data()
+{
+    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QStringList>("values");
+    QTest::newRow("number") << "move %n steps" << QStringList{QStringLiteral("25")};
+    QTest::newRow("text, wide glyphs") << "say %s" << QStringList{QStringLiteral("超声波传感器")};
+    QTest::newRow("menu with arrow") << "port %d.port" << QStringList{QStringLiteral("3")};
+    QTest::newRow("null menu, grey") << "pick %m.null" << QStringList();
+    QTest::newRow("two slots") << "%n and %s" << QStringList{QStringLiteral("7"), QStringLiteral("ab")};
+}
+
+void TestSlots::slotLooksTheSameBeforeItsField()
+{
+    QFETCH(QString, spec);
+    QFETCH(QStringList, values);
+    QGraphicsScene scene;
+    ZVBlock *block = makeBlock(spec, QStringLiteral(" "), values);
+    scene.addItem(block);
+    block->setPos(10.5, 7);
+    auto render = [&scene]() {
+        QImage image(400, 60, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        scene.render(&painter, QRectF(0, 0, 400, 60), QRectF(0, 0, 400, 60));
+        return image;
+    };
+    const QImage before = render();
+    QStringList texts;
+    QList<QVariant> slotValues;
+    for (QGraphicsItem *item : block->args()) {
+        auto *slot = static_cast<BlockArgBase *>(item);
+        QVERIFY(slot->hasTextField());
+        texts << slot->fieldText();
+        slotValues << slot->m_value;
+    }
+    QSignalSpy changed(block->argAt(0), &BlockArgBase::valueChanged);
+
+    // Making the field keeps the slot's text, value, colour and picture.
+    for (int i = 0; i < block->args().size(); ++i) {
+        BlockArgBase *slot = block->argAt(i);
+        const QColor color = slot->fieldTextColor();
+        QGraphicsTextField *field = slot->textField();
+        QVERIFY(field && field->parentItem() == slot);
+        QCOMPARE(slot->textField(), field);
+        QCOMPARE(field->toPlainText(), texts[i]);
+        QCOMPARE(slot->fieldText(), texts[i]);
+        QCOMPARE(slot->m_value, slotValues[i]);
+        QCOMPARE(field->defaultTextColor(), color);
+    }
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(render(), before);
 }
 
 void TestSlots::labelLooksLikeItsBase_data()
