@@ -222,7 +222,7 @@ QGraphicsTextField *ProcedureSpecEditor::fieldOf(QGraphicsItem *p_part) const
     if (auto *field = dynamic_cast<QGraphicsTextField *>(p_part))
         return field;
     if (auto *slot = dynamic_cast<BlockArg *>(p_part))
-        return slot->m_textField;
+        return slot->textField();
     return nullptr;
 }
 
@@ -240,8 +240,8 @@ void ProcedureSpecEditor::setPartText(QGraphicsItem *p_part, const QString &p_te
     if (auto *field = dynamic_cast<QGraphicsTextField *>(p_part))
         field->setPlainText(p_text);
     else if (auto *slot = dynamic_cast<BlockArg *>(p_part))
-        if (slot->m_textField)
-            slot->m_textField->setPlainText(p_text);
+        if (slot->textField())
+            slot->textField()->setPlainText(p_text);
 }
 
 void ProcedureSpecEditor::setSpec(const QString &p_spec, const QStringList &p_names)
@@ -300,9 +300,9 @@ BlockArg *ProcedureSpecEditor::newParameter(const QString &p_kind, const QString
     auto *slot = new BlockArg(p_kind, Qt::white, true, QString());
     // The slot holds a name here, not a number.
     slot->m_numberKind = 0;
-    if (slot->m_textField) {
-        slot->m_textField->setPlainText(p_name);
-        connect(slot->m_textField, &QGraphicsTextField::focusEvent, this,
+    if (slot->textField()) {
+        slot->textField()->setPlainText(p_name);
+        connect(slot->textField(), &QGraphicsTextField::focusEvent, this,
                 &ProcedureSpecEditor::onBlockArgFocusEvent);
     }
     connect(slot, &BlockArgBase::textFiledChanged, this, &ProcedureSpecEditor::onTextFieldChanged);
@@ -459,7 +459,7 @@ void ProcedureSpecEditor::onBlockArgFocusEvent(QGraphicsTextField *p_sender, boo
     }
     for (int i = 0; i < m_parts.size(); ++i) {
         auto *slot = dynamic_cast<BlockArg *>(m_parts[i]);
-        if (slot && slot->m_textField == p_sender) {
+        if (slot && slot->textField() == p_sender) {
             m_currentIndex = i;
             isVaildBlockArg(slot, i);
             return;
@@ -502,7 +502,7 @@ bool ProcedureSpecEditor::isVaildLabel(QGraphicsTextField *p_field, int p_index)
 bool ProcedureSpecEditor::isVaildBlockArg(BlockArg *p_slot, int p_index)
 {
     m_currentIndex = p_index;
-    if (!p_slot->m_textField)
+    if (!p_slot->textField())
         return false;
     QString text;
     const bool clean = normalise(p_slot, text);

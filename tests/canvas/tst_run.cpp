@@ -190,7 +190,7 @@ private slots:
         Fixture f;
         const QJsonArray stack{block("main", 1), block("controlWait", 2, {"1"}), block("actionMotor", 3, {"A", "40"})};
         QVERIFY(f.load(one(script(50, 50, stack))));
-        blockWithId(2)->argAt(0)->m_textField->setPlainText(QStringLiteral("2.5"));
+        blockWithId(2)->argAt(0)->textField()->setPlainText(QStringLiteral("2.5"));
         blockWithId(3)->setArgValue(0, QStringLiteral("B"));
         const auto program = ScriptSnapshot::build(f.pane()->recordProgram(), ScriptRunner::startHatIds(1));
         const ScriptBlock *hat = nullptr;

@@ -88,7 +88,7 @@ void TestCustomBlocks::secondNumberParameterGetsNewName()
     QCOMPARE(editor.argNames(), (QStringList{"number1", "number2"}));
     auto *second = dynamic_cast<BlockArg *>(editor.parts()[2]);
     QVERIFY(second);
-    editor.onBlockArgFocusEvent(second->m_textField, false);
+    editor.onBlockArgFocusEvent(second->textField(), false);
     QCOMPARE(Editor::partText(second), QStringLiteral("number2"));
 }
 
@@ -190,7 +190,7 @@ void TestCustomBlocks::deleteButton()
     QCOMPARE(editor.specString(), QStringLiteral("go %n %n"));
     // The focus moves to the part before the deleted one.
     QTRY_VERIFY(editor.view()->scene()->focusItem()
-                == dynamic_cast<BlockArg *>(editor.parts()[1])->m_textField);
+                == dynamic_cast<BlockArg *>(editor.parts()[1])->textField());
 
     Editor single(QStringLiteral("go"), QStringList());
     single.show();

@@ -92,23 +92,20 @@ BlockArg::BlockArg(const QString &p_kind, const QColor &p_color, bool p_editable
         return;
     }
 
-    m_textField = createTextField();
+    // The field comes on first edit; until then the slot paints its text above its outline.
+    showLightText(textFieldPos());
+    m_outline->setFlag(ItemStacksBehindParent);
     if (p_kind == QLatin1String("m") && !p_editable) {
         if (p_menuName == QLatin1String(BlockCatalog::kNullMenu))
-            m_textField->setDefaultTextColor(QColor(150, 150, 150, 220));
-        setTextEditable(m_textField, false);
-    } else if (p_kind == QLatin1String("bH") && !p_editable) {
-        setTextEditable(m_textField, false);
-    } else {
+            setFieldTextColor(QColor(150, 150, 150, 220));
+    } else if (p_kind != QLatin1String("bH") || p_editable) {
         m_outline->setSize(30, 19);
     }
-    m_textField->setPlainText(number ? QStringLiteral("10") : QString());
+    setFieldText(number ? QStringLiteral("10") : QString());
     if (p_editable) {
         m_outline->setColor(Qt::white);
         m_editable = true;
     }
-    m_textField->setParentItem(this);
-    m_textField->setZValue(10);
     emit textFiledChanged();
 }
 
@@ -117,13 +114,13 @@ void BlockArg::setValue(const QVariant &p_value, const QString &p_displayText)
     if (p_value == m_value)
         return;
     m_value = p_value;
-    if (m_textField) {
+    if (hasTextField()) {
         QString shown = p_displayText;
         if (shown.isEmpty())
             shown = p_value.isNull() ? QString() : p_value.toString();
         const bool emitWas = m_emitValueChanged;
         m_emitValueChanged = false;
-        m_textField->setPlainText(shown);
+        setFieldText(shown);
         emit textFiledChanged();
         m_value = p_value;
         notifyLinkage();

@@ -27,7 +27,8 @@ void BlockArgBase::setValue(const QVariant &, const QString &) {}
 
 ZVBlockBase *BlockArgBase::block() const
 {
-    return dynamic_cast<ZVBlockBase *>(parentItem());
+    QGraphicsItem *parent = parentItem();
+    return parent && parent->type() == ZVBlockBase::Type ? static_cast<ZVBlockBase *>(parent) : nullptr;
 }
 
 int BlockArgBase::argIndex() const
@@ -36,20 +37,87 @@ int BlockArgBase::argIndex() const
     return owner ? owner->m_argItems.indexOf(const_cast<BlockArgBase *>(this)) : -1;
 }
 
-QGraphicsTextField *BlockArgBase::createTextField()
+QPointF BlockArgBase::textFieldPos() const
 {
-    auto *field = new QGraphicsTextField();
     const qreal x = m_kind == QLatin1String("b") ? 5 : (isNumberSlot() ? 3 : 2);
     const qreal outlineHeight = m_outline ? m_outline->boundingRect().height() : 0;
-    field->setPos(x, int(outlineHeight / 2 - field->boundingRect().height() / 2));
+    const qreal fieldHeight = QGraphicsTextField::plainTextSize(QString()).height();
+    return QPointF(x, int(outlineHeight / 2 - fieldHeight / 2));
+}
+
+QGraphicsTextField *BlockArgBase::createTextField(const QString &p_text)
+{
+    auto *field = new QGraphicsTextField();
+    field->setPos(textFieldPos());
     setTextEditable(field, false);
+    if (!p_text.isEmpty())
+        field->setPlainText(p_text);
     connect(field, &QGraphicsTextField::textChanged, this, &BlockArgBase::onTextFiledChanged);
     connect(field, &QGraphicsTextField::textChanged, this, &BlockArgBase::textFiledChanged);
     connect(field, &QGraphicsTextField::focusEvent, this, &BlockArgBase::onTextFieldFocusout);
     connect(field, &QGraphicsTextField::tabKeyPress, this, &BlockArgBase::onTabKeyPress);
     connect(field, &QGraphicsTextField::undo, this, &BlockArgBase::undo);
     connect(field, &QGraphicsTextField::redo, this, &BlockArgBase::redo);
+    m_hasText = true;
     return field;
+}
+
+void BlockArgBase::showLightText(const QPointF &p_fieldPos)
+{
+    m_hasText = true;
+    m_fieldPos = p_fieldPos;
+    update();
+}
+
+QGraphicsTextField *BlockArgBase::textField()
+{
+    if (m_field || !m_hasText)
+        return m_field;
+    // The text is set before the field's signals are connected: the slot holds it already.
+    m_field = createTextField(m_text);
+    m_field->setPos(m_fieldPos);
+    if (m_textColor.isValid())
+        m_field->setDefaultTextColor(m_textColor);
+    m_field->setParentItem(this);
+    m_field->setZValue(10);
+    m_text.clear();
+    update();
+    return m_field;
+}
+
+void BlockArgBase::setFieldText(const QString &p_text)
+{
+    if (m_field) {
+        m_field->setPlainText(p_text);
+        return;
+    }
+    if (!m_hasText)
+        return;
+    m_text = p_text;
+    update();
+    // As the field's textChanged would.
+    onTextFiledChanged();
+    emit textFiledChanged();
+}
+
+void BlockArgBase::setFieldTextColor(const QColor &p_color)
+{
+    m_textColor = p_color;
+    if (m_field)
+        m_field->setDefaultTextColor(p_color);
+    update();
+}
+
+QColor BlockArgBase::fieldTextColor() const
+{
+    if (m_field)
+        return m_field->defaultTextColor();
+    return m_textColor.isValid() ? m_textColor : QColor(Qt::black);
+}
+
+qreal BlockArgBase::textWidth() const
+{
+    return m_field ? m_field->boundingRect().width() : QGraphicsTextField::plainTextSize(m_text).width();
 }
 
 QGraphicsPolygonItem *BlockArgBase::createMenuArrow(const QColor &p_color)
@@ -63,7 +131,7 @@ QGraphicsPolygonItem *BlockArgBase::createMenuArrow(const QColor &p_color)
 
 QString BlockArgBase::fieldText() const
 {
-    return m_textField ? m_textField->toPlainText() : QString();
+    return m_field ? m_field->toPlainText() : m_text;
 }
 
 void BlockArgBase::setLinkage(ArgLinkage *p_linkage)
@@ -118,11 +186,14 @@ void BlockArgBase::showError(const QString &p_text)
 
 void BlockArgBase::startEditing(int p_cursor)
 {
-    if (!m_editable || !m_textField)
+    if (!m_editable || !m_hasText)
         return;
-    beginTextEdit(m_textField, p_cursor);
+    beginTextEdit(textField(), p_cursor);
     if (!m_editOutline) {
         m_editOutline = new ZVBlockShape(ZVBlockShapeBase::RoundedRect, Qt::white);
+        // Under the slot's outline, which may lie behind the slot itself.
+        if (m_outline && (m_outline->flags() & ItemStacksBehindParent))
+            m_editOutline->setFlag(ItemStacksBehindParent);
         m_editOutline->setParentItem(this);
         m_editOutline->setZValue(0);
     }
@@ -192,7 +263,7 @@ void BlockArgBase::openMenu()
 
 void BlockArgBase::updateLayout()
 {
-    if (!m_textField || !m_outline)
+    if (!m_hasText || !m_outline)
         return;
     int extra = 0;
     if (m_menuArrow)
@@ -201,7 +272,7 @@ void BlockArgBase::updateLayout()
         extra = 8;
     else if (m_kind == QLatin1String("n"))
         extra = 3;
-    const int w = int(qMax(m_textField->boundingRect().width() + 6 + extra, 34.0));
+    const int w = int(qMax(textWidth() + 6 + extra, 34.0));
     if (m_menuArrow)
         m_menuArrow->setX(w - m_menuArrow->polygon().boundingRect().width() - 3);
     m_outline->setSize(w, m_outline->height());
@@ -212,11 +283,11 @@ void BlockArgBase::updateLayout()
 
 void BlockArgBase::onTextFiledChanged()
 {
-    if (!m_textField)
+    if (!m_hasText)
         return;
-    const QString text = m_textField->toPlainText();
+    const QString text = fieldText();
     const int oldCursor = m_cursorPosition;
-    m_cursorPosition = cursorPosition(m_textField);
+    m_cursorPosition = m_field ? cursorPosition(m_field) : 0;
     QString error;
     if (!validateText(text, &error)) {
         showError(error);
@@ -247,7 +318,16 @@ QRectF BlockArgBase::boundingRect() const
     return m_outline ? m_outline->boundingRect() : QRectF();
 }
 
-void BlockArgBase::paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) {}
+void BlockArgBase::paint(QPainter *p_painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    if (m_field || !m_hasText)
+        return;
+    // Where and as the field would paint it.
+    p_painter->translate(m_fieldPos);
+    const QSizeF size = QGraphicsTextField::plainTextSize(m_text);
+    QGraphicsTextField::drawPlainText(p_painter, m_text, fieldTextColor(), QRectF(QPointF(0, 0), size));
+    p_painter->translate(-m_fieldPos);
+}
 
 bool BlockArgBase::event(QEvent *p_event)
 {
@@ -259,22 +339,23 @@ bool BlockArgBase::event(QEvent *p_event)
         if (view)
             view->setFocus(Qt::OtherFocusReason);
         if (QGraphicsScene *s = scene()) {
-            if (m_textField)
-                s->setFocusItem(m_textField, Qt::OtherFocusReason);
+            if (m_hasText)
+                s->setFocusItem(textField(), Qt::OtherFocusReason);
             else
                 s->setFocusItem(nullptr, Qt::OtherFocusReason);
         }
         return true;
     }
-    if (!m_textField)
+    QGraphicsTextField *field = textField();
+    if (!field)
         return true;
-    const int position = cursorPosition(m_textField);
+    const int position = cursorPosition(field);
     if (view)
         view->setFocus(Qt::OtherFocusReason);
     const QString text = m_value.toString();
-    m_textField->setPlainText(text);
+    field->setPlainText(text);
     if (QGraphicsScene *s = scene())
-        s->setFocusItem(m_textField, Qt::OtherFocusReason);
-    setCursorPosition(m_textField, qMin(position, text.length()));
+        s->setFocusItem(field, Qt::OtherFocusReason);
+    setCursorPosition(field, qMin(position, text.length()));
     return true;
 }

@@ -16,12 +16,19 @@ class ZVBlockBase;
 class ZVBlockShape;
 class ZVBlockShapeBase;
 
-// One argument slot of a block: its value, outline, text field, menu arrow,
+// One argument slot of a block: its value, outline, text, menu arrow,
 // validation, in-place editing and the edit halo.
+//
+// A program holds thousands of slots and few are ever edited, so a slot may show
+// its text itself and make its text field (the editor) only when first asked for
+// it; fieldText() and setFieldText() work the same either way.
 class BlockArgBase : public QGraphicsObject
 {
     Q_OBJECT
 public:
+    // Item type of every slot, so that lists of parts are sorted without casts.
+    enum { Type = UserType + 1 };
+
     enum EventType {
         FocusTextEvent = 1101,
         RestoreTextEvent = 1102,
@@ -36,7 +43,15 @@ public:
     // The slot's own settings (horizontal icon blocks); empty for stacked slots.
     virtual QJsonObject jsonSettings() const { return QJsonObject(); }
 
-    QGraphicsTextField *createTextField();
+    QGraphicsTextField *createTextField(const QString &p_text = QString());
+    // The slot shows a text (its own or its field's).
+    bool hasTextField() const { return m_hasText; }
+    // The slot's text field, made now if the slot shows a text without one; null
+    // for slots without a text.
+    QGraphicsTextField *textField();
+    void setFieldText(const QString &p_text);
+    void setFieldTextColor(const QColor &p_color);
+    QColor fieldTextColor() const;
     QGraphicsPolygonItem *createMenuArrow(const QColor &p_color);
     QString fieldText() const;
     void setLinkage(ArgLinkage *p_linkage);
@@ -55,6 +70,7 @@ public:
     int argIndex() const;
     bool isNumberSlot() const { return m_numberKind != 0; }
 
+    int type() const override { return Type; }
     QRectF boundingRect() const override;
     void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;
     bool event(QEvent *p_event) override;
@@ -72,7 +88,6 @@ public:
     QSizeF m_editOutlineGrowth;
     QTimer *m_animationTimer = nullptr;
     int m_animationTicks = 0;
-    QGraphicsTextField *m_textField = nullptr;
     ArgLinkage *m_linkage = nullptr;
     QString m_menuName;
     bool m_emitValueChanged = true;
@@ -94,4 +109,18 @@ public slots:
 protected:
     void fitEditOutline();
     void resizeEditOutline();
+    // Shows a text without a field yet; the field, once made, sits at p_fieldPos.
+    void showLightText(const QPointF &p_fieldPos);
+    QPointF textFieldPos() const;
+
+    // Made eagerly (icon slots) or by textField().
+    QGraphicsTextField *m_field = nullptr;
+
+private:
+    qreal textWidth() const;
+
+    bool m_hasText = false;
+    QString m_text;
+    QColor m_textColor;
+    QPointF m_fieldPos;
 };

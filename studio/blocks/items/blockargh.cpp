@@ -105,22 +105,22 @@ BlockArgH::BlockArgH(const QString &p_kind, const QColor &p_color, bool p_editab
         m_outline->refresh();
         return;
     }
-    m_textField = createTextField();
-    m_textField->setDefaultTextColor(Qt::white);
+    m_field = createTextField();
+    m_field->setDefaultTextColor(Qt::white);
     if (!textKind || p_editable) {
         m_outline->setSize(30, 29);
     } else {
         if (p_menuName == QLatin1String(BlockCatalog::kNullMenu))
-            m_textField->setDefaultTextColor(QColor(150, 150, 150, 220));
-        setTextEditable(m_textField, false);
+            m_field->setDefaultTextColor(QColor(150, 150, 150, 220));
+        setTextEditable(m_field, false);
     }
-    m_textField->setPlainText(row->numeric ? QStringLiteral("10") : QString());
+    m_field->setPlainText(row->numeric ? QStringLiteral("10") : QString());
     if (p_editable) {
         m_outline->setColor(QColor(255, 255, 255, 255));
         m_editable = true;
     }
-    m_textField->setParentItem(this);
-    m_textField->setZValue(10);
+    m_field->setParentItem(this);
+    m_field->setZValue(10);
     emit textFiledChanged();
 }
 
@@ -128,7 +128,7 @@ QGraphicsItem *BlockArgH::content() const
 {
     if (m_picture)
         return m_picture;
-    return m_textField;
+    return m_field;
 }
 
 void BlockArgH::updateLayout()
@@ -192,9 +192,9 @@ void BlockArgH::setValue(const QVariant &p_value, const QString &p_displayText)
         }
         return;
     }
-    if (m_textField) {
+    if (m_field) {
         const QString shown = p_value.isNull() ? QString() : p_value.toString();
-        m_textField->setPlainText(p_displayText.isEmpty() ? shown : p_displayText);
+        m_field->setPlainText(p_displayText.isEmpty() ? shown : p_displayText);
         emit textFiledChanged();
         m_value = p_value;
         return;

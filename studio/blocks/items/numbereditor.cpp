@@ -116,8 +116,8 @@ void NumberEditor::showForArg(BlockArgBase *p_slot)
 {
     if (p_slot) {
         watch(p_slot);
-        if (p_slot->m_textField)
-            selectAll(p_slot->m_textField);
+        if (p_slot->textField())
+            selectAll(p_slot->textField());
         setPos(popupPosition(p_slot, this));
         if (ZVBlockBase *block = p_slot->block())
             if (block->m_outline)
@@ -130,8 +130,8 @@ void NumberEditor::showForArg(BlockArgBase *p_slot)
 
 void NumberEditor::closeEditor()
 {
-    if (m_target && m_target->m_textField)
-        clearSelection(m_target->m_textField);
+    if (m_target && m_target->textField())
+        clearSelection(m_target->textField());
     hide();
 }
 
@@ -169,10 +169,10 @@ void NumberEditor::pressKey(const QString &p_name, const QString &p_digit)
         return;
     }
     BlockArgBase *slot = m_target;
-    const bool replacing = slot->m_textField && hasSelection(slot->m_textField);
+    const bool replacing = slot->textField() && hasSelection(slot->textField());
     if (p_name == QLatin1String("close")) {
-        if (slot->m_textField)
-            clearSelection(slot->m_textField);
+        if (slot->textField())
+            clearSelection(slot->textField());
         hide();
         return;
     }

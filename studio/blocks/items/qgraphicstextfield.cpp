@@ -123,6 +123,11 @@ QFont QGraphicsTextField::font() const
 
 QSizeF QGraphicsTextField::lightSize() const
 {
+    return plainTextSize(m_lightText);
+}
+
+QSizeF QGraphicsTextField::plainTextSize(const QString &p_text)
+{
     static QHash<QString, QSizeF> sizes;
     static QFont cachedFont;
     static QString fontKey = cachedFont.key();
@@ -131,13 +136,23 @@ QSizeF QGraphicsTextField::lightSize() const
         cachedFont = font;
         fontKey = font.key();
     }
-    const QString key = fontKey + QLatin1Char('\x1f') + m_lightText;
+    const QString key = fontKey + QLatin1Char('\x1f') + p_text;
     auto it = sizes.constFind(key);
     if (it != sizes.constEnd())
         return it.value();
-    const QSizeF size = sharedDocument(font, m_lightText).size();
+    const QSizeF size = sharedDocument(font, p_text).size();
     sizes.insert(key, size);
     return size;
+}
+
+void QGraphicsTextField::drawPlainText(QPainter *p_painter, const QString &p_text, const QColor &p_color,
+                                       const QRectF &p_clip)
+{
+    QTextDocument &doc = sharedDocument(QFont(), p_text);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, p_color);
+    context.clip = p_clip;
+    doc.documentLayout()->draw(p_painter, context);
 }
 
 QVariant QGraphicsTextField::itemChange(GraphicsItemChange p_change, const QVariant &p_value)
@@ -171,11 +186,7 @@ void QGraphicsTextField::paint(QPainter *p_painter, const QStyleOptionGraphicsIt
         p_painter->restore();
     }
     if (m_light) {
-        QTextDocument &doc = sharedDocument(QFont(), m_lightText);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.palette.setColor(QPalette::Text, defaultTextColor());
-        context.clip = p_option->exposedRect;
-        doc.documentLayout()->draw(p_painter, context);
+        drawPlainText(p_painter, m_lightText, defaultTextColor(), p_option->exposedRect);
         return;
     }
     QStyleOptionGraphicsItem option(*p_option);

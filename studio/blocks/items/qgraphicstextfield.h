@@ -35,6 +35,12 @@ public:
     void ensureDocument() const;
     bool hasDocument() const { return !m_light; }
 
+    // Size and painting of a field's plain text before it has a document, for
+    // owners that show a text without a field of their own yet.
+    static QSizeF plainTextSize(const QString &p_text);
+    static void drawPlainText(QPainter *p_painter, const QString &p_text, const QColor &p_color,
+                              const QRectF &p_clip);
+
     QRectF boundingRect() const override;
     void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery p_query) const override;

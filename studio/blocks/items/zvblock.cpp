@@ -201,7 +201,8 @@ void ZVBlock::parseSpec(const QString &p_spec, const QColor &p_color)
         QGraphicsItem *part = makeParts(token, p_color);
         m_parts << part;
         QString kind = QStringLiteral("icon");
-        if (auto *slot = dynamic_cast<BlockArg *>(part)) {
+        if (part->type() == BlockArgBase::Type) {
+            auto *slot = static_cast<BlockArgBase *>(part);
             kind = token;
             if (ArgLinkage *linkage = ArgLinkage::create(m_opcode, argNumber))
                 slot->setLinkage(linkage);
@@ -216,10 +217,11 @@ void ZVBlock::parseSpec(const QString &p_spec, const QColor &p_color)
 int ZVBlock::edgeInset(QGraphicsItem *p_part) const
 {
     QString kind;
-    if (auto *block = dynamic_cast<ZVBlockBase *>(p_part))
-        kind = block->m_type;
-    else if (auto *slot = dynamic_cast<BlockArgBase *>(p_part))
-        kind = slot->m_kind;
+    const int type = p_part->type();
+    if (type == ZVBlockBase::Type)
+        kind = static_cast<ZVBlockBase *>(p_part)->m_type;
+    else if (type == BlockArgBase::Type)
+        kind = static_cast<BlockArgBase *>(p_part)->m_kind;
     if (m_type == QLatin1String("b") && kind == QLatin1String("b"))
         return 4;
     if (m_type == QLatin1String("r") && isOneOf(kind, {"r", "d", "n"}))
@@ -322,10 +324,10 @@ void ZVBlock::fixLayoutUpward()
     ZVBlockBase *current = this;
     while (current->m_isReporter) {
         current->fixArgLayout();
-        auto *parent = dynamic_cast<ZVBlockBase *>(current->parentItem());
-        if (!parent)
+        QGraphicsItem *parent = current->parentItem();
+        if (!parent || parent->type() != ZVBlockBase::Type)
             return;
-        current = parent;
+        current = static_cast<ZVBlockBase *>(parent);
     }
     current->fixArgLayout();
 }

@@ -184,9 +184,9 @@ void ZVBlockBase::wireArgs(const QString &p_spec, const QColor &p_color)
         }
     }
     for (QGraphicsItem *item : qAsConst(m_argItems)) {
-        auto *slot = dynamic_cast<BlockArgBase *>(item);
-        if (!slot)
+        if (item->type() != BlockArgBase::Type)
             continue;
+        auto *slot = static_cast<BlockArgBase *>(item);
         connect(slot, &BlockArgBase::textFiledChanged, this, &ZVBlockBase::onArgChanged);
         connect(slot, &BlockArgBase::valueChanged, this,
                 [this](BlockArgBase *p_sender, const QString &p_originValue, int p_oldPos,
@@ -207,16 +207,19 @@ void ZVBlockBase::wireArgs(const QString &p_spec, const QColor &p_color)
 void ZVBlockBase::updateArgList()
 {
     m_argItems.clear();
-    for (QGraphicsItem *part : qAsConst(m_parts))
-        if (dynamic_cast<BlockArgBase *>(part) || dynamic_cast<ZVBlockBase *>(part))
+    for (QGraphicsItem *part : qAsConst(m_parts)) {
+        const int type = part->type();
+        if (type == BlockArgBase::Type || type == ZVBlockBase::Type)
             m_argItems << part;
+    }
 }
 
 BlockArgBase *ZVBlockBase::argAt(int p_index) const
 {
     if (p_index < 0 || p_index >= m_argItems.size())
         return nullptr;
-    return dynamic_cast<BlockArgBase *>(m_argItems[p_index]);
+    QGraphicsItem *item = m_argItems[p_index];
+    return item->type() == BlockArgBase::Type ? static_cast<BlockArgBase *>(item) : nullptr;
 }
 
 QString ZVBlockBase::argValueText(int p_index) const

@@ -25,6 +25,9 @@ class ZVBlockBase : public QGraphicsObject
 {
     Q_OBJECT
 public:
+    // Item type of every block (slots are BlockArgBase::Type).
+    enum { Type = UserType + 2 };
+
     ZVBlockBase(const QString &p_spec, const QString &p_type, const QColor &p_color, const QString &p_opcode,
                 const QStringList &p_defaults, QGraphicsItem *p_parent);
     ~ZVBlockBase() override;
@@ -105,6 +108,7 @@ public:
     void startAnimation();
     void stopAnimation();
 
+    int type() const override { return Type; }
     QRectF boundingRect() const override;
     void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;
 

@@ -126,10 +126,10 @@ private slots:
         QCOMPARE(slot.fieldText(), QStringLiteral("1.0"));
         QCOMPARE(slot.m_value.toString(), QStringLiteral("1.0"));
         // Text plus padding, at least 34 wide; 4 px around the text plus the 5 px bump band.
-        const QRectF text = slot.m_textField->boundingRect();
+        const QRectF text = slot.textField()->boundingRect();
         QCOMPARE(slot.m_outline->width(), qMax(int(text.width() + 6 + 8), 34));
         QCOMPARE(slot.m_outline->height(), int(text.height() + 4) + 5);
-        QCOMPARE(slot.m_textField->y(), (slot.m_outline->height() - 5) / 2.0 - text.height() / 2 + 5);
+        QCOMPARE(slot.textField()->y(), (slot.m_outline->height() - 5) / 2.0 - text.height() / 2 + 5);
     }
 
     void pictureSlots_data()
@@ -169,7 +169,7 @@ private slots:
         QVERIFY(slot.m_outline->width() >= 34);
 
         BlockArgH null("tdd", Qt::red, false, "null", QJsonObject());
-        QCOMPARE(null.m_textField->defaultTextColor(), QColor(150, 150, 150, 220));
+        QCOMPARE(null.textField()->defaultTextColor(), QColor(150, 150, 150, 220));
     }
 
     void linkedBodyIconFollowsTheSpeed()

@@ -32,7 +32,7 @@ ZVBlock *makeBlock(const QString &p_spec, const QString &p_type = QStringLiteral
 
 void typeInto(BlockArgBase *p_slot, const QString &p_text)
 {
-    p_slot->m_textField->setPlainText(p_text);
+    p_slot->textField()->setPlainText(p_text);
 }
 } // namespace
 
@@ -56,6 +56,8 @@ private slots:
     void toolTipBoxGeometry();
     void fieldLooksTheSameBeforeItsDocument_data();
     void fieldLooksTheSameBeforeItsDocument();
+    void slotLooksTheSameBeforeItsField_data();
+    void slotLooksTheSameBeforeItsField();
     void labelLooksLikeItsBase_data();
     void labelLooksLikeItsBase();
     void clickDispatch_data();
@@ -123,7 +125,7 @@ void TestSlots::slotKinds()
     QVERIFY(slot);
     QCOMPARE(block->m_partKinds, QStringList{token});
     QCOMPARE(slot->m_outline->m_kind, outlineKind);
-    QCOMPARE(slot->m_textField != nullptr, hasField);
+    QCOMPARE(slot->hasTextField(), hasField);
     QCOMPARE(slot->m_editable, editable);
     QCOMPARE(slot->m_menuArrow != nullptr, arrow);
     QCOMPARE(slot->m_menuName, menu);
@@ -214,8 +216,8 @@ void TestSlots::nullMenuIsGrey()
 {
     QScopedPointer<ZVBlock> block(makeBlock(QStringLiteral("%m.null")));
     BlockArgBase *slot = block->argAt(0);
-    QCOMPARE(slot->m_textField->defaultTextColor(), QColor(150, 150, 150, 220));
-    QCOMPARE(slot->m_textField->textInteractionFlags() & Qt::TextEditable, Qt::TextInteractionFlags());
+    QCOMPARE(slot->textField()->defaultTextColor(), QColor(150, 150, 150, 220));
+    QCOMPARE(slot->textField()->textInteractionFlags() & Qt::TextEditable, Qt::TextInteractionFlags());
     slot->startEditing(-1);
     QVERIFY(!slot->m_editOutline);
 }
@@ -228,14 +230,14 @@ void TestSlots::haloGrowsAndHides()
     BlockArgBase *slot = block->argAt(0);
     slot->startEditing(-1);
     QVERIFY(slot->m_editOutline && slot->m_editOutline->isVisible());
-    QVERIFY(hasSelection(slot->m_textField));
+    QVERIFY(hasSelection(slot->textField()));
     const QSizeF base = slot->m_editOutlineBaseSize;
     QTRY_COMPARE(slot->m_animationTicks, 3);
     QTest::qWait(60);
     QCOMPARE(slot->m_animationTicks, 3);
     QCOMPARE(slot->m_editOutline->pos(), QPointF(-3, -3));
     QCOMPARE(QSizeF(slot->m_editOutline->width(), slot->m_editOutline->height()), base + QSizeF(6, 6));
-    slot->onTextFieldFocusout(slot->m_textField, false);
+    slot->onTextFieldFocusout(slot->textField(), false);
     QVERIFY(!slot->m_editOutline->isVisible());
     canvas.scene.removeItem(block.data());
 }
@@ -320,6 +322,61 @@ void TestSlots::fieldLooksTheSameBeforeItsDocument()
     QCOMPARE(light.document()->isUndoRedoEnabled(), false);
     light.setPlainText(QStringLiteral("x"));
     QCOMPARE(changed.count(), 1);
+}
+
+void TestSlots::slotLooksTheSameBeforeItsField_data()
+{
+    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QStringList>("values");
+    QTest::newRow("number") << "move %n steps" << QStringList{QStringLiteral("25")};
+    QTest::newRow("text, wide glyphs") << "say %s" << QStringList{QStringLiteral("超声波传感器")};
+    QTest::newRow("menu with arrow") << "port %d.port" << QStringList{QStringLiteral("3")};
+    QTest::newRow("null menu, grey") << "pick %m.null" << QStringList();
+    QTest::newRow("two slots") << "%n and %s" << QStringList{QStringLiteral("7"), QStringLiteral("ab")};
+}
+
+void TestSlots::slotLooksTheSameBeforeItsField()
+{
+    QFETCH(QString, spec);
+    QFETCH(QStringList, values);
+    QGraphicsScene scene;
+    ZVBlock *block = makeBlock(spec, QStringLiteral(" "), values);
+    scene.addItem(block);
+    block->setPos(10.5, 7);
+    auto render = [&scene]() {
+        QImage image(400, 60, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        scene.render(&painter, QRectF(0, 0, 400, 60), QRectF(0, 0, 400, 60));
+        return image;
+    };
+    const QImage before = render();
+    QStringList texts;
+    QList<QVariant> slotValues;
+    for (QGraphicsItem *item : block->args()) {
+        auto *slot = static_cast<BlockArgBase *>(item);
+        QVERIFY(slot->hasTextField());
+        texts << slot->fieldText();
+        slotValues << slot->m_value;
+    }
+    QSignalSpy changed(block->argAt(0), &BlockArgBase::valueChanged);
+
+    // Making the field keeps the slot's text, value, colour and picture.
+    for (int i = 0; i < block->args().size(); ++i) {
+        BlockArgBase *slot = block->argAt(i);
+        const QColor color = slot->fieldTextColor();
+        QGraphicsTextField *field = slot->textField();
+        QVERIFY(field && field->parentItem() == slot);
+        QCOMPARE(slot->textField(), field);
+        QCOMPARE(field->toPlainText(), texts[i]);
+        QCOMPARE(slot->fieldText(), texts[i]);
+        QCOMPARE(slot->m_value, slotValues[i]);
+        QCOMPARE(field->defaultTextColor(), color);
+    }
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(render(), before);
 }
 
 void TestSlots::labelLooksLikeItsBase_data()
@@ -758,7 +815,7 @@ void TestSlots::focusEventFocusesField()
     slot->startEditing(-1);
     canvas.scene.clearFocus();
     slot->postFocusEvent();
-    QTRY_COMPARE(canvas.scene.focusItem(), static_cast<QGraphicsItem *>(slot->m_textField));
+    QTRY_COMPARE(canvas.scene.focusItem(), static_cast<QGraphicsItem *>(slot->textField()));
     block->argAt(1)->postFocusEvent();
     QTRY_COMPARE(canvas.scene.focusItem(), nullptr);
     delete block;
