@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kRounds = 1000000;
 
-// repeat 1,000,000 { change "x" by 1 }: interpreter and variable store only, no robot.
+// main: repeat 1,000,000 { change "x" by 1 }: interpreter and variable store only, no robot.
 std::shared_ptr<ScriptProgram> countingProgram(ScriptBlock *&p_repeat)
 {
     auto program = std::make_shared<ScriptProgram>([](const QString &) { return QStringList(); });
@@ -19,6 +19,11 @@ std::shared_ptr<ScriptProgram> countingProgram(ScriptBlock *&p_repeat)
     program->addLiteral(change, QStringLiteral("m"), QStringLiteral("x"), QStringLiteral("var"));
     program->addLiteral(change, QStringLiteral("n"), QStringLiteral("1"));
     p_repeat->subStack1 = change;
+    // The loop as a main script's body: the snapshot marks "x" as written by this script alone.
+    ScriptBlock *hat = program->newBlock(QStringLiteral("main"), 0);
+    hat->next = p_repeat;
+    program->addTop(hat);
+    program->markSoleWriters();
     return program;
 }
 

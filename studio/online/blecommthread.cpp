@@ -313,10 +313,12 @@ void bleCommThread::storeVariable(const ScriptBlock *p_block, bool p_add)
     const ScriptArg &target = p_block->args.first();
     VariableStore::Slot *variable = target.variable ? target.variable : namedVariable(target);
     const float value = p_block->args.size() > 1 ? evalItem(p_block->args.at(1)) : 0.0f;
-    if (p_add)
-        VariableStore::add(*variable, value);
-    else
+    if (!p_add)
         VariableStore::store(*variable, value);
+    else if (target.soleWriter)
+        VariableStore::store(*variable, VariableStore::load(*variable) + value);
+    else
+        VariableStore::add(*variable, value);
 }
 
 double bleCommThread::detectLine(const ScriptBlock *p_block)

@@ -21,6 +21,7 @@ struct ScriptArg
     float literal = 0.0f;                // the slot's value as the interpreter reads it
     int menuIndex = -1;                  // 0-based option position; 0 for a slot without menu
     VariableStore::Slot *variable = nullptr;  // the variable a set or change block names
+    bool soleWriter = false;             // no other script writes the variable: a change needs no atomic add
 };
 
 // One block of a script as it stood when the run started. The interpreter

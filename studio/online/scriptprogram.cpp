@@ -2,6 +2,11 @@
 
 #include "blockcatalog.h"
 
+#include <QHash>
+#include <QSet>
+
+#include <functional>
+
 namespace {
 
 constexpr int kReadVariableId = 800;
@@ -64,6 +69,48 @@ void ScriptProgram::addTop(const ScriptBlock *p_top)
 {
     if (p_top)
         m_tops.append(p_top);
+}
+
+namespace {
+
+// Every block of a stack, its nested reporters and its mouths.
+void forEachBlock(const ScriptBlock *p_first, const std::function<void(const ScriptBlock *)> &p_visit)
+{
+    for (const ScriptBlock *block = p_first; block; block = block->next) {
+        p_visit(block);
+        for (const ScriptArg &arg : block->args)
+            if (arg.block)
+                forEachBlock(arg.block, p_visit);
+        forEachBlock(block->subStack1, p_visit);
+        forEachBlock(block->subStack2, p_visit);
+    }
+}
+
+bool writesVariable(const ScriptBlock *p_block)
+{
+    return (p_block->id == kSetVariableId || p_block->id == kChangeVariableId) && !p_block->args.isEmpty()
+           && p_block->args.first().variable;
+}
+
+}  // namespace
+
+void ScriptProgram::markSoleWriters()
+{
+    // Writers per variable: each script counts once, a procedure as many.
+    QHash<const VariableStore::Slot *, int> writers;
+    for (const ScriptBlock *top : qAsConst(m_tops)) {
+        const int weight = top->opcode == QLatin1String("procDef") ? 2 : 1;
+        QSet<const VariableStore::Slot *> written;
+        forEachBlock(top, [&](const ScriptBlock *p_block) {
+            if (writesVariable(p_block))
+                written.insert(p_block->args.first().variable);
+        });
+        for (const VariableStore::Slot *slot : qAsConst(written))
+            writers[slot] += weight;
+    }
+    for (ScriptBlock &block : m_blocks)
+        if (writesVariable(&block))
+            block.args.first().soleWriter = writers.value(block.args.first().variable) == 1;
 }
 
 QList<const ScriptBlock *> ScriptProgram::procedures() const

@@ -29,6 +29,10 @@ public:
     // An argument that is neither a block nor a slot.
     void addEmptyArg(ScriptBlock *p_block);
     void addTop(const ScriptBlock *p_top);
+    // Once every top is added: marks the set and change blocks of variables that only
+    // one script writes, so their changes skip the atomic read-modify-write. A
+    // variable written in a procedure counts as written by several scripts.
+    void markSoleWriters();
 
     const QList<const ScriptBlock *> &tops() const { return m_tops; }
     // The top-level procedure definitions ("procDef"), in canvas order.

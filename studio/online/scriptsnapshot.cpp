@@ -359,5 +359,6 @@ std::shared_ptr<const ScriptProgram> ScriptSnapshot::build(const Program &p_prog
         if (wanted)
             program->addTop(copier.copyStack(script.blocks));
     }
+    program->markSoleWriters();
     return program;
 }

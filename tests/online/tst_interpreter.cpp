@@ -240,6 +240,73 @@ private slots:
         QCOMPARE(bleCommThread::variable("count"), 200000.0f);
     }
 
+    // A change skips the atomic add only where no other script (or procedure) writes the variable.
+    void soleWriters_data()
+    {
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<bool>("sole");
+        QTest::newRow("one script") << QString() << true;
+        QTest::newRow("another script changes it") << "change x" << false;
+        QTest::newRow("another script sets it") << "set x" << false;
+        QTest::newRow("a procedure changes it") << "procedure x" << false;
+        QTest::newRow("another script changes another") << "change y" << true;
+    }
+    void soleWriters()
+    {
+        QFETCH(QString, other);
+        QFETCH(bool, sole);
+        Builder b;
+        ScriptBlock *repeat = b.number(b.block(301), 3);
+        ScriptBlock *change = b.changeVar("x", 1);
+        repeat->subStack1 = change;
+        b.hat(repeat);
+        if (!other.isEmpty()) {
+            const QString name = other.section(' ', 1);
+            ScriptBlock *write = other.startsWith("set") ? b.setVar(name, 2) : b.changeVar(name, 1);
+            if (other.startsWith("procedure")) {
+                ScriptBlock *definition = b.program->newBlock("procDef", -1, "jump");
+                definition->next = write;
+                b.program->addTop(definition);
+            } else {
+                b.hat(write);
+            }
+        }
+        b.program->markSoleWriters();
+        QCOMPARE(change->args.first().soleWriter, sole);
+        bleCommThread::resetGlobals();
+        bleCommThread thread;
+        thread.useProgram(b.program);
+        thread.runBlocks(repeat);
+        QCOMPARE(bleCommThread::variable("x"), 3.0f);
+    }
+
+    // Two scripts changing one variable at once lose no change.
+    void twoScriptsChangingOneVariableAddUp()
+    {
+        Builder b;
+        ScriptBlock *first = b.number(b.block(301), 100000);
+        first->subStack1 = b.changeVar("count", 1);
+        ScriptBlock *second = b.number(b.block(301), 100000);
+        second->subStack1 = b.changeVar("count", 1);
+        b.hat(first);
+        b.hat(second);
+        b.program->markSoleWriters();
+        bleCommThread::resetGlobals();
+        bleCommThread one;
+        bleCommThread two;
+        one.useProgram(b.program);
+        two.useProgram(b.program);
+        QThread *a = QThread::create([&] { one.runBlocks(first); });
+        QThread *c = QThread::create([&] { two.runBlocks(second); });
+        a->start();
+        c->start();
+        QVERIFY(a->wait(20000));
+        QVERIFY(c->wait(20000));
+        delete a;
+        delete c;
+        QCOMPARE(bleCommThread::variable("count"), 200000.0f);
+    }
+
     // A reset clears the values, not the names: a snapshot built before it still
     // writes the variable that a later snapshot and the monitor read by name.
     void aResetKeepsOlderSnapshotsWorking()
