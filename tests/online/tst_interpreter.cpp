@@ -9,6 +9,29 @@
 
 using fixture::Builder;
 
+namespace {
+
+// Runs two stacks of one program on two threads at once, from cleared variables.
+void runTogether(const std::shared_ptr<ScriptProgram> &p_program, const ScriptBlock *p_first,
+                 const ScriptBlock *p_second)
+{
+    bleCommThread::resetGlobals();
+    bleCommThread one;
+    bleCommThread two;
+    one.useProgram(p_program);
+    two.useProgram(p_program);
+    QThread *a = QThread::create([&] { one.runBlocks(p_first); });
+    QThread *b = QThread::create([&] { two.runBlocks(p_second); });
+    a->start();
+    b->start();
+    QVERIFY(a->wait(20000));
+    QVERIFY(b->wait(20000));
+    delete a;
+    delete b;
+}
+
+}  // namespace
+
 class TestInterpreter : public QObject
 {
     Q_OBJECT
@@ -224,19 +247,7 @@ private slots:
         Builder b;
         ScriptBlock *repeat = b.number(b.block(301), 100000);
         repeat->subStack1 = b.changeVar("count", 1);
-        bleCommThread::resetGlobals();
-        bleCommThread first;
-        bleCommThread second;
-        first.useProgram(b.program);
-        second.useProgram(b.program);
-        QThread *one = QThread::create([&] { first.runBlocks(repeat); });
-        QThread *two = QThread::create([&] { second.runBlocks(repeat); });
-        one->start();
-        two->start();
-        QVERIFY(one->wait(20000));
-        QVERIFY(two->wait(20000));
-        delete one;
-        delete two;
+        runTogether(b.program, repeat, repeat);
         QCOMPARE(bleCommThread::variable("count"), 200000.0f);
     }
 
@@ -291,19 +302,7 @@ private slots:
         b.hat(first);
         b.hat(second);
         b.program->markSoleWriters();
-        bleCommThread::resetGlobals();
-        bleCommThread one;
-        bleCommThread two;
-        one.useProgram(b.program);
-        two.useProgram(b.program);
-        QThread *a = QThread::create([&] { one.runBlocks(first); });
-        QThread *c = QThread::create([&] { two.runBlocks(second); });
-        a->start();
-        c->start();
-        QVERIFY(a->wait(20000));
-        QVERIFY(c->wait(20000));
-        delete a;
-        delete c;
+        runTogether(b.program, first, second);
         QCOMPARE(bleCommThread::variable("count"), 200000.0f);
     }
 
