@@ -24,7 +24,7 @@ endfunction()
 
 # tf_add_test(<folder.name> SOURCES ... LIBS ...): one QtTest executable under CTest.
 function(tf_add_test name)
-  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "DEBUG_OUTPUT" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
   string(REPLACE "." "_" tgt "test_${name}")
   add_executable(${tgt} ${T_SOURCES})
   target_link_libraries(${tgt} PRIVATE Qt5::Test ${T_LIBS})
@@ -35,7 +35,15 @@ function(tf_add_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
-  set(env QT_QPA_PLATFORM=offscreen TF_SOURCE_DIR=${PROJECT_SOURCE_DIR} ${TF_SANITIZER_ENV} ${T_ENV})
+  set(env QT_QPA_PLATFORM=offscreen TF_SOURCE_DIR=${PROJECT_SOURCE_DIR} ${TF_SANITIZER_ENV})
+  # The test logger is not safe against messages from other threads while the
+  # main thread moves to the next data row (it reads the row's name as it is
+  # freed), and link threads print debug lines on their own timers. Tests
+  # that read debug lines ask for them with DEBUG_OUTPUT.
+  if(NOT T_DEBUG_OUTPUT)
+    list(APPEND env "QT_LOGGING_RULES=default.debug=false")
+  endif()
+  list(APPEND env ${T_ENV})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "${env}"
     TIMEOUT ${T_TIMEOUT})
