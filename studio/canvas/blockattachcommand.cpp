@@ -19,7 +19,7 @@ void BlockAttachCommand::redo()
     if (!block)
         return;
     detachBlock(block);
-    if (block->m_isReporter) {
+    if (block->isReporter()) {
         if (ZVBlockBase *holder = findBlock(m_reporterTargetId))
             putReporterInSlot(block, holder, m_argIndex);
     } else if (ZVBlockBase *target = findBlock(m_targetId)) {

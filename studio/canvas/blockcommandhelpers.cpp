@@ -7,7 +7,7 @@ void attachByInsertKind(ZVBlockBase *p_block, QGraphicsItem *p_target, int p_kin
 {
     if (!p_block || !p_target)
         return;
-    if (p_block->m_isReporter) {
+    if (p_block->isReporter()) {
         auto *holder = dynamic_cast<ZVBlockBase *>(p_target->parentItem());
         if (holder)
             putReporterInSlot(p_block, holder, holder->args().indexOf(p_target));
@@ -70,11 +70,11 @@ ZVBlockBase *blockAtInsertKind(ZVBlockBase *p_target, int p_kind)
         return nullptr;
     switch (p_kind) {
     case 0:
-        return p_target->m_nextBlock;
+        return p_target->nextBlock();
     case 2:
-        return p_target->m_subStack1;
+        return p_target->subStack1();
     case 3:
-        return p_target->m_subStack2;
+        return p_target->subStack2();
     default:
         return nullptr;
     }
@@ -111,7 +111,7 @@ void moveToCanvas(ZVBlockBase *p_block, const QPointF &p_pos)
 
 void reattachToOrigin(ZVBlockBase *p_block, ZVBlockBase *p_origin, int p_argIndex, int p_insertKind)
 {
-    if (p_block->m_isReporter)
+    if (p_block->isReporter())
         putReporterInSlot(p_block, p_origin, p_argIndex);
     else
         attachByInsertKind(p_block, p_origin, p_insertKind);

@@ -77,26 +77,26 @@ ZVBlockBase *createBlockItem(const QString &p_spec, const QString &p_type, const
 
 QJsonArray writeBlockJson(ZVBlockBase *p_block)
 {
-    QJsonArray array{p_block->m_opcode, p_block->m_id};
-    const QString &op = p_block->m_opcode;
+    QJsonArray array{p_block->opcode(), p_block->id()};
+    const QString &op = p_block->opcode();
     if (op == QLatin1String("readVariable") || op == QLatin1String("contentsOfList:")) {
-        array.append(p_block->m_spec);
+        array.append(p_block->spec());
         return array;
     }
     if (op == QLatin1String("getParam")) {
-        array.append(p_block->m_spec);
-        array.append(p_block->m_type);
+        array.append(p_block->spec());
+        array.append(p_block->blockType());
         return array;
     }
     if (op == QLatin1String("procDef")) {
-        array.append(p_block->m_spec);
-        array.append(QJsonArray::fromStringList(p_block->m_paramNames));
-        array.append(QJsonArray::fromStringList(p_block->m_defaultArgs));
-        array.append(p_block->m_procedureFlag);
+        array.append(p_block->spec());
+        array.append(QJsonArray::fromStringList(p_block->paramNames()));
+        array.append(QJsonArray::fromStringList(p_block->defaultArgs()));
+        array.append(p_block->procedureFlag());
         return array;
     }
     if (op == QLatin1String("proc_code")) {
-        if (auto *code = dynamic_cast<RawCode *>(p_block->m_parts.value(0)))
+        if (auto *code = dynamic_cast<RawCode *>(p_block->parts().value(0)))
             appendAll(array, code->toJson());
         return array;
     }
@@ -107,7 +107,7 @@ QJsonArray writeBlockJson(ZVBlockBase *p_block)
         array.append(first ? slotJson(first->m_value) : QJsonValue(QString()));
     }
     if (op == QLatin1String("call"))
-        array = QJsonArray{op, p_block->m_id, p_block->m_spec};
+        array = QJsonArray{op, p_block->id(), p_block->spec()};
 
     for (QGraphicsItem *item : p_block->args()) {
         if (auto *reporter = dynamic_cast<ZVBlockBase *>(item))
@@ -115,10 +115,10 @@ QJsonArray writeBlockJson(ZVBlockBase *p_block)
         else if (auto *slot = dynamic_cast<BlockArgBase *>(item))
             array.append(slotJson(slot->m_value));
     }
-    if (p_block->m_outline && p_block->m_outline->isCShape()) {
-        array.append(writeStackJson(p_block->m_subStack1));
-        if (p_block->m_outline->isIfElseShape())
-            array.append(writeStackJson(p_block->m_subStack2));
+    if (p_block->outline() && p_block->outline()->isCShape()) {
+        array.append(writeStackJson(p_block->subStack1()));
+        if (p_block->outline()->isIfElseShape())
+            array.append(writeStackJson(p_block->subStack2()));
     }
     return array;
 }
@@ -126,7 +126,7 @@ QJsonArray writeBlockJson(ZVBlockBase *p_block)
 QJsonArray writeStackJson(ZVBlockBase *p_top)
 {
     QJsonArray stack;
-    for (ZVBlockBase *block = p_top; block; block = block->m_nextBlock) {
+    for (ZVBlockBase *block = p_top; block; block = block->nextBlock()) {
         const QJsonArray array = writeBlockJson(block);
         if (!array.isEmpty())
             stack.append(array);
@@ -142,6 +142,15 @@ QJsonArray blockStackToJson(ZVBlockBase *p_top)
 QString blockStackToJsonText(ZVBlockBase *p_top)
 {
     return QString::fromUtf8(QJsonDocument(blockStackToJson(p_top)).toJson(QJsonDocument::Compact));
+}
+
+QString blockToJsonText(ZVBlockBase *p_block)
+{
+    QJsonArray stack;
+    const QJsonArray array = writeBlockJson(p_block);
+    if (!array.isEmpty())
+        stack.append(array);
+    return QString::fromUtf8(QJsonDocument(stack).toJson(QJsonDocument::Compact));
 }
 
 ZVBlockBase *blockStackFromJsonText(const QString &p_text)

@@ -25,6 +25,8 @@ QJsonArray writeBlockJson(ZVBlockBase *p_block);
 QJsonArray writeStackJson(ZVBlockBase *p_top);
 QJsonArray blockStackToJson(ZVBlockBase *p_top);
 QString blockStackToJsonText(ZVBlockBase *p_top);
+// The block as a stack of its own, without the blocks below it.
+QString blockToJsonText(ZVBlockBase *p_block);
 // Reads a stack written by blockStackToJsonText, keeping its ids; null unless the
 // text is a JSON array document with at least one block.
 ZVBlockBase *blockStackFromJsonText(const QString &p_text);

@@ -73,19 +73,19 @@ const QHash<QString, SpecialReader> &specialReaders()
              ZVBlockBase *block = createBlockItem(QString(), QStringLiteral("p"),
                                                   QColor::fromRgba(BlockCatalog::kProcedureRgb),
                                                   QStringLiteral("procDef"), {}, nullptr);
-             block->m_paramNames = jsonArrayToStringList(a.at(at + 1).toArray());
+             block->setParamNames(jsonArrayToStringList(a.at(at + 1).toArray()));
              const QStringList defaults = jsonArrayToStringList(a.at(at + 2).toArray());
-             block->m_defaultArgs = defaults;
+             block->setDefaultArgs(defaults);
              if (a.size() > at + 3)
-                 block->m_procedureFlag = a.at(at + 3).toBool();
+                 block->setProcedureFlag(a.at(at + 3).toBool());
              block->setSpec(a.at(at).toString(), defaults);
-             block->m_defaultArgs = defaults;
+             block->setDefaultArgs(defaults);
              return block;
          }},
         {QStringLiteral("proc_code"),
          [](const BlockJsonReader &, const QJsonArray &a, int at) -> ZVBlockBase * {
              ZVBlock *block = ZVBlock::createRawCodeBlock();
-             if (auto *code = dynamic_cast<RawCode *>(block->m_parts.value(0))) {
+             if (auto *code = dynamic_cast<RawCode *>(block->parts().value(0))) {
                  QJsonArray rest;
                  for (int i = at; i < a.size(); ++i)
                      rest.append(a.at(i));
@@ -113,8 +113,7 @@ const QHash<QString, SpecialReader> &specialReaders()
 // laying the stack out again each time.
 void linkBelow(ZVBlockBase *p_bottom, ZVBlockBase *p_block)
 {
-    p_bottom->m_nextBlock = p_block;
-    p_block->setParentItem(p_bottom);
+    p_bottom->linkBelow(p_block);
 }
 
 } // namespace
@@ -154,7 +153,7 @@ ZVBlockBase *BlockJsonReader::readStack(const QJsonArray &p_stack) const
                                     nullptr);
         if (!previous)
             top = block;
-        else if (previous->m_opcode == QLatin1String("proc_code") || block->m_opcode == QLatin1String("proc_code"))
+        else if (previous->opcode() == QLatin1String("proc_code") || block->opcode() == QLatin1String("proc_code"))
             previous->setNextBlock(block); // also renews the free-code block's function head
         else
             linkBelow(previous, block);
@@ -222,8 +221,8 @@ ZVBlockBase *BlockJsonReader::readBlock(const QJsonArray &p_array, const QString
         else if (!values[i].isNull())
             block->setArgValue(i, values[i]);
     }
-    const bool cShape = block->m_outline && block->m_outline->isCShape();
-    const bool ifElse = block->m_outline && block->m_outline->isIfElseShape();
+    const bool cShape = block->outline() && block->outline()->isCShape();
+    const bool ifElse = block->outline() && block->outline()->isIfElseShape();
     for (int i = 0; i < subStacks.size(); ++i) {
         ZVBlockBase *stack = subStacks[i];
         if (!stack)

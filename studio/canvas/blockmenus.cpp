@@ -50,8 +50,8 @@ const QSet<QString> &mainHatOpcodes()
 bool isDeclarationParamOf(const ZVBlockBase *p_block)
 {
     auto *parent = p_block ? dynamic_cast<ZVBlockBase *>(p_block->parentItem()) : nullptr;
-    return p_block && p_block->m_opcode == QLatin1String("getParam") && parent
-           && parent->m_opcode == QLatin1String("proc_declaration");
+    return p_block && p_block->opcode() == QLatin1String("getParam") && parent
+           && parent->opcode() == QLatin1String("proc_declaration");
 }
 
 void toast(const QString &p_message)
@@ -74,7 +74,7 @@ int BlockMenus::linkedArgIndex(const QString &p_menuName)
 
 bool BlockMenus::isMainHat(const ZVBlockBase *p_block)
 {
-    return p_block && mainHatOpcodes().contains(p_block->m_opcode);
+    return p_block && mainHatOpcodes().contains(p_block->opcode());
 }
 
 ZVBlockBase *BlockMenus::menuBlock(ZVBlockBase *p_block)
@@ -82,7 +82,7 @@ ZVBlockBase *BlockMenus::menuBlock(ZVBlockBase *p_block)
     if (!p_block)
         return nullptr;
     auto *parent = dynamic_cast<ZVBlockBase *>(p_block->parentItem());
-    if (p_block->m_opcode == QLatin1String("proc_declaration") && parent)
+    if (p_block->opcode() == QLatin1String("proc_declaration") && parent)
         return parent;
     if (isDeclarationParamOf(p_block)) {
         if (auto *definition = dynamic_cast<ZVBlockBase *>(parent->parentItem()))
@@ -94,7 +94,7 @@ ZVBlockBase *BlockMenus::menuBlock(ZVBlockBase *p_block)
 QStringList BlockMenus::blockMenuKeys(ZVBlockBase *p_block)
 {
     QStringList keys;
-    const bool isDefinition = p_block && p_block->m_opcode == QLatin1String("procDef");
+    const bool isDefinition = p_block && p_block->opcode() == QLatin1String("procDef");
     const auto &isTaskHat = CanvasServices::instance().isSubtaskHat;
     if (p_block && !isDefinition && !(isTaskHat && isTaskHat(p_block)) && !isMainHat(p_block))
         keys << QStringLiteral("k_copy_paste") << QStringLiteral("k_copy");
@@ -116,7 +116,7 @@ void BlockMenus::showMenu(const QPointF &p_scenePos, ZVBlockBase *p_block, Block
     auto *menus = new BlockMenus(p_block, p_arg, p_view);
     QString name = p_menuName;
     if (name.isEmpty()) {
-        const QString opcode = p_block ? p_block->m_opcode : QString();
+        const QString opcode = p_block ? p_block->opcode() : QString();
         if (opcode == QLatin1String("contentsOfList:"))
             name = QStringLiteral("list");
         else if (opcode == QLatin1String("readVariable"))
@@ -159,7 +159,7 @@ void BlockMenus::presentMenu(const QStringList &p_keys, const QPointF &p_scenePo
                           kMenuBuildColor, 28);
     for (const QString &key : p_keys)
         menu->addItem(TRText::instance()->text(key), key, true, false);
-    menu->setColor(m_block && m_block->m_outline ? m_block->m_outline->m_baseColor : kDefaultMenuColor);
+    menu->setColor(m_block && m_block->outline() ? m_block->outline()->m_baseColor : kDefaultMenuColor);
     menu->m_itemHeight = 22;
     QPointF at = p_scenePos;
     if (m_arg)
@@ -173,7 +173,7 @@ void BlockMenus::onArgMenuChoice(const QString &p_key)
     if (index >= 0)
         if (ScriptsPane *canvas = ScriptsPane::current())
             canvas->undoStack()->push(
-                new BlockArgEditCommand(m_block->m_id, index, p_key, m_arg->m_value.toString()));
+                new BlockArgEditCommand(m_block->id(), index, p_key, m_arg->m_value.toString()));
     ScriptsPane::notifyScriptsChanged();
 }
 
@@ -186,7 +186,7 @@ void BlockMenus::onLinkedMenuChoice(const QString &p_key)
     BlockArgBase *linked = m_block->argAt(linkedArgIndex(m_arg->m_menuName));
     const QStringList entries = BlockCatalog::menuEntries(p_key);
     const QString newLinked = entries.isEmpty() ? QString() : entries.first();
-    canvas->undoStack()->push(new SoundEditCommand(m_block->m_id, m_arg->m_value.toString(),
+    canvas->undoStack()->push(new SoundEditCommand(m_block->id(), m_arg->m_value.toString(),
                                                    linked ? linked->m_value.toString() : QString(),
                                                    linked ? linked->m_menuName : QString(), p_key, newLinked, p_key,
                                                    index));
@@ -196,7 +196,7 @@ void BlockMenus::onVariableMenuChoice(const QString &p_key)
 {
     if (!m_block)
         return;
-    const QString name = m_block->m_spec;
+    const QString name = m_block->spec();
     if (p_key == QLatin1String("k_delete")) {
         if (ScriptsPane *canvas = ScriptsPane::current()) {
             auto *group = new UndoCommandGroup();
@@ -252,7 +252,7 @@ void BlockMenus::deleteBlock()
     if (!m_block)
         return;
     // Deferred, as the menu's click is still being handled on the scene.
-    const QString id = m_block->m_id;
+    const QString id = m_block->id();
     postToMainThread([id] {
         pushMenuDelete(id);
         CommonHelper::refreshPalette();
@@ -277,21 +277,21 @@ void BlockMenus::pushMenuDelete(const QString &p_blockId)
     }
     const QPoint at = block->scenePos().toPoint();
     if (auto *parent = dynamic_cast<ZVBlockBase *>(block->parentItem())) {
-        const int argIndex = block->m_isReporter ? parent->m_argItems.indexOf(block) : -1;
-        new BlockCutCommand(block->m_id, at.x(), at.y(), parent->m_id, argIndex, insertKindOf(parent, block), group);
+        const int argIndex = block->isReporter() ? parent->args().indexOf(block) : -1;
+        new BlockCutCommand(block->id(), at.x(), at.y(), parent->id(), argIndex, insertKindOf(parent, block), group);
     }
-    new BlockMoveCommand(block->m_id, at.x(), at.y(), at.x(), at.y(), group);
-    new BlockDeleteCommand(block->m_id, blockStackToJsonText(block), group);
+    new BlockMoveCommand(block->id(), at.x(), at.y(), at.x(), at.y(), group);
+    new BlockDeleteCommand(block->id(), blockStackToJsonText(block), group);
     canvas->undoStack()->push(group);
 }
 
 void BlockMenus::addComment()
 {
     ZVBlockBase *target = m_block;
-    while (target && (target->m_type == QLatin1String("r") || target->m_type == QLatin1String("b"))) {
+    while (target && (target->blockType() == QLatin1String("r") || target->blockType() == QLatin1String("b"))) {
         auto *parent = dynamic_cast<ZVBlockBase *>(target->parentItem());
         target = parent;
-        if (parent && parent->m_type == QLatin1String(" "))
+        if (parent && parent->blockType() == QLatin1String(" "))
             break;
     }
     target = menuBlock(target);
@@ -307,8 +307,8 @@ void BlockMenus::editProcedure()
     ScriptsPane *canvas = ScriptsPane::current();
     if (!block || !canvas)
         return;
-    if (block->m_opcode == QLatin1String("call"))
-        block = canvas->procedureDefinitionBySpec(block->m_spec);
+    if (block->opcode() == QLatin1String("call"))
+        block = canvas->procedureDefinitionBySpec(block->spec());
     if (!block)
         return;
     if (const auto &edit = CanvasServices::instance().editProcedure)
@@ -370,8 +370,8 @@ bool BlockMenus::pasteBlocks(const QPointF &p_scenePoint, QString *p_message)
         const QPoint at = p_scenePoint.toPoint();
         top->setPos(at);
         top->show();
-        new BlockCreateCommand(top->m_id, top, group);
-        new BlockMoveCommand(top->m_id, 0, 0, at.x(), at.y(), group);
+        new BlockCreateCommand(top->id(), top, group);
+        new BlockMoveCommand(top->id(), 0, 0, at.x(), at.y(), group);
         canvas->refreshMonitorPanels();
     }
     // Only the first stack is pasted; the others are not used.

@@ -33,7 +33,7 @@ const QSet<int> &cShapeKinds()
 
 bool isCShape(const ZVBlockBase *p_block)
 {
-    return p_block->m_outline && p_block->m_outline->isCShape();
+    return p_block->outline() && p_block->outline()->isCShape();
 }
 
 } // namespace
@@ -46,20 +46,20 @@ void EventHandle::createIndicator()
         m_indicator = createBlockItem(QString(), QStringLiteral(" "), kIndicatorColor, QString(), {}, nullptr);
         m_indicator->setZValue(1);
     }
-    if (m_indicator->m_outline)
-        m_indicator->m_outline->setSize(10, 10);
+    if (m_indicator->outline())
+        m_indicator->outline()->setSize(10, 10);
     m_indicator->hide();
     attachToCanvas(m_indicator);
 }
 
 void EventHandle::placeIndicator(ZVBlockBase *p_block)
 {
-    if (!m_indicator || !m_indicator->m_outline)
+    if (!m_indicator || !m_indicator->outline())
         return;
     m_indicator->show();
     const QPointF p = m_target.point;
-    ZVBlockShapeBase *outline = m_indicator->m_outline;
-    if (p_block->m_isReporter) {
+    ZVBlockShapeBase *outline = m_indicator->outline();
+    if (p_block->isReporter()) {
         m_indicator->setPos(p);
         outline->copyShapeFrom(m_target.item, true, false, QSize(-1, -1));
         return;
@@ -80,7 +80,7 @@ void EventHandle::placeIndicator(ZVBlockBase *p_block)
         break;
     case 4: {
         auto *target = dynamic_cast<ZVBlockBase *>(m_target.item);
-        const int h = target && target->m_outline ? int(target->m_outline->height()) : 0;
+        const int h = target && target->outline() ? int(target->outline()->height()) : 0;
         m_indicator->setPos(p + QPointF(0, -kNotchOverlap));
         outline->copyShapeFrom(p_block, false, false, QSize(0, h));
         break;
@@ -93,27 +93,27 @@ void EventHandle::placeIndicator(ZVBlockBase *p_block)
 void EventHandle::collectTargets(ZVBlockBase *p_block)
 {
     m_candidates.clear();
-    const bool endsWithCap = p_block->bottomBlock()->m_isCap;
-    const bool canWrap = isCShape(p_block) && !p_block->m_subStack1;
-    const int ownHeight = p_block->m_outline ? p_block->m_outline->height() : 0;
-    const int mouthTop = p_block->m_outline ? p_block->m_outline->mouthTop() : 0;
+    const bool endsWithCap = p_block->bottomBlock()->isCap();
+    const bool canWrap = isCShape(p_block) && !p_block->subStack1();
+    const int ownHeight = p_block->outline() ? p_block->outline()->height() : 0;
+    const int mouthTop = p_block->outline() ? p_block->outline()->mouthTop() : 0;
     ZVBlockBase *hat = m_view->startHat();
     for (QGraphicsItem *child : m_view->scriptRoot()->childItems()) {
         auto *target = dynamic_cast<ZVBlockBase *>(child);
         if (!target || target == p_block || target == m_indicator || (target == hat && !hat->isVisible()))
             continue;
-        if (p_block->m_isReporter) {
+        if (p_block->isReporter()) {
             if (canAttach(p_block, target))
                 collectAttachPoints(target);
             continue;
         }
-        if (target->m_isReporter)
+        if (target->isReporter())
             continue;
-        if (!endsWithCap && !target->m_isHat)
+        if (!endsWithCap && !target->isHat())
             m_candidates << AttachTarget{1, target, target->mapToScene(QPointF(0, -(ownHeight - kNotchOverlap)))};
-        if (canWrap && !target->m_isHat)
+        if (canWrap && !target->isHat())
             m_candidates << AttachTarget{4, target, target->mapToScene(QPointF(-kMouthInset, 5 - mouthTop))};
-        if (p_block->m_isHat)
+        if (p_block->isHat())
             continue;
         collectStackPoints(target, endsWithCap && !canWrap);
     }
@@ -121,25 +121,25 @@ void EventHandle::collectTargets(ZVBlockBase *p_block)
 
 void EventHandle::collectStackPoints(ZVBlockBase *p_block, bool p_freeOnly)
 {
-    for (ZVBlockBase *block = p_block; block; block = block->m_nextBlock) {
-        ZVBlockShapeBase *outline = block->m_outline;
+    for (ZVBlockBase *block = p_block; block; block = block->nextBlock()) {
+        ZVBlockShapeBase *outline = block->outline();
         if (!outline)
             continue;
-        if (!block->m_isCap && (!p_freeOnly || !block->m_nextBlock))
+        if (!block->isCap() && (!p_freeOnly || !block->nextBlock()))
             m_candidates << AttachTarget{0, block, block->mapToScene(QPointF(0, outline->nextBlockY() - 3))};
-        if (outline->isCShape() && (!p_freeOnly || !block->m_subStack1))
+        if (outline->isCShape() && (!p_freeOnly || !block->subStack1()))
             m_candidates << AttachTarget{2, block, block->mapToScene(QPointF(kMouthInset, outline->mouthTop()))};
-        if (outline->isIfElseShape() && (!p_freeOnly || !block->m_subStack2))
+        if (outline->isIfElseShape() && (!p_freeOnly || !block->subStack2()))
             m_candidates << AttachTarget{3, block,
                                          block->mapToScene(QPointF(kMouthInset, outline->elseMouthTop()))};
-        collectStackPoints(block->m_subStack1, p_freeOnly);
-        collectStackPoints(block->m_subStack2, p_freeOnly);
+        collectStackPoints(block->subStack1(), p_freeOnly);
+        collectStackPoints(block->subStack2(), p_freeOnly);
     }
 }
 
 AttachTarget EventHandle::nearestTarget(ZVBlockBase *p_block, const QList<AttachTarget> &p_candidates)
 {
-    const int threshold = p_block->m_isReporter ? 15 : 30;
+    const int threshold = p_block->isReporter() ? 15 : 30;
     int best = 100000;
     AttachTarget chosen;
     const QPointF q = p_block->pos();
@@ -159,7 +159,7 @@ QGraphicsItem *EventHandle::pickItem(const MouseEvent &p_event)
     for (QGraphicsItem *listed : p_event.items) {
         for (QGraphicsItem *item = listed; item; item = item->parentItem()) {
             if (auto *block = dynamic_cast<ZVBlockBase *>(item)) {
-                ZVBlockShapeBase *outline = block->m_outline;
+                ZVBlockShapeBase *outline = block->outline();
                 if (outline && cShapeKinds().contains(outline->m_kind)
                     && !outline->containsPoint(outline->mapFromScene(press)))
                     break;

@@ -61,7 +61,7 @@ struct DropFields
 
 QString idOf(ZVBlockBase *p_block)
 {
-    return p_block ? p_block->m_id : QString();
+    return p_block ? p_block->id() : QString();
 }
 
 DropFields dropFields(ZVBlockBase *p_block, const AttachTarget &p_target)
@@ -69,37 +69,37 @@ DropFields dropFields(ZVBlockBase *p_block, const AttachTarget &p_target)
     DropFields fields;
     fields.insertKind = p_target.kind;
     if (p_target.item) {
-        if (p_block->m_isReporter) {
+        if (p_block->isReporter()) {
             auto *holder = dynamic_cast<ZVBlockBase *>(p_target.item->parentItem());
             fields.reporterTargetId = idOf(holder);
             fields.argIndex = holder ? holder->args().indexOf(p_target.item) : -1;
             fields.displacedReporterId = idOf(dynamic_cast<ZVBlockBase *>(p_target.item));
         } else if (auto *target = dynamic_cast<ZVBlockBase *>(p_target.item)) {
-            fields.targetId = target->m_id;
+            fields.targetId = target->id();
             fields.displacedNextId = idOf(blockAtInsertKind(target, p_target.kind));
         }
     }
-    auto *originBlock = dynamic_cast<ZVBlockBase *>(p_block->m_originParent);
-    if (originBlock && p_block->m_originKind != 0) {
-        fields.originTargetId = originBlock->m_id;
-        fields.originInsertKind = insertKindFromOrigin(p_block->m_originKind);
+    auto *originBlock = dynamic_cast<ZVBlockBase *>(p_block->originParent());
+    if (originBlock && p_block->originKind() != 0) {
+        fields.originTargetId = originBlock->id();
+        fields.originInsertKind = insertKindFromOrigin(p_block->originKind());
     }
-    fields.originArgIndex = p_block->m_originArgIndex;
-    fields.origin = QPoint(int(p_block->m_originScenePos.x()), int(p_block->m_originScenePos.y()));
+    fields.originArgIndex = p_block->originArgIndex();
+    fields.origin = QPoint(int(p_block->originScenePos().x()), int(p_block->originScenePos().y()));
     fields.now = QPoint(int(p_block->x()), int(p_block->y()));
     return fields;
 }
 
 BlockInsertCommand *insertCommand(ZVBlockBase *p_block, const DropFields &p_f, QUndoCommand *p_group)
 {
-    return new BlockInsertCommand(p_block->m_id, p_f.targetId, p_f.reporterTargetId, p_f.argIndex,
+    return new BlockInsertCommand(p_block->id(), p_f.targetId, p_f.reporterTargetId, p_f.argIndex,
                                   p_f.displacedNextId, p_f.displacedReporterId, p_f.insertKind, p_f.originTargetId,
                                   p_f.originArgIndex, p_f.originInsertKind, p_group);
 }
 
 BlockMoveCommand *moveCommand(ZVBlockBase *p_block, const DropFields &p_f, QUndoCommand *p_group)
 {
-    return new BlockMoveCommand(p_block->m_id, p_f.origin.x(), p_f.origin.y(), p_f.now.x(), p_f.now.y(), p_group);
+    return new BlockMoveCommand(p_block->id(), p_f.origin.x(), p_f.origin.y(), p_f.now.x(), p_f.now.y(), p_group);
 }
 
 QPointF scenePointOf(QGraphicsView *p_view, const MouseEvent &p_event)
@@ -311,16 +311,16 @@ void EventHandleBase::updateTarget(ZVBlockBase *p_block)
     else
         hideIndicator();
 
-    if (!p_block->m_outline || !p_block->m_outline->isCShape() || p_block->m_subStack1)
+    if (!p_block->outline() || !p_block->outline()->isCShape() || p_block->subStack1())
         return;
     int h = ZVBlockShapeBase::kLeastMouth;
     ZVBlockBase *wrapped = nullptr;
     // Wrapping (kind 4) takes the target itself into the mouth.
     if (auto *target = dynamic_cast<ZVBlockBase *>(m_target.item))
         wrapped = m_target.kind == 4 ? target : blockAtInsertKind(target, m_target.kind);
-    if (wrapped && wrapped->m_outline) {
-        h = wrapped->m_outline->height();
-        if (!wrapped->bottomBlock()->m_isCap)
+    if (wrapped && wrapped->outline()) {
+        h = wrapped->outline()->height();
+        if (!wrapped->bottomBlock()->isCap())
             h -= 5;
     }
     p_block->setSubStackHeight(h);
@@ -427,11 +427,11 @@ void EventHandleBase::drop(MouseEvent &p_event)
         }
         p_event.items.clear();
     } else if (block) {
-        if (block->m_isFreshCopy)
+        if (block->isFreshCopy())
             pushCreateCommands(block);
         else
             pushMoveCommands(block);
-        block->m_isFreshCopy = false;
+        block->setFreshCopy(false);
     } else if (comment) {
         m_view->undoStack()->push(new CommentMoveCommand(comment, int(comment->x()), int(comment->y())));
     }
@@ -455,15 +455,15 @@ ZVBlockBase *EventHandleBase::blockUnderComment(TesseraComment *p_comment) const
     const QRectF band(p_comment->scenePos(), QSizeF(p_comment->boundingRect().width(), 20));
     for (QGraphicsItem *item : m_view->scene()->items(band, Qt::IntersectsItemShape, Qt::DescendingOrder)) {
         auto *block = dynamic_cast<ZVBlockBase *>(item);
-        if (!block || block == m_indicator || block->m_type == QLatin1String("r")
-            || block->m_type == QLatin1String("b"))
+        if (!block || block == m_indicator || block->blockType() == QLatin1String("r")
+            || block->blockType() == QLatin1String("b"))
             continue;
         auto *parent = dynamic_cast<ZVBlockBase *>(block->parentItem());
-        if (block->m_opcode == QLatin1String("proc_declaration") && parent)
+        if (block->opcode() == QLatin1String("proc_declaration") && parent)
             return parent;
         if (block->isDeclarationParam() && parent) {
             auto *grand = dynamic_cast<ZVBlockBase *>(parent->parentItem());
-            return parent->m_opcode == QLatin1String("proc_declaration") && grand ? grand : parent;
+            return parent->opcode() == QLatin1String("proc_declaration") && grand ? grand : parent;
         }
         return block;
     }
@@ -480,7 +480,7 @@ void EventHandleBase::pushDeleteCommands(ZVBlockBase *p_block)
     }
     insertCommand(p_block, f, group);
     moveCommand(p_block, f, group);
-    new BlockDeleteCommand(p_block->m_id, blockStackToJsonText(p_block), group);
+    new BlockDeleteCommand(p_block->id(), blockStackToJsonText(p_block), group);
     m_view->undoStack()->push(group);
 }
 
@@ -488,7 +488,7 @@ void EventHandleBase::pushCreateCommands(ZVBlockBase *p_block)
 {
     const DropFields f = dropFields(p_block, m_target);
     auto *group = new UndoCommandGroup();
-    new BlockCreateCommand(p_block->m_id, p_block, group);
+    new BlockCreateCommand(p_block->id(), p_block, group);
     moveCommand(p_block, f, group);
     insertCommand(p_block, f, group);
     m_view->undoStack()->push(group);
@@ -497,18 +497,18 @@ void EventHandleBase::pushCreateCommands(ZVBlockBase *p_block)
 void EventHandleBase::pushMoveCommands(ZVBlockBase *p_block)
 {
     const DropFields f = dropFields(p_block, m_target);
-    const bool cameOutOfBlock = dynamic_cast<ZVBlockBase *>(p_block->m_originParent) != nullptr;
+    const bool cameOutOfBlock = dynamic_cast<ZVBlockBase *>(p_block->originParent()) != nullptr;
     auto *group = new UndoCommandGroup();
     if (!m_target.item) {
         if (cameOutOfBlock)
-            new BlockCutCommand(p_block->m_id, f.now.x(), f.now.y(), f.originTargetId, f.originArgIndex,
+            new BlockCutCommand(p_block->id(), f.now.x(), f.now.y(), f.originTargetId, f.originArgIndex,
                                 f.originInsertKind, group);
         else
             moveCommand(p_block, f, group);
     } else if (cameOutOfBlock) {
         insertCommand(p_block, f, group);
     } else {
-        new BlockJoinCommand(p_block->m_id, f.origin.x(), f.origin.y(), f.targetId, f.insertKind,
+        new BlockJoinCommand(p_block->id(), f.origin.x(), f.origin.y(), f.targetId, f.insertKind,
                              f.reporterTargetId, f.argIndex, f.displacedNextId, f.displacedReporterId, group);
     }
     m_view->undoStack()->push(group);
@@ -531,7 +531,7 @@ const QSet<QString> &reporterMenus()
 
 bool EventHandleBase::argAcceptsReporter(ZVBlockBase *p_dragged, QGraphicsItem *p_target, int) const
 {
-    if (!p_dragged->m_isReporter)
+    if (!p_dragged->isReporter())
         return true;
     QString kind;
     QString menu;
@@ -555,22 +555,22 @@ bool EventHandleBase::argAcceptsReporter(ZVBlockBase *p_dragged, QGraphicsItem *
     if (kind == QLatin1String("l"))
         return false;
     if (kind == QLatin1String("m"))
-        return !(holder && holder->m_type == QLatin1String("h")) && reporterMenus().contains(menu);
+        return !(holder && holder->blockType() == QLatin1String("h")) && reporterMenus().contains(menu);
     if (kind == QLatin1String("b"))
-        return p_dragged->m_type == QLatin1String("b");
+        return p_dragged->blockType() == QLatin1String("b");
     return true;
 }
 
 void EventHandleBase::collectAttachPoints(ZVBlockBase *p_block)
 {
-    for (ZVBlockBase *block = p_block; block; block = block->m_nextBlock) {
+    for (ZVBlockBase *block = p_block; block; block = block->nextBlock()) {
         for (QGraphicsItem *entry : block->args()) {
             m_candidates << AttachTarget{0, entry, entry->mapToScene(QPointF(0, 0))};
             if (auto *reporter = dynamic_cast<ZVBlockBase *>(entry))
                 collectAttachPoints(reporter);
         }
-        collectAttachPoints(block->m_subStack1);
-        collectAttachPoints(block->m_subStack2);
+        collectAttachPoints(block->subStack1());
+        collectAttachPoints(block->subStack2());
     }
 }
 

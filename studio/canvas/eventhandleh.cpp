@@ -34,7 +34,7 @@ int widthOf(const QGraphicsItem *p_item)
 
 bool isCShape(const ZVBlockBase *p_block)
 {
-    return p_block->m_outline && p_block->m_outline->isCShape();
+    return p_block->outline() && p_block->outline()->isCShape();
 }
 
 }  // namespace
@@ -47,8 +47,8 @@ void EventHandleH::createIndicator()
         m_indicator = ZVBlockH::create(QString(), QStringLiteral(" "), kIndicatorColor, QString(), {}, nullptr);
         m_indicator->setZValue(1);
     }
-    if (m_indicator->m_outline)
-        m_indicator->m_outline->setSize(10, 10);
+    if (m_indicator->outline())
+        m_indicator->outline()->setSize(10, 10);
     hideIndicator();
     attachToCanvas(m_indicator);
 }
@@ -56,53 +56,53 @@ void EventHandleH::createIndicator()
 void EventHandleH::collectTargets(ZVBlockBase *p_block)
 {
     m_candidates.clear();
-    const bool capEnd = p_block->bottomBlock()->m_isCap;
-    const bool emptyC = isCShape(p_block) && !p_block->m_subStack1;
+    const bool capEnd = p_block->bottomBlock()->isCap();
+    const bool emptyC = isCShape(p_block) && !p_block->subStack1();
     const int draggedWidth = widthOf(p_block);
-    const int draggedMouth = p_block->m_outline ? p_block->m_outline->mouthTop() : 0;
+    const int draggedMouth = p_block->outline() ? p_block->outline()->mouthTop() : 0;
     for (QGraphicsItem *child : m_view->scriptRoot()->childItems()) {
         auto *c = dynamic_cast<ZVBlockBase *>(child);
         if (!c || c == p_block || c == m_indicator)
             continue;
-        if (p_block->m_isReporter) {
+        if (p_block->isReporter()) {
             if (canAttach(p_block, c))
                 collectAttachPoints(c);
             continue;
         }
-        if (c->m_isReporter)
+        if (c->isReporter())
             continue;
-        if (!capEnd && !c->m_isHat)
+        if (!capEnd && !c->isHat())
             m_candidates << AttachTarget{1, c, c->mapToScene(QPointF(-(draggedWidth - 5), heightOf(c)))};
-        if (emptyC && !c->m_isHat)
+        if (emptyC && !c->isHat())
             m_candidates << AttachTarget{4, c, c->mapToScene(QPointF(5 - draggedMouth, heightOf(c)))};
-        if (!p_block->m_isHat)
+        if (!p_block->isHat())
             collectStackAttachPoints(p_block, c, capEnd && !emptyC);
     }
 }
 
 void EventHandleH::collectStackAttachPoints(ZVBlockBase *p_dragged, ZVBlockBase *p_first, bool p_onlyFree)
 {
-    for (ZVBlockBase *p = p_first; p; p = p->m_nextBlock) {
-        ZVBlockShapeBase *outline = p->m_outline;
+    for (ZVBlockBase *p = p_first; p; p = p->nextBlock()) {
+        ZVBlockShapeBase *outline = p->outline();
         if (!outline)
             continue;
         const int h = heightOf(p);
-        if (!p->m_isCap && (!p_onlyFree || !p->m_nextBlock))
+        if (!p->isCap() && (!p_onlyFree || !p->nextBlock()))
             m_candidates << AttachTarget{0, p, p->mapToScene(QPointF(outline->nextBlockY() - 3, h))};
-        if (outline->isCShape() && (!p_onlyFree || !p->m_subStack1))
+        if (outline->isCShape() && (!p_onlyFree || !p->subStack1()))
             m_candidates << AttachTarget{2, p, p->mapToScene(QPointF(outline->mouthTop(), h))};
-        if (outline->isIfElseShape() && (!p_onlyFree || !p->m_subStack2))
+        if (outline->isIfElseShape() && (!p_onlyFree || !p->subStack2()))
             m_candidates << AttachTarget{3, p, p->mapToScene(QPointF(outline->elseMouthTop(), h))};
-        if (p->m_subStack1)
-            collectStackAttachPoints(p_dragged, p->m_subStack1, p_onlyFree);
-        if (p->m_subStack2)
-            collectStackAttachPoints(p_dragged, p->m_subStack2, p_onlyFree);
+        if (p->subStack1())
+            collectStackAttachPoints(p_dragged, p->subStack1(), p_onlyFree);
+        if (p->subStack2())
+            collectStackAttachPoints(p_dragged, p->subStack2(), p_onlyFree);
     }
 }
 
 AttachTarget EventHandleH::nearestTarget(ZVBlockBase *p_block, const QList<AttachTarget> &p_candidates)
 {
-    const int threshold = p_block->m_isReporter ? 15 : 30;
+    const int threshold = p_block->isReporter() ? 15 : 30;
     int best = 100000;
     AttachTarget chosen;
     const QPointF r = p_block->scenePos();
@@ -119,12 +119,12 @@ AttachTarget EventHandleH::nearestTarget(ZVBlockBase *p_block, const QList<Attac
 
 void EventHandleH::placeIndicator(ZVBlockBase *p_block)
 {
-    if (!m_indicator || !m_indicator->m_outline)
+    if (!m_indicator || !m_indicator->outline())
         return;
     m_indicator->show();
-    ZVBlockShapeBase *outline = m_indicator->m_outline;
+    ZVBlockShapeBase *outline = m_indicator->outline();
     const QPointF p = m_target.point;
-    if (p_block->m_isReporter) {
+    if (p_block->isReporter()) {
         m_indicator->setPos(p);
         if (dynamic_cast<ZVBlockBase *>(m_target.item) || dynamic_cast<BlockArgBase *>(m_target.item))
             outline->copyShapeFrom(m_target.item, true, false, QSize());

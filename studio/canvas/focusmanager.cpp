@@ -35,10 +35,10 @@ void FocusManager::rebuild()
 
 void FocusManager::collectStack(ZVBlockBase *p_top)
 {
-    for (ZVBlockBase *block = p_top; block; block = block->m_nextBlock) {
+    for (ZVBlockBase *block = p_top; block; block = block->nextBlock()) {
         collectSlots(block);
-        collectStack(block->m_subStack1);
-        collectStack(block->m_subStack2);
+        collectStack(block->subStack1());
+        collectStack(block->subStack2());
     }
 }
 

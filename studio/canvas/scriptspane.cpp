@@ -356,7 +356,7 @@ QList<ZVBlockBase *> ScriptsPane::procedureDefinitions()
 {
     QList<ZVBlockBase *> found;
     for (ZVBlockBase *top : scripts())
-        if (top->m_opcode == QLatin1String("procDef"))
+        if (top->opcode() == QLatin1String("procDef"))
             found << top;
     return found;
 }
@@ -364,7 +364,7 @@ QList<ZVBlockBase *> ScriptsPane::procedureDefinitions()
 ZVBlockBase *ScriptsPane::procedureDefinitionBySpec(const QString &p_spec)
 {
     for (ZVBlockBase *definition : procedureDefinitions())
-        if (definition->m_spec == p_spec)
+        if (definition->spec() == p_spec)
             return definition;
     return nullptr;
 }
@@ -373,10 +373,10 @@ QStringList ScriptsPane::procedureNames()
 {
     QStringList names;
     for (ZVBlockBase *definition : procedureDefinitions()) {
-        if (definition->m_spec.isEmpty())
+        if (definition->spec().isEmpty())
             continue;
-        const int blank = definition->m_spec.indexOf(QLatin1Char(' '));
-        names << (blank < 0 ? definition->m_spec : definition->m_spec.left(blank));
+        const int blank = definition->spec().indexOf(QLatin1Char(' '));
+        names << (blank < 0 ? definition->spec() : definition->spec().left(blank));
     }
     return names;
 }
@@ -385,10 +385,10 @@ QList<ZVBlockBase *> ScriptsPane::callBlocksOf(const QString &p_spec, bool p_inc
 {
     QList<ZVBlockBase *> found;
     for (ZVBlockBase *top : scripts()) {
-        if (!p_includeDefinition && top->m_opcode == QLatin1String("procDef") && top->m_spec == p_spec)
+        if (!p_includeDefinition && top->opcode() == QLatin1String("procDef") && top->spec() == p_spec)
             continue;
         ZVBlockBase::collectBlocks(top, [&](ZVBlockBase *p_block) {
-            if (p_block->m_opcode == QLatin1String("call") && p_block->m_spec == p_spec)
+            if (p_block->opcode() == QLatin1String("call") && p_block->spec() == p_spec)
                 found << p_block;
         });
     }
@@ -402,9 +402,9 @@ ZVBlockBase *ScriptsPane::addProcedureDefinition(const QString &p_spec, const QS
         return nullptr;
     ZVBlockBase *definition =
         createBlockItem(p_spec, QStringLiteral("p"), kProcedureColor, QStringLiteral("procDef"), {}, nullptr);
-    definition->m_paramNames = p_names;
-    definition->m_defaultArgs = p_defaults;
-    definition->m_procedureFlag = p_flag;
+    definition->setParamNames(p_names);
+    definition->setDefaultArgs(p_defaults);
+    definition->setProcedureFlag(p_flag);
     definition->setSpec(p_spec, p_defaults);
     definition->setPos(10 + std::rand() % 200, 10 + std::rand() % 200);
     attachItem(definition);
@@ -471,7 +471,7 @@ void ScriptsPane::showDocumentProgram()
     ZVBlockBase *clearedHat = m_startHat;
     for (ZVBlockBase *top : tops) {
         attachItem(top);
-        if (m_startHat && m_startHat->m_opcode == top->m_opcode) {
+        if (m_startHat && m_startHat->opcode() == top->opcode()) {
             // A later hat of the same kind takes over; only the cleared canvas's own hat is deleted.
             if (m_startHat == clearedHat) {
                 delete m_startHat;

@@ -93,7 +93,7 @@ bool ScriptsPane::event(QEvent *p_event)
 ZVBlockBase *ScriptsPane::scriptUnder(const QStringList &p_opcodes)
 {
     for (ZVBlockBase *top : scripts())
-        if (p_opcodes.contains(top->m_opcode))
+        if (p_opcodes.contains(top->opcode()))
             return top;
     return nullptr;
 }
@@ -129,7 +129,7 @@ void ScriptsPane::setupDebugListener(ZVBlockBase *p_block)
 {
     if (!p_block)
         return;
-    const int id = blockId(p_block->m_opcode);
+    const int id = blockId(p_block->opcode());
     if (id != kDebuggerId && id != kChartId)
         return;
     if (id == kDebuggerId)
@@ -173,7 +173,7 @@ void ScriptsPane::onBlockDestroyed(ZVBlockBase *p_block)
     if (!p_block)
         return;
     // Emitted from the block's destructor: only its base fields are still there.
-    const int id = blockId(p_block->m_opcode);
+    const int id = blockId(p_block->opcode());
     if (id == kDebuggerId && m_debugView)
         m_debugView->removeItem(p_block);
     else if (id == kChartId && m_chartBar)
@@ -186,7 +186,7 @@ void ScriptsPane::onBlockargChanged(BlockArgBase *p_arg, int p_index)
     auto *block = qobject_cast<ZVBlockBase *>(sender());
     if (!block || !p_arg || p_index != 0)
         return;
-    const int id = blockId(block->m_opcode);
+    const int id = blockId(block->opcode());
     const QString name = p_arg->m_value.toString();
     if (id == kDebuggerId && m_debugView)
         m_debugView->setItemName(block, name);

@@ -14,9 +14,9 @@ bool isSetOrChange(const QString &p_opcode)
 
 QString VariableUsers::variableOf(const ZVBlockBase *p_block)
 {
-    if (p_block->m_opcode == QLatin1String("readVariable"))
-        return p_block->m_spec;
-    if (isSetOrChange(p_block->m_opcode))
+    if (p_block->opcode() == QLatin1String("readVariable"))
+        return p_block->spec();
+    if (isSetOrChange(p_block->opcode()))
         if (BlockArgBase *slot = p_block->argAt(0))
             return slot->m_value.toString();
     return QString();
@@ -27,7 +27,7 @@ QList<ZVBlockBase *> VariableUsers::find(const QList<ZVBlockBase *> &p_scripts, 
     QList<ZVBlockBase *> users;
     for (ZVBlockBase *top : p_scripts) {
         ZVBlockBase::collectBlocks(top, [&](ZVBlockBase *p_block) {
-            const bool uses = p_block->m_opcode == QLatin1String("readVariable") || isSetOrChange(p_block->m_opcode);
+            const bool uses = p_block->opcode() == QLatin1String("readVariable") || isSetOrChange(p_block->opcode());
             if (uses && variableOf(p_block) == p_name)
                 users.append(p_block);
         });

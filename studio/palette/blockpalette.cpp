@@ -190,8 +190,8 @@ qreal BlockPalette::addOwnBlocksPage(qreal p_y)
         return p_y;
     p_y += kExtraBeforeUserBlocks;
     for (ZVBlockBase *definition : definitions) {
-        ZVBlock *call = ZVBlock::create(definition->m_spec, QStringLiteral(" "), kCallColor, QStringLiteral("call"),
-                                        definition->m_defaultArgs, nullptr);
+        ZVBlock *call = ZVBlock::create(definition->spec(), QStringLiteral(" "), kCallColor, QStringLiteral("call"),
+                                        definition->defaultArgs(), nullptr);
         if (call)
             p_y = addPaletteBlock(call, p_y, true);
     }

@@ -206,8 +206,8 @@ void BlockPaletteH::addOwnBlocksPage(qreal &p_x, qreal &p_y)
         return;
     p_y += 5;
     for (ZVBlockBase *definition : definitions) {
-        ZVBlock *call = ZVBlock::create(definition->m_spec, QStringLiteral(" "), kCallColor, QStringLiteral("call"),
-                                        definition->m_defaultArgs, nullptr);
+        ZVBlock *call = ZVBlock::create(definition->spec(), QStringLiteral(" "), kCallColor, QStringLiteral("call"),
+                                        definition->defaultArgs(), nullptr);
         scene()->addItem(call);
         call->setPos(p_x, p_y);
         p_y += kGap + call->boundingRect().height();
@@ -250,7 +250,7 @@ void BlockPaletteH::onLongPressTimeout()
     ZVBlockBase *block = paletteBlockAt(this, viewPos);
     if (!block)
         return;
-    if (block->m_opcode == QLatin1String("readVariable")) {
+    if (block->opcode() == QLatin1String("readVariable")) {
         openVariableMenuAt(viewPos);
         return;
     }
@@ -260,7 +260,7 @@ void BlockPaletteH::onLongPressTimeout()
     const QPoint at = window ? window->mapFromGlobal(global) : global;
     qDebug() << " BlockPaletteH " << anchor << global << at;
     m_toolTipBox->raise();
-    m_toolTipBox->showText(at, m_toolTips[block->m_opcode]);
+    m_toolTipBox->showText(at, m_toolTips[block->opcode()]);
 }
 
 void BlockPaletteH::pointerMoved()

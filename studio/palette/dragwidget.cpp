@@ -60,8 +60,8 @@ void DragWidget::showFor(QGraphicsItem *p_item)
         if (block->scene() && !block->scene()->views().isEmpty())
             m_rect = block->scene()->views().first()->transform().mapRect(m_rect);
         pixmap = itemPixmapScaled(block);
-        if (!block->m_nextBlock)
-            hint = BlockCatalog::rangeText(block->m_opcode);
+        if (!block->nextBlock())
+            hint = BlockCatalog::rangeText(block->opcode());
     } else if (auto *comment = dynamic_cast<TesseraComment *>(p_item)) {
         m_rect = QRectF(QPointF(0, 0), comment->boundingRect().size());
         pixmap = commentPixmap(comment);

@@ -43,11 +43,11 @@ void editProcedureDefinition(ZVBlockBase *p_block)
         if (!block || !canvas)
             return;
         ZVBlockBase *definition = block;
-        if (block->m_opcode == QLatin1String("call"))
-            definition = canvas->procedureDefinitionBySpec(block->m_spec);
+        if (block->opcode() == QLatin1String("call"))
+            definition = canvas->procedureDefinitionBySpec(block->spec());
         if (!definition)
             return;
-        ProcedureSpecEditor editor(definition->m_spec, definition->m_paramNames, nullptr);
+        ProcedureSpecEditor editor(definition->spec(), definition->paramNames(), nullptr);
         editor.setWindowTitle(ProcedureSpecEditor::tr("编辑函数"));
         editor.setTakenNames(canvas->procedureNames());
         editor.setEditMode(true);
@@ -125,7 +125,7 @@ void installPaletteServices()
     services.addVariableBlockRemovals = addVariableBlockRemovals;
     services.addMissingVariables = addMissingVariables;
     services.isSubtaskHat = [](const ZVBlockBase *p_block) {
-        return p_block && SubtaskMgr::instance()->isSubtaskHat(p_block->m_opcode);
+        return p_block && SubtaskMgr::instance()->isSubtaskHat(p_block->opcode());
     };
     services.editProcedure = [](ZVBlockBase *p_block) { editProcedureDefinition(p_block); };
 }

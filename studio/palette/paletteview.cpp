@@ -42,7 +42,7 @@ bool PaletteView::isLongPressActive() const
 void PaletteView::openVariableMenuAt(const QPoint &p_viewPos)
 {
     ZVBlockBase *block = paletteBlockAt(this, p_viewPos);
-    if (!block || block->m_opcode != QLatin1String("readVariable"))
+    if (!block || block->opcode() != QLatin1String("readVariable"))
         return;
     Menu::closeAll(this);
     openBlockMenu(mapToScene(p_viewPos), block, nullptr, QStringLiteral("variable_operate"), this);
@@ -78,7 +78,7 @@ void PaletteView::startDragOut(QMouseEvent *p_event)
     if (!source || !m_canvas)
         return;
     ZVBlockBase *block = nullptr;
-    if (source->m_opcode == blockOpcode(400)) {
+    if (source->opcode() == blockOpcode(400)) {
         const QString name = SubtaskMgr::instance()->nextFreeSubtaskName();
         if (name.isEmpty()) {
             postToMainThread([] {
@@ -105,7 +105,7 @@ void PaletteView::startDragOut(QMouseEvent *p_event)
     m_canvas->attachItem(block);
     const QPointF scenePos = canvasScene + offset;
     block->setPos(block->parentItem() ? block->parentItem()->mapFromScene(scenePos) : scenePos);
-    block->m_isFreshCopy = true;
+    block->setFreshCopy(true);
 
     // The canvas's press is where the button went down, as the block was placed from it.
     const QMouseEvent atPress(p_event->type(), QPointF(pressViewPos), QPointF(m_pressGlobalPos), p_event->button(),

@@ -666,25 +666,25 @@ void ProcedureSpecEditor::applyEdit()
     if (spec.isEmpty() || !edited)
         return;
     ZVBlockBase *definition = nullptr;
-    if (edited->m_opcode == QLatin1String("procDef"))
+    if (edited->opcode() == QLatin1String("procDef"))
         definition = edited;
-    else if (edited->m_opcode == QLatin1String("call") && canvas)
-        definition = canvas->procedureDefinitionBySpec(edited->m_spec);
+    else if (edited->opcode() == QLatin1String("call") && canvas)
+        definition = canvas->procedureDefinitionBySpec(edited->spec());
     if (!definition)
         return;
-    const QString oldSpec = definition->m_spec;
-    definition->m_paramNames = argNames();
-    definition->m_defaultArgs = argDefaults();
-    definition->m_procedureFlag = false;
-    definition->setSpec(spec, definition->m_defaultArgs);
-    if (definition->m_nextBlock)
-        ZVBlockBase::collectBlocks(definition->m_nextBlock, [](ZVBlockBase *p_block) {
-            if (p_block->m_opcode == QLatin1String("getParam"))
-                p_block->m_paramIndex = -1;
+    const QString oldSpec = definition->spec();
+    definition->setParamNames(argNames());
+    definition->setDefaultArgs(argDefaults());
+    definition->setProcedureFlag(false);
+    definition->setSpec(spec, definition->defaultArgs());
+    if (definition->nextBlock())
+        ZVBlockBase::collectBlocks(definition->nextBlock(), [](ZVBlockBase *p_block) {
+            if (p_block->opcode() == QLatin1String("getParam"))
+                p_block->setParamIndex(-1);
         });
     if (canvas) {
         for (ZVBlockBase *call : canvas->callBlocksOf(oldSpec, false))
-            call->updateSpec(spec, definition->m_defaultArgs);
+            call->updateSpec(spec, definition->defaultArgs());
         // The edit is not undoable, and older commands describe the blocks before it.
         canvas->undoStack()->clear();
     }

@@ -16,7 +16,7 @@ void VarBlocksRemoveCommand::redo()
     m_removed.clear();
     QStringList ids;
     for (ZVBlockBase *block : Variables::findUsers(m_name))
-        ids.append(block->m_id);
+        ids.append(block->id());
     for (const QString &id : qAsConst(ids)) {
         ZVBlockBase *block = ZVBlockBase::blockById(id);
         if (!block)
@@ -25,21 +25,15 @@ void VarBlocksRemoveCommand::redo()
         record.blockId = id;
         auto *parent = dynamic_cast<ZVBlockBase *>(block->parentItem());
         if (parent) {
-            record.parentId = parent->m_id;
-            record.argIndex = parent->m_argItems.indexOf(block);
+            record.parentId = parent->id();
+            record.argIndex = parent->args().indexOf(block);
             record.kind = insertKindOf(parent, block);
         }
         record.pos = block->pos();
-        ZVBlockBase *next = block->m_nextBlock;
-        if (next) {
-            record.nextId = next->m_id;
-            // Serialise the block alone: its followers stay on the canvas.
-            block->m_nextBlock = nullptr;
-            record.json = blockStackToJsonText(block);
-            block->m_nextBlock = next;
-        } else {
-            record.json = blockStackToJsonText(block);
-        }
+        if (ZVBlockBase *next = block->nextBlock())
+            record.nextId = next->id();
+        // The block alone: its followers stay on the canvas.
+        record.json = blockToJsonText(block);
         Variables::removeUserBlock(block);
         m_removed.append(record);
     }

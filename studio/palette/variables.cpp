@@ -71,7 +71,7 @@ void Variables::removeVariable(const QString &p_name)
     // Ids, not pointers: deleting a block also deletes the users plugged into it.
     QStringList ids;
     for (ZVBlockBase *block : findUsers(p_name))
-        ids.append(block->m_id);
+        ids.append(block->id());
     for (const QString &id : qAsConst(ids))
         if (ZVBlockBase *block = ZVBlockBase::blockById(id))
             removeUserBlock(block);
@@ -80,7 +80,7 @@ void Variables::removeVariable(const QString &p_name)
 void Variables::removeUserBlock(ZVBlockBase *p_block)
 {
     auto *parent = dynamic_cast<ZVBlockBase *>(p_block->parentItem());
-    if (p_block->m_opcode == QLatin1String("readVariable")) {
+    if (p_block->opcode() == QLatin1String("readVariable")) {
         if (parent)
             parent->removeBlock(p_block);
         delete p_block;
@@ -88,7 +88,7 @@ void Variables::removeUserBlock(ZVBlockBase *p_block)
     }
     const int kind = parent ? insertKindOf(parent, p_block) : -1;
     QGraphicsItem *holder = p_block->parentItem();
-    ZVBlockBase *next = p_block->m_nextBlock;
+    ZVBlockBase *next = p_block->nextBlock();
     const QPointF nextScenePos = next ? next->scenePos() : QPointF();
     if (next)
         p_block->removeBlock(next);

@@ -36,7 +36,7 @@ QGraphicsDropShadowEffect *shadow(const QPointF &p_offset)
 
 ColorPicker::ColorPicker(ZVBlockBase *p_block, BlockArgBase *p_argument) : m_target(p_block, p_argument)
 {
-    m_panelColor = p_block->m_outline ? p_block->m_outline->m_fillColor : QColor(Qt::gray);
+    m_panelColor = p_block->outline() ? p_block->outline()->m_fillColor : QColor(Qt::gray);
     const int width = m_pickerSize.width(), height = m_pickerSize.height();
 
     auto *background = new QGraphicsRectItem(0, 0, width, height, this);

@@ -23,7 +23,7 @@ LedMatrixEditor::LedMatrixEditor(ZVBlockBase *p_block, BlockArgBase *p_argument,
     : QDialog(p_parent)
 {
     // The edit is recorded by id and position, so nothing here points into the scene.
-    m_blockId = p_block ? p_block->m_id : QString();
+    m_blockId = p_block ? p_block->id() : QString();
     m_argIndex = p_argument->argIndex();
     m_oldValue = p_argument->m_value.toString();
 

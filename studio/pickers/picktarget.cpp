@@ -7,7 +7,7 @@
 PickTarget::PickTarget(ZVBlockBase *p_block, BlockArgBase *p_argument)
 {
     if (p_block)
-        m_blockId = p_block->m_id;
+        m_blockId = p_block->id();
     if (p_argument)
         m_argIndex = p_argument->argIndex();
 }

@@ -119,7 +119,7 @@ private slots:
         QVERIFY(!blocks.isEmpty());
         ZVBlockBase *source = blocks.first();
         const QStringList listed = CommandList::instance()->categories().first().blocks;
-        QVERIFY(listed.contains(source->m_opcode));
+        QVERIFY(listed.contains(source->opcode()));
 
         // Drag the first block out and drop it right under the main hat.
         const QPoint start = palette->mapFromScene(source->scenePos() + QPointF(10, 8));
@@ -133,9 +133,9 @@ private slots:
         for (int i = 1; i <= 8; ++i)
             QTest::mouseMove(handle, startInWindow + (dropInWindow - startInWindow) * i / 8);
         QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, dropInWindow);
-        QTRY_VERIFY(hat->m_nextBlock);
-        ZVBlockBase *added = hat->m_nextBlock;
-        QCOMPARE(added->m_opcode, source->m_opcode);
+        QTRY_VERIFY(hat->nextBlock());
+        ZVBlockBase *added = hat->nextBlock();
+        QCOMPARE(added->opcode(), source->opcode());
         QCOMPARE(canvas->scripts().size(), 1);
         QCOMPARE(canvas->undoStack()->count(), 1);
         QTRY_VERIFY(m_window->isWindowModified());
@@ -191,7 +191,7 @@ private slots:
         QVERIFY(newFile);
         newFile->trigger();
         QCOMPARE(canvas->scripts().size(), 1);
-        QVERIFY(!canvas->scripts().first()->m_nextBlock);
+        QVERIFY(!canvas->scripts().first()->nextBlock());
         QVERIFY(m_window->currentFilePath().isEmpty());
         QTRY_VERIFY(!m_window->isWindowModified());
         QTRY_VERIFY(!m_window->codePreviewText().contains(QStringLiteral("77")));

@@ -40,7 +40,7 @@ private:
     {
         for (QGraphicsItem *item : palette()->scene()->items())
             if (auto *block = dynamic_cast<ZVBlockH *>(item))
-                if (!block->parentItem() && block->m_opcode == p_opcode)
+                if (!block->parentItem() && block->opcode() == p_opcode)
                     return block;
         return nullptr;
     }
@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(box->kindButtons().at(0)->geometry(), QRect(top.x() + 10, top.y() - 60, 70, 60));
         QCOMPARE(box->kindButtons().at(1)->geometry(), QRect(top.x() + 90, top.y() - 50, 70, 50));
         QVERIFY(paletteBlock("hori_action_move_forward"));
-        QCOMPARE(m_window->canvas()->startHat()->m_opcode, QStringLiteral("hori_mainmodule"));
+        QCOMPARE(m_window->canvas()->startHat()->opcode(), QStringLiteral("hori_mainmodule"));
     }
 
     void tabsSwitchThePage()
@@ -108,21 +108,21 @@ private slots:
         ZVBlockBase *forward = paletteBlock("hori_action_move_forward");
         QVERIFY(forward);
         // The dragged block's bottom left lands near the hat's right end.
-        const QPointF hatEnd = hat->mapToScene(QPointF(hat->m_outline->nextBlockY(), 0));
+        const QPointF hatEnd = hat->mapToScene(QPointF(hat->outline()->nextBlockY(), 0));
         dragToCanvas(forward, hatEnd + QPointF(20, 20));
-        QTRY_VERIFY(hat->m_nextBlock);
-        QCOMPARE(hat->m_nextBlock->m_opcode, QStringLiteral("hori_action_move_forward"));
-        QCOMPARE(hat->m_nextBlock->x(), qreal(hat->m_outline->nextBlockY()));
+        QTRY_VERIFY(hat->nextBlock());
+        QCOMPARE(hat->nextBlock()->opcode(), QStringLiteral("hori_action_move_forward"));
+        QCOMPARE(hat->nextBlock()->x(), qreal(hat->outline()->nextBlockY()));
 
         // The strip's second block, in view at the strip's start.
         ZVBlockBase *backward = paletteBlock("hori_action_move_backward_time");
-        ZVBlockBase *first = hat->m_nextBlock;
-        const QPointF firstEnd = first->mapToScene(QPointF(first->m_outline->nextBlockY(), 0));
+        ZVBlockBase *first = hat->nextBlock();
+        const QPointF firstEnd = first->mapToScene(QPointF(first->outline()->nextBlockY(), 0));
         dragToCanvas(backward, firstEnd + QPointF(20, 20));
-        QTRY_VERIFY(first->m_nextBlock);
-        QCOMPARE(first->m_nextBlock->m_opcode, QStringLiteral("hori_action_move_backward_time"));
+        QTRY_VERIFY(first->nextBlock());
+        QCOMPARE(first->nextBlock()->opcode(), QStringLiteral("hori_action_move_backward_time"));
         // Bottoms line up along the chain.
-        QCOMPARE(first->m_nextBlock->sceneBoundingRect().bottom(), hat->sceneBoundingRect().bottom());
+        QCOMPARE(first->nextBlock()->sceneBoundingRect().bottom(), hat->sceneBoundingRect().bottom());
     }
 
     void programRunsOnline()

@@ -466,8 +466,8 @@ private slots:
             QStringList names;
             for (QGraphicsItem *item : palette->scene()->items())
                 if (auto *block = dynamic_cast<ZVBlockBase *>(item))
-                    if (block->m_opcode == QLatin1String("readVariable"))
-                        names << block->m_spec;
+                    if (block->opcode() == QLatin1String("readVariable"))
+                        names << block->spec();
             names.sort();
             return names;
         };

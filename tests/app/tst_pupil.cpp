@@ -68,7 +68,7 @@ QStringList opcodesOnCanvas(ScriptsPane *p_canvas)
 {
     QStringList opcodes;
     for (ZVBlockBase *block : ZVBlockBase::collectAllBlocks(p_canvas->scripts()))
-        opcodes << block->m_opcode;
+        opcodes << block->opcode();
     return opcodes;
 }
 
@@ -406,7 +406,7 @@ private:
         for (int i = 0; i < CommandList::instance()->categories().size(); ++i) {
             openCategory(i);
             for (ZVBlockBase *block : paletteBlocks(m_window->blockPalette()))
-                if (block->m_opcode == p_opcode) {
+                if (block->opcode() == p_opcode) {
                     scrollPaletteTo(block);
                     return block;
                 }
@@ -455,7 +455,7 @@ private slots:
         ZVBlockBase *source = last ? blocks.last() : blocks.first();
         // The last row may lie below the fold: the user drags the scroll bar down to it.
         scrollPaletteTo(source);
-        const QString opcode = source->m_opcode;
+        const QString opcode = source->opcode();
         const QList<ZVBlockBase *> before = canvas->scripts();
 
         const QPoint dropInViewport(900, 500);
@@ -464,9 +464,9 @@ private slots:
         QVERIFY(landed);
         // The parallel-task hat takes the next free task name.
         if (opcode == QLatin1String("sub_task"))
-            QVERIFY(landed->m_opcode.startsWith(QLatin1String("sub_task_")));
+            QVERIFY(landed->opcode().startsWith(QLatin1String("sub_task_")));
         else
-            QCOMPARE(landed->m_opcode, opcode);
+            QCOMPARE(landed->opcode(), opcode);
         // Where it was grabbed: the press point 6 units into the block stays under the pointer.
         const QPointF expected = canvas->mapToScene(dropInViewport) - QPointF(6, 6);
         QVERIFY2((landed->scenePos() - expected).manhattanLength() <= 3,
@@ -566,16 +566,16 @@ private slots:
         openCategory(0);
         const QList<ZVBlockBase *> blocks = paletteBlocks(m_window->blockPalette());
         dragUnder(blocks.first(), hat);
-        QTRY_VERIFY(hat->m_nextBlock);
-        ZVBlockBase *first = hat->m_nextBlock;
+        QTRY_VERIFY(hat->nextBlock());
+        ZVBlockBase *first = hat->nextBlock();
         openCategory(0);
         dragUnder(paletteBlocks(m_window->blockPalette()).at(1), first);
-        QTRY_VERIFY(first->m_nextBlock);
+        QTRY_VERIFY(first->nextBlock());
         QCOMPARE(undo->count(), 2);
         const QString whole = blockStackToJsonText(hat);
 
         chooseFromBlockMenu(first, QStringLiteral("k_delete"));
-        QTRY_VERIFY(!hat->m_nextBlock);
+        QTRY_VERIFY(!hat->nextBlock());
         QCOMPARE(undo->count(), 3);
         QCOMPARE(canvas->scripts().size(), 1);
         QTRY_VERIFY(m_window->toolBar()->undoButton()->isEnabled());
@@ -583,10 +583,10 @@ private slots:
         QTest::mouseClick(m_window->toolBar()->undoButton(), Qt::LeftButton);
         QCOMPARE(blockStackToJsonText(hat), whole);
         QTest::mouseClick(m_window->toolBar()->undoButton(), Qt::LeftButton);
-        QVERIFY(hat->m_nextBlock);
-        QVERIFY(!hat->m_nextBlock->m_nextBlock);
+        QVERIFY(hat->nextBlock());
+        QVERIFY(!hat->nextBlock()->nextBlock());
         QTest::mouseClick(m_window->toolBar()->undoButton(), Qt::LeftButton);
-        QVERIFY(!hat->m_nextBlock);
+        QVERIFY(!hat->nextBlock());
         QCOMPARE(canvas->scripts().size(), 1);
         for (int i = 0; i < 2; ++i) {
             QTRY_VERIFY(m_window->toolBar()->redoButton()->isEnabled());
@@ -594,7 +594,7 @@ private slots:
         }
         QCOMPARE(blockStackToJsonText(hat), whole);
         QTest::mouseClick(m_window->toolBar()->redoButton(), Qt::LeftButton);
-        QVERIFY(!hat->m_nextBlock);
+        QVERIFY(!hat->nextBlock());
         QCOMPARE(canvas->scripts().size(), 1);
     }
 
@@ -667,10 +667,10 @@ private slots:
                 const QList<ZVBlockBase *> blocks = paletteBlocks(m_window->blockPalette());
                 ZVBlockBase *source = last ? blocks.last() : blocks.first();
                 scrollPaletteTo(source);
-                const QString opcode = source->m_opcode;
+                const QString opcode = source->opcode();
                 const QStringList before = opcodesOnCanvas(canvas);
                 const QList<ZVBlockBase *> tops = canvas->scripts();
-                if (drop == 0 && !source->m_isReporter)
+                if (drop == 0 && !source->isReporter())
                     dragUnder(source, canvas->startHat());
                 else
                     dragFromPalette(source, inWindow(canvas->viewport(), QPoint(650, 60 + drop * 130)));
@@ -687,7 +687,7 @@ private slots:
                 if (ZVBlockBase *top = addedStack(tops))
                     m_road.dropped << top;
                 else if (drop == 0)
-                    m_road.dropped << canvas->startHat()->m_nextBlock;
+                    m_road.dropped << canvas->startHat()->nextBlock();
                 ++drop;
             }
         }
@@ -834,14 +834,14 @@ private slots:
 
         ScriptsPane *canvas = m_window->canvas();
         ZVBlockBase *last = canvas->startHat();
-        while (last->m_nextBlock)
-            last = last->m_nextBlock;
+        while (last->nextBlock())
+            last = last->nextBlock();
         ZVBlockBase *wait = showPaletteBlock(QStringLiteral("controlWait"));
         QVERIFY(wait);
         dragUnder(wait, last);
-        QTRY_VERIFY(last->m_nextBlock);
-        QCOMPARE(last->m_nextBlock->m_opcode, QStringLiteral("controlWait"));
-        const double seconds = last->m_nextBlock->argAt(0)->m_value.toDouble();
+        QTRY_VERIFY(last->nextBlock());
+        QCOMPARE(last->nextBlock()->opcode(), QStringLiteral("controlWait"));
+        const double seconds = last->nextBlock()->argAt(0)->m_value.toDouble();
         QVERIFY(seconds > 0 && seconds <= 5);
         closePalette();
 

@@ -68,7 +68,7 @@ void TestBlockJson::freshIdsWithoutKeepIds()
     const QJsonArray stack = parseArray(richStack());
     ZVBlockBase *top = BlockJsonReader(3, false).readStack(stack);
     QVERIFY(top);
-    QVERIFY(top->m_id != testId(1));
+    QVERIFY(top->id() != testId(1));
     const QJsonArray written = blockStackToJson(top);
     QCOMPARE(written.size(), stack.size());
     QCOMPARE(written.at(1).toArray().at(2).toString(), QStringLiteral("5"));
@@ -159,9 +159,9 @@ void TestBlockJson::procDefKeepsFlagWhenAbsent()
     ZVBlockBase *a = BlockJsonReader(3, false).readBlock(withFlag, QString());
     ZVBlockBase *b = BlockJsonReader(3, false).readBlock(withoutFlag, QString());
     QVERIFY(a && b);
-    QCOMPARE(a->m_procedureFlag, true);
-    QCOMPARE(b->m_procedureFlag, false);
-    QCOMPARE(a->m_paramNames, QStringList{QStringLiteral("steps")});
+    QCOMPARE(a->procedureFlag(), true);
+    QCOMPARE(b->procedureFlag(), false);
+    QCOMPARE(a->paramNames(), QStringList{QStringLiteral("steps")});
     QCOMPARE(writeBlockJson(a).at(4).toArray().at(0).toString(), QStringLiteral("3"));
     delete a;
     delete b;
@@ -176,8 +176,8 @@ void TestBlockJson::cloneGivesFreshIds()
     const QList<ZVBlockBase *> cloned = ZVBlockBase::collectAllBlocks({copy});
     QCOMPARE(cloned.size(), original.size());
     for (int i = 0; i < cloned.size(); ++i) {
-        QCOMPARE(cloned[i]->m_opcode, original[i]->m_opcode);
-        QVERIFY(cloned[i]->m_id != original[i]->m_id);
+        QCOMPARE(cloned[i]->opcode(), original[i]->opcode());
+        QVERIFY(cloned[i]->id() != original[i]->id());
     }
     delete copy;
     delete top;

@@ -104,19 +104,19 @@ void TestClipboard::copyPasteDuplicatesWithComments()
     const QList<ZVBlockBase *> scripts = f.pane->scripts();
     ZVBlockBase *copy = nullptr;
     for (ZVBlockBase *top : scripts)
-        if (top->m_opcode == QLatin1String("controlWait") && top != byId(1))
+        if (top->opcode() == QLatin1String("controlWait") && top != byId(1))
             copy = top;
     QVERIFY(copy);
     QVERIFY((copy->pos() - QPointF(300, 500)).manhattanLength() <= 2);
-    QVERIFY(copy->m_id != testId(2));
-    QVERIFY(copy->m_nextBlock && !copy->m_nextBlock->m_nextBlock);
+    QVERIFY(copy->id() != testId(2));
+    QVERIFY(copy->nextBlock() && !copy->nextBlock()->nextBlock());
     QCOMPARE(copy->argAt(0)->m_value.toString(), QStringLiteral("2"));
-    QCOMPARE(copy->m_nextBlock->argAt(0)->m_value.toString(), QStringLiteral("3"));
+    QCOMPARE(copy->nextBlock()->argAt(0)->m_value.toString(), QStringLiteral("3"));
     f.pane->refreshItemLists();
     QCOMPARE(f.pane->comments().size(), 2);
     int onCopy = 0;
     for (TesseraComment *comment : f.pane->comments())
-        onCopy += comment->m_block == copy->m_nextBlock;
+        onCopy += comment->m_block == copy->nextBlock();
     QCOMPARE(onCopy, 1);
 
     f.pane->undo();

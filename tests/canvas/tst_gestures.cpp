@@ -55,7 +55,7 @@ QByteArray startProgram()
 
 QPointF nextPlace(ZVBlockBase *p_block)
 {
-    return p_block->mapToScene(QPointF(0, p_block->m_outline->nextBlockY() - 3));
+    return p_block->mapToScene(QPointF(0, p_block->outline()->nextBlockY() - 3));
 }
 
 } // namespace
@@ -102,25 +102,25 @@ void TestGestures::dragsUndoAllRedoAll()
     step("move a top-level stack", [&] { f.dragBlock(byId(W5), QPointF(620, 300)); });
     QVERIFY((byId(W5)->pos() - QPointF(620, 300)).manhattanLength() <= 2);
     step("cut out of a mouth", [&] { f.dragBlock(byId(W2), QPointF(300, 500)); });
-    QVERIFY(!byId(F1)->m_subStack1);
+    QVERIFY(!byId(F1)->subStack1());
     step("join below a stack", [&] { f.dragBlock(byId(W5), nextPlace(byId(W4))); });
-    QCOMPARE(byId(W4)->m_nextBlock, byId(W5));
+    QCOMPARE(byId(W4)->nextBlock(), byId(W5));
     step("insert into a mouth", [&] {
         ZVBlockBase *e1 = byId(E1);
-        f.dragBlock(byId(W4), e1->mapToScene(QPointF(15, e1->m_outline->mouthTop())));
+        f.dragBlock(byId(W4), e1->mapToScene(QPointF(15, e1->outline()->mouthTop())));
     });
-    QCOMPARE(byId(E1)->m_subStack1, byId(W4));
-    QVERIFY(!byId(F1)->m_nextBlock);
+    QCOMPARE(byId(E1)->subStack1(), byId(W4));
+    QVERIFY(!byId(F1)->nextBlock());
     step("join above a stack", [&] {
-        const int h = byId(W7)->m_outline->height();
+        const int h = byId(W7)->outline()->height();
         f.dragBlock(byId(W7), byId(E1)->mapToScene(QPointF(0, -(h - 5))));
     });
-    QCOMPARE(byId(W7)->m_nextBlock, byId(E1));
+    QCOMPARE(byId(W7)->nextBlock(), byId(E1));
     step("wrap a stack", [&] {
-        const int mouth = byId(F2)->m_outline->mouthTop();
+        const int mouth = byId(F2)->outline()->mouthTop();
         f.dragBlock(byId(F2), byId(W7)->mapToScene(QPointF(-15, 5 - mouth)));
     });
-    QCOMPARE(byId(F2)->m_subStack1, byId(W7));
+    QCOMPARE(byId(F2)->subStack1(), byId(W7));
     step("reporter into a slot", [&] { f.dragBlock(byId(P1), byId(W1)->argAt(0)->scenePos()); });
     QCOMPARE(byId(W1)->args().value(0), static_cast<QGraphicsItem *>(byId(P1)));
     step("reporter onto a reporter", [&] { f.dragBlock(byId(P2), byId(P1)->scenePos()); });
@@ -131,7 +131,7 @@ void TestGestures::dragsUndoAllRedoAll()
     QCOMPARE(byId(P2)->topBlock(), byId(P2));
     step("new block from the palette", [&] {
         ZVBlockBase *fresh = ZVBlock::createByOpcode(QStringLiteral("controlWait"));
-        fresh->m_isFreshCopy = true;
+        fresh->setFreshCopy(true);
         f.pane->attachItem(fresh);
         fresh->setPos(1300, 700);
         const QPointF grip = fresh->scenePos() + QPointF(4, 4);
@@ -150,8 +150,8 @@ void TestGestures::dragsUndoAllRedoAll()
         send(QEvent::MouseMove, grip + QPointF(10, 10), Qt::NoButton, Qt::LeftButton, &ScriptsPane::paletteDragMove);
         send(QEvent::MouseMove, aim, Qt::NoButton, Qt::LeftButton, &ScriptsPane::paletteDragMove);
         send(QEvent::MouseButtonRelease, aim, Qt::LeftButton, Qt::NoButton, &ScriptsPane::paletteRelease);
-        QCOMPARE(byId(H)->m_nextBlock, fresh);
-        QCOMPARE(fresh->m_nextBlock, byId(W1));
+        QCOMPARE(byId(H)->nextBlock(), fresh);
+        QCOMPARE(fresh->nextBlock(), byId(W1));
     });
     step("comment on a block", [&] { f.pane->addComment(byId(W7), 0, 0); });
     step("free comment", [&] { f.pane->addComment(nullptr, 1300, 80); });
@@ -332,13 +332,12 @@ void TestGestures::procedureQueries()
     QVERIFY(!f.pane->addProcedureDefinition(QString(), {}, {}, false));
     QCOMPARE(f.pane->procedureNames(), (QStringList{QStringLiteral("walk"), QStringLiteral("jump")}));
     QCOMPARE(f.pane->procedureDefinitionBySpec(QStringLiteral("jump %n")), jump);
-    QCOMPARE(jump->m_paramNames, QStringList{QStringLiteral("h")});
-    QVERIFY(jump->m_procedureFlag);
+    QCOMPARE(jump->paramNames(), QStringList{QStringLiteral("h")});
+    QVERIFY(jump->procedureFlag());
     QVERIFY(jump->x() >= 10 && jump->x() < 210 && jump->y() >= 10 && jump->y() < 210);
 
     ZVBlockBase *call = createBlockItem(QStringLiteral("jump %n"), QString(), Qt::blue, QStringLiteral("call"), {},
                                         nullptr);
-    call->m_spec = QStringLiteral("jump %n");
     f.pane->attachItem(call);
     QCOMPARE(f.pane->callBlocksOf(QStringLiteral("jump %n"), false), QList<ZVBlockBase *>{call});
 }

@@ -60,7 +60,7 @@ private slots:
     void canvasUsesTheIconRules()
     {
         QVERIFY(gesture());
-        QCOMPARE(m_pane->startHat()->m_opcode, QStringLiteral("hori_mainmodule"));
+        QCOMPARE(m_pane->startHat()->opcode(), QStringLiteral("hori_mainmodule"));
         QVERIFY(dynamic_cast<ZVBlockH *>(m_pane->startHat()));
     }
 
@@ -129,7 +129,7 @@ private slots:
     {
         ZVBlockBase *block = place("hori_action_move_forward", QPointF(100, 400));
         eventhandle::MouseEvent onIcon;
-        onIcon.items = {block->m_parts.first()};
+        onIcon.items = {block->parts().first()};
         QCOMPARE(gesture()->pickItem(onIcon), block);
         eventhandle::MouseEvent onNothing;
         QCOMPARE(gesture()->pickItem(onNothing), nullptr);

@@ -73,7 +73,7 @@ QString corpusPath(const QString &p_name)
 ZVBlockBase *findTop(ScriptsPane *p_pane, const QString &p_opcode)
 {
     for (ZVBlockBase *top : p_pane->scripts())
-        if (top->m_opcode == p_opcode)
+        if (top->opcode() == p_opcode)
             return top;
     return nullptr;
 }
@@ -210,14 +210,14 @@ void TestProjectIO::numericVersionOverOldArraysKeepsAll()
     ZVBlockBase *top = findTop(f.pane, QStringLiteral("event_press_start"));
     QVERIFY(top);
     QCOMPARE(top->pos(), QPointF(200, 220));
-    ZVBlockBase *wait = top->m_nextBlock;
-    QVERIFY(wait && wait->m_opcode == QLatin1String("controlWait"));
+    ZVBlockBase *wait = top->nextBlock();
+    QVERIFY(wait && wait->opcode() == QLatin1String("controlWait"));
     QCOMPARE(wait->argAt(0)->m_value.toString(), QStringLiteral("5"));
-    ZVBlockBase *loop = wait->m_nextBlock;
-    QVERIFY(loop && loop->m_opcode == QLatin1String("controlFor") && loop->m_subStack1);
-    QVERIFY(dynamic_cast<ZVBlockBase *>(loop->m_subStack1->args().value(0)));
-    ZVBlockBase *code = loop->m_nextBlock;
-    QVERIFY(code && code->m_opcode == QLatin1String("proc_code"));
+    ZVBlockBase *loop = wait->nextBlock();
+    QVERIFY(loop && loop->opcode() == QLatin1String("controlFor") && loop->subStack1());
+    QVERIFY(dynamic_cast<ZVBlockBase *>(loop->subStack1()->args().value(0)));
+    ZVBlockBase *code = loop->nextBlock();
+    QVERIFY(code && code->opcode() == QLatin1String("proc_code"));
     QVERIFY(blockStackToJsonText(code).contains(QStringLiteral("free_code();")));
     f.pane->refreshItemLists();
     QCOMPARE(f.pane->comments().size(), 1);
@@ -310,7 +310,7 @@ void TestProjectIO::missingKeysMeanVersionOneTypeOne()
     QCOMPARE(CommonHelper::instance()->controllerType(), 1);
     bool found = false;
     for (ZVBlockBase *top : f.pane->scripts())
-        if (top->m_opcode == QLatin1String("controlWait"))
+        if (top->opcode() == QLatin1String("controlWait"))
             found = top->argAt(0) && top->argAt(0)->m_value.toString() == QLatin1String("7");
     QVERIFY(found);
 }
@@ -353,16 +353,16 @@ void TestProjectIO::versionTwoDocumentLoads()
     QCOMPARE(f.pane->document()->controllerType(), 2);
     ZVBlockBase *top = nullptr;
     for (ZVBlockBase *script : f.pane->scripts())
-        if (script->m_opcode == QLatin1String("controlWait"))
+        if (script->opcode() == QLatin1String("controlWait"))
             top = script;
     QVERIFY(top);
     QCOMPARE(top->pos(), QPointF(200, 220));
-    QCOMPARE(top->m_id.size(), 32);
-    ZVBlockBase *loop = top->m_nextBlock;
-    QVERIFY(loop && loop->m_subStack1);
-    QVERIFY(dynamic_cast<ZVBlockBase *>(loop->m_subStack1->args().value(0)));
+    QCOMPARE(top->id().size(), 32);
+    ZVBlockBase *loop = top->nextBlock();
+    QVERIFY(loop && loop->subStack1());
+    QVERIFY(dynamic_cast<ZVBlockBase *>(loop->subStack1()->args().value(0)));
     QCOMPARE(f.pane->comments().size(), 1);
-    QCOMPARE(f.pane->comments().first()->m_block, loop->m_subStack1);
+    QCOMPARE(f.pane->comments().first()->m_block, loop->subStack1());
     QCOMPARE(f.pane->comments().first()->text(), QStringLiteral("inside the loop"));
     CommonHelper::instance()->setControllerType(1, false);
 }
@@ -401,7 +401,7 @@ void TestProjectIO::commentsComeBackAttached()
     int attached = 0;
     for (TesseraComment *comment : g.pane->comments()) {
         if (comment->m_block) {
-            QCOMPARE(comment->m_block->m_id, testId(4));
+            QCOMPARE(comment->m_block->id(), testId(4));
             ++attached;
         } else {
             QCOMPARE(comment->scene(), g.pane->scene());

@@ -44,7 +44,7 @@ QStringList topOpcodes(ScriptsPane *p_pane)
 {
     QStringList opcodes;
     for (ZVBlockBase *top : p_pane->scripts())
-        opcodes << top->m_opcode;
+        opcodes << top->opcode();
     return opcodes;
 }
 
@@ -94,8 +94,8 @@ private:
 
     static void compareStacks(const ScriptBlock *p_copy, ZVBlockBase *p_item, int &p_compared)
     {
-        for (; p_item; p_item = p_item->m_nextBlock, p_copy = p_copy->next) {
-            QVERIFY2(p_copy, qPrintable(p_item->m_opcode));
+        for (; p_item; p_item = p_item->nextBlock(), p_copy = p_copy->next) {
+            QVERIFY2(p_copy, qPrintable(p_item->opcode()));
             compareBlocks(p_copy, p_item, p_compared);
             if (QTest::currentTestFailed())
                 return;
@@ -106,16 +106,16 @@ private:
     static void compareBlocks(const ScriptBlock *p_copy, ZVBlockBase *p_item, int &p_compared)
     {
         ++p_compared;
-        const QByteArray where = p_item->m_opcode.toUtf8() + " " + p_item->m_spec.toUtf8();
-        QVERIFY2(p_copy->opcode == p_item->m_opcode, where);
-        QVERIFY2(p_copy->spec == p_item->m_spec, where + " / " + p_copy->spec.toUtf8());
-        QVERIFY2(p_copy->source == p_item->m_id, where);
-        QVERIFY2(p_copy->args.size() == p_item->m_argItems.size(), where);
+        const QByteArray where = p_item->opcode().toUtf8() + " " + p_item->spec().toUtf8();
+        QVERIFY2(p_copy->opcode == p_item->opcode(), where);
+        QVERIFY2(p_copy->spec == p_item->spec(), where + " / " + p_copy->spec.toUtf8());
+        QVERIFY2(p_copy->source == p_item->id(), where);
+        QVERIFY2(p_copy->args.size() == p_item->args().size(), where);
         for (int i = 0; i < p_copy->args.size(); ++i) {
             const ScriptArg &arg = p_copy->args.at(i);
             const QByteArray at = where + " arg " + QByteArray::number(i);
             QVERIFY2(arg.token == p_item->argValueText(i), at + " token " + arg.token.toUtf8());
-            if (auto *reporter = dynamic_cast<ZVBlockBase *>(p_item->m_argItems.at(i))) {
+            if (auto *reporter = dynamic_cast<ZVBlockBase *>(p_item->args().at(i))) {
                 QVERIFY2(arg.block, at);
                 compareBlocks(arg.block, reporter, p_compared);
                 continue;
@@ -126,10 +126,10 @@ private:
             QVERIFY2(arg.menuName == slot->m_menuName, at + " menu " + arg.menuName.toUtf8());
             QVERIFY2(arg.value.toString() == slot->m_value.toString(), at + " value " + arg.value.toString().toUtf8());
         }
-        if (p_item->m_subStack1)
-            compareStacks(p_copy->subStack1, p_item->m_subStack1, p_compared);
-        if (p_item->m_subStack2)
-            compareStacks(p_copy->subStack2, p_item->m_subStack2, p_compared);
+        if (p_item->subStack1())
+            compareStacks(p_copy->subStack1, p_item->subStack1(), p_compared);
+        if (p_item->subStack2())
+            compareStacks(p_copy->subStack2, p_item->subStack2(), p_compared);
     }
 
 private slots:
@@ -165,7 +165,7 @@ private slots:
         }
         QVERIFY(f.load(scripts));
         // The start hat the canvas was built with, unless the document brought its own: out of the way here.
-        if (ZVBlockBase *hat = f.pane()->startHat(); hat && !hat->m_id.startsWith(QLatin1String("00000000"))) {
+        if (ZVBlockBase *hat = f.pane()->startHat(); hat && !hat->id().startsWith(QLatin1String("00000000"))) {
             delete hat;
             f.pane()->setStartHat(nullptr);
         }
@@ -195,16 +195,16 @@ private slots:
         const auto program = ScriptSnapshot::build(f.pane()->recordProgram(), ScriptRunner::startHatIds(1));
         const ScriptBlock *hat = nullptr;
         for (const ScriptBlock *top : program->tops())
-            if (top->source == blockWithId(1)->m_id)
+            if (top->source == blockWithId(1)->id())
                 hat = top;
         QVERIFY(hat);
         const ScriptBlock *wait = hat->next;
         QVERIFY(wait);
-        QCOMPARE(wait->source, blockWithId(2)->m_id);
+        QCOMPARE(wait->source, blockWithId(2)->id());
         QCOMPARE(wait->args.value(0).literal, 2.5f);
         const ScriptBlock *motor = wait->next;
         QVERIFY(motor);
-        QCOMPARE(motor->source, blockWithId(3)->m_id);
+        QCOMPARE(motor->source, blockWithId(3)->id());
         QCOMPARE(motor->args.value(0).menuIndex, 1);
         QCOMPARE(motor->args.value(1).literal, 40.0f);
     }
@@ -292,9 +292,9 @@ private slots:
         ZVBlockBase *debugger = blockWithId(2);
         ZVBlockBase *chart = blockWithId(3);
         ZVBlockBase *gone = blockWithId(4);
-        const QString debuggerId = debugger->m_id;
-        const QString chartId = chart->m_id;
-        const QString goneId = gone->m_id;
+        const QString debuggerId = debugger->id();
+        const QString chartId = chart->id();
+        const QString goneId = gone->id();
         blockWithId(3)->setNextBlock(nullptr);
         delete gone;
 

@@ -195,13 +195,13 @@ void TestUndo::createUndoRedoKeepsIds()
     ZVBlockBase *top = blockStackFromJsonText(
         QStringLiteral("[[\"controlWait\",\"%1\",\"7\"],[\"controlWait\",\"%2\",\"8\"]]").arg(testId(40), testId(41)));
     QVERIFY(top);
-    f.pane->undoStack()->push(new BlockCreateCommand(top->m_id, top));
+    f.pane->undoStack()->push(new BlockCreateCommand(top->id(), top));
     QCOMPARE(byId(40)->scene(), f.pane->scene());
     f.pane->undoStack()->undo();
     QVERIFY(!byId(40) && !byId(41));
     f.pane->undoStack()->redo();
     QVERIFY(byId(40) && byId(41));
-    QCOMPARE(byId(40)->m_nextBlock, byId(41));
+    QCOMPARE(byId(40)->nextBlock(), byId(41));
     QCOMPARE(argText(41), QStringLiteral("8"));
 }
 

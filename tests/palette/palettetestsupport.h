@@ -106,7 +106,7 @@ struct PaletteFixture
 
 inline bool isFlashing(ZVBlockBase *p_block)
 {
-    BlockAnimetion *animation = p_block->m_animation;
+    BlockAnimetion *animation = p_block->animation();
     if (!animation)
         return false;
     auto running = [](QPropertyAnimation *p_a) { return p_a && p_a->state() == QAbstractAnimation::Running; };

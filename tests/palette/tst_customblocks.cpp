@@ -209,7 +209,7 @@ void TestCustomBlocks::editUpdatesDefinitionAndCalls()
     f.pane->setModified(false);
 
     Editor::setEditedBlock(byId(2));
-    Editor editor(definition->m_spec, definition->m_paramNames);
+    Editor editor(definition->spec(), definition->paramNames());
     editor.setTakenNames(f.pane->procedureNames());
     editor.setEditMode(true);
     editor.show();
@@ -219,11 +219,11 @@ void TestCustomBlocks::editUpdatesDefinitionAndCalls()
     editor.onComfirmBtnClicked();
     QCOMPARE(editor.result(), int(QDialog::Accepted));
 
-    QCOMPARE(definition->m_spec, QStringLiteral("jump %n high %b"));
-    QCOMPARE(definition->m_paramNames, (QStringList{"x", "boolean1"}));
-    QCOMPARE(definition->m_defaultArgs, (QStringList{"1", "0"}));
-    QCOMPARE(byId(2)->m_spec, QStringLiteral("jump %n high %b"));
-    QCOMPARE(byId(3)->m_spec, QStringLiteral("other %n"));
+    QCOMPARE(definition->spec(), QStringLiteral("jump %n high %b"));
+    QCOMPARE(definition->paramNames(), (QStringList{"x", "boolean1"}));
+    QCOMPARE(definition->defaultArgs(), (QStringList{"1", "0"}));
+    QCOMPARE(byId(2)->spec(), QStringLiteral("jump %n high %b"));
+    QCOMPARE(byId(3)->spec(), QStringLiteral("other %n"));
     // The edit is not undoable; older commands describe the blocks before it.
     QCOMPARE(f.pane->undoStack()->count(), 0);
     QVERIFY(f.pane->isModified());
@@ -243,9 +243,9 @@ void TestCustomBlocks::roundTripThroughSaveAndLoad()
     QVERIFY(g.pane->loadProject(bytes));
     const QList<ZVBlockBase *> definitions = g.pane->procedureDefinitions();
     QCOMPARE(definitions.size(), 1);
-    QCOMPARE(definitions.first()->m_spec, QStringLiteral("move %n steps %b"));
-    QCOMPARE(definitions.first()->m_paramNames, (QStringList{"number1", "boolean1"}));
-    QCOMPARE(definitions.first()->m_defaultArgs, (QStringList{"1", "0"}));
+    QCOMPARE(definitions.first()->spec(), QStringLiteral("move %n steps %b"));
+    QCOMPARE(definitions.first()->paramNames(), (QStringList{"number1", "boolean1"}));
+    QCOMPARE(definitions.first()->defaultArgs(), (QStringList{"1", "0"}));
     QCOMPARE(g.pane->procedureNames(), QStringList{"move"});
     QCOMPARE(g.pane->callBlocksOf(QStringLiteral("move %n steps %b"), false).size(), 1);
 }

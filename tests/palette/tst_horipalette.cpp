@@ -16,7 +16,7 @@ ZVBlockBase *blockOf(BlockPaletteH *p_palette, const QString &p_opcode)
 {
     for (QGraphicsItem *item : p_palette->scene()->items())
         if (auto *block = dynamic_cast<ZVBlockH *>(item))
-            if (!block->parentItem() && block->m_opcode == p_opcode)
+            if (!block->parentItem() && block->opcode() == p_opcode)
                 return block;
     return nullptr;
 }

@@ -152,7 +152,7 @@ void TestPalette::categoriesInOrder()
                 expected << item;
         QStringList shown;
         for (ZVBlockBase *block : paletteBlocks(f.palette))
-            shown << block->m_opcode;
+            shown << block->opcode();
         QCOMPARE(shown, expected);
     }
 }
@@ -187,8 +187,8 @@ void TestPalette::dragOutCreatesOneBlockAndOneStep()
     QCOMPARE(f.canvasBlocks(), before + 1);
     QCOMPARE(f.pane->undoStack()->count(), 1);
     ZVBlockBase *created = f.pane->scripts().last();
-    QCOMPARE(created->m_opcode, source->m_opcode);
-    QVERIFY(!created->m_isFreshCopy);
+    QCOMPARE(created->opcode(), source->opcode());
+    QVERIFY(!created->isFreshCopy());
     // Dropped under the pointer, right of the palette.
     const QPoint at = f.pane->mapFromScene(created->scenePos());
     QVERIFY2(qAbs(at.x() - 893) < 15 && qAbs(at.y() - 493) < 15, qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
@@ -218,7 +218,7 @@ void TestPalette::plainClickOnVariableOpensNoMenu()
     QVERIFY(Variables::instance()->addVariable(QStringLiteral("speed")));
     f.palette->setCategory(indexOfCategory(7));
     ZVBlockBase *reporter = paletteBlocks(f.palette).first();
-    QCOMPARE(reporter->m_opcode, QStringLiteral("readVariable"));
+    QCOMPARE(reporter->opcode(), QStringLiteral("readVariable"));
     QCursor::setPos(f.palette->viewport()->mapToGlobal(f.pointOn(reporter)));
     f.send(QEvent::MouseButtonPress, f.pointOn(reporter), Qt::LeftButton, Qt::LeftButton);
     QVERIFY(f.palette->isLongPressActive());
@@ -250,7 +250,7 @@ void TestPalette::rightClickOnVariableOpensMenu()
     f.palette->setCategory(indexOfCategory(7));
     const QList<ZVBlockBase *> blocks = paletteBlocks(f.palette);
     ZVBlockBase *other = blocks.last();
-    QVERIFY(other->m_opcode != QLatin1String("readVariable"));
+    QVERIFY(other->opcode() != QLatin1String("readVariable"));
     f.send(QEvent::MouseButtonPress, f.pointOn(other), Qt::RightButton, Qt::RightButton);
     f.send(QEvent::MouseButtonRelease, f.pointOn(other), Qt::RightButton, Qt::NoButton);
     QVERIFY(Menu::openMenus(f.palette).isEmpty());
@@ -274,7 +274,7 @@ void TestPalette::variableMenuDeleteIsOneUndoableStep()
     Menu::openMenus(f.palette).first()->selectKey(QStringLiteral("k_delete"));
     QVERIFY(Variables::instance()->variableNames().isEmpty());
     QVERIFY(!byId(2));
-    QCOMPARE(byId(1)->m_nextBlock, byId(3));
+    QCOMPARE(byId(1)->nextBlock(), byId(3));
     QCOMPARE(f.pane->undoStack()->count(), 1);
     f.pane->undoStack()->undo();
     QCOMPARE(Variables::instance()->variableNames(), QStringList{"speed"});
@@ -312,10 +312,10 @@ void TestPalette::variableMenuRenameRenamesCanvasBlocks()
     QCOMPARE(Variables::instance()->variableNames(), QStringList{"fast"});
     QCOMPARE(Variables::instance()->cName(QStringLiteral("fast")), QStringLiteral("var_speed"));
     QCOMPARE(Variables::variableOf(byId(1)), QStringLiteral("fast"));
-    QCOMPARE(byId(2)->m_spec, QStringLiteral("fast"));
+    QCOMPARE(byId(2)->spec(), QStringLiteral("fast"));
     // Without the main window nothing refreshes the page on its own.
     f.palette->refresh();
-    QCOMPARE(paletteBlocks(f.palette).first()->m_spec, QStringLiteral("fast"));
+    QCOMPARE(paletteBlocks(f.palette).first()->spec(), QStringLiteral("fast"));
 }
 
 void TestPalette::variablesPageNeedsAVariable()
@@ -334,7 +334,7 @@ void TestPalette::variablesPageNeedsAVariable()
     f.palette->refresh();
     QStringList shown;
     for (ZVBlockBase *block : paletteBlocks(f.palette))
-        shown << block->m_opcode + QLatin1Char(':') + (block->m_opcode == QLatin1String("readVariable") ? block->m_spec : QString());
+        shown << block->opcode() + QLatin1Char(':') + (block->opcode() == QLatin1String("readVariable") ? block->spec() : QString());
     QStringList expected{"readVariable:a", "readVariable:b"};
     for (const QString &item : CommandList::instance()->category(7).blocks)
         if (!BlockCatalog::specOf(item).isEmpty())
@@ -357,8 +357,8 @@ void TestPalette::refreshOnlyRebuildsDynamicPages()
     f.palette->refresh();
     const QList<ZVBlockBase *> calls = paletteBlocks(f.palette);
     QCOMPARE(calls.size(), 1);
-    QCOMPARE(calls.first()->m_opcode, QStringLiteral("call"));
-    QCOMPARE(calls.first()->m_spec, QStringLiteral("move %n steps"));
+    QCOMPARE(calls.first()->opcode(), QStringLiteral("call"));
+    QCOMPARE(calls.first()->spec(), QStringLiteral("move %n steps"));
 }
 
 void TestPalette::taskHatLimit()
@@ -369,7 +369,7 @@ void TestPalette::taskHatLimit()
     f.palette->setCategory(indexOfCategory(21));
     ZVBlockBase *hat = nullptr;
     for (ZVBlockBase *block : paletteBlocks(f.palette))
-        if (block->m_opcode == QLatin1String("sub_task"))
+        if (block->opcode() == QLatin1String("sub_task"))
             hat = block;
     QVERIFY(hat);
     const int before = f.canvasBlocks();
@@ -382,7 +382,7 @@ void TestPalette::taskHatLimit()
     QCOMPARE(f.pane->undoStack()->count(), 0);
 
     // With a free number the dragged hat takes it.
-    delete ZVBlockBase::blockById(SubtaskMgr::instance()->subtaskHatScripts().value(QStringLiteral("sub_task_4"))->m_id);
+    delete ZVBlockBase::blockById(SubtaskMgr::instance()->subtaskHatScripts().value(QStringLiteral("sub_task_4"))->id());
     f.dragOut(hat, f.palette->viewport()->mapFrom(f.window, QPoint(900, 500)), 3);
     QVERIFY(SubtaskMgr::instance()->subtaskHatScripts().contains(QStringLiteral("sub_task_4")));
 }

@@ -64,7 +64,7 @@ void TestTasks::taskScripts()
     QCOMPARE(SubtaskMgr::taskCountOf(f.pane->recordProgram()), count);
     QStringList shown;
     for (ZVBlockBase *top : tasks->subtaskScripts())
-        shown << top->m_opcode;
+        shown << top->opcode();
     QCOMPARE(shown, order);
     QCOMPARE(tasks->nextFreeSubtaskName(), nextFree);
     if (hats.size() == 2 && hats[0] == hats[1])
@@ -141,7 +141,7 @@ void TestTasks::roundTripThroughSaveAndLoad()
     QCOMPARE(SubtaskMgr::instance()->taskCount(), 6);
     QStringList shown;
     for (ZVBlockBase *top : SubtaskMgr::instance()->subtaskScripts())
-        shown << top->m_opcode;
+        shown << top->opcode();
     QCOMPARE(shown, (QStringList{"sub_task_3", "sub_task_6"}));
     QCOMPARE(SubtaskMgr::instance()->nextFreeSubtaskName(), QStringLiteral("sub_task_2"));
 }

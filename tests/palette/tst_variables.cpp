@@ -103,7 +103,7 @@ void TestVariables::renameKeepsCNameAndRenamesBlocks()
     QCOMPARE(variables->variableNames(), QStringList{"b"});
     QCOMPARE(variables->cName(QStringLiteral("b")), QStringLiteral("var_a"));
     QCOMPARE(Variables::variableOf(byId(1)), QStringLiteral("b"));
-    QCOMPARE(byId(3)->m_spec, QStringLiteral("b"));
+    QCOMPARE(byId(3)->spec(), QStringLiteral("b"));
     QVERIFY(!variables->addVariable(QStringLiteral("a")));
     QVERIFY(!variables->renameVariable(QStringLiteral("b"), QStringLiteral("b")));
     QCOMPARE(variables->lastError(), QStringLiteral("变量名已存在,请重新输入"));
@@ -153,7 +153,7 @@ void TestVariables::removeNestedUsersDoesNotCrash()
     const QPointF restAt = byId(6)->scenePos();
     Variables::instance()->removeVariable(QStringLiteral("v"));
     QVERIFY(!byId(2) && !byId(3) && !byId(5));
-    QCOMPARE(byId(1)->m_nextBlock, byId(4));
+    QCOMPARE(byId(1)->nextBlock(), byId(4));
     QCOMPARE(byId(1)->scenePos(), at);
     QCOMPARE(byId(6)->scenePos(), restAt);
     QVERIFY(!dynamic_cast<ZVBlockBase *>(byId(6)->parentItem()));

@@ -25,9 +25,9 @@ void iconFromValue(const ArgLink &p_link, BlockArgBase *p_slot, ZVBlockBase *p_b
 {
     if (!p_block || !p_block->inherits("ZVBlockH"))
         return;
-    if (p_link.index < 0 || p_link.index >= p_block->m_parts.size())
+    if (p_link.index < 0 || p_link.index >= p_block->parts().size())
         return;
-    if (auto *icon = dynamic_cast<SvgItem *>(p_block->m_parts[p_link.index]))
+    if (auto *icon = dynamic_cast<SvgItem *>(p_block->parts()[p_link.index]))
         icon->setSvg(BlockCatalog::iconPath(p_slot->m_value.toString()));
 }
 
@@ -35,10 +35,10 @@ void crosswalkSetUp(const ArgLink &p_link, BlockArgBase *, int p_stage, ZVBlockB
 {
     if (p_stage != 1 || !p_block)
         return;
-    QGraphicsItem *numberEditor = p_block->m_argItems.value(p_link.index);
+    QGraphicsItem *numberEditor = p_block->args().value(p_link.index);
     p_block->setProperty(kNumberEditor, QVariant::fromValue(static_cast<QObject *>(
                                             dynamic_cast<BlockArgBase *>(numberEditor))));
-    const QColor color = p_block->m_outline ? p_block->m_outline->m_baseColor : QColor();
+    const QColor color = p_block->outline() ? p_block->outline()->m_baseColor : QColor();
     auto *placeholder = new BlockArg(QStringLiteral("m"), color, false, QLatin1String(BlockCatalog::kNullMenu),
                                      p_block);
     placeholder->hide();

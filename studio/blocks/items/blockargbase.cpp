@@ -34,7 +34,7 @@ ZVBlockBase *BlockArgBase::block() const
 int BlockArgBase::argIndex() const
 {
     ZVBlockBase *owner = block();
-    return owner ? owner->m_argItems.indexOf(const_cast<BlockArgBase *>(this)) : -1;
+    return owner ? owner->args().indexOf(const_cast<BlockArgBase *>(this)) : -1;
 }
 
 QPointF BlockArgBase::textFieldPos() const

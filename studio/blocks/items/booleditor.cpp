@@ -79,8 +79,8 @@ BoolEditor::BoolEditor(BlockArgBase *p_slot, const QString &p_menuName, const QC
     setZValue(10);
     if (p_slot) {
         if (ZVBlockBase *block = p_slot->block())
-            if (block->m_outline)
-                m_color = block->m_outline->m_baseColor;
+            if (block->outline())
+                m_color = block->outline()->m_baseColor;
         watch(p_slot);
         setPos(popupPosition(p_slot, this));
     }
@@ -157,7 +157,7 @@ void BoolEditor::choose(Item *p_item)
     const bool oldValue = slot->m_value.toBool();
     if (!block || newValue == oldValue)
         return;
-    const QString id = block->m_id;
+    const QString id = block->id();
     const int index = slot->argIndex();
     EditCommandFactory::push([&](EditCommandFactory &f) { return f.argBoolEdit(id, index, newValue, oldValue); });
 }

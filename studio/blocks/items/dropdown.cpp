@@ -46,8 +46,8 @@ void Dropdown::watch(BlockArgBase *p_slot)
 void Dropdown::takeBlockColor(BlockArgBase *p_slot)
 {
     if (ZVBlockBase *block = p_slot->block())
-        if (block->m_outline)
-            m_color = block->m_outline->m_baseColor;
+        if (block->outline())
+            m_color = block->outline()->m_baseColor;
 }
 
 DropdownItem *Dropdown::createItem(const QString &, Dropdown *)
@@ -131,7 +131,7 @@ void Dropdown::selectCell(DropdownItem *p_cell)
     ZVBlockBase *block = slot->block();
     if (!block || newValue == oldValue)
         return;
-    const QString id = block->m_id;
+    const QString id = block->id();
     const int index = slot->argIndex();
     EditCommandFactory::push([&](EditCommandFactory &f) { return f.argEdit(id, index, newValue, oldValue); });
 }

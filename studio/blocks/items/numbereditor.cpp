@@ -120,8 +120,8 @@ void NumberEditor::showForArg(BlockArgBase *p_slot)
             selectAll(p_slot->textField());
         setPos(popupPosition(p_slot, this));
         if (ZVBlockBase *block = p_slot->block())
-            if (block->m_outline)
-                m_color = block->m_outline->m_baseColor;
+            if (block->outline())
+                m_color = block->outline()->m_baseColor;
         clampIntoView(this, 18, 28, nullptr);
     }
     show();
@@ -186,7 +186,7 @@ void NumberEditor::pressKey(const QString &p_name, const QString &p_digit)
     ZVBlockBase *block = slot->block();
     if (!block || newText == oldText)
         return;
-    const QString id = block->m_id;
+    const QString id = block->id();
     const int index = slot->argIndex();
     EditCommandFactory::push([&](EditCommandFactory &f) { return f.argTextEdit(id, index, newText, -1, oldText, -1); });
 }

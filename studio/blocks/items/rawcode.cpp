@@ -117,7 +117,7 @@ void RawCode::updateHeader()
     auto *holder = dynamic_cast<ZVBlockBase *>(m_block ? m_block->parentItem() : nullptr);
     if (!holder)
         return;
-    if (holder->m_opcode == QLatin1String("procDef") && !m_block->m_nextBlock) {
+    if (holder->opcode() == QLatin1String("procDef") && !m_block->nextBlock()) {
         m_header->setPlainText(signatureOf(holder));
         m_footer->setPlainText(QStringLiteral("}"));
     } else {
@@ -128,8 +128,8 @@ void RawCode::updateHeader()
 
 QString RawCode::signatureOf(ZVBlockBase *p_procDef)
 {
-    const QStringList words = p_procDef->m_spec.split(QLatin1Char(' '));
-    const QStringList &names = p_procDef->m_paramNames;
+    const QStringList words = p_procDef->spec().split(QLatin1Char(' '));
+    const QStringList &names = p_procDef->paramNames();
     QString head = QStringLiteral("void _") + words.value(0) + QLatin1Char('(');
     // Each parameter word takes the name at its own position among all parameters,
     // so a text parameter before a number does not shift the names.
@@ -237,7 +237,7 @@ void RawCode::paint(QPainter *p_painter, const QStyleOptionGraphicsItem *, QWidg
     p_painter->drawLine(QPointF(w, h - r - 2), QPointF(w - r - 2, h));
     p_painter->drawLine(QPointF(w, h - r - 5), QPointF(w - r - 5, h));
 
-    const QColor base = (m_block && m_block->m_outline) ? m_block->m_outline->m_baseColor : QColor(0xF7931E);
+    const QColor base = (m_block && m_block->outline()) ? m_block->outline()->m_baseColor : QColor(0xF7931E);
     p_painter->setPen(pen(scaleLightness(base, 0.8)));
     p_painter->drawPath(topEdgePath());
     QPainterPath rest(QPointF(w, h - r));

@@ -245,7 +245,7 @@ void TesseraComment::focusEditor()
 
 void TesseraComment::rememberOrigin()
 {
-    m_originBlockId = m_block ? m_block->m_id : QString();
+    m_originBlockId = m_block ? m_block->id() : QString();
     m_originExpanded = m_expanded;
     m_originPos = pos().toPoint();
     m_lastText = m_textField->toPlainText();
@@ -287,13 +287,13 @@ void TesseraComment::updateAttachment()
 void TesseraComment::placeBesideBlock()
 {
     const QRectF stack = m_block->topBlock()->stackRect();
-    const int h = m_block->m_outline ? m_block->m_outline->height() : int(m_block->boundingRect().height());
+    const int h = m_block->outline() ? m_block->outline()->height() : int(m_block->boundingRect().height());
     setPos(stack.width() + 10, (h - kHeaderHeight) / 2);
 }
 
 void TesseraComment::drawConnector()
 {
-    const int outlineWidth = m_block->m_outline ? m_block->m_outline->width() : 0;
+    const int outlineWidth = m_block->outline() ? m_block->outline()->width() : 0;
     const qreal x = mapFromItem(m_block, QPointF(0, 0)).x() + outlineWidth;
     m_connector->setPos(x, 10);
     m_connector->setLine(2, 0, -x, 0);

@@ -312,6 +312,18 @@ void ZVBlockBase::applyArgLinkages(int p_stage)
             slot->applyLinkage(p_stage);
 }
 
+void ZVBlockBase::appendPart(QGraphicsItem *p_part, const QString &p_kind)
+{
+    m_parts.append(p_part);
+    m_partKinds.append(p_kind);
+}
+
+void ZVBlockBase::linkBelow(ZVBlockBase *p_block)
+{
+    m_nextBlock = p_block;
+    p_block->setParentItem(this);
+}
+
 void ZVBlockBase::setNextBlock(ZVBlockBase *p_block)
 {
     ZVBlockBase *old = m_nextBlock;

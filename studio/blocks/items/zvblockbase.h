@@ -56,11 +56,11 @@ public:
     QGraphicsSimpleTextItem *makeLabel(const QString &p_key);
     void wireArgs(const QString &p_spec, const QColor &p_color);
     void updateArgList();
-    QList<QGraphicsItem *> args() const { return m_argItems; }
+    const QList<QGraphicsItem *> &args() const { return m_argItems; }
     BlockArgBase *argAt(int p_index) const;
     QString argValueText(int p_index) const;
     QString partKindOf(QGraphicsItem *p_item) const;
-    QStringList partKinds() const { return m_partKinds; }
+    const QStringList &partKinds() const { return m_partKinds; }
 
     // Values.
     void setArgValue(int p_index, const QVariant &p_value);
@@ -115,6 +115,67 @@ public:
     // The linked-menu table: menu name -> index of the argument whose menu it switches.
     static const QMap<QString, int> &linkedMenuRegistry();
 
+    // Definition.
+    const QString &spec() const { return m_spec; }
+    // The shape letter of the definition ("c", "r", "b", "h", "p", …).
+    const QString &blockType() const { return m_type; }
+    const QString &opcode() const { return m_opcode; }
+    const QStringList &defaultArgs() const { return m_defaultArgs; }
+    void setDefaultArgs(const QStringList &p_defaults) { m_defaultArgs = p_defaults; }
+    bool isHat() const { return m_isHat; }
+    bool isReporter() const { return m_isReporter; }
+    bool isCap() const { return m_isCap; }
+    const QString &id() const { return m_id; }
+
+    // Procedures: a definition's parameter names and flag; a parameter reporter's index.
+    const QStringList &paramNames() const { return m_paramNames; }
+    void setParamNames(const QStringList &p_names) { m_paramNames = p_names; }
+    bool procedureFlag() const { return m_procedureFlag; }
+    void setProcedureFlag(bool p_flag) { m_procedureFlag = p_flag; }
+    int paramIndex() const { return m_paramIndex; }
+    void setParamIndex(int p_index) { m_paramIndex = p_index; }
+
+    // Links and parts.
+    ZVBlockBase *nextBlock() const { return m_nextBlock; }
+    ZVBlockBase *subStack1() const { return m_subStack1; }
+    ZVBlockBase *subStack2() const { return m_subStack2; }
+    // Sets the block below without laying the stack out again (for a stack being read).
+    void linkBelow(ZVBlockBase *p_block);
+    ZVBlockShapeBase *outline() const { return m_outline; }
+    const QList<QGraphicsItem *> &parts() const { return m_parts; }
+    QGraphicsItem *part(int p_index) const { return m_parts.value(p_index); }
+    // Adds a part of the given kind at the end of the row (the caller lays it out).
+    void appendPart(QGraphicsItem *p_part, const QString &p_kind);
+    // Slots hidden by a reporter, by argument index.
+    const QMap<int, QGraphicsItem *> &hiddenSlots() const { return m_hiddenSlots; }
+    // Forgets the slot hidden at an argument index and hands it to the caller.
+    QGraphicsItem *takeHiddenSlot(int p_argIndex) { return m_hiddenSlots.take(p_argIndex); }
+    QGraphicsSimpleTextItem *elseLabel() const { return m_elseLabel; }
+    BlockAnimetion *animation() const { return m_animation; }
+
+    // Where a drag took the block from (see saveDragOrigin).
+    QGraphicsItem *originParent() const { return m_originParent; }
+    int originKind() const { return m_originKind; }
+    int originArgIndex() const { return m_originArgIndex; }
+    QPointF originScenePos() const { return m_originScenePos; }
+    // A copy just taken from the palette, not yet dropped.
+    bool isFreshCopy() const { return m_isFreshCopy; }
+    void setFreshCopy(bool p_fresh) { m_isFreshCopy = p_fresh; }
+
+signals:
+    void argChanged(BlockArgBase *p_arg, int p_index);
+    void blockDestroyed(ZVBlockBase *p_block);
+
+public slots:
+    void onArgChanged();
+    void onArgUndo();
+    void onArgRedo();
+
+protected:
+    // The item classes of this folder lay blocks out and link them.
+    friend class ZVBlock;
+    friend class ZVBlockH;
+
     QString m_spec;
     QString m_type;
     QString m_opcode;
@@ -142,16 +203,6 @@ public:
     QString m_id;
     BlockAnimetion *m_animation = nullptr;
 
-signals:
-    void argChanged(BlockArgBase *p_arg, int p_index);
-    void blockDestroyed(ZVBlockBase *p_block);
-
-public slots:
-    void onArgChanged();
-    void onArgUndo();
-    void onArgRedo();
-
-protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *p_event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *p_event) override;
 

@@ -79,7 +79,7 @@ constexpr int kDoWhileMouth = 16;
 QStringList specArgTokens(const ZVBlockBase *p_block)
 {
     QStringList tokens;
-    for (const QString &kind : p_block->m_partKinds)
+    for (const QString &kind : p_block->partKinds())
         if (kind.startsWith(QLatin1Char('%')))
             tokens << kind;
     return tokens;

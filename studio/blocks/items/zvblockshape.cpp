@@ -228,7 +228,7 @@ void ZVBlockShape::copyShapeFrom(QGraphicsItem *p_item, bool p_exact, bool p_bar
     ZVBlockShapeBase *source = nullptr;
     auto *block = dynamic_cast<ZVBlockBase *>(p_item);
     if (block)
-        source = block->m_outline;
+        source = block->outline();
     else if (auto *slot = dynamic_cast<BlockArgBase *>(p_item))
         source = slot->m_outline;
     if (!source)
@@ -244,7 +244,7 @@ void ZVBlockShape::copyShapeFrom(QGraphicsItem *p_item, bool p_exact, bool p_bar
             m_kind = Command;
             m_bodyHeight = 6;
         } else {
-            if (!isCShape() && block && !block->m_isHat)
+            if (!isCShape() && block && !block->isHat())
                 m_bodyHeight = block->boundingRect().toRect().height();
             if (p_stackSize.height() != 0)
                 m_mouth1Height = p_stackSize.height() - kNotchDepth;

@@ -260,7 +260,7 @@ void ZVBlockShapeH::copyShapeFrom(QGraphicsItem *p_item, bool p_argTarget, bool 
     ZVBlockShapeH *source = nullptr;
     auto *block = dynamic_cast<ZVBlockBase *>(p_item);
     if (block)
-        source = dynamic_cast<ZVBlockShapeH *>(block->m_outline);
+        source = dynamic_cast<ZVBlockShapeH *>(block->outline());
     else if (auto *slot = dynamic_cast<BlockArgBase *>(p_item))
         source = dynamic_cast<ZVBlockShapeH *>(slot->m_outline);
     if (!source)
@@ -280,7 +280,7 @@ void ZVBlockShapeH::copyShapeFrom(QGraphicsItem *p_item, bool p_argTarget, bool 
             m_width = 6;
             m_height = 72;
         } else {
-            if (!isCShape() && block && !block->m_isHat)
+            if (!isCShape() && block && !block->isHat())
                 m_width = int(block->boundingRect().width());
             if (p_size.width() > 0) {
                 m_mouth1Height = p_size.width() - 5;

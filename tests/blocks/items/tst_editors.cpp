@@ -534,12 +534,12 @@ void TestEditors::freeCodeHead()
     QFETCH(QString, head);
     QScopedPointer<ZVBlock> def(ZVBlock::create(spec, QStringLiteral("p"), Qt::blue, QStringLiteral("procDef"), {},
                                                 nullptr));
-    def->m_paramNames = names;
+    def->setParamNames(names);
     QCOMPARE(RawCode::signatureOf(def.data()), head);
 
     ZVBlock *code = ZVBlock::createRawCodeBlock();
     def->setNextBlock(code);
-    auto *raw = static_cast<RawCode *>(code->m_parts.first());
+    auto *raw = static_cast<RawCode *>(code->parts().first());
     QCOMPARE(raw->headerText(), head);
     QCOMPARE(raw->footerText(), QStringLiteral("}"));
     code->setNextBlock(makeBlock(QStringLiteral("after")));
@@ -551,7 +551,7 @@ void TestEditors::freeCodePanel()
 {
     FakeCanvas canvas;
     QScopedPointer<ZVBlock> block(ZVBlock::createRawCodeBlock());
-    auto *raw = static_cast<RawCode *>(block->m_parts.first());
+    auto *raw = static_cast<RawCode *>(block->parts().first());
     raw->m_code->setPlainText(QString(120, QLatin1Char('x')));
     const qreal wide = raw->size().width();
     QCOMPARE(wide, qreal(int(raw->m_code->QGraphicsTextItem::boundingRect().width()) + 10));
@@ -570,7 +570,7 @@ void TestEditors::freeCodePanel()
     QCOMPARE(canvas.commands.log.last(), QStringLiteral("resize 200x73"));
 
     QScopedPointer<ZVBlock> loaded(ZVBlock::createRawCodeBlock());
-    auto *other = static_cast<RawCode *>(loaded->m_parts.first());
+    auto *other = static_cast<RawCode *>(loaded->parts().first());
     other->fromJson(QJsonArray{300, 120, QStringLiteral("head"), QStringLiteral("code();")});
     QCOMPARE(other->size(), QSizeF(300, 120));
     QCOMPARE(other->codeText(), QStringLiteral("code();"));

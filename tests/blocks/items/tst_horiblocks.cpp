@@ -44,8 +44,8 @@ private slots:
             const QString opcode = blockOpcode(id);
             QVERIFY2(!opcode.isEmpty(), qPrintable(QString::number(id)));
             std::unique_ptr<ZVBlockH> block(iconBlock(opcode));
-            QVERIFY(block->m_outline);
-            QCOMPARE(block->m_partKinds.first(), QStringLiteral("icon"));
+            QVERIFY(block->outline());
+            QCOMPARE(block->partKinds().first(), QStringLiteral("icon"));
             QVERIFY(block->boundingRect().height() >= 72);
         }
     }
@@ -53,9 +53,9 @@ private slots:
     void mainHat()
     {
         std::unique_ptr<ZVBlockH> hat(iconBlock("hori_mainmodule"));
-        QCOMPARE(hat->m_outline->m_kind, int(ZVBlockShapeBase::Hat));
-        QCOMPARE(hat->m_partKinds, QStringList{"icon"});
-        QVERIFY(hat->m_argItems.isEmpty());
+        QCOMPARE(hat->outline()->m_kind, int(ZVBlockShapeBase::Hat));
+        QCOMPARE(hat->partKinds(), QStringList{"icon"});
+        QVERIFY(hat->args().isEmpty());
         QVERIFY(hat->outlineH()->sockets().isEmpty());
         // The hat's left padding is half its height.
         QCOMPARE(hat->m_padLeft, 36);
@@ -66,9 +66,9 @@ private slots:
         std::unique_ptr<ZVBlockH> block(iconBlock("hori_action_move_forward"));
         QCOMPARE(block->outlineH()->width(), 82);
         QCOMPARE(block->outlineH()->height(), 72);
-        QCOMPARE(block->m_parts.first()->pos(), QPointF(16, 11));
+        QCOMPARE(block->parts().first()->pos(), QPointF(16, 11));
         QCOMPARE(qRound(block->boundingRect().width()), 87);
-        QCOMPARE(block->m_outline->nextBlockY(), 82);
+        QCOMPARE(block->outline()->nextBlockY(), 82);
         QCOMPARE(ZVBlockH::stackWidth(block.get()), 85);
         ZVBlockH *second = iconBlock("hori_action_move_stop");
         block->setNextBlock(second);
@@ -79,27 +79,27 @@ private slots:
     void slotsOnlyAndBrokenSpecs()
     {
         std::unique_ptr<ZVBlockH> args(plain(R"({"args":[{"type":"n"},{"type":"b","menuId":"bool_touch"}]})", " "));
-        QCOMPARE(args->m_partKinds, (QStringList{"n", "b"}));
+        QCOMPARE(args->partKinds(), (QStringList{"n", "b"}));
         QCOMPARE(args->outlineH()->sockets().size(), 2);
         QCOMPARE(args->outlineH()->sockets().at(0).kind, 3);
         QCOMPARE(args->outlineH()->sockets().at(1).kind, 2);
         // Slots hang 4 px into the block's bottom.
-        QCOMPARE(args->m_argItems.at(0)->y(), args->outlineH()->height() - 4.0);
+        QCOMPARE(args->args().at(0)->y(), args->outlineH()->height() - 4.0);
 
         std::unique_ptr<ZVBlockH> broken(plain(QString(), " "));
-        QVERIFY(broken->m_parts.isEmpty());
-        QVERIFY(broken->m_outline);
+        QVERIFY(broken->parts().isEmpty());
+        QVERIFY(broken->outline());
     }
 
     void cBlocks()
     {
         std::unique_ptr<ZVBlockH> loop(iconBlock("hori_control_forever"));
         QCOMPARE(loop->outlineH()->height(), 87);
-        QCOMPARE(loop->m_outline->m_mouth1Height, 24);
+        QCOMPARE(loop->outline()->m_mouth1Height, 24);
         ZVBlockH *body = iconBlock("hori_action_move_forward");
         loop->setSubStack1(body);
         // The mouth takes the body: its width is the chain's width plus 2.
-        QCOMPARE(loop->m_outline->m_mouth1Height, 87);
+        QCOMPARE(loop->outline()->m_mouth1Height, 87);
         QCOMPARE(body->pos().x(), qreal(loop->outlineH()->mouthTop()));
         QCOMPARE(body->pos().y() + body->boundingRect().height(), loop->boundingRect().height());
 
@@ -107,15 +107,15 @@ private slots:
         QVERIFY(doWhile->outlineH()->doWhile());
         QCOMPARE(doWhile->outlineH()->mouthTop(), 16);
         // The head follows the empty 24 px mouth: rows start 35 px right of the padding.
-        QCOMPARE(doWhile->m_argItems.first()->x(), qreal(16 + 35));
+        QCOMPARE(doWhile->args().first()->x(), qreal(16 + 35));
     }
 
     void dataOnlyCopy()
     {
         std::unique_ptr<ZVBlockH> block(iconBlock("hori_action_motor_cw_time"));
         std::unique_ptr<ZVBlockBase> copy(block->duplicate(true, false));
-        QVERIFY(!copy->m_outline);
-        QCOMPARE(copy->m_argItems.size(), 2);
+        QVERIFY(!copy->outline());
+        QCOMPARE(copy->args().size(), 2);
     }
 
     void numberSlot()

@@ -36,8 +36,7 @@ ZVBlock *blockWithParts(const QString &p_type, const QStringList &p_parts)
         QString kind;
         QGraphicsItem *part = makePart(desc, &kind);
         part->setParentItem(block);
-        block->m_parts << part;
-        block->m_partKinds << kind;
+        block->appendPart(part, kind);
     }
     block->fixArgLayout();
     return block;
@@ -140,8 +139,8 @@ void TestLayout::rowOfParts()
 
     QScopedPointer<ZVBlock> block(blockWithParts(type, parts));
     for (int i = 0; i < positions.size(); ++i)
-        QCOMPARE(block->m_parts[i]->pos(), positions[i]);
-    QCOMPARE(QSize(block->m_outline->width(), block->m_outline->height()), outline);
+        QCOMPARE(block->parts()[i]->pos(), positions[i]);
+    QCOMPARE(QSize(block->outline()->width(), block->outline()->height()), outline);
 }
 
 void TestLayout::mouthHeights_data()
@@ -170,25 +169,25 @@ void TestLayout::mouthHeights()
             loop->setSubStack1(b);
         previous = b;
     }
-    QCOMPARE(loop->m_outline->m_mouth1Height, mouth);
-    if (loop->m_subStack1)
-        QCOMPARE(loop->m_subStack1->pos(), QPointF(15, 28));
+    QCOMPARE(loop->outline()->m_mouth1Height, mouth);
+    if (loop->subStack1())
+        QCOMPARE(loop->subStack1()->pos(), QPointF(15, 28));
     // The bottom arm ends 16 below the mouth, the tab hangs 5 further.
-    QCOMPARE(loop->m_outline->nextBlockY(), 28 + mouth - 5 + 16);
+    QCOMPARE(loop->outline()->nextBlockY(), 28 + mouth - 5 + 16);
 }
 
 void TestLayout::ifElseBars()
 {
     QScopedPointer<ZVBlock> ifElse(blockWithParts(QStringLiteral("e"), {QStringLiteral("label:50:16")}));
-    QVERIFY(ifElse->m_elseLabel);
-    QCOMPARE(ifElse->m_outline->elseMouthTop(), 65);
-    const int h = ifElse->m_elseLabel->boundingRect().toRect().height();
-    QCOMPARE(ifElse->m_elseLabel->pos(), QPointF(4, 65 - h / 2 - 9));
+    QVERIFY(ifElse->elseLabel());
+    QCOMPARE(ifElse->outline()->elseMouthTop(), 65);
+    const int h = ifElse->elseLabel()->boundingRect().toRect().height();
+    QCOMPARE(ifElse->elseLabel()->pos(), QPointF(4, 65 - h / 2 - 9));
     ZVBlock *inner = commandBlock();
     ifElse->setSubStack2(inner);
     QCOMPARE(inner->pos(), QPointF(15, 65));
-    QCOMPARE(ifElse->m_outline->m_mouth2Height, 33);
-    QCOMPARE(ifElse->m_outline->m_mouth1Height, 24);
+    QCOMPARE(ifElse->outline()->m_mouth2Height, 33);
+    QCOMPARE(ifElse->outline()->m_mouth1Height, 24);
 }
 
 void TestLayout::stackPlacesNextBlock()
@@ -209,8 +208,8 @@ void TestLayout::specialOpcodes()
     QVERIFY(!ZVBlock::createByOpcode(QStringLiteral("no_such_opcode")));
 
     QScopedPointer<ZVBlock> code(ZVBlock::createRawCodeBlock());
-    QCOMPARE(code->m_parts.size(), 1);
-    auto *raw = dynamic_cast<RawCode *>(code->m_parts.first());
+    QCOMPARE(code->parts().size(), 1);
+    auto *raw = dynamic_cast<RawCode *>(code->parts().first());
     QVERIFY(raw);
     QCOMPARE(raw->size(), QSizeF(200, 73));
     QCOMPARE(raw->headerText(), QStringLiteral("void _fn(int _number1) {"));
@@ -219,12 +218,12 @@ void TestLayout::specialOpcodes()
     QScopedPointer<ZVBlock> def(ZVBlock::create(QStringLiteral("move %n"), QStringLiteral("p"),
                                                 QColor::fromRgba(BlockCatalog::kProcedureRgb),
                                                 QStringLiteral("procDef"), {}, nullptr));
-    QCOMPARE(def->m_parts.size(), 2);
-    QCOMPARE(def->m_partKinds, QStringList({"label", "label"}));
-    auto *proto = dynamic_cast<ZVBlockBase *>(def->m_parts[1]);
+    QCOMPARE(def->parts().size(), 2);
+    QCOMPARE(def->partKinds(), QStringList({"label", "label"}));
+    auto *proto = dynamic_cast<ZVBlockBase *>(def->parts()[1]);
     QVERIFY(proto);
-    QCOMPARE(proto->m_opcode, QStringLiteral("proc_declaration"));
-    QCOMPARE(def->m_parts[1]->pos().x(), qreal(int(def->m_parts[0]->boundingRect().width() + 8 + 5)));
+    QCOMPARE(proto->opcode(), QStringLiteral("proc_declaration"));
+    QCOMPARE(def->parts()[1]->pos().x(), qreal(int(def->parts()[0]->boundingRect().width() + 8 + 5)));
 }
 
 void TestLayout::copyHoldsCopiedReporterAndStack()
@@ -238,16 +237,16 @@ void TestLayout::copyHoldsCopiedReporterAndStack()
     sum->setNextBlock(commandBlock());
 
     QScopedPointer<ZVBlockBase> copy(sum->duplicate(false, false));
-    QCOMPARE(copy->m_argItems.size(), 2);
-    auto *copiedReporter = dynamic_cast<ZVBlockBase *>(copy->m_argItems[1]);
+    QCOMPARE(copy->args().size(), 2);
+    auto *copiedReporter = dynamic_cast<ZVBlockBase *>(copy->args()[1]);
     QVERIFY(copiedReporter);
     QVERIFY(copiedReporter != reporter);
-    QVERIFY(copiedReporter->m_id != reporter->m_id);
-    QCOMPARE(ZVBlockBase::blockById(copiedReporter->m_id), copiedReporter);
+    QVERIFY(copiedReporter->id() != reporter->id());
+    QCOMPARE(ZVBlockBase::blockById(copiedReporter->id()), copiedReporter);
     QCOMPARE(copy->argAt(0)->m_value.toString(), QStringLiteral("1"));
-    QVERIFY(copy->m_nextBlock);
-    QVERIFY(copy->m_nextBlock != sum->m_nextBlock);
-    QCOMPARE(copy->m_nextBlock->parentItem(), copy.data());
+    QVERIFY(copy->nextBlock());
+    QVERIFY(copy->nextBlock() != sum->nextBlock());
+    QCOMPARE(copy->nextBlock()->parentItem(), copy.data());
 }
 
 void TestLayout::prototypeOfProcedure()
@@ -255,20 +254,20 @@ void TestLayout::prototypeOfProcedure()
     QScopedPointer<ZVBlock> def(ZVBlock::create(QStringLiteral("go %n %b"), QStringLiteral("p"),
                                                 QColor::fromRgba(BlockCatalog::kProcedureRgb),
                                                 QStringLiteral("procDef"), {}, nullptr));
-    def->m_paramNames = QStringList{"a", "b"};
+    def->setParamNames(QStringList{"a", "b"});
     QScopedPointer<ZVBlock> proto(def->createPrototype());
-    QCOMPARE(proto->m_argItems.size(), 2);
-    auto *a = dynamic_cast<ZVBlockBase *>(proto->m_argItems[0]);
-    auto *b = dynamic_cast<ZVBlockBase *>(proto->m_argItems[1]);
+    QCOMPARE(proto->args().size(), 2);
+    auto *a = dynamic_cast<ZVBlockBase *>(proto->args()[0]);
+    auto *b = dynamic_cast<ZVBlockBase *>(proto->args()[1]);
     QVERIFY(a && b);
-    QCOMPARE(a->m_type, QStringLiteral("r"));
-    QCOMPARE(a->m_paramIndex, 0);
-    QCOMPARE(b->m_type, QStringLiteral("b"));
-    QCOMPARE(b->m_paramIndex, 1);
+    QCOMPARE(a->blockType(), QStringLiteral("r"));
+    QCOMPARE(a->paramIndex(), 0);
+    QCOMPARE(b->blockType(), QStringLiteral("b"));
+    QCOMPARE(b->paramIndex(), 1);
     QVERIFY(a->isDeclarationParam());
     ZVBlockBase *fresh = a->blockToDrag();
     QVERIFY(fresh != a);
-    QVERIFY(fresh->m_isFreshCopy);
+    QVERIFY(fresh->isFreshCopy());
     delete fresh;
     QCOMPARE(proto->blockToDrag(), proto.data());
 }
@@ -277,7 +276,7 @@ void TestLayout::registryKeepsLiveBlockWithSameId()
 {
     ZVBlock *first = commandBlock();
     ZVBlock *second = commandBlock();
-    const QString id = first->m_id;
+    const QString id = first->id();
     QCOMPARE(id.size(), 32);
     QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(id).hasMatch());
     first->setBlockId(id);

@@ -141,7 +141,7 @@ void TestOutline::dropBarFromBlock()
     preview.copyShapeFrom(block.data(), false, true, QSize());
     QCOMPARE(preview.m_kind, int(ZVBlockShapeBase::Command));
     QCOMPARE(preview.height(), 6);
-    QCOMPARE(preview.width(), block->m_outline->width());
+    QCOMPARE(preview.width(), block->outline()->width());
     QCOMPARE(preview.m_fillColor, QColor(100, 200, 255));
 
     preview.copyShapeFrom(block.data(), false, false, QSize(0, 50));

@@ -123,7 +123,7 @@ void TestSlots::slotKinds()
     QScopedPointer<ZVBlock> block(makeBlock(token));
     BlockArgBase *slot = block->argAt(0);
     QVERIFY(slot);
-    QCOMPARE(block->m_partKinds, QStringList{token});
+    QCOMPARE(block->partKinds(), QStringList{token});
     QCOMPARE(slot->m_outline->m_kind, outlineKind);
     QCOMPARE(slot->hasTextField(), hasField);
     QCOMPARE(slot->m_editable, editable);
@@ -485,25 +485,25 @@ void TestSlots::pickersWaitForTheirModules()
 void TestSlots::specTokens()
 {
     QScopedPointer<ZVBlock> sum(makeBlock(QStringLiteral("%n + %n")));
-    QCOMPARE(sum->m_partKinds, QStringList({"%n", "label", "%n"}));
-    QCOMPARE(sum->m_argItems.size(), 2);
+    QCOMPARE(sum->partKinds(), QStringList({"%n", "label", "%n"}));
+    QCOMPARE(sum->args().size(), 2);
     QScopedPointer<ZVBlock> menus(makeBlock(QStringLiteral("%m.mathOp %n")));
     QCOMPARE(menus->argAt(0)->m_menuName, QStringLiteral("mathOp"));
     QCOMPARE(menus->argAt(1)->m_kind, QStringLiteral("n"));
     QScopedPointer<ZVBlock> labels(makeBlock(QStringLiteral("% @ %x %q.y")));
-    QCOMPARE(labels->m_partKinds, QStringList({"label", "label", "label", "label"}));
-    QVERIFY(labels->m_argItems.isEmpty());
+    QCOMPARE(labels->partKinds(), QStringList({"label", "label", "label", "label"}));
+    QVERIFY(labels->args().isEmpty());
     QCOMPARE(labels->argValueText(0), QString());
     QCOMPARE(sum->argValueText(1), QStringLiteral("%n"));
     QCOMPARE(sum->argValueText(-1), QString());
     QCOMPARE(sum->argAt(5), nullptr);
 
     QScopedPointer<ZVBlock> reporter(makeBlock(QStringLiteral("x"), QStringLiteral("R")));
-    QCOMPARE(reporter->m_type, QStringLiteral("r"));
-    QVERIFY(reporter->m_isReporter);
+    QCOMPARE(reporter->blockType(), QStringLiteral("r"));
+    QVERIFY(reporter->isReporter());
     QScopedPointer<ZVBlock> hat(makeBlock(QStringLiteral("x"), QStringLiteral("H")));
-    QCOMPARE(hat->m_type, QStringLiteral("H"));
-    QVERIFY(hat->m_isHat);
+    QCOMPARE(hat->blockType(), QStringLiteral("H"));
+    QVERIFY(hat->isHat());
 }
 
 void TestSlots::reporterInAndOutRestoresSlot()
@@ -513,9 +513,9 @@ void TestSlots::reporterInAndOutRestoresSlot()
     BlockArgBase *slot = sum->argAt(1);
     ZVBlock *reporter = makeBlock(QStringLiteral("x"), QStringLiteral("r"));
     sum->insertReporter(1, reporter);
-    QCOMPARE(sum->m_argItems[1], reporter);
-    QCOMPARE(sum->m_parts[2], reporter);
-    QCOMPARE(sum->m_hiddenSlots.value(1), slot);
+    QCOMPARE(sum->args()[1], reporter);
+    QCOMPARE(sum->parts()[2], reporter);
+    QCOMPARE(sum->hiddenSlots().value(1), slot);
     QVERIFY(!slot->isVisible());
     sum->fixLayoutUpward();
 
@@ -523,7 +523,7 @@ void TestSlots::reporterInAndOutRestoresSlot()
     QCOMPARE(sum->argAt(1), slot);
     QVERIFY(slot->isVisible());
     QCOMPARE(slot->m_value.toString(), QStringLiteral("7"));
-    QVERIFY(sum->m_hiddenSlots.isEmpty());
+    QVERIFY(sum->hiddenSlots().isEmpty());
     QVERIFY(!reporter->parentItem());
     delete reporter;
 }
@@ -533,7 +533,7 @@ void TestSlots::freshSlotForCopiedReporter()
     QScopedPointer<ZVBlock> sum(makeBlock(QStringLiteral("%n + %n")));
     ZVBlock *reporter = makeBlock(QStringLiteral("x"), QStringLiteral("r"));
     sum->insertReporter(0, reporter);
-    delete sum->m_hiddenSlots.take(0);
+    delete sum->takeHiddenSlot(0);
     sum->removeBlock(reporter);
     BlockArgBase *fresh = sum->argAt(0);
     QVERIFY(fresh);
@@ -551,13 +551,13 @@ void TestSlots::detachAndReattach()
     BlockArgBase *slot = sum->argAt(1);
     ZVBlock *reporter = makeBlock(QStringLiteral("x"), QStringLiteral("r"));
     sum->detachReporter(slot, reporter, &canvas.view);
-    QCOMPARE(sum->m_argItems[1], reporter);
-    QCOMPARE(sum->m_hiddenSlots.value(1), slot);
+    QCOMPARE(sum->args()[1], reporter);
+    QCOMPARE(sum->hiddenSlots().value(1), slot);
 
     sum->detachReporter(reporter, slot, &canvas.view);
     QCOMPARE(sum->argAt(1), slot);
     QCOMPARE(slot->m_value.toString(), QStringLiteral("2"));
-    QVERIFY(sum->m_hiddenSlots.isEmpty());
+    QVERIFY(sum->hiddenSlots().isEmpty());
     QCOMPARE(canvas.attached, QList<QGraphicsItem *>{reporter});
     const QRectF besideRect = sum->sceneBoundingRect();
     QCOMPARE(reporter->scenePos().x(), besideRect.left() + sum->boundingRect().width() + 5);
@@ -572,10 +572,10 @@ void TestSlots::nextBlockIntoCMouth()
     top->setNextBlock(old);
     ZVBlock *loop = makeBlock(QStringLiteral("loop"), QStringLiteral("c"));
     top->setNextBlock(loop);
-    QCOMPARE(top->m_nextBlock, loop);
-    QCOMPARE(loop->m_subStack1, old);
+    QCOMPARE(top->nextBlock(), loop);
+    QCOMPARE(loop->subStack1(), old);
     QCOMPARE(old->parentItem(), loop);
-    QCOMPARE(old->pos(), QPointF(15, loop->m_outline->mouthTop()));
+    QCOMPARE(old->pos(), QPointF(15, loop->outline()->mouthTop()));
 }
 
 void TestSlots::nextBlockBelowStack()
@@ -587,7 +587,7 @@ void TestSlots::nextBlockBelowStack()
     ZVBlock *second = makeBlock(QStringLiteral("d"));
     first->setNextBlock(second);
     top->setNextBlock(first);
-    QCOMPARE(second->m_nextBlock, old);
+    QCOMPARE(second->nextBlock(), old);
     QCOMPARE(top->bottomBlock(), old);
     QCOMPARE(old->topBlock(), top.data());
 }
@@ -603,20 +603,20 @@ void TestSlots::putAboveAndWrapIn()
     QVERIFY(qAbs(h - 33.1) < 0.2);
     lower->putAbove(upper);
     QCOMPARE(upper->parentItem(), &root);
-    QCOMPARE(upper->m_nextBlock, lower);
+    QCOMPARE(upper->nextBlock(), lower);
     // The target keeps its place exactly; the stack above it sits one joint higher.
     QCOMPARE(lower->scenePos(), QPointF(100, 200));
-    QCOMPARE(upper->pos(), QPointF(100, 200 - upper->m_outline->nextBlockY()));
+    QCOMPARE(upper->pos(), QPointF(100, 200 - upper->outline()->nextBlockY()));
 
     ZVBlock *single = makeBlock(QStringLiteral("inner"));
     single->setParentItem(&root);
     single->setPos(100, 300);
     ZVBlock *loop = makeBlock(QStringLiteral("loop"), QStringLiteral("c"));
-    QCOMPARE(loop->m_outline->mouthTop(), 28);
+    QCOMPARE(loop->outline()->mouthTop(), 28);
     single->wrapIn(loop);
     QCOMPARE(loop->pos(), QPointF(85, 272));
     QCOMPARE(loop->parentItem(), &root);
-    QCOMPARE(loop->m_subStack1, single);
+    QCOMPARE(loop->subStack1(), single);
     QCOMPARE(single->scenePos(), QPointF(100, 300));
 }
 
@@ -665,7 +665,7 @@ void TestSlots::updateSpecDropsReporterBeside()
     call->fixArgLayout();
 
     call->updateSpec(QStringLiteral("go %n"), {});
-    QCOMPARE(call->m_argItems.size(), 1);
+    QCOMPARE(call->args().size(), 1);
     QCOMPARE(call->argAt(0)->m_value.toString(), QStringLiteral("5"));
     QCOMPARE(canvas.attached, QList<QGraphicsItem *>{reporter});
     QCOMPARE(reporter->scenePos().x(), 50 + call->boundingRect().width() + 5);
@@ -681,12 +681,12 @@ void TestSlots::renameVariable()
                                                  QColor::fromRgba(BlockCatalog::kVariableRgb),
                                                  QStringLiteral("readVariable"), {}, nullptr));
     read->renameVariable(QStringLiteral("speed"));
-    QCOMPARE(read->m_spec, QStringLiteral("speed"));
-    QCOMPARE(static_cast<QGraphicsLabel *>(read->m_parts[0])->text(), QStringLiteral("speed"));
+    QCOMPARE(read->spec(), QStringLiteral("speed"));
+    QCOMPARE(static_cast<QGraphicsLabel *>(read->parts()[0])->text(), QStringLiteral("speed"));
 
     QScopedPointer<ZVBlock> other(makeBlock(QStringLiteral("old %n")));
     other->renameVariable(QStringLiteral("speed"));
-    QCOMPARE(other->m_spec, QStringLiteral("old %n"));
+    QCOMPARE(other->spec(), QStringLiteral("old %n"));
     QCOMPARE(other->argAt(0)->m_value.toString(), QStringLiteral("10"));
 }
 
@@ -731,19 +731,19 @@ void TestSlots::dragOrigins()
 
     QScopedPointer<ZVBlock> loose(makeBlock(QStringLiteral("l")));
     loose->saveDragOrigin();
-    QCOMPARE(loose->m_originKind, 0);
+    QCOMPARE(loose->originKind(), 0);
     top->saveDragOrigin();
-    QCOMPARE(top->m_originKind, 1);
+    QCOMPARE(top->originKind(), 1);
     reporter->saveDragOrigin();
-    QCOMPARE(reporter->m_originKind, 2);
-    QCOMPARE(reporter->m_originArgIndex, 0);
+    QCOMPARE(reporter->originKind(), 2);
+    QCOMPARE(reporter->originArgIndex(), 0);
     next->saveDragOrigin();
-    QCOMPARE(next->m_originKind, 3);
+    QCOMPARE(next->originKind(), 3);
     first->saveDragOrigin();
-    QCOMPARE(first->m_originKind, 4);
+    QCOMPARE(first->originKind(), 4);
     second->saveDragOrigin();
-    QCOMPARE(second->m_originKind, 5);
-    QCOMPARE(second->m_originScenePos, second->scenePos());
+    QCOMPARE(second->originKind(), 5);
+    QCOMPARE(second->originScenePos(), second->scenePos());
     QCOMPARE(ZVBlockBase::collectAllBlocks({top, cond}),
              (QList<ZVBlockBase *>{top, first, second, next, cond, reporter}));
     delete cond;
@@ -763,7 +763,7 @@ void TestSlots::crosswalkLinkage()
     QVERIFY(placeholder != number);
     QCOMPARE(placeholder->m_menuName, QStringLiteral("null"));
     QVERIFY(placeholder->isVisible());
-    QCOMPARE(block->m_hiddenSlots.value(2), number);
+    QCOMPARE(block->hiddenSlots().value(2), number);
 
     block->setArgValue(0, QStringLiteral("k_crosswalk_1"));
     QCOMPARE(block->argAt(2), placeholder);
@@ -771,7 +771,7 @@ void TestSlots::crosswalkLinkage()
     block->setArgValue(0, QStringLiteral("k_crosswalk_2"));
     QCOMPARE(block->argAt(2), number);
     QCOMPARE(number->m_value.toString(), QStringLiteral("7"));
-    QCOMPARE(block->m_hiddenSlots.value(2), placeholder);
+    QCOMPARE(block->hiddenSlots().value(2), placeholder);
 
     QScopedPointer<ZVBlock> plain(makeBlock(QStringLiteral("%m.motor %n")));
     QVERIFY(!plain->argAt(0)->m_linkage);
