@@ -102,9 +102,9 @@ QJsonArray writeBlockJson(ZVBlockBase *p_block)
     }
     if (op == QLatin1String("arg_block")) {
         BlockArgBase *first = p_block->argAt(0);
-        array.append(first ? first->m_kind : QString());
-        array.append(first ? first->m_menuName : QString());
-        array.append(first ? slotJson(first->m_value) : QJsonValue(QString()));
+        array.append(first ? first->kind() : QString());
+        array.append(first ? first->menuName() : QString());
+        array.append(first ? slotJson(first->value()) : QJsonValue(QString()));
     }
     if (op == QLatin1String("call"))
         array = QJsonArray{op, p_block->id(), p_block->spec()};
@@ -113,7 +113,7 @@ QJsonArray writeBlockJson(ZVBlockBase *p_block)
         if (auto *reporter = dynamic_cast<ZVBlockBase *>(item))
             array.append(writeBlockJson(reporter));
         else if (auto *slot = dynamic_cast<BlockArgBase *>(item))
-            array.append(slotJson(slot->m_value));
+            array.append(slotJson(slot->value()));
     }
     if (p_block->outline() && p_block->outline()->isCShape()) {
         array.append(writeStackJson(p_block->subStack1()));

@@ -159,7 +159,7 @@ void BlockMenus::presentMenu(const QStringList &p_keys, const QPointF &p_scenePo
                           kMenuBuildColor, 28);
     for (const QString &key : p_keys)
         menu->addItem(TRText::instance()->text(key), key, true, false);
-    menu->setColor(m_block && m_block->outline() ? m_block->outline()->m_baseColor : kDefaultMenuColor);
+    menu->setColor(m_block && m_block->outline() ? m_block->outline()->baseColor() : kDefaultMenuColor);
     menu->m_itemHeight = 22;
     QPointF at = p_scenePos;
     if (m_arg)
@@ -173,7 +173,7 @@ void BlockMenus::onArgMenuChoice(const QString &p_key)
     if (index >= 0)
         if (ScriptsPane *canvas = ScriptsPane::current())
             canvas->undoStack()->push(
-                new BlockArgEditCommand(m_block->id(), index, p_key, m_arg->m_value.toString()));
+                new BlockArgEditCommand(m_block->id(), index, p_key, m_arg->value().toString()));
     ScriptsPane::notifyScriptsChanged();
 }
 
@@ -183,12 +183,12 @@ void BlockMenus::onLinkedMenuChoice(const QString &p_key)
     ScriptsPane *canvas = ScriptsPane::current();
     if (index < 0 || !canvas)
         return;
-    BlockArgBase *linked = m_block->argAt(linkedArgIndex(m_arg->m_menuName));
+    BlockArgBase *linked = m_block->argAt(linkedArgIndex(m_arg->menuName()));
     const QStringList entries = BlockCatalog::menuEntries(p_key);
     const QString newLinked = entries.isEmpty() ? QString() : entries.first();
-    canvas->undoStack()->push(new SoundEditCommand(m_block->id(), m_arg->m_value.toString(),
-                                                   linked ? linked->m_value.toString() : QString(),
-                                                   linked ? linked->m_menuName : QString(), p_key, newLinked, p_key,
+    canvas->undoStack()->push(new SoundEditCommand(m_block->id(), m_arg->value().toString(),
+                                                   linked ? linked->value().toString() : QString(),
+                                                   linked ? linked->menuName() : QString(), p_key, newLinked, p_key,
                                                    index));
 }
 

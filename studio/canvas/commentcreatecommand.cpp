@@ -6,8 +6,8 @@
 #include "zvblockbase.h"
 
 CommentCreateCommand::CommentCreateCommand(TesseraComment *p_comment, int p_x, int p_y, QUndoCommand *p_parent)
-    : BaseUndoCommand(QStringLiteral("comment_create"), -1, p_parent), m_commentId(p_comment->m_commentId),
-      m_ownerId(p_comment->m_block ? p_comment->m_block->id() : QString()), m_x(p_x), m_y(p_y),
+    : BaseUndoCommand(QStringLiteral("comment_create"), -1, p_parent), m_commentId(p_comment->commentId()),
+      m_ownerId(p_comment->block() ? p_comment->block()->id() : QString()), m_x(p_x), m_y(p_y),
       m_comment(p_comment)
 {
 }

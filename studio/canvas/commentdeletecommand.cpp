@@ -5,8 +5,8 @@
 #include "tesseracomment.h"
 
 CommentDeleteCommand::CommentDeleteCommand(TesseraComment *p_comment, QUndoCommand *p_parent)
-    : BaseUndoCommand(QStringLiteral("comment_delete"), -1, p_parent), m_commentId(p_comment->m_commentId),
-      m_ownerId(p_comment->m_originBlockId), m_x(p_comment->m_originPos.x()), m_y(p_comment->m_originPos.y()),
+    : BaseUndoCommand(QStringLiteral("comment_delete"), -1, p_parent), m_commentId(p_comment->commentId()),
+      m_ownerId(p_comment->originBlockId()), m_x(p_comment->originPos().x()), m_y(p_comment->originPos().y()),
       m_json(p_comment->toJsonText())
 {
 }

@@ -6,9 +6,9 @@
 #include "zvblockbase.h"
 
 CommentMoveCommand::CommentMoveCommand(TesseraComment *p_comment, int p_newX, int p_newY, QUndoCommand *p_parent)
-    : BaseUndoCommand(QStringLiteral("comment_move"), -1, p_parent), m_commentId(p_comment->m_commentId),
-      m_originOwnerId(p_comment->m_originBlockId), m_originX(p_comment->m_originPos.x()),
-      m_originY(p_comment->m_originPos.y()), m_newOwnerId(p_comment->m_block ? p_comment->m_block->id() : QString()),
+    : BaseUndoCommand(QStringLiteral("comment_move"), -1, p_parent), m_commentId(p_comment->commentId()),
+      m_originOwnerId(p_comment->originBlockId()), m_originX(p_comment->originPos().x()),
+      m_originY(p_comment->originPos().y()), m_newOwnerId(p_comment->block() ? p_comment->block()->id() : QString()),
       m_newX(p_newX), m_newY(p_newY)
 {
 }

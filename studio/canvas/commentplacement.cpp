@@ -10,8 +10,7 @@ void placeComment(TesseraComment *p_comment, const QString &p_ownerId, const QPo
         p_comment->setBlock(owner);
         return;
     }
-    p_comment->m_block = nullptr;
-    p_comment->setParentItem(nullptr);
+    p_comment->detachFromBlock();
     p_comment->setPos(p_pos);
     attachToCanvas(p_comment);
     p_comment->updateAttachment();

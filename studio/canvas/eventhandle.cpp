@@ -160,7 +160,7 @@ QGraphicsItem *EventHandle::pickItem(const MouseEvent &p_event)
         for (QGraphicsItem *item = listed; item; item = item->parentItem()) {
             if (auto *block = dynamic_cast<ZVBlockBase *>(item)) {
                 ZVBlockShapeBase *outline = block->outline();
-                if (outline && cShapeKinds().contains(outline->m_kind)
+                if (outline && cShapeKinds().contains(outline->kind())
                     && !outline->containsPoint(outline->mapFromScene(press)))
                     break;
                 return block;
@@ -177,15 +177,15 @@ QGraphicsItem *EventHandle::pickItem(const MouseEvent &p_event)
 
 void EventHandle::clickArgument(BlockArgBase *p_arg)
 {
-    const QString &kind = p_arg->m_kind;
+    const QString &kind = p_arg->kind();
     // Colour and LED slots outside a block (in a palette) ignore clicks.
     if ((kind == QLatin1String("c") || kind == QLatin1String("l")) && !p_arg->block())
         return;
-    if (SlotClickTable::actionFor(kind, p_arg->m_menuName) != SlotClickTable::LedColorDropdown) {
+    if (SlotClickTable::actionFor(kind, p_arg->menuName()) != SlotClickTable::LedColorDropdown) {
         SlotClickTable::open(p_arg);
         return;
     }
-    const QString &menu = p_arg->m_menuName;
+    const QString &menu = p_arg->menuName();
     Dropdown *dropdown = Dropdown::cached(menu);
     if (!dropdown) {
         dropdown = ColorDropdown::create(p_arg, menu, kLedColorDropdown, 4, m_view->scriptRoot());

@@ -253,8 +253,8 @@ void EventHandleBase::move(MouseEvent &p_event)
         collectTargets(block);
         updateTarget(block);
     } else if (auto *comment = dynamic_cast<TesseraComment *>(m_dragged)) {
-        if (comment->m_connector)
-            comment->m_connector->hide();
+        if (comment->connector())
+            comment->connector()->hide();
     }
 }
 
@@ -410,8 +410,7 @@ void EventHandleBase::drop(MouseEvent &p_event)
         if (ZVBlockBase *owner = blockUnderComment(comment)) {
             comment->setBlock(owner);
         } else {
-            comment->m_block = nullptr;
-            comment->setParentItem(nullptr);
+            comment->detachFromBlock();
         }
     }
     item->setZValue(0);
@@ -547,8 +546,8 @@ bool EventHandleBase::argAcceptsReporter(ZVBlockBase *p_dragged, QGraphicsItem *
         if (!slot->acceptsBlock(p_dragged))
             return false;
         holder = slot->block();
-        kind = slot->m_kind;
-        menu = slot->m_menuName;
+        kind = slot->kind();
+        menu = slot->menuName();
     } else {
         return false;
     }

@@ -152,9 +152,9 @@ QGraphicsItem *EventHandleH::pickItem(const MouseEvent &p_event)
 
 void EventHandleH::clickArgument(BlockArgBase *p_arg)
 {
-    const QString &kind = p_arg->m_kind;
+    const QString &kind = p_arg->kind();
     if (kind == QLatin1String("b")) {
-        m_boolEditor = BoolEditor::popup(p_arg, p_arg->m_menuName, kPopupColor, m_view->scriptRoot());
+        m_boolEditor = BoolEditor::popup(p_arg, p_arg->menuName(), kPopupColor, m_view->scriptRoot());
         return;
     }
     if (kind == QLatin1String("n")) {
@@ -163,7 +163,7 @@ void EventHandleH::clickArgument(BlockArgBase *p_arg)
         return;
     }
     if (kind == QLatin1String("idd") || kind == QLatin1String("tdd")) {
-        const QString &menu = p_arg->m_menuName;
+        const QString &menu = p_arg->menuName();
         if (menu == QLatin1String("null"))
             return;
         int columns = 0;

@@ -48,7 +48,7 @@ void FocusManager::collectSlots(ZVBlockBase *p_block)
         if (auto *reporter = dynamic_cast<ZVBlockBase *>(item))
             collectSlots(reporter);
         else if (auto *slot = dynamic_cast<BlockArgBase *>(item))
-            if (focusKinds().contains(slot->m_kind))
+            if (focusKinds().contains(slot->kind()))
                 m_chain << slot;
     }
 }

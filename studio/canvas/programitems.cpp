@@ -19,7 +19,7 @@ ProgramComment ProgramItems::commentOf(TesseraComment *p_comment, const QList<ZV
     p_comment->updateBlockIndex(p_blocks);
     const QJsonArray array = p_comment->toJson();
     ProgramComment comment;
-    comment.id = p_comment->m_commentId;
+    comment.id = p_comment->commentId();
     comment.x = array.at(0).toDouble();
     comment.y = array.at(1).toDouble();
     comment.width = array.at(2).toDouble();

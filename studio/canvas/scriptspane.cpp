@@ -317,7 +317,7 @@ void ScriptsPane::notifyScriptsChanged()
 void ScriptsPane::addComment(ZVBlockBase *p_block, qreal p_x, qreal p_y)
 {
     auto *comment = new TesseraComment(QString(), true, 200, -1);
-    comment->m_block = p_block;
+    comment->assignBlock(p_block);
     m_document.undoStack()->push(new CommentCreateCommand(comment, int(p_x), int(p_y)));
 }
 
@@ -341,7 +341,7 @@ QList<QGraphicsItem *> ScriptsPane::commentsOf(ZVBlockBase *p_block)
     const QList<ZVBlockBase *> blocks = ZVBlockBase::collectAllBlocks({p_block});
     QList<QGraphicsItem *> found;
     for (TesseraComment *comment : qAsConst(m_comments))
-        if (comment->m_block && blocks.contains(comment->m_block))
+        if (comment->block() && blocks.contains(comment->block()))
             found << comment;
     return found;
 }

@@ -140,7 +140,7 @@ void ScriptsPane::setupDebugListener(ZVBlockBase *p_block)
         return;
 
     BlockArgBase *first = p_block->argAt(0);
-    QString name = first ? first->m_value.toString() : QString();
+    QString name = first ? first->value().toString() : QString();
     if (panel->hasName(name, p_block)) {
         do
             name = QString::number(++counter);
@@ -187,7 +187,7 @@ void ScriptsPane::onBlockargChanged(BlockArgBase *p_arg, int p_index)
     if (!block || !p_arg || p_index != 0)
         return;
     const int id = blockId(block->opcode());
-    const QString name = p_arg->m_value.toString();
+    const QString name = p_arg->value().toString();
     if (id == kDebuggerId && m_debugView)
         m_debugView->setItemName(block, name);
     else if (id == kChartId && m_chartBar)

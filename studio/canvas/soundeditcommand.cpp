@@ -40,9 +40,9 @@ void SoundEditCommand::apply(const QString &p_value, const QString &p_linkedMenu
     BlockArgBase *slot = block->argAt(m_argIndex);
     if (!slot)
         return;
-    if (BlockArgBase *linked = block->argAt(linkedArgIndex(slot->m_menuName))) {
-        linked->m_menuName = p_linkedMenu;
-        block->setArgValue(linkedArgIndex(slot->m_menuName), p_linkedValue);
+    if (BlockArgBase *linked = block->argAt(linkedArgIndex(slot->menuName()))) {
+        linked->setMenuName(p_linkedMenu);
+        block->setArgValue(linkedArgIndex(slot->menuName()), p_linkedValue);
     }
     ScriptsPane::notifyScriptsChanged();
 }

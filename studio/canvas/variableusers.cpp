@@ -18,7 +18,7 @@ QString VariableUsers::variableOf(const ZVBlockBase *p_block)
         return p_block->spec();
     if (isSetOrChange(p_block->opcode()))
         if (BlockArgBase *slot = p_block->argAt(0))
-            return slot->m_value.toString();
+            return slot->value().toString();
     return QString();
 }
 

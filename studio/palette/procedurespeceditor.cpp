@@ -299,7 +299,7 @@ BlockArg *ProcedureSpecEditor::newParameter(const QString &p_kind, const QString
 {
     auto *slot = new BlockArg(p_kind, Qt::white, true, QString());
     // The slot holds a name here, not a number.
-    slot->m_numberKind = 0;
+    slot->setNumberKind(0);
     if (slot->textField()) {
         slot->textField()->setPlainText(p_name);
         connect(slot->textField(), &QGraphicsTextField::focusEvent, this,
@@ -613,7 +613,7 @@ QString ProcedureSpecEditor::specString() const
     QString spec;
     for (QGraphicsItem *part : m_parts) {
         if (auto *slot = dynamic_cast<BlockArg *>(part))
-            spec += QStringLiteral(" %") + slot->m_kind;
+            spec += QStringLiteral(" %") + slot->kind();
         else
             spec += partText(part);
         if (!spec.endsWith(QLatin1Char(' ')))
@@ -638,7 +638,7 @@ QStringList ProcedureSpecEditor::argDefaults() const
     QStringList defaults;
     for (QGraphicsItem *part : m_parts)
         if (auto *slot = dynamic_cast<BlockArg *>(part))
-            if (const ParameterKind *kind = parameterKind(slot->m_kind))
+            if (const ParameterKind *kind = parameterKind(slot->kind()))
                 defaults.append(QString::fromLatin1(kind->defaultValue));
     return defaults;
 }

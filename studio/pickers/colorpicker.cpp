@@ -36,7 +36,7 @@ QGraphicsDropShadowEffect *shadow(const QPointF &p_offset)
 
 ColorPicker::ColorPicker(ZVBlockBase *p_block, BlockArgBase *p_argument) : m_target(p_block, p_argument)
 {
-    m_panelColor = p_block->outline() ? p_block->outline()->m_fillColor : QColor(Qt::gray);
+    m_panelColor = p_block->outline() ? p_block->outline()->fillColor() : QColor(Qt::gray);
     const int width = m_pickerSize.width(), height = m_pickerSize.height();
 
     auto *background = new QGraphicsRectItem(0, 0, width, height, this);
@@ -64,7 +64,7 @@ ColorPicker::ColorPicker(ZVBlockBase *p_block, BlockArgBase *p_argument) : m_tar
     connect(m_colorField, &ColorItem::itemClicked, this, &ColorPicker::onColorItemClicked);
 
     // An invalid or grey colour reports hue -1: the mark then sits at hue 0.
-    const QColor current = CommonHelper::colorFromHex(p_argument->m_value.toString());
+    const QColor current = CommonHelper::colorFromHex(p_argument->value().toString());
     m_colorField->mark(current.isValid() ? std::max(0, current.hsvHue()) : 0,
                        current.isValid() ? current.hsvSaturation() : 0);
 }

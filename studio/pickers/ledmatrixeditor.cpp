@@ -25,7 +25,7 @@ LedMatrixEditor::LedMatrixEditor(ZVBlockBase *p_block, BlockArgBase *p_argument,
     // The edit is recorded by id and position, so nothing here points into the scene.
     m_blockId = p_block ? p_block->id() : QString();
     m_argIndex = p_argument->argIndex();
-    m_oldValue = p_argument->m_value.toString();
+    m_oldValue = p_argument->value().toString();
 
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(tr("情感屏编辑"));

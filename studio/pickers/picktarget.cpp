@@ -25,7 +25,7 @@ bool PickTarget::pick(const QString &p_value) const
     BlockArgBase *arg = argument();
     if (!arg)
         return false;
-    const QString old = arg->m_value.toString();
+    const QString old = arg->value().toString();
     return EditCommandFactory::push(
         [&](EditCommandFactory &p_factory) { return p_factory.argEdit(m_blockId, m_argIndex, p_value, old); });
 }

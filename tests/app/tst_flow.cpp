@@ -153,10 +153,10 @@ private slots:
         // Type a new value into the first editable number slot.
         BlockArgBase *slot = nullptr;
         for (int i = 0; !slot && added->argAt(i); ++i)
-            if (added->argAt(i)->isNumberSlot() && added->argAt(i)->m_editable)
+            if (added->argAt(i)->isNumberSlot() && added->argAt(i)->isEditable())
                 slot = added->argAt(i);
         QVERIFY(slot);
-        const QString oldValue = slot->m_value.toString();
+        const QString oldValue = slot->value().toString();
         m_window->showBlockPalette(false);
         const QPoint onSlot = canvas->mapFromScene(slot->mapToScene(slot->boundingRect().center()));
         QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier, onSlot);
@@ -164,17 +164,17 @@ private slots:
         QTest::keyClick(canvas->viewport(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(canvas->viewport(), QStringLiteral("77"));
         QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(900, 700));
-        QTRY_COMPARE(slot->m_value.toString(), QStringLiteral("77"));
+        QTRY_COMPARE(slot->value().toString(), QStringLiteral("77"));
         QCOMPARE(canvas->undoStack()->count(), 2);
         QTRY_VERIFY(m_window->codePreviewText().contains(QStringLiteral("77")));
 
         // Undo and redo from the tool bar.
         QTRY_VERIFY(m_window->toolBar()->undoButton()->isEnabled());
         QTest::mouseClick(m_window->toolBar()->undoButton(), Qt::LeftButton);
-        QCOMPARE(slot->m_value.toString(), oldValue);
+        QCOMPARE(slot->value().toString(), oldValue);
         QTRY_VERIFY(m_window->toolBar()->redoButton()->isEnabled());
         QTest::mouseClick(m_window->toolBar()->redoButton(), Qt::LeftButton);
-        QCOMPARE(slot->m_value.toString(), QStringLiteral("77"));
+        QCOMPARE(slot->value().toString(), QStringLiteral("77"));
         QTRY_VERIFY(m_window->codePreviewText().contains(QStringLiteral("77")));
         const QStringList saved = scriptTexts(canvas);
 

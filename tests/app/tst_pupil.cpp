@@ -700,10 +700,10 @@ private slots:
         ScriptsPane *canvas = m_window->canvas();
         for (ZVBlockBase *block : qAsConst(m_road.dropped))
             for (int i = 0; block && !m_road.slot && block->argAt(i); ++i)
-                if (block->argAt(i)->isNumberSlot() && block->argAt(i)->m_editable)
+                if (block->argAt(i)->isNumberSlot() && block->argAt(i)->isEditable())
                     m_road.slot = block->argAt(i);
         QVERIFY(m_road.slot);
-        m_road.slotValue = m_road.slot->m_value.toString();
+        m_road.slotValue = m_road.slot->value().toString();
         closePalette();
         const QPoint onSlot = canvas->mapFromScene(m_road.slot->mapToScene(m_road.slot->boundingRect().center()));
         QTest::mouseClick(handle(), Qt::LeftButton, Qt::NoModifier, inWindow(canvas->viewport(), onSlot));
@@ -712,7 +712,7 @@ private slots:
         QTest::keyClicks(canvas->viewport(), QStringLiteral("42"));
         QTest::keyClick(canvas->viewport(), Qt::Key_Return);
         QTest::mouseClick(handle(), Qt::LeftButton, Qt::NoModifier, inWindow(canvas->viewport(), emptyCanvasPoint()));
-        QTRY_COMPARE(m_road.slot->m_value.toString(), QStringLiteral("42"));
+        QTRY_COMPARE(m_road.slot->value().toString(), QStringLiteral("42"));
         QCOMPARE(canvas->undoStack()->count(), 7);
     }
 
@@ -721,10 +721,10 @@ private slots:
     {
         QTRY_VERIFY(m_window->toolBar()->undoButton()->isEnabled());
         QTest::keyClick(m_window, Qt::Key_Z, Qt::ControlModifier);
-        QTRY_COMPARE(m_road.slot->m_value.toString(), m_road.slotValue);
+        QTRY_COMPARE(m_road.slot->value().toString(), m_road.slotValue);
         QTRY_VERIFY(m_window->toolBar()->redoButton()->isEnabled());
         QTest::mouseClick(m_window->toolBar()->redoButton(), Qt::LeftButton);
-        QCOMPARE(m_road.slot->m_value.toString(), QStringLiteral("42"));
+        QCOMPARE(m_road.slot->value().toString(), QStringLiteral("42"));
         QTRY_VERIFY(m_window->isWindowModified());
         m_road.program = scriptTexts(m_window->canvas());
     }
@@ -841,7 +841,7 @@ private slots:
         dragUnder(wait, last);
         QTRY_VERIFY(last->nextBlock());
         QCOMPARE(last->nextBlock()->opcode(), QStringLiteral("controlWait"));
-        const double seconds = last->nextBlock()->argAt(0)->m_value.toDouble();
+        const double seconds = last->nextBlock()->argAt(0)->value().toDouble();
         QVERIFY(seconds > 0 && seconds <= 5);
         closePalette();
 

@@ -83,7 +83,7 @@ inline QString programState(ScriptsPane *p_pane)
     QJsonArray owned;
     p_pane->refreshItemLists();
     for (TesseraComment *comment : p_pane->comments())
-        owned.append(QJsonArray{comment->m_commentId, comment->m_block ? comment->m_block->id() : QString(),
+        owned.append(QJsonArray{comment->commentId(), comment->block() ? comment->block()->id() : QString(),
                                 int(comment->x()), int(comment->y()), comment->text()});
     const QJsonArray comments = sorted(owned, [](const QJsonValue &v) { return v.toArray().at(0).toString(); });
     return compact(QJsonObject{{QStringLiteral("Scripts"), scripts}, {QStringLiteral("comments"), comments}});

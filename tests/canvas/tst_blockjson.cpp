@@ -132,8 +132,8 @@ void TestBlockJson::jsonNumberReadsAsDecimalText()
     QVERIFY(block);
     BlockArgBase *slot = block->argAt(0);
     QVERIFY(slot);
-    QCOMPARE(slot->m_value.userType(), int(QMetaType::QString));
-    QCOMPARE(slot->m_value.toString(), text);
+    QCOMPARE(slot->value().userType(), int(QMetaType::QString));
+    QCOMPARE(slot->value().toString(), text);
     QCOMPARE(writeBlockJson(block).at(2), QJsonValue(text));
     delete block;
 }

@@ -110,13 +110,13 @@ void TestClipboard::copyPasteDuplicatesWithComments()
     QVERIFY((copy->pos() - QPointF(300, 500)).manhattanLength() <= 2);
     QVERIFY(copy->id() != testId(2));
     QVERIFY(copy->nextBlock() && !copy->nextBlock()->nextBlock());
-    QCOMPARE(copy->argAt(0)->m_value.toString(), QStringLiteral("2"));
-    QCOMPARE(copy->nextBlock()->argAt(0)->m_value.toString(), QStringLiteral("3"));
+    QCOMPARE(copy->argAt(0)->value().toString(), QStringLiteral("2"));
+    QCOMPARE(copy->nextBlock()->argAt(0)->value().toString(), QStringLiteral("3"));
     f.pane->refreshItemLists();
     QCOMPARE(f.pane->comments().size(), 2);
     int onCopy = 0;
     for (TesseraComment *comment : f.pane->comments())
-        onCopy += comment->m_block == copy->nextBlock();
+        onCopy += comment->block() == copy->nextBlock();
     QCOMPARE(onCopy, 1);
 
     f.pane->undo();
@@ -197,7 +197,7 @@ void TestClipboard::menuDeleteIsOneUndoableStep()
     QCOMPARE(programState(f.pane), before);
     f.pane->undo();
     QVERIFY(byId(5));
-    QCOMPARE(byId(5)->argAt(0)->m_value.toString(), QStringLiteral("3"));
+    QCOMPARE(byId(5)->argAt(0)->value().toString(), QStringLiteral("3"));
     f.pane->redo();
     f.pane->redo();
     QCOMPARE(programState(f.pane), after);

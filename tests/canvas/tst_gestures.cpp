@@ -159,7 +159,7 @@ void TestGestures::dragsUndoAllRedoAll()
         TesseraComment *free = nullptr;
         f.pane->refreshItemLists();
         for (TesseraComment *comment : f.pane->comments())
-            if (!comment->m_block)
+            if (!comment->block())
                 free = comment;
         QVERIFY(free);
         const QPointF grip = free->scenePos() + QPointF(60, 8);
@@ -168,7 +168,7 @@ void TestGestures::dragsUndoAllRedoAll()
         f.moveTo(grip + QPointF(1, 1));
         f.moveTo(aim + QPointF(1, 1));
         f.release(aim + QPointF(1, 1));
-        QVERIFY(free->m_block);
+        QVERIFY(free->block());
     });
     step("stack dropped on the palette", [&] {
         const QPointF grip = byId(F2)->scenePos() + QPointF(4, 4);

@@ -199,7 +199,7 @@ void TestProjectIO::arraysShapeDecidesVersion()
     ZVBlockBase *wait = ZVBlockBase::blockById(testId(2));
     QVERIFY(wait && wait->scene() == f.pane->scene());
     QCOMPARE(wait->args().size(), 1);
-    QCOMPARE(wait->argAt(0)->m_value.toString(), QStringLiteral("3"));
+    QCOMPARE(wait->argAt(0)->value().toString(), QStringLiteral("3"));
 }
 
 // A number 3 over arrays without ids: blocks, the comment and the free code all come back.
@@ -212,7 +212,7 @@ void TestProjectIO::numericVersionOverOldArraysKeepsAll()
     QCOMPARE(top->pos(), QPointF(200, 220));
     ZVBlockBase *wait = top->nextBlock();
     QVERIFY(wait && wait->opcode() == QLatin1String("controlWait"));
-    QCOMPARE(wait->argAt(0)->m_value.toString(), QStringLiteral("5"));
+    QCOMPARE(wait->argAt(0)->value().toString(), QStringLiteral("5"));
     ZVBlockBase *loop = wait->nextBlock();
     QVERIFY(loop && loop->opcode() == QLatin1String("controlFor") && loop->subStack1());
     QVERIFY(dynamic_cast<ZVBlockBase *>(loop->subStack1()->args().value(0)));
@@ -222,7 +222,7 @@ void TestProjectIO::numericVersionOverOldArraysKeepsAll()
     f.pane->refreshItemLists();
     QCOMPARE(f.pane->comments().size(), 1);
     QCOMPARE(f.pane->comments().first()->text(), QStringLiteral("inside the loop"));
-    QVERIFY(f.pane->comments().first()->m_block);
+    QVERIFY(f.pane->comments().first()->block());
 }
 
 void TestProjectIO::corpusDocumentsDecodeOrRefuse_data()
@@ -311,7 +311,7 @@ void TestProjectIO::missingKeysMeanVersionOneTypeOne()
     bool found = false;
     for (ZVBlockBase *top : f.pane->scripts())
         if (top->opcode() == QLatin1String("controlWait"))
-            found = top->argAt(0) && top->argAt(0)->m_value.toString() == QLatin1String("7");
+            found = top->argAt(0) && top->argAt(0)->value().toString() == QLatin1String("7");
     QVERIFY(found);
 }
 
@@ -362,7 +362,7 @@ void TestProjectIO::versionTwoDocumentLoads()
     QVERIFY(loop && loop->subStack1());
     QVERIFY(dynamic_cast<ZVBlockBase *>(loop->subStack1()->args().value(0)));
     QCOMPARE(f.pane->comments().size(), 1);
-    QCOMPARE(f.pane->comments().first()->m_block, loop->subStack1());
+    QCOMPARE(f.pane->comments().first()->block(), loop->subStack1());
     QCOMPARE(f.pane->comments().first()->text(), QStringLiteral("inside the loop"));
     CommonHelper::instance()->setControllerType(1, false);
 }
@@ -400,8 +400,8 @@ void TestProjectIO::commentsComeBackAttached()
     QCOMPARE(g.pane->comments().size(), 2);
     int attached = 0;
     for (TesseraComment *comment : g.pane->comments()) {
-        if (comment->m_block) {
-            QCOMPARE(comment->m_block->id(), testId(4));
+        if (comment->block()) {
+            QCOMPARE(comment->block()->id(), testId(4));
             ++attached;
         } else {
             QCOMPARE(comment->scene(), g.pane->scene());

@@ -122,9 +122,9 @@ private:
             }
             BlockArgBase *slot = p_item->argAt(i);
             QVERIFY2(slot && arg.isSlot, at);
-            QVERIFY2(arg.kind == slot->m_kind, at + " kind " + arg.kind.toUtf8());
-            QVERIFY2(arg.menuName == slot->m_menuName, at + " menu " + arg.menuName.toUtf8());
-            QVERIFY2(arg.value.toString() == slot->m_value.toString(), at + " value " + arg.value.toString().toUtf8());
+            QVERIFY2(arg.kind == slot->kind(), at + " kind " + arg.kind.toUtf8());
+            QVERIFY2(arg.menuName == slot->menuName(), at + " menu " + arg.menuName.toUtf8());
+            QVERIFY2(arg.value.toString() == slot->value().toString(), at + " value " + arg.value.toString().toUtf8());
         }
         if (p_item->subStack1())
             compareStacks(p_copy->subStack1, p_item->subStack1(), p_compared);
@@ -252,8 +252,8 @@ private slots:
         QCOMPARE(f.keyOf(blockWithId(2)), QStringLiteral("a"));
         QCOMPARE(f.keyOf(blockWithId(3)), QStringLiteral("1"));
         QCOMPARE(f.keyOf(blockWithId(4)), QStringLiteral("2"));
-        QCOMPARE(blockWithId(3)->argAt(0)->m_value.toString(), QStringLiteral("1"));
-        QCOMPARE(blockWithId(4)->argAt(0)->m_value.toString(), QStringLiteral("2"));
+        QCOMPARE(blockWithId(3)->argAt(0)->value().toString(), QStringLiteral("1"));
+        QCOMPARE(blockWithId(4)->argAt(0)->value().toString(), QStringLiteral("2"));
         // The chart bar has names of its own.
         QCOMPARE(f.chartName(blockWithId(5)), QStringLiteral("a"));
         QVERIFY(f.debug->wasShown());

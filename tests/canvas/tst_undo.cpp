@@ -35,7 +35,7 @@ ZVBlockBase *byId(int p_id)
 QString argText(int p_id, int p_index = 0)
 {
     BlockArgBase *slot = byId(p_id) ? byId(p_id)->argAt(p_index) : nullptr;
-    return slot ? slot->m_value.toString() : QStringLiteral("<none>");
+    return slot ? slot->value().toString() : QStringLiteral("<none>");
 }
 
 } // namespace
@@ -163,15 +163,14 @@ void TestUndo::orphanedCommentStaysOnCanvas()
     f.pane->refreshItemLists();
     QCOMPARE(f.pane->comments().size(), 1);
     TesseraComment *comment = f.pane->comments().first();
-    const QString id = comment->m_commentId;
+    const QString id = comment->commentId();
     comment->rememberOrigin();
-    const QPoint origin = comment->m_originPos;
+    const QPoint origin = comment->originPos();
 
     if (deleteCommand) {
         f.pane->undoStack()->push(new CommentDeleteCommand(comment));
     } else {
-        comment->setParentItem(nullptr);
-        comment->m_block = nullptr;
+        comment->detachFromBlock();
         f.pane->attachItem(comment);
         comment->setPos(700, 600);
         f.pane->undoStack()->push(new CommentMoveCommand(comment, 700, 600));
@@ -182,7 +181,7 @@ void TestUndo::orphanedCommentStaysOnCanvas()
     TesseraComment *back = TesseraComment::commentById(id);
     QVERIFY(back);
     QCOMPARE(back->scene(), f.pane->scene());
-    QVERIFY(!back->m_block);
+    QVERIFY(!back->block());
     QCOMPARE(back->pos().toPoint(), origin);
     QByteArray saved;
     f.pane->saveProject(saved);

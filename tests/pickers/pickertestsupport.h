@@ -41,7 +41,7 @@ inline BlockArgBase *argOf(int p_blockId, int p_index)
 inline QString argText(int p_blockId, int p_index)
 {
     BlockArgBase *arg = argOf(p_blockId, p_index);
-    return arg ? arg->m_value.toString() : QStringLiteral("<no slot>");
+    return arg ? arg->value().toString() : QStringLiteral("<no slot>");
 }
 
 // The C text the code view shows for the canvas.

@@ -28,7 +28,7 @@ void iconFromValue(const ArgLink &p_link, BlockArgBase *p_slot, ZVBlockBase *p_b
     if (p_link.index < 0 || p_link.index >= p_block->parts().size())
         return;
     if (auto *icon = dynamic_cast<SvgItem *>(p_block->parts()[p_link.index]))
-        icon->setSvg(BlockCatalog::iconPath(p_slot->m_value.toString()));
+        icon->setSvg(BlockCatalog::iconPath(p_slot->value().toString()));
 }
 
 void crosswalkSetUp(const ArgLink &p_link, BlockArgBase *, int p_stage, ZVBlockBase *p_block)
@@ -38,7 +38,7 @@ void crosswalkSetUp(const ArgLink &p_link, BlockArgBase *, int p_stage, ZVBlockB
     QGraphicsItem *numberEditor = p_block->args().value(p_link.index);
     p_block->setProperty(kNumberEditor, QVariant::fromValue(static_cast<QObject *>(
                                             dynamic_cast<BlockArgBase *>(numberEditor))));
-    const QColor color = p_block->outline() ? p_block->outline()->m_baseColor : QColor();
+    const QColor color = p_block->outline() ? p_block->outline()->baseColor() : QColor();
     auto *placeholder = new BlockArg(QStringLiteral("m"), color, false, QLatin1String(BlockCatalog::kNullMenu),
                                      p_block);
     placeholder->hide();
@@ -54,7 +54,7 @@ void crosswalkSwitch(const ArgLink &p_link, BlockArgBase *p_slot, ZVBlockBase *p
     if (!numberEditor || !nullEditor)
         return;
     BlockArgBase *selected =
-        p_slot->m_value.toString() == QLatin1String("k_crosswalk_1") ? nullEditor : numberEditor;
+        p_slot->value().toString() == QLatin1String("k_crosswalk_1") ? nullEditor : numberEditor;
     p_block->replaceArgItem(p_link.index, selected);
     p_block->fixArgLayout();
 }

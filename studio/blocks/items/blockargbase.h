@@ -75,6 +75,45 @@ public:
     void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;
     bool event(QEvent *p_event) override;
 
+    // The slot's kind letter ("n", "s", "b", "m", "d", "l", "c", …) and menu.
+    const QString &kind() const { return m_kind; }
+    const QString &menuName() const { return m_menuName; }
+    void setMenuName(const QString &p_menu) { m_menuName = p_menu; }
+    const QVariant &value() const { return m_value; }
+    // Non-zero for a slot that takes only numbers.
+    int numberKind() const { return m_numberKind; }
+    void setNumberKind(int p_kind) { m_numberKind = p_kind; }
+    bool isEditable() const { return m_editable; }
+    ArgValidator *validator() const { return m_validator; }
+    void setValidator(ArgValidator *p_validator) { m_validator = p_validator; }
+    ArgLinkage *linkage() const { return m_linkage; }
+    ZVBlockShapeBase *outline() const { return m_outline; }
+    QGraphicsPolygonItem *menuArrow() const { return m_menuArrow; }
+    // The halo shown while the slot is edited, its size before growing, and the
+    // steps its animation has gone through.
+    ZVBlockShape *editOutline() const { return m_editOutline; }
+    QSizeF editOutlineBaseSize() const { return m_editOutlineBaseSize; }
+    int animationTicks() const { return m_animationTicks; }
+
+signals:
+    void textFiledChanged();
+    void valueChanged(BlockArgBase *p_sender, QString p_originValue, int p_oldPos, QString p_newValue,
+                      int p_newPos);
+    void undo();
+    void redo();
+
+public slots:
+    void onTextFiledChanged();
+    void onAnimationTimeout();
+    void onTextFieldFocusout(QGraphicsTextField *p_sender, bool p_in);
+    void onTabKeyPress(bool p_shift);
+
+protected:
+    // A block fills in and restyles its own slots.
+    friend class ZVBlockBase;
+    friend class ZVBlock;
+    friend class ZVBlockH;
+
     QString m_kind;
     ZVBlockShapeBase *m_outline = nullptr;
     QVariant m_value;
@@ -93,20 +132,6 @@ public:
     bool m_emitValueChanged = true;
     int m_cursorPosition = 0;
 
-signals:
-    void textFiledChanged();
-    void valueChanged(BlockArgBase *p_sender, QString p_originValue, int p_oldPos, QString p_newValue,
-                      int p_newPos);
-    void undo();
-    void redo();
-
-public slots:
-    void onTextFiledChanged();
-    void onAnimationTimeout();
-    void onTextFieldFocusout(QGraphicsTextField *p_sender, bool p_in);
-    void onTabKeyPress(bool p_shift);
-
-protected:
     void fitEditOutline();
     void resizeEditOutline();
     // Shows a text without a field yet; the field, once made, sits at p_fieldPos.

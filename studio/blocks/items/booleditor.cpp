@@ -80,7 +80,7 @@ BoolEditor::BoolEditor(BlockArgBase *p_slot, const QString &p_menuName, const QC
     if (p_slot) {
         if (ZVBlockBase *block = p_slot->block())
             if (block->outline())
-                m_color = block->outline()->m_baseColor;
+                m_color = block->outline()->baseColor();
         watch(p_slot);
         setPos(popupPosition(p_slot, this));
     }
@@ -119,7 +119,7 @@ BoolEditor *BoolEditor::popup(BlockArgBase *p_slot, const QString &p_menuName, c
     if (p_slot) {
         editor->watch(p_slot);
         editor->setPos(popupPosition(p_slot, editor));
-        editor->select(editor->m_items.value(p_slot->m_value.toBool()));
+        editor->select(editor->m_items.value(p_slot->value().toBool()));
         clampIntoView(editor, 18, 28, nullptr);
     }
     editor->show();
@@ -154,7 +154,7 @@ void BoolEditor::choose(Item *p_item)
         return;
     ZVBlockBase *block = slot->block();
     const bool newValue = p_item->m_value.toBool();
-    const bool oldValue = slot->m_value.toBool();
+    const bool oldValue = slot->value().toBool();
     if (!block || newValue == oldValue)
         return;
     const QString id = block->id();

@@ -47,7 +47,7 @@ void Dropdown::takeBlockColor(BlockArgBase *p_slot)
 {
     if (ZVBlockBase *block = p_slot->block())
         if (block->outline())
-            m_color = block->outline()->m_baseColor;
+            m_color = block->outline()->baseColor();
 }
 
 DropdownItem *Dropdown::createItem(const QString &, Dropdown *)
@@ -86,7 +86,7 @@ void Dropdown::showForArg(BlockArgBase *p_slot)
         watch(p_slot);
         setPos(popupPosition(p_slot, this));
         takeBlockColor(p_slot);
-        if (DropdownItem *cell = m_items.value(p_slot->m_value.toString())) {
+        if (DropdownItem *cell = m_items.value(p_slot->value().toString())) {
             if (m_current)
                 m_current->setSelected(false);
             m_current = cell;
@@ -127,7 +127,7 @@ void Dropdown::selectCell(DropdownItem *p_cell)
     m_current = p_cell;
     p_cell->setSelected(true);
     const QString newValue = p_cell->entry();
-    const QString oldValue = slot->m_value.toString();
+    const QString oldValue = slot->value().toString();
     ZVBlockBase *block = slot->block();
     if (!block || newValue == oldValue)
         return;

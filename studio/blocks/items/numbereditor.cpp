@@ -121,7 +121,7 @@ void NumberEditor::showForArg(BlockArgBase *p_slot)
         setPos(popupPosition(p_slot, this));
         if (ZVBlockBase *block = p_slot->block())
             if (block->outline())
-                m_color = block->outline()->m_baseColor;
+                m_color = block->outline()->baseColor();
         clampIntoView(this, 18, 28, nullptr);
     }
     show();
@@ -176,7 +176,7 @@ void NumberEditor::pressKey(const QString &p_name, const QString &p_digit)
         hide();
         return;
     }
-    const QString oldText = slot->m_value.toString();
+    const QString oldText = slot->value().toString();
     const QString newText = applyKey(oldText, replacing, p_name, p_digit);
     QString error;
     if (!slot->validateText(newText, &error)) {

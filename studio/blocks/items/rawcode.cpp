@@ -237,7 +237,7 @@ void RawCode::paint(QPainter *p_painter, const QStyleOptionGraphicsItem *, QWidg
     p_painter->drawLine(QPointF(w, h - r - 2), QPointF(w - r - 2, h));
     p_painter->drawLine(QPointF(w, h - r - 5), QPointF(w - r - 5, h));
 
-    const QColor base = (m_block && m_block->outline()) ? m_block->outline()->m_baseColor : QColor(0xF7931E);
+    const QColor base = (m_block && m_block->outline()) ? m_block->outline()->baseColor() : QColor(0xF7931E);
     p_painter->setPen(pen(scaleLightness(base, 0.8)));
     p_painter->drawPath(topEdgePath());
     QPainterPath rest(QPointF(w, h - r));

@@ -39,13 +39,13 @@ void call(const ItemServices::SlotOpener &p_opener, BlockArgBase *p_slot)
 
 void openColorDropdown(BlockArgBase *p_slot)
 {
-    Dropdown *dropdown = Dropdown::cached(p_slot->m_menuName);
+    Dropdown *dropdown = Dropdown::cached(p_slot->menuName());
     if (!dropdown) {
-        dropdown = ColorDropdown::create(nullptr, p_slot->m_menuName, kDefaultPopupColor, 4, nullptr);
+        dropdown = ColorDropdown::create(nullptr, p_slot->menuName(), kDefaultPopupColor, 4, nullptr);
         if (p_slot->scene())
             p_slot->scene()->addItem(dropdown);
-        dropdown->loadMenu(p_slot->m_menuName);
-        Dropdown::cache(p_slot->m_menuName, dropdown);
+        dropdown->loadMenu(p_slot->menuName());
+        Dropdown::cache(p_slot->menuName(), dropdown);
     }
     dropdown->showForArg(p_slot);
 }
@@ -65,7 +65,7 @@ void SlotClickTable::open(BlockArgBase *p_slot)
     if (!p_slot)
         return;
     const ItemServices &services = ItemServices::instance();
-    switch (actionFor(p_slot->m_kind, p_slot->m_menuName)) {
+    switch (actionFor(p_slot->kind(), p_slot->menuName())) {
     case OpenMenu:
         p_slot->openMenu();
         break;

@@ -251,6 +251,12 @@ void TesseraComment::rememberOrigin()
     m_lastText = m_textField->toPlainText();
 }
 
+void TesseraComment::detachFromBlock()
+{
+    m_block = nullptr;
+    setParentItem(nullptr);
+}
+
 void TesseraComment::setBlock(ZVBlockBase *p_block)
 {
     m_block = p_block;

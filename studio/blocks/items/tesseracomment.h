@@ -46,6 +46,33 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;
 
+    // The block the comment belongs to, or null for a free comment.
+    ZVBlockBase *block() const { return m_block; }
+    // Records the owning block without moving the comment there (a command places it).
+    void assignBlock(ZVBlockBase *p_block) { m_block = p_block; }
+    // Makes the comment a free one, out of its block.
+    void detachFromBlock();
+    const QString &commentId() const { return m_commentId; }
+    // Where rememberOrigin found the comment: its block, position and folding.
+    const QString &originBlockId() const { return m_originBlockId; }
+    QPoint originPos() const { return m_originPos; }
+    bool originExpanded() const { return m_originExpanded; }
+    bool isExpanded() const { return m_expanded; }
+    int blockIndex() const { return m_blockIndex; }
+    QGraphicsTextField *textField() const { return m_textField; }
+    QGraphicsLineItem *connector() const { return m_connector; }
+
+public slots:
+    void onContentsTextChanged();
+    void onContentTextUndo();
+    void onContentTextRedo();
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *p_event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *p_event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *p_event) override;
+
+private:
     ZVBlockBase *m_block = nullptr;
     QString m_originBlockId;
     bool m_originExpanded = true;
@@ -64,17 +91,6 @@ public:
     QSizeF m_size;
     QSizeF m_expandedSize;
 
-public slots:
-    void onContentsTextChanged();
-    void onContentTextUndo();
-    void onContentTextRedo();
-
-protected:
-    void mousePressEvent(QGraphicsSceneMouseEvent *p_event) override;
-    void mouseMoveEvent(QGraphicsSceneMouseEvent *p_event) override;
-    void mouseReleaseEvent(QGraphicsSceneMouseEvent *p_event) override;
-
-private:
     void makeExpandButton();
     QPainterPath expanderPath() const;
     void layoutText();

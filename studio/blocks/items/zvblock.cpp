@@ -126,7 +126,7 @@ void ZVBlock::init(const QString &p_spec, const QString &p_type, const QColor &p
     }
 
     auto *outline = new ZVBlockShape(row.outlineKind, p_color);
-    outline->m_borderColor = scaleLightness(p_color, 0.9);
+    outline->setBorderColor(scaleLightness(p_color, 0.9));
     outline->setParentItem(this);
     outline->setPos(0, 0);
     m_outline = outline;
@@ -172,7 +172,7 @@ void ZVBlock::setSpec(const QString &p_spec, const QStringList &p_defaults)
         m_parts = {makeLabel(p_spec)};
         m_partKinds = QStringList{QStringLiteral("label")};
     } else {
-        wireArgs(p_spec, m_outline ? m_outline->m_baseColor : QColor());
+        wireArgs(p_spec, m_outline ? m_outline->baseColor() : QColor());
     }
 
     for (QGraphicsItem *part : qAsConst(m_parts))
@@ -334,7 +334,7 @@ void ZVBlock::fixLayoutUpward()
 
 ZVBlockBase *ZVBlock::duplicate(bool p_bare, bool p_passOn)
 {
-    const QColor color = (p_bare || !m_outline) ? QColor() : m_outline->m_baseColor;
+    const QColor color = (p_bare || !m_outline) ? QColor() : m_outline->baseColor();
     ZVBlock *copy = create(m_spec, m_type, color, m_opcode, QStringList(), nullptr);
     finishDuplicate(copy, p_bare, p_passOn);
     return copy;

@@ -28,6 +28,7 @@ public:
     static int mouthContentHeight(ZVBlockBase *p_stackTop);
     void placeElseLabel();
 
+private:
     int m_minWidth = 36;
     int m_minHatWidth = 80;
     int m_minCWidth = 80;
@@ -36,7 +37,6 @@ public:
     int m_padLeft = 8;
     int m_padRight = 4;
 
-private:
     // While setSpec applies the default values, the slots' upward layouts wait
     // for the one layout at the end.
     int m_suspendUpward = 0;

@@ -515,7 +515,7 @@ void ZVBlockBase::removeBlock(ZVBlockBase *p_child)
 
 QGraphicsItem *ZVBlockBase::slotForPart(int p_partIndex, int)
 {
-    const QColor color = m_outline ? m_outline->m_baseColor : QColor();
+    const QColor color = m_outline ? m_outline->baseColor() : QColor();
     QGraphicsItem *item = makeParts(m_partKinds.value(p_partIndex), color);
     if (auto *slot = dynamic_cast<BlockArgBase *>(item)) {
         connect(slot, &BlockArgBase::textFiledChanged, this, &ZVBlockBase::onArgChanged);
@@ -589,7 +589,7 @@ void ZVBlockBase::cloneArgValuesFrom(const QList<QGraphicsItem *> &p_source)
             if (!target)
                 continue;
             if (source->m_kind == QLatin1String("c") && source->m_outline && target->m_outline)
-                target->m_outline->setColor(source->m_outline->m_baseColor);
+                target->m_outline->setColor(source->m_outline->baseColor());
             target->setValue(source->m_value, source->fieldText());
         } else if (auto *sourceBlock = dynamic_cast<ZVBlockBase *>(p_source[i])) {
             ZVBlockBase *copy = sourceBlock->duplicate(false, false);

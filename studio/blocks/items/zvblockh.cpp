@@ -144,7 +144,7 @@ void ZVBlockH::init(const QString &p_spec, const QString &p_type, const QColor &
     }
 
     auto *outline = new ZVBlockShapeH(kind, p_color);
-    outline->m_borderColor = scaleLightness(p_color, 0.9);
+    outline->setBorderColor(scaleLightness(p_color, 0.9));
     outline->setParentItem(this);
     outline->setPos(0, 0);
     m_outline = outline;
@@ -174,7 +174,7 @@ void ZVBlockH::setSpec(const QString &p_spec, const QStringList &p_defaults)
         m_parts = {makeLabel(p_spec)};
         m_partKinds = QStringList{QStringLiteral("label")};
     } else {
-        wireArgs(p_spec, m_outline ? m_outline->m_baseColor : QColor());
+        wireArgs(p_spec, m_outline ? m_outline->baseColor() : QColor());
     }
 
     for (QGraphicsItem *part : qAsConst(m_parts))
@@ -316,7 +316,7 @@ ZVBlockBase *ZVBlockH::duplicate(bool p_dataOnly, bool p_stage)
     QString spec = m_spec;
     if (m_opcode == QLatin1String("whenClicked"))
         spec = p_stage ? QStringLiteral("when Stage clicked") : QStringLiteral("when this sprite clicked");
-    const QColor color = (p_dataOnly || !m_outline) ? QColor() : m_outline->m_baseColor;
+    const QColor color = (p_dataOnly || !m_outline) ? QColor() : m_outline->baseColor();
     ZVBlockH *copy = create(spec, m_type, color, m_opcode, QStringList(), nullptr);
     copy->m_isRReporter = m_isRReporter;
     copy->m_variant = m_variant;
@@ -416,7 +416,7 @@ void ZVBlockH::fixArgLayout(bool p_alsoStack)
     if (m_layoutLocked || m_parts.isEmpty() || !outline)
         return;
 
-    const bool tile = outline->m_kind == ZVBlockShapeBase::Boolean || outline->m_kind == ZVBlockShapeBase::Reporter;
+    const bool tile = outline->kind() == ZVBlockShapeBase::Boolean || outline->kind() == ZVBlockShapeBase::Reporter;
     QList<QGraphicsItem *> iconRow;
     QList<QGraphicsItem *> argRow;
     for (QGraphicsItem *part : qAsConst(m_parts))

@@ -42,6 +42,10 @@ public:
     // The two half-widths of the socket under an argument item.
     static QPair<int, int> argSocketHalves(QGraphicsItem *p_item);
 
+    // The left padding of the body, half the height for a hat.
+    int padLeft() const { return m_padLeft; }
+
+private:
     int m_minCommandHeight = 60;
     int m_minHatHeight = 60;
     int m_minCHeight = 60;
@@ -56,7 +60,6 @@ public:
     bool m_variant = false;
     bool m_layoutLocked = false;
 
-private:
     ZVBlockH(const QString &p_spec, const QString &p_type, const QColor &p_color, const QString &p_opcode,
              const QStringList &p_defaults, QGraphicsItem *p_parent);
 

@@ -230,15 +230,15 @@ void ZVBlockShape::copyShapeFrom(QGraphicsItem *p_item, bool p_exact, bool p_bar
     if (block)
         source = block->outline();
     else if (auto *slot = dynamic_cast<BlockArgBase *>(p_item))
-        source = slot->m_outline;
+        source = slot->outline();
     if (!source)
         return;
     setColor(QColor(100, 200, 255));
-    m_kind = source->m_kind;
+    m_kind = source->kind();
     m_bodyWidth = source->width();
     m_bodyHeight = source->height();
-    m_mouth1Height = source->m_mouth1Height;
-    m_mouth2Height = source->m_mouth2Height;
+    m_mouth1Height = source->mouth1Height();
+    m_mouth2Height = source->mouth2Height();
     if (!p_exact) {
         if (p_bar) {
             m_kind = Command;

@@ -31,11 +31,11 @@ public:
     QRectF boundingRect() const override;
     const QPainterPath &path() const;
 
-    int m_bodyWidth = 0;
-    int m_bodyHeight = 0;
-
 protected:
     void shapeChanged() override;
+
+    int m_bodyWidth = 0;
+    int m_bodyHeight = 0;
 
 private:
     QPainterPath buildPath() const;

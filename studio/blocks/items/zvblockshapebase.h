@@ -48,6 +48,13 @@ public:
 
     void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;
 
+    int kind() const { return m_kind; }
+    QColor baseColor() const { return m_baseColor; }
+    QColor fillColor() const { return m_fillColor; }
+    int mouth1Height() const { return m_mouth1Height; }
+    int mouth2Height() const { return m_mouth2Height; }
+
+protected:
     QColor m_borderColor;
     QColor m_baseColor;
     int m_kind;
@@ -55,7 +62,6 @@ public:
     int m_mouth1Height = kLeastMouth;
     int m_mouth2Height = kLeastMouth;
 
-protected:
     // Called when the geometry changed, before the repaint.
     virtual void shapeChanged() {}
 };

@@ -262,7 +262,7 @@ void ZVBlockShapeH::copyShapeFrom(QGraphicsItem *p_item, bool p_argTarget, bool 
     if (block)
         source = dynamic_cast<ZVBlockShapeH *>(block->outline());
     else if (auto *slot = dynamic_cast<BlockArgBase *>(p_item))
-        source = dynamic_cast<ZVBlockShapeH *>(slot->m_outline);
+        source = dynamic_cast<ZVBlockShapeH *>(slot->outline());
     if (!source)
         return;
     prepareGeometryChange();

@@ -136,12 +136,12 @@ void TestEditors::keypadRecordsEdits()
     QVERIFY(keypad->isVisible());
     QCOMPARE(keypad->m_color, kOrange);
     releaseOn(canvas.scene, key(keypad, QStringLiteral("5")));
-    QCOMPARE(slot->m_value.toString(), QStringLiteral("5"));
+    QCOMPARE(slot->value().toString(), QStringLiteral("5"));
     releaseOn(canvas.scene, key(keypad, QStringLiteral("5")));
-    QCOMPARE(slot->m_value.toString(), QStringLiteral("55"));
+    QCOMPARE(slot->value().toString(), QStringLiteral("55"));
     QCOMPARE(canvas.commands.log, QStringList({"text 0 10->5", "text 0 5->55"}));
     canvas.stack.undo();
-    QCOMPARE(slot->m_value.toString(), QStringLiteral("5"));
+    QCOMPARE(slot->value().toString(), QStringLiteral("5"));
 
     releaseOn(canvas.scene, key(keypad, QStringLiteral("close")));
     QVERIFY(!keypad->isVisible());
@@ -223,7 +223,7 @@ void TestEditors::boolChooser()
     QVERIFY(canvas.commands.log.isEmpty());
     chooser->choose(chooser->m_items.value(true));
     QCOMPARE(canvas.commands.log, QStringList{QStringLiteral("bool 0 1")});
-    QCOMPARE(slot->m_value.toBool(), true);
+    QCOMPARE(slot->value().toBool(), true);
     QVERIFY(chooser->isVisible());
 
     BoolEditor *empty = BoolEditor::popup(nullptr, QStringLiteral("no_such_menu"), Qt::red, nullptr);
@@ -438,14 +438,14 @@ void TestEditors::commentSizes()
     FakeCanvas canvas;
     TesseraComment comment(QString(), true, 200, -1);
     QCOMPARE(comment.boundingRect().size(), QSizeF(200, 120));
-    comment.m_textField->setPlainText(QString(QStringLiteral("line\n")).repeated(12).trimmed());
+    comment.textField()->setPlainText(QString(QStringLiteral("line\n")).repeated(12).trimmed());
     const qreal grown = comment.boundingRect().height();
     QVERIFY(grown > 120);
-    QCOMPARE(int(grown), int(comment.m_textField->boundingRect().height()) + 20 + 2);
-    comment.m_textField->setPlainText(QStringLiteral("short"));
+    QCOMPARE(int(grown), int(comment.textField()->boundingRect().height()) + 20 + 2);
+    comment.textField()->setPlainText(QStringLiteral("short"));
     QCOMPARE(comment.boundingRect().height(), 120.0);
 
-    comment.m_textField->setPlainText(QString(QStringLiteral("line\n")).repeated(10).trimmed());
+    comment.textField()->setPlainText(QString(QStringLiteral("line\n")).repeated(10).trimmed());
     const QSizeF unfolded = comment.boundingRect().size();
     comment.setExpanded(false);
     QCOMPARE(comment.boundingRect().size(), QSizeF(200, 19));
@@ -453,10 +453,10 @@ void TestEditors::commentSizes()
     comment.setExpanded(true);
     QCOMPARE(comment.boundingRect().size(), unfolded);
 
-    comment.m_textField->setPlainText(QString(80, QLatin1Char('w')));
+    comment.textField()->setPlainText(QString(80, QLatin1Char('w')));
     comment.setExpanded(false);
     QVERIFY(comment.title().endsWith(QStringLiteral("...")));
-    QVERIFY(QFontMetricsF(comment.m_textField->font()).horizontalAdvance(comment.title()) <= 181);
+    QVERIFY(QFontMetricsF(comment.textField()->font()).horizontalAdvance(comment.title()) <= 181);
 }
 
 void TestEditors::commentJson()
@@ -469,7 +469,7 @@ void TestEditors::commentJson()
     QCOMPARE(array, (QJsonArray{12, 30, 200, 120, false, -1, QStringLiteral("note\nmore")}));
 
     QScopedPointer<TesseraComment> loaded(TesseraComment::fromJsonText(folded.toJsonText()));
-    QVERIFY(!loaded->m_expanded);
+    QVERIFY(!loaded->isExpanded());
     QCOMPARE(loaded->text(), QStringLiteral("note\nmore"));
     loaded->setExpanded(true);
     QCOMPARE(loaded->boundingRect().size(), QSizeF(200, 120));
@@ -478,11 +478,11 @@ void TestEditors::commentJson()
         TesseraComment::fromJson(QJsonArray{0, 0, 180, 19, false, 3, QStringLiteral("x")}));
     old->setExpanded(true);
     QCOMPARE(old->boundingRect().size(), QSizeF(180, 120));
-    QCOMPARE(old->m_blockIndex, 3);
+    QCOMPARE(old->blockIndex(), 3);
     old->attachToBlockIndex({});
-    QVERIFY(!old->m_block);
+    QVERIFY(!old->block());
 
-    const QString id = old->m_commentId;
+    const QString id = old->commentId();
     QCOMPARE(TesseraComment::commentById(id), old.data());
     loaded->setCommentId(id);
     QCOMPARE(TesseraComment::commentById(id), loaded.data());
@@ -494,8 +494,8 @@ void TestEditors::commentEditsAreCommands()
 {
     FakeCanvas canvas;
     TesseraComment comment(QString(), true, 200, -1);
-    comment.m_textField->setPlainText(QStringLiteral("a"));
-    comment.m_textField->setPlainText(QStringLiteral("ab"));
+    comment.textField()->setPlainText(QStringLiteral("a"));
+    comment.textField()->setPlainText(QStringLiteral("ab"));
     QCOMPARE(canvas.commands.log, QStringList({"comment ->a", "comment a->ab"}));
     comment.setContentText(QStringLiteral("a"), 1);
     QCOMPARE(canvas.commands.log.size(), 2);

@@ -53,12 +53,12 @@ private slots:
     void mainHat()
     {
         std::unique_ptr<ZVBlockH> hat(iconBlock("hori_mainmodule"));
-        QCOMPARE(hat->outline()->m_kind, int(ZVBlockShapeBase::Hat));
+        QCOMPARE(hat->outline()->kind(), int(ZVBlockShapeBase::Hat));
         QCOMPARE(hat->partKinds(), QStringList{"icon"});
         QVERIFY(hat->args().isEmpty());
         QVERIFY(hat->outlineH()->sockets().isEmpty());
         // The hat's left padding is half its height.
-        QCOMPARE(hat->m_padLeft, 36);
+        QCOMPARE(hat->padLeft(), 36);
     }
 
     void commandWithOneIcon()
@@ -95,11 +95,11 @@ private slots:
     {
         std::unique_ptr<ZVBlockH> loop(iconBlock("hori_control_forever"));
         QCOMPARE(loop->outlineH()->height(), 87);
-        QCOMPARE(loop->outline()->m_mouth1Height, 24);
+        QCOMPARE(loop->outline()->mouth1Height(), 24);
         ZVBlockH *body = iconBlock("hori_action_move_forward");
         loop->setSubStack1(body);
         // The mouth takes the body: its width is the chain's width plus 2.
-        QCOMPARE(loop->outline()->m_mouth1Height, 87);
+        QCOMPARE(loop->outline()->mouth1Height(), 87);
         QCOMPARE(body->pos().x(), qreal(loop->outlineH()->mouthTop()));
         QCOMPARE(body->pos().y() + body->boundingRect().height(), loop->boundingRect().height());
 
@@ -124,12 +124,12 @@ private slots:
         QCOMPARE(slot.fieldText(), QStringLiteral("10"));
         slot.setValue("1.0", QString());
         QCOMPARE(slot.fieldText(), QStringLiteral("1.0"));
-        QCOMPARE(slot.m_value.toString(), QStringLiteral("1.0"));
+        QCOMPARE(slot.value().toString(), QStringLiteral("1.0"));
         // Text plus padding, at least 34 wide; 4 px around the text plus the 5 px bump band.
         const QRectF text = slot.textField()->boundingRect();
-        QCOMPARE(slot.m_outline->width(), qMax(int(text.width() + 6 + 8), 34));
-        QCOMPARE(slot.m_outline->height(), int(text.height() + 4) + 5);
-        QCOMPARE(slot.textField()->y(), (slot.m_outline->height() - 5) / 2.0 - text.height() / 2 + 5);
+        QCOMPARE(slot.outline()->width(), qMax(int(text.width() + 6 + 8), 34));
+        QCOMPARE(slot.outline()->height(), int(text.height() + 4) + 5);
+        QCOMPARE(slot.textField()->y(), (slot.outline()->height() - 5) / 2.0 - text.height() / 2 + 5);
     }
 
     void pictureSlots_data()
@@ -163,10 +163,10 @@ private slots:
         BlockArgH slot("tdd", Qt::red, false, "motor", QJsonObject());
         slot.setValue("C", "third");
         QCOMPARE(slot.fieldText(), QStringLiteral("third"));
-        QCOMPARE(slot.m_value.toString(), QStringLiteral("C"));
+        QCOMPARE(slot.value().toString(), QStringLiteral("C"));
         slot.setValue("D", QString());
         QCOMPARE(slot.fieldText(), QStringLiteral("D"));
-        QVERIFY(slot.m_outline->width() >= 34);
+        QVERIFY(slot.outline()->width() >= 34);
 
         BlockArgH null("tdd", Qt::red, false, "null", QJsonObject());
         QCOMPARE(null.textField()->defaultTextColor(), QColor(150, 150, 150, 220));

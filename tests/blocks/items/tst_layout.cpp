@@ -169,7 +169,7 @@ void TestLayout::mouthHeights()
             loop->setSubStack1(b);
         previous = b;
     }
-    QCOMPARE(loop->outline()->m_mouth1Height, mouth);
+    QCOMPARE(loop->outline()->mouth1Height(), mouth);
     if (loop->subStack1())
         QCOMPARE(loop->subStack1()->pos(), QPointF(15, 28));
     // The bottom arm ends 16 below the mouth, the tab hangs 5 further.
@@ -186,8 +186,8 @@ void TestLayout::ifElseBars()
     ZVBlock *inner = commandBlock();
     ifElse->setSubStack2(inner);
     QCOMPARE(inner->pos(), QPointF(15, 65));
-    QCOMPARE(ifElse->outline()->m_mouth2Height, 33);
-    QCOMPARE(ifElse->outline()->m_mouth1Height, 24);
+    QCOMPARE(ifElse->outline()->mouth2Height(), 33);
+    QCOMPARE(ifElse->outline()->mouth1Height(), 24);
 }
 
 void TestLayout::stackPlacesNextBlock()
@@ -243,7 +243,7 @@ void TestLayout::copyHoldsCopiedReporterAndStack()
     QVERIFY(copiedReporter != reporter);
     QVERIFY(copiedReporter->id() != reporter->id());
     QCOMPARE(ZVBlockBase::blockById(copiedReporter->id()), copiedReporter);
-    QCOMPARE(copy->argAt(0)->m_value.toString(), QStringLiteral("1"));
+    QCOMPARE(copy->argAt(0)->value().toString(), QStringLiteral("1"));
     QVERIFY(copy->nextBlock());
     QVERIFY(copy->nextBlock() != sum->nextBlock());
     QCOMPARE(copy->nextBlock()->parentItem(), copy.data());

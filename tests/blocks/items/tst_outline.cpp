@@ -114,7 +114,7 @@ void TestOutline::mouthNeverBelowLeast()
     CountingShape shape(ZVBlockShapeBase::CBlock, Qt::red);
     shape.setSize(100, 28);
     shape.setMouth1Height(10);
-    QCOMPARE(shape.m_mouth1Height, 24);
+    QCOMPARE(shape.mouth1Height(), 24);
     const int before = shape.repaints;
     shape.setMouth1Height(24);
     shape.setMouth2Height(3);
@@ -139,14 +139,14 @@ void TestOutline::dropBarFromBlock()
                                                   QStringLiteral("t"), {}, nullptr));
     ZVBlockShape preview(ZVBlockShapeBase::RoundedRect, Qt::black);
     preview.copyShapeFrom(block.data(), false, true, QSize());
-    QCOMPARE(preview.m_kind, int(ZVBlockShapeBase::Command));
+    QCOMPARE(preview.kind(), int(ZVBlockShapeBase::Command));
     QCOMPARE(preview.height(), 6);
     QCOMPARE(preview.width(), block->outline()->width());
-    QCOMPARE(preview.m_fillColor, QColor(100, 200, 255));
+    QCOMPARE(preview.fillColor(), QColor(100, 200, 255));
 
     preview.copyShapeFrom(block.data(), false, false, QSize(0, 50));
     QCOMPARE(preview.height(), block->boundingRect().toRect().height());
-    QCOMPARE(preview.m_mouth1Height, 45);
+    QCOMPARE(preview.mouth1Height(), 45);
 }
 
 void TestOutline::mouthIsNotInside()

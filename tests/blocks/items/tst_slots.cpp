@@ -124,19 +124,19 @@ void TestSlots::slotKinds()
     BlockArgBase *slot = block->argAt(0);
     QVERIFY(slot);
     QCOMPARE(block->partKinds(), QStringList{token});
-    QCOMPARE(slot->m_outline->m_kind, outlineKind);
+    QCOMPARE(slot->outline()->kind(), outlineKind);
     QCOMPARE(slot->hasTextField(), hasField);
-    QCOMPARE(slot->m_editable, editable);
-    QCOMPARE(slot->m_menuArrow != nullptr, arrow);
-    QCOMPARE(slot->m_menuName, menu);
-    QCOMPARE(slot->m_numberKind, numberKind);
-    QCOMPARE(slot->m_value, value);
+    QCOMPARE(slot->isEditable(), editable);
+    QCOMPARE(slot->menuArrow() != nullptr, arrow);
+    QCOMPARE(slot->menuName(), menu);
+    QCOMPARE(slot->numberKind(), numberKind);
+    QCOMPARE(slot->value(), value);
     if (hasField)
         QVERIFY(slot->boundingRect().width() >= 34);
     if (editable)
-        QCOMPARE(slot->m_outline->m_fillColor, QColor(Qt::white));
+        QCOMPARE(slot->outline()->fillColor(), QColor(Qt::white));
     else if (outlineKind != 12)
-        QCOMPARE(slot->m_outline->m_fillColor.rgb(), scaleLightness(kGreen, 1.26).rgb());
+        QCOMPARE(slot->outline()->fillColor().rgb(), scaleLightness(kGreen, 1.26).rgb());
 }
 
 void TestSlots::typedNumberKind_data()
@@ -158,8 +158,8 @@ void TestSlots::typedNumberKind()
     QScopedPointer<ZVBlock> block(makeBlock(QStringLiteral("%n")));
     BlockArgBase *slot = block->argAt(0);
     typeInto(slot, text);
-    QCOMPARE(slot->m_numberKind, numberKind);
-    QCOMPARE(slot->m_value.toString(), text);
+    QCOMPARE(slot->numberKind(), numberKind);
+    QCOMPARE(slot->value().toString(), text);
 }
 
 void TestSlots::refusedTextIsRestored()
@@ -170,12 +170,12 @@ void TestSlots::refusedTextIsRestored()
     QScopedPointer<ZVBlock> block(makeBlock(QStringLiteral("%n")));
     canvas.scene.addItem(block.data());
     BlockArgBase *slot = block->argAt(0);
-    slot->m_validator = ArgValidator::get(QStringLiteral("test_digits"), 0);
-    QVERIFY(slot->m_validator);
+    slot->setValidator(ArgValidator::get(QStringLiteral("test_digits"), 0));
+    QVERIFY(slot->validator());
     QSignalSpy changed(slot, &BlockArgBase::valueChanged);
 
     typeInto(slot, QStringLiteral("1a"));
-    QCOMPARE(slot->m_value.toString(), QStringLiteral("10"));
+    QCOMPARE(slot->value().toString(), QStringLiteral("10"));
     QCOMPARE(canvas.toolTips, QStringList{QStringLiteral("digits only")});
     QCOMPARE(changed.count(), 0);
     QTRY_COMPARE(slot->fieldText(), QStringLiteral("10"));
@@ -201,7 +201,7 @@ void TestSlots::setValueIsQuietAndIdempotent()
     QSignalSpy text(slot, &BlockArgBase::textFiledChanged);
 
     slot->setValue(QStringLiteral("k_all"), QStringLiteral("All"));
-    QCOMPARE(slot->m_value, QVariant(QStringLiteral("k_all")));
+    QCOMPARE(slot->value(), QVariant(QStringLiteral("k_all")));
     QCOMPARE(slot->fieldText(), QStringLiteral("All"));
     QCOMPARE(changed.count(), 0);
     const int texts = text.count();
@@ -219,7 +219,7 @@ void TestSlots::nullMenuIsGrey()
     QCOMPARE(slot->textField()->defaultTextColor(), QColor(150, 150, 150, 220));
     QCOMPARE(slot->textField()->textInteractionFlags() & Qt::TextEditable, Qt::TextInteractionFlags());
     slot->startEditing(-1);
-    QVERIFY(!slot->m_editOutline);
+    QVERIFY(!slot->editOutline());
 }
 
 void TestSlots::haloGrowsAndHides()
@@ -229,16 +229,16 @@ void TestSlots::haloGrowsAndHides()
     canvas.scene.addItem(block.data());
     BlockArgBase *slot = block->argAt(0);
     slot->startEditing(-1);
-    QVERIFY(slot->m_editOutline && slot->m_editOutline->isVisible());
+    QVERIFY(slot->editOutline() && slot->editOutline()->isVisible());
     QVERIFY(hasSelection(slot->textField()));
-    const QSizeF base = slot->m_editOutlineBaseSize;
-    QTRY_COMPARE(slot->m_animationTicks, 3);
+    const QSizeF base = slot->editOutlineBaseSize();
+    QTRY_COMPARE(slot->animationTicks(), 3);
     QTest::qWait(60);
-    QCOMPARE(slot->m_animationTicks, 3);
-    QCOMPARE(slot->m_editOutline->pos(), QPointF(-3, -3));
-    QCOMPARE(QSizeF(slot->m_editOutline->width(), slot->m_editOutline->height()), base + QSizeF(6, 6));
+    QCOMPARE(slot->animationTicks(), 3);
+    QCOMPARE(slot->editOutline()->pos(), QPointF(-3, -3));
+    QCOMPARE(QSizeF(slot->editOutline()->width(), slot->editOutline()->height()), base + QSizeF(6, 6));
     slot->onTextFieldFocusout(slot->textField(), false);
-    QVERIFY(!slot->m_editOutline->isVisible());
+    QVERIFY(!slot->editOutline()->isVisible());
     canvas.scene.removeItem(block.data());
 }
 
@@ -359,7 +359,7 @@ void TestSlots::slotLooksTheSameBeforeItsField()
         auto *slot = static_cast<BlockArgBase *>(item);
         QVERIFY(slot->hasTextField());
         texts << slot->fieldText();
-        slotValues << slot->m_value;
+        slotValues << slot->value();
     }
     QSignalSpy changed(block->argAt(0), &BlockArgBase::valueChanged);
 
@@ -372,7 +372,7 @@ void TestSlots::slotLooksTheSameBeforeItsField()
         QCOMPARE(slot->textField(), field);
         QCOMPARE(field->toPlainText(), texts[i]);
         QCOMPARE(slot->fieldText(), texts[i]);
-        QCOMPARE(slot->m_value, slotValues[i]);
+        QCOMPARE(slot->value(), slotValues[i]);
         QCOMPARE(field->defaultTextColor(), color);
     }
     QCOMPARE(changed.count(), 0);
@@ -478,7 +478,7 @@ void TestSlots::pickersWaitForTheirModules()
 
     canvas.scene.addItem(block.data());
     SlotClickTable::open(block->argAt(2));
-    QVERIFY(block->argAt(2)->m_editOutline && block->argAt(2)->m_editOutline->isVisible());
+    QVERIFY(block->argAt(2)->editOutline() && block->argAt(2)->editOutline()->isVisible());
     canvas.scene.removeItem(block.data());
 }
 
@@ -488,8 +488,8 @@ void TestSlots::specTokens()
     QCOMPARE(sum->partKinds(), QStringList({"%n", "label", "%n"}));
     QCOMPARE(sum->args().size(), 2);
     QScopedPointer<ZVBlock> menus(makeBlock(QStringLiteral("%m.mathOp %n")));
-    QCOMPARE(menus->argAt(0)->m_menuName, QStringLiteral("mathOp"));
-    QCOMPARE(menus->argAt(1)->m_kind, QStringLiteral("n"));
+    QCOMPARE(menus->argAt(0)->menuName(), QStringLiteral("mathOp"));
+    QCOMPARE(menus->argAt(1)->kind(), QStringLiteral("n"));
     QScopedPointer<ZVBlock> labels(makeBlock(QStringLiteral("% @ %x %q.y")));
     QCOMPARE(labels->partKinds(), QStringList({"label", "label", "label", "label"}));
     QVERIFY(labels->args().isEmpty());
@@ -522,7 +522,7 @@ void TestSlots::reporterInAndOutRestoresSlot()
     sum->removeBlock(reporter);
     QCOMPARE(sum->argAt(1), slot);
     QVERIFY(slot->isVisible());
-    QCOMPARE(slot->m_value.toString(), QStringLiteral("7"));
+    QCOMPARE(slot->value().toString(), QStringLiteral("7"));
     QVERIFY(sum->hiddenSlots().isEmpty());
     QVERIFY(!reporter->parentItem());
     delete reporter;
@@ -537,8 +537,8 @@ void TestSlots::freshSlotForCopiedReporter()
     sum->removeBlock(reporter);
     BlockArgBase *fresh = sum->argAt(0);
     QVERIFY(fresh);
-    QCOMPARE(fresh->m_kind, QStringLiteral("n"));
-    QCOMPARE(fresh->m_value.toString(), QStringLiteral("10"));
+    QCOMPARE(fresh->kind(), QStringLiteral("n"));
+    QCOMPARE(fresh->value().toString(), QStringLiteral("10"));
     delete reporter;
 }
 
@@ -556,7 +556,7 @@ void TestSlots::detachAndReattach()
 
     sum->detachReporter(reporter, slot, &canvas.view);
     QCOMPARE(sum->argAt(1), slot);
-    QCOMPARE(slot->m_value.toString(), QStringLiteral("2"));
+    QCOMPARE(slot->value().toString(), QStringLiteral("2"));
     QVERIFY(sum->hiddenSlots().isEmpty());
     QCOMPARE(canvas.attached, QList<QGraphicsItem *>{reporter});
     const QRectF besideRect = sum->sceneBoundingRect();
@@ -666,7 +666,7 @@ void TestSlots::updateSpecDropsReporterBeside()
 
     call->updateSpec(QStringLiteral("go %n"), {});
     QCOMPARE(call->args().size(), 1);
-    QCOMPARE(call->argAt(0)->m_value.toString(), QStringLiteral("5"));
+    QCOMPARE(call->argAt(0)->value().toString(), QStringLiteral("5"));
     QCOMPARE(canvas.attached, QList<QGraphicsItem *>{reporter});
     QCOMPARE(reporter->scenePos().x(), 50 + call->boundingRect().width() + 5);
     QCOMPARE(reporter->scenePos().y(),
@@ -687,28 +687,28 @@ void TestSlots::renameVariable()
     QScopedPointer<ZVBlock> other(makeBlock(QStringLiteral("old %n")));
     other->renameVariable(QStringLiteral("speed"));
     QCOMPARE(other->spec(), QStringLiteral("old %n"));
-    QCOMPARE(other->argAt(0)->m_value.toString(), QStringLiteral("10"));
+    QCOMPARE(other->argAt(0)->value().toString(), QStringLiteral("10"));
 }
 
 void TestSlots::applyValues()
 {
     QScopedPointer<ZVBlock> sound(makeBlock(QStringLiteral("%m.soundType %m.k_hello")));
     sound->setArgValue(0, QStringLiteral("k_animal"));
-    QCOMPARE(sound->argAt(1)->m_menuName, QStringLiteral("k_animal"));
-    QCOMPARE(sound->argAt(1)->m_value.toString(), BlockCatalog::menuEntries(QStringLiteral("k_animal")).first());
+    QCOMPARE(sound->argAt(1)->menuName(), QStringLiteral("k_animal"));
+    QCOMPARE(sound->argAt(1)->value().toString(), BlockCatalog::menuEntries(QStringLiteral("k_animal")).first());
 
     ItemServices::instance().variableNames = []() { return QStringList{"a", "b"}; };
     QScopedPointer<ZVBlock> variable(makeBlock(QStringLiteral("%m.var")));
     variable->setArgValue(0, QString());
-    QCOMPARE(variable->argAt(0)->m_value.toString(), QStringLiteral("a"));
+    QCOMPARE(variable->argAt(0)->value().toString(), QStringLiteral("a"));
     ItemServices::instance().variableNames = nullptr;
 
     QScopedPointer<ZVBlock> colour(makeBlock(QStringLiteral("%c.fullcolor %c.led_color")));
     colour->setArgValue(0, QStringLiteral("#FF0000"));
-    QCOMPARE(colour->argAt(0)->m_outline->m_fillColor, QColor(255, 0, 0));
-    QCOMPARE(colour->argAt(0)->m_value.toString(), QStringLiteral("#FF0000"));
+    QCOMPARE(colour->argAt(0)->outline()->fillColor(), QColor(255, 0, 0));
+    QCOMPARE(colour->argAt(0)->value().toString(), QStringLiteral("#FF0000"));
     colour->setArgValue(1, QStringLiteral("color_green"));
-    QCOMPARE(colour->argAt(1)->m_outline->m_fillColor, BlockCatalog::ledColor(QStringLiteral("color_green")));
+    QCOMPARE(colour->argAt(1)->outline()->fillColor(), BlockCatalog::ledColor(QStringLiteral("color_green")));
 
     colour->setArgValue(7, QStringLiteral("ignored"));
     colour->setArgMenu(QStringLiteral("motor"), 9);
@@ -755,13 +755,13 @@ void TestSlots::crosswalkLinkage()
     QScopedPointer<ZVBlock> block(ZVBlock::createByOpcode(opcode));
     QVERIFY(block);
     BlockArgBase *number = block->argAt(2);
-    QVERIFY(number && number->m_kind == QLatin1String("n"));
+    QVERIFY(number && number->kind() == QLatin1String("n"));
     block->setArgValue(2, QStringLiteral("7"));
 
     block->setArgValue(0, QStringLiteral("k_crosswalk_1"));
     BlockArgBase *placeholder = block->argAt(2);
     QVERIFY(placeholder != number);
-    QCOMPARE(placeholder->m_menuName, QStringLiteral("null"));
+    QCOMPARE(placeholder->menuName(), QStringLiteral("null"));
     QVERIFY(placeholder->isVisible());
     QCOMPARE(block->hiddenSlots().value(2), number);
 
@@ -770,11 +770,11 @@ void TestSlots::crosswalkLinkage()
 
     block->setArgValue(0, QStringLiteral("k_crosswalk_2"));
     QCOMPARE(block->argAt(2), number);
-    QCOMPARE(number->m_value.toString(), QStringLiteral("7"));
+    QCOMPARE(number->value().toString(), QStringLiteral("7"));
     QCOMPARE(block->hiddenSlots().value(2), placeholder);
 
     QScopedPointer<ZVBlock> plain(makeBlock(QStringLiteral("%m.motor %n")));
-    QVERIFY(!plain->argAt(0)->m_linkage);
+    QVERIFY(!plain->argAt(0)->linkage());
     QVERIFY(!ArgLinkage::create(QStringLiteral("test_block"), 0));
     QVERIFY(QScopedPointer<ArgLinkage>(ArgLinkage::create(blockOpcode(2333), 0)));
     QVERIFY(!ArgLinkage::create(blockOpcode(2333), 1));
@@ -792,13 +792,13 @@ void TestSlots::ledValues()
     QScopedPointer<ZVBlock> block(makeBlock(QStringLiteral("%l.emoticon %l.symbol %l.custom")));
     block->setArgValues({QStringLiteral("k_emoticon_eye"), QStringLiteral("3"),
                          QStringLiteral("0x0,0x0,0x0,0x18,0x0,0x0,0x0,0x0")});
-    auto *eyes = static_cast<ZVLedShape *>(block->argAt(0)->m_outline);
+    auto *eyes = static_cast<ZVLedShape *>(block->argAt(0)->outline());
     QCOMPARE(eyes->m_drawers.size(), 2);
     QCOMPARE(eyes->m_drawers[1]->toText(), eye);
-    auto *symbol = static_cast<ZVLedShape *>(block->argAt(1)->m_outline);
+    auto *symbol = static_cast<ZVLedShape *>(block->argAt(1)->outline());
     QCOMPARE(symbol->m_drawers[0]->toText(), QStringLiteral("0xff,0x0,0x0,0x0,0x0,0x0,0x0,0x0"));
-    QCOMPARE(block->argAt(1)->m_value.toString(), QStringLiteral("3"));
-    auto *custom = static_cast<ZVLedShape *>(block->argAt(2)->m_outline);
+    QCOMPARE(block->argAt(1)->value().toString(), QStringLiteral("3"));
+    auto *custom = static_cast<ZVLedShape *>(block->argAt(2)->outline());
     QVERIFY(custom->m_drawers[0]->isLit(3, 3));
     ItemServices::instance().ledEmoticonEyes = nullptr;
     ItemServices::instance().ledSymbolRows = nullptr;
@@ -831,10 +831,10 @@ void TestSlots::refusedBlockShowsError()
     BlockArgBase *slot = block->argAt(0);
     QScopedPointer<ZVBlock> reporter(makeBlock(QStringLiteral("r"), QStringLiteral("r")));
     QVERIFY(slot->acceptsBlock(reporter.data()));
-    slot->m_validator = ArgValidator::get(QStringLiteral("test_noblocks"), 0);
+    slot->setValidator(ArgValidator::get(QStringLiteral("test_noblocks"), 0));
     QVERIFY(!slot->acceptsBlock(reporter.data()));
     QCOMPARE(canvas.toolTips.size(), 1);
-    QCOMPARE(canvas.toolTips.first(), slot->m_validator->error());
+    QCOMPARE(canvas.toolTips.first(), slot->validator()->error());
     delete block;
 }
 
