@@ -160,7 +160,7 @@ void BlockMenus::presentMenu(const QStringList &p_keys, const QPointF &p_scenePo
     for (const QString &key : p_keys)
         menu->addItem(TRText::instance()->text(key), key, true, false);
     menu->setColor(m_block && m_block->outline() ? m_block->outline()->baseColor() : kDefaultMenuColor);
-    menu->m_itemHeight = 22;
+    menu->setItemHeight(22);
     QPointF at = p_scenePos;
     if (m_arg)
         at = m_arg->mapToScene(m_arg->boundingRect().bottomLeft()) - QPointF(9, 0);

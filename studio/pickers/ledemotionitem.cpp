@@ -19,7 +19,7 @@ LedEmotionItem::LedEmotionItem(QGraphicsItem *p_parent) : QGraphicsObject(p_pare
     auto makeEye = [this](qreal p_x) {
         auto *eye = new LedMatrixItem(this);
         eye->m_drawer->setGrid(2, 4);
-        eye->m_drawer->m_background = m_currentColor;
+        eye->m_drawer->setBackground(m_currentColor);
         eye->setPos(p_x, 5);
         return eye;
     };
@@ -105,8 +105,8 @@ void LedEmotionItem::hoverLeaveEvent(QGraphicsSceneHoverEvent *p_event)
 void LedEmotionItem::setBackground(const QColor &p_color)
 {
     m_currentColor = p_color;
-    m_leftEye->m_drawer->m_background = p_color;
-    m_rightEye->m_drawer->m_background = p_color;
+    m_leftEye->m_drawer->setBackground(p_color);
+    m_rightEye->m_drawer->setBackground(p_color);
     m_leftEye->update();
     m_rightEye->update();
     update();

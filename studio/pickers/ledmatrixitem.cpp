@@ -4,9 +4,8 @@
 
 LedMatrixItem::LedMatrixItem(QGraphicsItem *p_parent) : QGraphicsObject(p_parent), m_drawer(new LedMatrixDrawer(this))
 {
-    m_drawer->m_background = QColor(51, 51, 51);
-    m_drawer->m_onColor = QColor(38, 183, 255);
-    m_drawer->m_offColor = QColor(77, 77, 77);
+    m_drawer->setBackground(QColor(51, 51, 51));
+    m_drawer->setLedColors(QColor(38, 183, 255), QColor(77, 77, 77));
 }
 
 QRectF LedMatrixItem::boundingRect() const

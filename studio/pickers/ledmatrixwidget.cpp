@@ -9,7 +9,7 @@
 LedMatrixWidget::LedMatrixWidget(QWidget *p_parent) : QWidget(p_parent), m_drawer(new LedMatrixDrawer(this))
 {
     m_drawer->setGrid(6, 34);
-    m_drawer->m_margins = QMargins(2, 2, 2, 2);
+    m_drawer->setMargins(QMargins(2, 2, 2, 2));
 }
 
 void LedMatrixWidget::mousePressEvent(QMouseEvent *p_event)

@@ -11,8 +11,8 @@ LedSymbolItem::LedSymbolItem(const QColor &p_color, const QColor &p_selectedColo
 {
     m_glyph = new LedMatrixItem(this);
     m_glyph->m_drawer->setGrid(2, 6);
-    m_glyph->m_drawer->m_margins = QMargins(5, 5, 5, 5);
-    m_glyph->m_drawer->m_radius = 4;
+    m_glyph->m_drawer->setMargins(QMargins(5, 5, 5, 5));
+    m_glyph->m_drawer->setRadius(4);
     m_label = new QGraphicsSimpleTextItem(this);
     m_label->setBrush(QBrush(Qt::black));
 }

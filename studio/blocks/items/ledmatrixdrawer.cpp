@@ -10,6 +10,12 @@ LedMatrixDrawer::LedMatrixDrawer(QObject *p_parent)
 {
 }
 
+void LedMatrixDrawer::setLedColors(const QColor &p_on, const QColor &p_off)
+{
+    m_onColor = p_on;
+    m_offColor = p_off;
+}
+
 void LedMatrixDrawer::clearRows()
 {
     m_rows.fill(0);

@@ -29,6 +29,14 @@ public:
     bool isLit(int p_column, int p_row) const { return m_rows[p_row] & (1u << p_column); }
     void setLit(int p_column, int p_row, bool p_on);
 
+    // Looks: the colour around the LEDs, lit and unlit LEDs, corner radius of an
+    // LED and the margin around the grid.
+    void setBackground(const QColor &p_color) { m_background = p_color; }
+    void setLedColors(const QColor &p_on, const QColor &p_off);
+    void setRadius(int p_radius) { m_radius = p_radius; }
+    void setMargins(const QMargins &p_margins) { m_margins = p_margins; }
+
+private:
     std::array<quint8, 8> m_rows{};
     QColor m_background{240, 240, 240};
     QColor m_onColor{0, 153, 255};

@@ -38,6 +38,7 @@ public:
     void layoutItems(QGraphicsView *p_view);
     void scrollBy(int p_delta);
     bool isLastItemShown() const;
+    void setItemHeight(int p_height) { m_itemHeight = p_height; }
 
     QRectF boundingRect() const override;
     void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;

@@ -10,11 +10,10 @@ ZVLedShape::ZVLedShape(int p_kind, const QColor &p_color, int p_count)
     for (int i = 0; i < qMax(1, p_count); ++i) {
         auto *drawer = new LedMatrixDrawer();
         drawer->setGrid(1, 2);
-        drawer->m_margins = QMargins(2, 2, 2, 2);
-        drawer->m_radius = 2;
-        drawer->m_background = QColor(51, 51, 51);
-        drawer->m_onColor = QColor(38, 183, 255);
-        drawer->m_offColor = QColor(77, 77, 77);
+        drawer->setMargins(QMargins(2, 2, 2, 2));
+        drawer->setRadius(2);
+        drawer->setBackground(QColor(51, 51, 51));
+        drawer->setLedColors(QColor(38, 183, 255), QColor(77, 77, 77));
         m_drawers << drawer;
     }
 }
