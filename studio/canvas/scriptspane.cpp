@@ -17,6 +17,7 @@
 #include "liveviewregistry.h"
 #include "minimap.h"
 #include "programitems.h"
+#include "programqueries.h"
 #include "sceneretirer.h"
 #include "projectio.h"
 #include "runcontroller.h"
@@ -113,7 +114,7 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
     // The blocks name a variable by its name: a rename in the document renames them.
     connect(&m_document, &ProgramDocument::variableRenamed, this,
             [this](const QString &p_oldName, const QString &p_newName) {
-                for (ZVBlockBase *block : VariableUsers::find(scripts(), p_oldName))
+                for (ZVBlockBase *block : VariableUsers::find(this, p_oldName))
                     block->renameVariable(p_newName);
             });
     buildScriptRoot();
@@ -352,6 +353,17 @@ void ScriptsPane::rememberCommentOrigins(ZVBlockBase *p_block)
         comment->rememberOrigin();
 }
 
+QList<ZVBlockBase *> ScriptsPane::blocksByIds(const QStringList &p_ids) const
+{
+    QList<ZVBlockBase *> blocks;
+    for (const QString &id : p_ids) {
+        ZVBlockBase *block = ZVBlockBase::blockById(id);
+        if (containsBlock(block))
+            blocks << block;
+    }
+    return blocks;
+}
+
 QList<ZVBlockBase *> ScriptsPane::procedureDefinitions()
 {
     QList<ZVBlockBase *> found;
@@ -371,14 +383,7 @@ ZVBlockBase *ScriptsPane::procedureDefinitionBySpec(const QString &p_spec)
 
 QStringList ScriptsPane::procedureNames()
 {
-    QStringList names;
-    for (ZVBlockBase *definition : procedureDefinitions()) {
-        if (definition->spec().isEmpty())
-            continue;
-        const int blank = definition->spec().indexOf(QLatin1Char(' '));
-        names << (blank < 0 ? definition->spec() : definition->spec().left(blank));
-    }
-    return names;
+    return ProgramQueries::procedureNames(recordProgram());
 }
 
 QList<ZVBlockBase *> ScriptsPane::callBlocksOf(const QString &p_spec, bool p_includeDefinition)

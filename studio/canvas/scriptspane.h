@@ -59,6 +59,8 @@ public:
     QList<TesseraComment *> stackComments(ZVBlockBase *p_block) const;
     QList<QGraphicsItem *> commentsOf(ZVBlockBase *p_block);
     void rememberCommentOrigins(ZVBlockBase *p_block);
+    // The blocks of this canvas with the given ids, in that order; ids it lacks are skipped.
+    QList<ZVBlockBase *> blocksByIds(const QStringList &p_ids) const;
     QList<ZVBlockBase *> procedureDefinitions();
     ZVBlockBase *procedureDefinitionBySpec(const QString &p_spec);
     QStringList procedureNames();

@@ -3,14 +3,16 @@
 #include <QList>
 #include <QString>
 
+class ScriptsPane;
 class ZVBlockBase;
 
 // The blocks of a program that read or write a global variable.
 namespace VariableUsers {
 
-// The variable a block reads or writes; empty for other blocks.
-QString variableOf(const ZVBlockBase *p_block);
-// Every block under the given script tops that uses the variable, in script order.
-QList<ZVBlockBase *> find(const QList<ZVBlockBase *> &p_scripts, const QString &p_name);
+// The variable a block reads or writes, for a block item that may not be in the
+// program yet (a copy being dropped); empty for other blocks.
+QString variableOf(ZVBlockBase *p_block);
+// The canvas's blocks that use the variable, found in its program, in script order.
+QList<ZVBlockBase *> find(ScriptsPane *p_canvas, const QString &p_name);
 
 } // namespace VariableUsers

@@ -9,6 +9,7 @@
 #include "mainwindowhooks.h"
 #include "menu.h"
 #include "paletteresources.h"
+#include "programqueries.h"
 #include "qgraphicstextfield.h"
 #include "scriptspane.h"
 #include "variables.h"
@@ -185,13 +186,14 @@ qreal BlockPalette::addOwnBlocksPage(qreal p_y)
 {
     p_y = addButton(tr("制作新积木"), QSize(140, 30), QStringLiteral(":/new_block_nol_std.png"),
                     QStringLiteral(":/new_block_pre_std.png"), &BlockPalette::onNewBlockBtnClicked, p_y);
-    const QList<ZVBlockBase *> definitions = m_canvas ? m_canvas->procedureDefinitions() : QList<ZVBlockBase *>();
-    if (definitions.isEmpty())
+    const QVector<ProgramQueries::Procedure> procedures =
+        m_canvas ? ProgramQueries::procedures(m_canvas->recordProgram()) : QVector<ProgramQueries::Procedure>();
+    if (procedures.isEmpty())
         return p_y;
     p_y += kExtraBeforeUserBlocks;
-    for (ZVBlockBase *definition : definitions) {
-        ZVBlock *call = ZVBlock::create(definition->spec(), QStringLiteral(" "), kCallColor, QStringLiteral("call"),
-                                        definition->defaultArgs(), nullptr);
+    for (const ProgramQueries::Procedure &procedure : procedures) {
+        ZVBlock *call = ZVBlock::create(procedure.spec, QStringLiteral(" "), kCallColor, QStringLiteral("call"),
+                                        procedure.defaults, nullptr);
         if (call)
             p_y = addPaletteBlock(call, p_y, true);
     }

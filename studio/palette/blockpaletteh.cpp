@@ -109,9 +109,9 @@ void BlockPaletteH::initTooltips()
             m_toolTips.insert(blockOpcode(id), byId.value(tipBaseOf(id)));
 }
 
-QList<ZVBlockBase *> BlockPaletteH::procedureDefinitions() const
+QVector<ProgramQueries::Procedure> BlockPaletteH::procedures() const
 {
-    return m_canvas ? m_canvas->procedureDefinitions() : QList<ZVBlockBase *>();
+    return m_canvas ? ProgramQueries::procedures(m_canvas->recordProgram()) : QVector<ProgramQueries::Procedure>();
 }
 
 void BlockPaletteH::setCategory(int p_index)
@@ -201,13 +201,13 @@ void BlockPaletteH::addOwnBlocksPage(qreal &p_x, qreal &p_y)
     p_y = addButton(QCoreApplication::translate("BlockPalette", "制作新积木"), QSize(140, 30),
                     QStringLiteral(":/new_block_nol_std.png"),
                     QStringLiteral(":/new_block_pre_std.png"), &BlockPaletteH::onNewBlockBtnClicked, p_x, p_y);
-    const QList<ZVBlockBase *> definitions = procedureDefinitions();
+    const QVector<ProgramQueries::Procedure> definitions = procedures();
     if (definitions.isEmpty())
         return;
     p_y += 5;
-    for (ZVBlockBase *definition : definitions) {
-        ZVBlock *call = ZVBlock::create(definition->spec(), QStringLiteral(" "), kCallColor, QStringLiteral("call"),
-                                        definition->defaultArgs(), nullptr);
+    for (const ProgramQueries::Procedure &procedure : definitions) {
+        ZVBlock *call = ZVBlock::create(procedure.spec, QStringLiteral(" "), kCallColor, QStringLiteral("call"),
+                                        procedure.defaults, nullptr);
         scene()->addItem(call);
         call->setPos(p_x, p_y);
         p_y += kGap + call->boundingRect().height();

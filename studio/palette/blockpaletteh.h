@@ -1,6 +1,7 @@
 #pragma once
 
 #include "paletteview.h"
+#include "programqueries.h"
 
 #include <QMap>
 
@@ -21,7 +22,8 @@ public:
     void setScriptsPane(ScriptsPane *p_canvas) { setCanvas(p_canvas); }
     void setCategory(int p_index);
     int currentCategory() const { return m_currentCategory; }
-    QList<ZVBlockBase *> procedureDefinitions() const;
+    // The procedures the open program defines, for the page of own blocks.
+    QVector<ProgramQueries::Procedure> procedures() const;
     zvToolTipBox *toolTipBox() const { return m_toolTipBox; }
     // The tip shown for an opcode; empty when it has none.
     QString toolTipOf(const QString &p_opcode) const { return m_toolTips.value(p_opcode); }

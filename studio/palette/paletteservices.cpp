@@ -9,6 +9,7 @@
 #include "dragwidget.h"
 #include "makevariable.h"
 #include "procedurespeceditor.h"
+#include "programqueries.h"
 #include "scriptspane.h"
 #include "subtaskmgr.h"
 #include "varblocksremovecommand.h"
@@ -19,6 +20,8 @@
 
 #include <QPointer>
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,12 +45,17 @@ void editProcedureDefinition(ZVBlockBase *p_block)
         ScriptsPane *canvas = ScriptsPane::current();
         if (!block || !canvas)
             return;
-        ZVBlockBase *definition = block;
-        if (block->opcode() == QLatin1String("call"))
-            definition = canvas->procedureDefinitionBySpec(block->spec());
-        if (!definition)
+        // The definition as the program holds it: the block itself, or the one its call names.
+        const bool isCall = block->opcode() == QLatin1String("call");
+        const QVector<ProgramQueries::Procedure> procedures = ProgramQueries::procedures(canvas->recordProgram());
+        const auto definition = std::find_if(procedures.cbegin(), procedures.cend(),
+                                             [&](const ProgramQueries::Procedure &p_procedure) {
+                                                 return isCall ? p_procedure.spec == block->spec()
+                                                               : p_procedure.id == block->id();
+                                             });
+        if (definition == procedures.cend())
             return;
-        ProcedureSpecEditor editor(definition->spec(), definition->paramNames(), nullptr);
+        ProcedureSpecEditor editor(definition->spec, definition->paramNames, nullptr);
         editor.setWindowTitle(ProcedureSpecEditor::tr("编辑函数"));
         editor.setTakenNames(canvas->procedureNames());
         editor.setEditMode(true);

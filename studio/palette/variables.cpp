@@ -148,7 +148,7 @@ QString Variables::makeCName(const QString &p_name)
     return ProgramVariable::makeCName(p_name);
 }
 
-QString Variables::variableOf(const ZVBlockBase *p_block)
+QString Variables::variableOf(ZVBlockBase *p_block)
 {
     return VariableUsers::variableOf(p_block);
 }
@@ -156,5 +156,5 @@ QString Variables::variableOf(const ZVBlockBase *p_block)
 QList<ZVBlockBase *> Variables::findUsers(const QString &p_name)
 {
     ScriptsPane *canvas = ScriptsPane::current();
-    return canvas ? VariableUsers::find(canvas->scripts(), p_name) : QList<ZVBlockBase *>();
+    return canvas ? VariableUsers::find(canvas, p_name) : QList<ZVBlockBase *>();
 }

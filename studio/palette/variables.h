@@ -27,9 +27,10 @@ public:
     void clear();
 
     static QString makeCName(const QString &p_name);
+    // The open program's blocks that use the variable, in script order.
     static QList<ZVBlockBase *> findUsers(const QString &p_name);
     // The variable a block reads or writes; empty for other blocks.
-    static QString variableOf(const ZVBlockBase *p_block);
+    static QString variableOf(ZVBlockBase *p_block);
 
     // Takes one user block out of its script, the blocks below it closing the gap
     // at the block's own link, and deletes it.
