@@ -337,8 +337,8 @@ void EventHandleBase::release(MouseEvent &p_event)
 
     if (auto *code = dynamic_cast<RawCode *>(m_pressedItem)) {
         code->emitResized();
-        if (code->m_block)
-            code->m_block->topBlock()->fixStackLayout();
+        if (code->block())
+            code->block()->topBlock()->fixStackLayout();
         m_view->updateComments();
         m_dragged = nullptr;
     } else {

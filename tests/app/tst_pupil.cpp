@@ -192,8 +192,8 @@ private:
         QTest::mouseClick(handle(), Qt::RightButton, Qt::NoModifier, inWindow(canvas->viewport(), on));
         QTRY_COMPARE(Menu::openMenus(canvas).size(), 1);
         MenuItem *entry = nullptr;
-        for (MenuItem *item : Menu::openMenus(canvas).first()->m_items)
-            if (item->m_key == p_key)
+        for (MenuItem *item : Menu::openMenus(canvas).first()->items())
+            if (item->key() == p_key)
                 entry = item;
         QVERIFY(entry);
         const QPoint at = canvas->mapFromScene(entry->sceneBoundingRect().center());

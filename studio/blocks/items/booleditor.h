@@ -22,17 +22,20 @@ public:
         QRectF boundingRect() const override;
         void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;
 
-        QSize m_size{50, 50};
-        QColor m_fill;
-        BoolEditor *m_editor;
-        bool m_selected = false;
-        QVariant m_value;
-
     protected:
         void hoverEnterEvent(QGraphicsSceneHoverEvent *p_event) override;
         void hoverLeaveEvent(QGraphicsSceneHoverEvent *p_event) override;
         void mousePressEvent(QGraphicsSceneMouseEvent *p_event) override;
         void mouseReleaseEvent(QGraphicsSceneMouseEvent *p_event) override;
+
+    private:
+        friend class BoolEditor;
+
+        QSize m_size{50, 50};
+        QColor m_fill;
+        BoolEditor *m_editor;
+        bool m_selected = false;
+        QVariant m_value;
     };
 
     BoolEditor(BlockArgBase *p_slot, const QString &p_menuName, const QColor &p_color,
@@ -48,12 +51,16 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;
 
+    Item *current() const { return m_current; }
+    // The two choices, by value.
+    const QMap<bool, Item *> &items() const { return m_items; }
+
+private:
     QPointer<BlockArgBase> m_target;
     QColor m_color;
     Item *m_current = nullptr;
     QMap<bool, Item *> m_items;
 
-private:
     void watch(BlockArgBase *p_slot);
     void select(Item *p_item);
 };

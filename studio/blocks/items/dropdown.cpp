@@ -34,6 +34,11 @@ Dropdown::Dropdown(BlockArgBase *p_slot, const QColor &p_color, int p_columns, Q
 
 Dropdown::~Dropdown() = default;
 
+BlockArgBase *Dropdown::target() const
+{
+    return m_target.data();
+}
+
 void Dropdown::watch(BlockArgBase *p_slot)
 {
     if (m_target)

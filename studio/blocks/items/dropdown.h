@@ -33,6 +33,16 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;
 
+    // The slot the dropdown edits; null once it is gone.
+    BlockArgBase *target() const;
+    QColor color() const { return m_color; }
+    DropdownItem *current() const { return m_current; }
+    int rows() const { return m_rows; }
+    int columns() const { return m_columns; }
+    // The cells, by entry.
+    const QMap<QString, DropdownItem *> &items() const { return m_items; }
+
+protected:
     QPointer<BlockArgBase> m_target;
     QColor m_color;
     DropdownItem *m_current = nullptr;
@@ -40,7 +50,6 @@ public:
     int m_columns;
     QMap<QString, DropdownItem *> m_items;
 
-protected:
     // The shared part of select(): marks the cell and records the edit.
     void selectCell(DropdownItem *p_cell);
     void watch(BlockArgBase *p_slot);

@@ -165,7 +165,7 @@ void Menu::layoutItems(QGraphicsView *p_view)
     for (MenuItem *item : qAsConst(m_items)) {
         item->setSize(m_width, m_itemHeight);
         item->setY(y);
-        y += item->m_height;
+        y += item->itemHeight();
     }
     m_maxVisibleHeight = qMin(p_view ? p_view->height() - 50 : 500, 500);
     for (QGraphicsPolygonItem *arrow : {m_upArrow, m_downArrow})
@@ -190,7 +190,7 @@ void Menu::scrollBy(int p_delta)
         item->setParentItem(this);
         item->setPos(5, y + 5);
         item->show();
-        y += item->m_height;
+        y += item->itemHeight();
         if (y > m_maxVisibleHeight)
             break;
     }

@@ -43,6 +43,20 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;
 
+    int itemHeight() const { return m_itemHeight; }
+    QColor color() const { return m_color; }
+    const QList<MenuItem *> &items() const { return m_items; }
+    // Scrolling: the first entry shown, the most height the entries may take, and
+    // the arrows shown while entries lie above or below.
+    int firstVisible() const { return m_firstVisible; }
+    int maxVisibleHeight() const { return m_maxVisibleHeight; }
+    QGraphicsPolygonItem *upArrow() const { return m_upArrow; }
+    QGraphicsPolygonItem *downArrow() const { return m_downArrow; }
+
+protected:
+    void wheelEvent(QGraphicsSceneWheelEvent *p_event) override;
+
+private:
     std::function<void(const QString &)> m_onSelect;
     int m_itemHeight;
     QColor m_color;
@@ -56,10 +70,6 @@ public:
     RoundedRectItem *m_background = nullptr;
     QGraphicsView *m_view = nullptr;
 
-protected:
-    void wheelEvent(QGraphicsSceneWheelEvent *p_event) override;
-
-private:
     static QGraphicsPolygonItem *makeArrow(const QPolygonF &p_points);
     void closeForLostTarget();
 

@@ -29,8 +29,8 @@ MenuItem::MenuItem(Menu *p_menu, const QString &p_text, const QString &p_key, bo
     m_label->setParentItem(this);
     m_label->setPos(m_leftPadding, 0);
     m_width = int(m_leftPadding + m_label->boundingRect().width() + m_rightPadding);
-    m_height = qMax(int(m_label->boundingRect().height()), p_menu->m_itemHeight);
-    paintBackground(p_menu->m_color);
+    m_height = qMax(int(m_label->boundingRect().height()), p_menu->itemHeight());
+    paintBackground(p_menu->color());
 }
 
 void MenuItem::paintBackground(const QColor &p_color)
@@ -48,14 +48,14 @@ void MenuItem::setSize(int p_width, int p_minHeight)
     m_height = qMax(labelHeight, p_minHeight);
     const int y = (m_height - labelHeight) / 2;
     m_label->setPos(m_leftPadding, y < 1 ? 0 : y);
-    paintBackground(m_menu->m_color);
+    paintBackground(m_menu->color());
 }
 
 void MenuItem::setHighlighted(bool p_on)
 {
     if (!m_enabled)
         return;
-    const QColor color = m_menu->m_color;
+    const QColor color = m_menu->color();
     if (p_on) {
         paintBackground(scaleLightness(color, 1.25));
         m_label->setBrush(scaleLightness(color, 0.3));

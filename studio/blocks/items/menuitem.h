@@ -24,6 +24,17 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;
 
+    const QString &key() const { return m_key; }
+    int itemHeight() const { return m_height; }
+    QGraphicsPolygonItem *background() const { return m_background; }
+
+protected:
+    void hoverEnterEvent(QGraphicsSceneHoverEvent *p_event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent *p_event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *p_event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *p_event) override;
+
+private:
     int m_leftPadding = 22;
     int m_rightPadding = 10;
     QColor m_checkColor{240, 240, 240};
@@ -35,10 +46,4 @@ public:
     int m_width = 0;
     int m_height = 0;
     bool m_enabled = true;
-
-protected:
-    void hoverEnterEvent(QGraphicsSceneHoverEvent *p_event) override;
-    void hoverLeaveEvent(QGraphicsSceneHoverEvent *p_event) override;
-    void mousePressEvent(QGraphicsSceneMouseEvent *p_event) override;
-    void mouseReleaseEvent(QGraphicsSceneMouseEvent *p_event) override;
 };

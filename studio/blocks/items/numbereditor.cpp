@@ -90,6 +90,11 @@ NumberEditor::NumberEditor(BlockArgBase *p_target, const QColor &p_color, QGraph
     }
 }
 
+BlockArgBase *NumberEditor::target() const
+{
+    return m_target.data();
+}
+
 void NumberEditor::watch(BlockArgBase *p_slot)
 {
     if (m_target)

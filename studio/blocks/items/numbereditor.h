@@ -23,18 +23,25 @@ public:
         QRectF boundingRect() const override;
         void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;
 
-        QString m_name;
-        QSize m_size{50, 50};
-        QColor m_fill;
-        NumberEditor *m_editor;
-        QVariant m_text;
-        QFont m_font;
+        // The key's name ("del", "ok", …) and the text it shows.
+        const QString &name() const { return m_name; }
+        const QVariant &text() const { return m_text; }
 
     protected:
         void hoverEnterEvent(QGraphicsSceneHoverEvent *p_event) override;
         void hoverLeaveEvent(QGraphicsSceneHoverEvent *p_event) override;
         void mousePressEvent(QGraphicsSceneMouseEvent *p_event) override;
         void mouseReleaseEvent(QGraphicsSceneMouseEvent *p_event) override;
+
+    private:
+        friend class NumberEditor;
+
+        QString m_name;
+        QSize m_size{50, 50};
+        QColor m_fill;
+        NumberEditor *m_editor;
+        QVariant m_text;
+        QFont m_font;
     };
 
     NumberEditor(BlockArgBase *p_target, const QColor &p_color, QGraphicsItem *p_parent = nullptr);
@@ -48,9 +55,13 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;
 
+    // The slot the keypad edits; null once it is gone.
+    BlockArgBase *target() const;
+    QColor color() const { return m_color; }
+
+private:
     QPointer<BlockArgBase> m_target;
     QColor m_color;
 
-private:
     void watch(BlockArgBase *p_slot);
 };

@@ -42,17 +42,10 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;
 
-    ZVBlockBase *m_block;
-    QGraphicsRectItem *m_clip = nullptr;
-    QGraphicsTextField *m_code = nullptr;
-    QGraphicsTextField *m_header = nullptr;
-    QGraphicsTextField *m_footer = nullptr;
-    QSizeF m_size{kMinWidth, kMinHeight};
-    QSizeF m_sizeAtPress;
-    QPointF m_pressPoint;
-    QString m_lastText;
-    bool m_recordEdits = true;
-    int m_cursorPosition = 0;
+    // The free-code block the part belongs to.
+    ZVBlockBase *block() const { return m_block; }
+    // The field the user types the code into.
+    QGraphicsTextField *codeField() const { return m_code; }
 
 signals:
     void textChanged(QString p_oldText, int p_oldPos, QString p_newText, int p_newPos);
@@ -70,6 +63,18 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *p_event) override;
 
 private:
+    ZVBlockBase *m_block;
+    QGraphicsRectItem *m_clip = nullptr;
+    QGraphicsTextField *m_code = nullptr;
+    QGraphicsTextField *m_header = nullptr;
+    QGraphicsTextField *m_footer = nullptr;
+    QSizeF m_size{kMinWidth, kMinHeight};
+    QSizeF m_sizeAtPress;
+    QPointF m_pressPoint;
+    QString m_lastText;
+    bool m_recordEdits = true;
+    int m_cursorPosition = 0;
+
     void buildParts();
     void layoutParts();
     QPainterPath topEdgePath() const;

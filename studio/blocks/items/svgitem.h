@@ -19,12 +19,15 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;
 
-    QGraphicsRectItem *m_frame = nullptr;
-    QGraphicsSvgItem *m_picture = nullptr;
-    QSize m_size{0, 0};
+    // The picture, null when the file could not be read.
+    QGraphicsSvgItem *picture() const { return m_picture; }
 
     static QSvgRenderer *sharedRenderer(const QString &p_path);
 
 private:
+    QGraphicsRectItem *m_frame = nullptr;
+    QGraphicsSvgItem *m_picture = nullptr;
+    QSize m_size{0, 0};
+
     void fitSvg();
 };

@@ -20,6 +20,9 @@ public:
     int width() const override;
     int height() const override;
     void setMatrices(const QStringList &p_texts);
+    // One LED image, or the two eyes.
+    const QList<LedMatrixDrawer *> &drawers() const { return m_drawers; }
 
+private:
     QList<LedMatrixDrawer *> m_drawers;
 };

@@ -14,9 +14,13 @@ public:
 
     void showText(const QPoint &p_pos, const QString &p_text);
 
-    QTimer *m_hideTimer;
-    bool m_autoHide = true;
+    QTimer *hideTimer() const { return m_hideTimer; }
+    void setAutoHide(bool p_autoHide) { m_autoHide = p_autoHide; }
 
 public slots:
     void onToolTipTimeout();
+
+private:
+    QTimer *m_hideTimer;
+    bool m_autoHide = true;
 };

@@ -46,7 +46,7 @@ NumberEditor::Item *key(NumberEditor *p_editor, const QString &p_text)
 {
     for (QGraphicsItem *child : p_editor->childItems()) {
         auto *item = static_cast<NumberEditor::Item *>(child);
-        if (item->m_text.toString() == p_text || item->m_name == p_text)
+        if (item->text().toString() == p_text || item->name() == p_text)
             return item;
     }
     return nullptr;
@@ -134,7 +134,7 @@ void TestEditors::keypadRecordsEdits()
 
     keypad->showForArg(slot);
     QVERIFY(keypad->isVisible());
-    QCOMPARE(keypad->m_color, kOrange);
+    QCOMPARE(keypad->color(), kOrange);
     releaseOn(canvas.scene, key(keypad, QStringLiteral("5")));
     QCOMPARE(slot->value().toString(), QStringLiteral("5"));
     releaseOn(canvas.scene, key(keypad, QStringLiteral("5")));
@@ -172,7 +172,7 @@ void TestEditors::keypadHidesWhenSlotIsDeleted()
     keypad->showForArg(block->argAt(0));
     // An undo of the block's creation deletes the slot under the open keypad.
     delete block;
-    QVERIFY(keypad->m_target.isNull());
+    QVERIFY(!keypad->target());
     QVERIFY(!keypad->isVisible());
     keypad->pressKey(QString(), QStringLiteral("5"));
     keypad->closeEditor();
@@ -215,19 +215,19 @@ void TestEditors::boolChooser()
     BlockArgBase *slot = block->argAt(0);
     BoolEditor *chooser = BoolEditor::popup(slot, QStringLiteral("bool"), QColor(0x80, 0x66, 0xF9), nullptr);
     QCOMPARE(chooser->boundingRect(), QRectF(0, 0, 115, 60));
-    QCOMPARE(chooser->m_items.size(), 2);
-    QCOMPARE(chooser->m_current, chooser->m_items.value(false));
+    QCOMPARE(chooser->items().size(), 2);
+    QCOMPARE(chooser->current(), chooser->items().value(false));
     QCOMPARE(BoolEditor::popup(slot, QStringLiteral("bool"), Qt::red, nullptr), chooser);
 
-    chooser->choose(chooser->m_items.value(false));
+    chooser->choose(chooser->items().value(false));
     QVERIFY(canvas.commands.log.isEmpty());
-    chooser->choose(chooser->m_items.value(true));
+    chooser->choose(chooser->items().value(true));
     QCOMPARE(canvas.commands.log, QStringList{QStringLiteral("bool 0 1")});
     QCOMPARE(slot->value().toBool(), true);
     QVERIFY(chooser->isVisible());
 
     BoolEditor *empty = BoolEditor::popup(nullptr, QStringLiteral("no_such_menu"), Qt::red, nullptr);
-    QVERIFY(empty->m_items.isEmpty());
+    QVERIFY(empty->items().isEmpty());
     QCOMPARE(empty->boundingRect().size(), QSizeF(115, 60));
     delete empty;
     BoolEditor::clearAll();
@@ -241,7 +241,7 @@ void TestEditors::boolChooserHidesWhenSlotIsDeleted()
     BoolEditor *chooser = BoolEditor::popup(block->argAt(0), QStringLiteral("bool"), Qt::red, nullptr);
     delete block;
     QVERIFY(!chooser->isVisible());
-    chooser->choose(chooser->m_items.value(true));
+    chooser->choose(chooser->items().value(true));
     QVERIFY(canvas.commands.log.isEmpty());
     BoolEditor::clearAll();
 }
@@ -250,17 +250,17 @@ void TestEditors::dropdownGrid()
 {
     QScopedPointer<ColorDropdown> empty(ColorDropdown::create(nullptr, QString(), Qt::red, 4, nullptr));
     empty->loadMenu(QStringLiteral("no_such_menu"));
-    QCOMPARE(empty->m_rows, 0);
+    QCOMPARE(empty->rows(), 0);
     QCOMPARE(empty->boundingRect(), QRectF(0, 0, 225, 5));
 
     const QStringList colours = BlockCatalog::menuEntries(QStringLiteral("led_color"));
     QScopedPointer<ColorDropdown> dropdown(ColorDropdown::create(nullptr, QString(), Qt::red, 4, nullptr));
     dropdown->loadMenu(QStringLiteral("led_color"));
     const int rows = (colours.size() + 3) / 4;
-    QCOMPARE(dropdown->m_rows, rows);
+    QCOMPARE(dropdown->rows(), rows);
     QCOMPARE(dropdown->boundingRect(), QRectF(0, 0, 225, rows * 55 + 5));
-    QCOMPARE(dropdown->m_items.size(), colours.size());
-    DropdownItem *last = dropdown->m_items.value(colours.last());
+    QCOMPARE(dropdown->items().size(), colours.size());
+    DropdownItem *last = dropdown->items().value(colours.last());
     const int i = colours.size() - 1;
     QCOMPARE(last->pos(), QPointF(5 + 55 * (i % 4), 5 + 55 * (i / 4)));
     QCOMPARE(last->boundingRect(), QRectF(0, 0, 50, 50));
@@ -276,21 +276,21 @@ void TestEditors::dropdownSharedAndSelects()
     SlotClickTable::open(block->argAt(0));
     Dropdown *dropdown = Dropdown::cached(QStringLiteral("led_color"));
     QVERIFY(dropdown && dropdown->isVisible());
-    QCOMPARE(dropdown->m_columns, 4);
-    QCOMPARE(dropdown->m_color, kOrange);
-    QCOMPARE(dropdown->m_current, dropdown->m_items.value(QStringLiteral("color_red")));
+    QCOMPARE(dropdown->columns(), 4);
+    QCOMPARE(dropdown->color(), kOrange);
+    QCOMPARE(dropdown->current(), dropdown->items().value(QStringLiteral("color_red")));
 
     // A second slot with the same menu shares it; an unmatched value keeps the old mark.
     SlotClickTable::open(block->argAt(1));
     QCOMPARE(Dropdown::cached(QStringLiteral("led_color")), dropdown);
-    QCOMPARE(dropdown->m_target.data(), block->argAt(1));
-    QCOMPARE(dropdown->m_current, dropdown->m_items.value(QStringLiteral("color_red")));
+    QCOMPARE(dropdown->target(), block->argAt(1));
+    QCOMPARE(dropdown->current(), dropdown->items().value(QStringLiteral("color_red")));
 
-    dropdown->select(dropdown->m_items.value(QStringLiteral("color_blue")));
+    dropdown->select(dropdown->items().value(QStringLiteral("color_blue")));
     QCOMPARE(canvas.commands.log, QStringList{QStringLiteral("arg 1 no colour->color_blue")});
     QVERIFY(!dropdown->isVisible());
     dropdown->showForArg(block->argAt(1));
-    dropdown->select(dropdown->m_items.value(QStringLiteral("color_blue")));
+    dropdown->select(dropdown->items().value(QStringLiteral("color_blue")));
     QCOMPARE(canvas.commands.log.size(), 1);
     QVERIFY(!dropdown->isVisible());
     Dropdown::clearAll();
@@ -308,7 +308,7 @@ void TestEditors::dropdownHidesWhenSlotIsDeleted()
     QVERIFY(dropdown->isVisible());
     delete block;
     QVERIFY(!dropdown->isVisible());
-    dropdown->select(dropdown->m_items.first());
+    dropdown->select(dropdown->items().first());
     QVERIFY(canvas.commands.log.isEmpty());
     Dropdown::clearAll();
     delete dropdown;
@@ -342,33 +342,33 @@ void TestEditors::menuScrolls()
     FakeCanvas canvas;
     canvas.view.resize(800, 400);
     auto *menu = new Menu(nullptr, QString(), kOrange, 28);
-    menu->m_itemHeight = 22;
+    menu->setItemHeight(22);
     for (int i = 0; i < 30; ++i)
         menu->addItem(QStringLiteral("item %1").arg(i), QString(), true, false);
     menu->showAt(&canvas.view, 10, 10);
-    QCOMPARE(menu->m_maxVisibleHeight, 350);
-    const int itemHeight = menu->m_items.first()->m_height;
+    QCOMPARE(menu->maxVisibleHeight(), 350);
+    const int itemHeight = menu->items().first()->itemHeight();
     const int shown = 350 / itemHeight + 1;
-    QCOMPARE(menu->m_items[shown - 1]->parentItem(), menu);
-    QVERIFY(!menu->m_items[shown]->parentItem());
-    QCOMPARE(menu->m_downArrow->parentItem(), menu);
-    QVERIFY(!menu->m_upArrow->parentItem());
+    QCOMPARE(menu->items()[shown - 1]->parentItem(), menu);
+    QVERIFY(!menu->items()[shown]->parentItem());
+    QCOMPARE(menu->downArrow()->parentItem(), menu);
+    QVERIFY(!menu->upArrow()->parentItem());
 
     QGraphicsSceneWheelEvent down(QEvent::GraphicsSceneWheel);
     down.setDelta(-120);
     canvas.scene.sendEvent(menu, &down);
-    QCOMPARE(menu->m_firstVisible, 1);
-    QCOMPARE(menu->m_upArrow->parentItem(), menu);
+    QCOMPARE(menu->firstVisible(), 1);
+    QCOMPARE(menu->upArrow()->parentItem(), menu);
     QGraphicsSceneWheelEvent up(QEvent::GraphicsSceneWheel);
     up.setDelta(120);
     canvas.scene.sendEvent(menu, &up);
-    QCOMPARE(menu->m_firstVisible, 0);
+    QCOMPARE(menu->firstVisible(), 0);
     canvas.scene.sendEvent(menu, &up);
-    QCOMPARE(menu->m_firstVisible, 0);
+    QCOMPARE(menu->firstVisible(), 0);
 
     canvas.view.resize(800, 900);
     menu->layoutItems(&canvas.view);
-    QCOMPARE(menu->m_maxVisibleHeight, 500);
+    QCOMPARE(menu->maxVisibleHeight(), 500);
     Menu::closeAll(&canvas.view);
 }
 
@@ -379,17 +379,17 @@ void TestEditors::menuSelection()
     auto *menu = new Menu([&](const QString &p_key) { chosen << p_key; }, QString(), kOrange, 28);
     MenuItem *plain = menu->addItem(QStringLiteral("Text only"), QString(), true, false);
     menu->addItem(QStringLiteral("Off"), QStringLiteral("k_off"), false, false);
-    QCOMPARE(plain->m_key, QStringLiteral("Text only"));
+    QCOMPARE(plain->key(), QStringLiteral("Text only"));
     menu->showAt(&canvas.view, 100, 100);
 
-    MenuItem *disabled = menu->m_items[1];
+    MenuItem *disabled = menu->items()[1];
     disabled->setHighlighted(true);
-    QCOMPARE(disabled->m_background->brush().color(), kOrange);
+    QCOMPARE(disabled->background()->brush().color(), kOrange);
     releaseOn(canvas.scene, disabled);
     QVERIFY(chosen.isEmpty());
 
     plain->setHighlighted(true);
-    QCOMPARE(plain->m_background->brush().color(), scaleLightness(kOrange, 1.25));
+    QCOMPARE(plain->background()->brush().color(), scaleLightness(kOrange, 1.25));
     plain->setHighlighted(false);
     releaseOn(canvas.scene, plain);
     QCOMPARE(chosen, QStringList{QStringLiteral("Text only")});
@@ -415,7 +415,7 @@ void TestEditors::menuWithDeletedTargetNeverCalls()
     delete block;
     QVERIFY(!menu->isVisible());
     QVERIFY(Menu::openMenus(&canvas.view).isEmpty());
-    menu->selectKey(item->m_key);
+    menu->selectKey(item->key());
     QCOMPARE(calls, 0);
     QTRY_VERIFY(guard.isNull());
 }
@@ -552,14 +552,14 @@ void TestEditors::freeCodePanel()
     FakeCanvas canvas;
     QScopedPointer<ZVBlock> block(ZVBlock::createRawCodeBlock());
     auto *raw = static_cast<RawCode *>(block->parts().first());
-    raw->m_code->setPlainText(QString(120, QLatin1Char('x')));
+    raw->codeField()->setPlainText(QString(120, QLatin1Char('x')));
     const qreal wide = raw->size().width();
-    QCOMPARE(wide, qreal(int(raw->m_code->QGraphicsTextItem::boundingRect().width()) + 10));
-    raw->m_code->setPlainText(QStringLiteral("a\nb\nc\nd\ne\nf"));
+    QCOMPARE(wide, qreal(int(raw->codeField()->QGraphicsTextItem::boundingRect().width()) + 10));
+    raw->codeField()->setPlainText(QStringLiteral("a\nb\nc\nd\ne\nf"));
     QCOMPARE(raw->size().width(), 210.0);
     const qreal tall = raw->size().height();
     QVERIFY(tall > 73);
-    raw->m_code->setPlainText(QStringLiteral("a"));
+    raw->codeField()->setPlainText(QStringLiteral("a"));
     QCOMPARE(raw->size().height(), tall);
     QCOMPARE(canvas.commands.log.first(), QStringLiteral("code ->") + QString(120, QLatin1Char('x')));
 
@@ -585,14 +585,14 @@ void TestEditors::svgFitsAndCentres()
     QVERIFY(!path.isEmpty());
     SvgItem item(path);
     item.setSize(QSize(40, 20));
-    QVERIFY(item.m_picture);
-    const QSize picture = item.m_picture->boundingRect().size().toSize();
+    QVERIFY(item.picture());
+    const QSize picture = item.picture()->boundingRect().size().toSize();
     const qreal scale = qMin(20.0 / picture.height(), 40.0 / picture.width());
-    QCOMPARE(item.m_picture->scale(), scale);
-    QCOMPARE(item.m_picture->pos().y(), 10 - int(picture.height() * scale) / 2.0);
+    QCOMPARE(item.picture()->scale(), scale);
+    QCOMPARE(item.picture()->pos().y(), 10 - int(picture.height() * scale) / 2.0);
     QCOMPARE(item.boundingRect(), QRectF(0, 0, 40, 20));
     SvgItem missing(QStringLiteral(":/no/such.svg"));
-    QVERIFY(!missing.m_picture);
+    QVERIFY(!missing.picture());
 }
 
 QTEST_MAIN(TestEditors)

@@ -163,11 +163,11 @@ void TestOutline::ledShapeTwoEyes()
     ZVLedShape shape(ZVBlockShapeBase::Led, Qt::red, 2);
     QCOMPARE(shape.boundingRect(), QRectF(0, 0, 54, 27));
     ZVLedShape single(ZVBlockShapeBase::Led, Qt::red, 0);
-    QCOMPARE(single.m_drawers.size(), 1);
+    QCOMPARE(single.drawers().size(), 1);
     shape.setMatrices({QStringLiteral("0x80,0,0,0,0,0,0,0x1"), QStringLiteral("0xff,0,0,0,0,0,0,0")});
-    QVERIFY(shape.m_drawers[0]->isLit(0, 0));
-    QVERIFY(shape.m_drawers[0]->isLit(7, 7));
-    QVERIFY(shape.m_drawers[1]->isLit(3, 0));
+    QVERIFY(shape.drawers()[0]->isLit(0, 0));
+    QVERIFY(shape.drawers()[0]->isLit(7, 7));
+    QVERIFY(shape.drawers()[1]->isLit(3, 0));
 }
 
 void TestOutline::ledRowTextRoundTrip_data()

@@ -425,11 +425,11 @@ void TestSlots::toolTipBoxGeometry()
     const QSize size = textSize + QSize(10, 10);
     QCOMPARE(box.size(), size);
     QCOMPARE(box.pos(), QPoint(100 + int(-size.width() / 2.0), 50 - size.height()));
-    QVERIFY(box.m_hideTimer->isActive());
-    box.m_autoHide = false;
-    box.m_hideTimer->stop();
+    QVERIFY(box.hideTimer()->isActive());
+    box.setAutoHide(false);
+    box.hideTimer()->stop();
     box.showText(QPoint(10, 10), text);
-    QVERIFY(!box.m_hideTimer->isActive());
+    QVERIFY(!box.hideTimer()->isActive());
 }
 
 void TestSlots::clickDispatch_data()
@@ -793,13 +793,13 @@ void TestSlots::ledValues()
     block->setArgValues({QStringLiteral("k_emoticon_eye"), QStringLiteral("3"),
                          QStringLiteral("0x0,0x0,0x0,0x18,0x0,0x0,0x0,0x0")});
     auto *eyes = static_cast<ZVLedShape *>(block->argAt(0)->outline());
-    QCOMPARE(eyes->m_drawers.size(), 2);
-    QCOMPARE(eyes->m_drawers[1]->toText(), eye);
+    QCOMPARE(eyes->drawers().size(), 2);
+    QCOMPARE(eyes->drawers()[1]->toText(), eye);
     auto *symbol = static_cast<ZVLedShape *>(block->argAt(1)->outline());
-    QCOMPARE(symbol->m_drawers[0]->toText(), QStringLiteral("0xff,0x0,0x0,0x0,0x0,0x0,0x0,0x0"));
+    QCOMPARE(symbol->drawers()[0]->toText(), QStringLiteral("0xff,0x0,0x0,0x0,0x0,0x0,0x0,0x0"));
     QCOMPARE(block->argAt(1)->value().toString(), QStringLiteral("3"));
     auto *custom = static_cast<ZVLedShape *>(block->argAt(2)->outline());
-    QVERIFY(custom->m_drawers[0]->isLit(3, 3));
+    QVERIFY(custom->drawers()[0]->isLit(3, 3));
     ItemServices::instance().ledEmoticonEyes = nullptr;
     ItemServices::instance().ledSymbolRows = nullptr;
 }
