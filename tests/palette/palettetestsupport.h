@@ -107,10 +107,7 @@ struct PaletteFixture
 inline bool isFlashing(ZVBlockBase *p_block)
 {
     BlockAnimetion *animation = p_block->animation();
-    if (!animation)
-        return false;
-    auto running = [](QPropertyAnimation *p_a) { return p_a && p_a->state() == QAbstractAnimation::Running; };
-    return running(animation->m_zoomIn) || running(animation->m_zoomOut);
+    return animation && animation->isRunning();
 }
 
 // Closes the next modal box the code under test opens (polling, as it may be

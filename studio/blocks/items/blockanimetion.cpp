@@ -32,6 +32,14 @@ void BlockAnimetion::stop()
         m_zoomOut->stop();
 }
 
+bool BlockAnimetion::isRunning() const
+{
+    const auto running = [](QPropertyAnimation *p_half) {
+        return p_half && p_half->state() == QAbstractAnimation::Running;
+    };
+    return running(m_zoomIn) || running(m_zoomOut);
+}
+
 void BlockAnimetion::onZoominfinished()
 {
     m_zoomOut->start();

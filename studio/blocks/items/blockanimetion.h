@@ -14,12 +14,15 @@ public:
 
     void start();
     void stop();
-
-    QObject *m_target;
-    QPropertyAnimation *m_zoomIn = nullptr;
-    QPropertyAnimation *m_zoomOut = nullptr;
+    // Either half of the flash is under way.
+    bool isRunning() const;
 
 public slots:
     void onZoominfinished();
     void onZoomoutfinished();
+
+private:
+    QObject *m_target;
+    QPropertyAnimation *m_zoomIn = nullptr;
+    QPropertyAnimation *m_zoomOut = nullptr;
 };

@@ -90,7 +90,7 @@ DropdownTextItem::DropdownTextItem(Dropdown *p_dropdown, const QString &p_text, 
 {
     m_background = new items::ImageItem(BlockCatalog::iconPath(p_background), this);
     m_label = new items::TextItem(p_text, this);
-    m_label->m_color = Qt::white;
+    m_label->setColor(Qt::white);
 }
 
 void DropdownTextItem::setSize(const QSize &p_size)

@@ -16,11 +16,11 @@ public:
     void setSelected(bool p_selected);
     void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;
 
+protected:
     QColor m_fill{0, 0, 0, 0};
     Dropdown *m_dropdown;
     bool m_selected = false;
 
-protected:
     void hoverEnterEvent(QGraphicsSceneHoverEvent *p_event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent *p_event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *p_event) override;
@@ -34,6 +34,7 @@ public:
     QString entry() const override { return m_name; }
     void setSize(const QSize &p_size) override;
 
+private:
     QString m_name;
     items::ColorItem *m_swatch;
 };
@@ -45,6 +46,7 @@ public:
     QString entry() const override { return m_value; }
     void setSize(const QSize &p_size) override;
 
+private:
     SvgItem *m_picture;
     QString m_value;
 };
@@ -53,9 +55,10 @@ class DropdownTextItem : public DropdownItem
 {
 public:
     DropdownTextItem(Dropdown *p_dropdown, const QString &p_text, const QString &p_background);
-    QString entry() const override { return m_label->m_text; }
+    QString entry() const override { return m_label->text(); }
     void setSize(const QSize &p_size) override;
 
+private:
     items::TextItem *m_label;
     items::ImageItem *m_background;
 };

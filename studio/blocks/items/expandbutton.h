@@ -10,10 +10,11 @@ class ExpandButton : public QGraphicsPathItem
 public:
     explicit ExpandButton(std::function<void()> p_onClick, QGraphicsItem *p_parent = nullptr);
 
-    std::function<void()> m_onClick;
-
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *p_event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *p_event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *p_event) override;
+
+private:
+    std::function<void()> m_onClick;
 };

@@ -21,6 +21,7 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;
 
+protected:
     QSize m_size{10, 10};
 };
 
@@ -30,6 +31,7 @@ public:
     explicit ColorItem(const QColor &p_color, QGraphicsItem *p_parent = nullptr);
     void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;
 
+private:
     QColor m_color;
 };
 
@@ -40,12 +42,12 @@ public:
     void load(const QString &p_path);
     void setSize(const QSize &p_size) override;
 
+private:
+    void rescalePixmap();
+
     QString m_path;
     SvgItem *m_svg = nullptr;
     QGraphicsPixmapItem *m_pixmap = nullptr;
-
-private:
-    void rescalePixmap();
 };
 
 class TextItem : public ItemBase
@@ -53,7 +55,10 @@ class TextItem : public ItemBase
 public:
     explicit TextItem(const QString &p_text, QGraphicsItem *p_parent = nullptr);
     void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;
+    const QString &text() const { return m_text; }
+    void setColor(const QColor &p_color) { m_color = p_color; }
 
+private:
     QString m_text;
     QFont m_font;
     QColor m_color;

@@ -50,7 +50,7 @@ Menu::Menu(std::function<void(const QString &)> p_onSelect, const QString &, con
     m_background->setPos(0, 0);
     m_background->setPen(Qt::NoPen);
     m_background->setGraphicsEffect(shadow(QPointF(-2, -2)));
-    m_background->m_color = p_color;
+    m_background->setColor(p_color);
 }
 
 Menu::~Menu()
@@ -76,7 +76,7 @@ MenuItem *Menu::addItem(const QString &p_text, const QString &p_key, bool p_enab
 void Menu::setColor(const QColor &p_color)
 {
     m_color = p_color;
-    m_background->m_color = p_color;
+    m_background->setColor(p_color);
     m_background->update();
 }
 

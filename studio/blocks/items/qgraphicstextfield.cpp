@@ -354,7 +354,7 @@ void clearSelection(QGraphicsTextItem *p_item)
 
 void setBackgroundColor(QGraphicsTextField *p_item, const QColor &p_color)
 {
-    p_item->m_backgroundColor = p_color;
+    p_item->setBackground(p_color);
 }
 
 void drawRoundedBackground(const QGraphicsItem *p_item, QPainter *p_painter, const QColor &p_fill,

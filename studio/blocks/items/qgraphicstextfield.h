@@ -45,9 +45,11 @@ public:
     void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery p_query) const override;
 
-    QColor m_backgroundColor;
-    bool m_multiLine = false;
-    QSizeF m_minimumSize;
+    void setBackground(const QColor &p_color) { m_backgroundColor = p_color; }
+    // Return and Enter make new lines instead of ending the edit.
+    void setMultiLine(bool p_multiLine) { m_multiLine = p_multiLine; }
+    // The least size the field takes, whatever its text.
+    void setMinimumSize(const QSizeF &p_size) { m_minimumSize = p_size; }
 
 signals:
     void textChanged();
@@ -70,6 +72,9 @@ protected:
 private:
     QSizeF lightSize() const;
 
+    QColor m_backgroundColor;
+    bool m_multiLine = false;
+    QSizeF m_minimumSize;
     mutable bool m_light = true;
     QString m_lightText;
     QColor m_lightColor;

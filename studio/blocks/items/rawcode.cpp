@@ -37,7 +37,7 @@ void RawCode::buildParts()
     m_clip->setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
 
     m_code = new QGraphicsTextField();
-    m_code->m_multiLine = true;
+    m_code->setMultiLine(true);
     m_code->document()->setDefaultTextOption(QTextOption(Qt::AlignLeft));
     m_code->setParentItem(m_clip);
     setTextEditable(m_code, true);
@@ -60,7 +60,7 @@ void RawCode::layoutParts()
     m_header->setPos(5, 2);
     m_clip->setRect(5, 0, w - 10, h - 24);
     m_code->setPos(5, 24);
-    m_code->m_minimumSize = QSizeF(w - 10, h - 48);
+    m_code->setMinimumSize(QSizeF(w - 10, h - 48));
     m_footer->setPos(5, h - 24);
 }
 

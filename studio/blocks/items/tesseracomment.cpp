@@ -72,7 +72,7 @@ TesseraComment::TesseraComment(const QString &p_text, bool p_expanded, int p_wid
     m_title->setPos(14, 1);
 
     m_textField = new QGraphicsTextField();
-    m_textField->m_multiLine = true;
+    m_textField->setMultiLine(true);
     m_textField->setParentItem(this);
     setTextEditable(m_textField, true);
     connect(m_textField, &QGraphicsTextField::textChanged, this, &TesseraComment::onContentsTextChanged);
