@@ -33,8 +33,8 @@ public:
     void apply(BlockArgBase *p_slot, int p_stage, ZVBlockBase *p_block);
     void notify(BlockArgBase *p_slot, ZVBlockBase *p_block);
 
-    const QList<ArgLink> &m_links;
-
 private:
     explicit ArgLinkage(const QList<ArgLink> &p_links);
+
+    const QList<ArgLink> &m_links;
 };
