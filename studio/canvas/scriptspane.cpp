@@ -375,9 +375,9 @@ QList<ZVBlockBase *> ScriptsPane::procedureDefinitions()
 
 ZVBlockBase *ScriptsPane::procedureDefinitionBySpec(const QString &p_spec)
 {
-    for (ZVBlockBase *definition : procedureDefinitions())
-        if (definition->spec() == p_spec)
-            return definition;
+    for (const ProgramQueries::Procedure &procedure : ProgramQueries::procedures(recordProgram()))
+        if (procedure.spec == p_spec)
+            return blocksByIds({procedure.id}).value(0);
     return nullptr;
 }
 
@@ -388,16 +388,7 @@ QStringList ScriptsPane::procedureNames()
 
 QList<ZVBlockBase *> ScriptsPane::callBlocksOf(const QString &p_spec, bool p_includeDefinition)
 {
-    QList<ZVBlockBase *> found;
-    for (ZVBlockBase *top : scripts()) {
-        if (!p_includeDefinition && top->opcode() == QLatin1String("procDef") && top->spec() == p_spec)
-            continue;
-        ZVBlockBase::collectBlocks(top, [&](ZVBlockBase *p_block) {
-            if (p_block->opcode() == QLatin1String("call") && p_block->spec() == p_spec)
-                found << p_block;
-        });
-    }
-    return found;
+    return blocksByIds(ProgramQueries::callIds(recordProgram(), p_spec, p_includeDefinition));
 }
 
 ZVBlockBase *ScriptsPane::addProcedureDefinition(const QString &p_spec, const QStringList &p_names,

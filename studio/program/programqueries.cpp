@@ -63,6 +63,25 @@ QVector<ProgramQueries::Procedure> ProgramQueries::procedures(const Program &p_p
     return found;
 }
 
+QStringList ProgramQueries::callIds(const Program &p_program, const QString &p_spec, bool p_includeDefinition)
+{
+    QStringList ids;
+    for (const ProgramScript &script : p_program.scripts) {
+        if (script.blocks.empty())
+            continue;
+        const ProgramBlock &top = script.blocks.front();
+        if (!p_includeDefinition && top.opcode == QLatin1String("procDef") && elementText(top, 0) == p_spec)
+            continue;
+        std::vector<const ProgramBlock *> blocks;
+        for (const ProgramBlock &block : script.blocks)
+            block.collect(blocks);
+        for (const ProgramBlock *block : blocks)
+            if (block->opcode == QLatin1String("call") && elementText(*block, 0) == p_spec)
+                ids << block->id;
+    }
+    return ids;
+}
+
 QStringList ProgramQueries::procedureNames(const Program &p_program)
 {
     QStringList names;

@@ -28,5 +28,8 @@ struct Procedure
 QVector<Procedure> procedures(const Program &p_program);
 // The names of the procedures: each defined spec up to its first blank.
 QStringList procedureNames(const Program &p_program);
+// The ids of the blocks that call the procedure of a spec, in script order; without
+// the calls in the script of its own definition unless asked for.
+QStringList callIds(const Program &p_program, const QString &p_spec, bool p_includeDefinition);
 
 } // namespace ProgramQueries

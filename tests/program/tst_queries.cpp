@@ -28,6 +28,7 @@ private slots:
     void variableUsers_data();
     void variableUsers();
     void procedures();
+    void calls();
 };
 
 void TestQueries::variableUsers_data()
@@ -80,6 +81,18 @@ void TestQueries::procedures()
     QVERIFY(found[1].paramNames.isEmpty());
     // A definition without a spec names nothing.
     QCOMPARE(ProgramQueries::procedureNames(program), (QStringList{"walk", "jump"}));
+}
+
+void TestQueries::calls()
+{
+    const Program program = programOf({
+        R"([["procDef","d","walk %n",["n"],["1"],false],["call","self","walk %n",1]])",
+        R"([["main","m"],["call","c1","walk %n",2],["doForever","f",[["call","c2","walk %n",3],["call","o","run",0]]]])",
+    });
+    // The calls in the definition's own script are left out unless asked for.
+    QCOMPARE(ProgramQueries::callIds(program, QStringLiteral("walk %n"), false), (QStringList{"c1", "c2"}));
+    QCOMPARE(ProgramQueries::callIds(program, QStringLiteral("walk %n"), true), (QStringList{"self", "c1", "c2"}));
+    QCOMPARE(ProgramQueries::callIds(program, QStringLiteral("run"), false), QStringList{"o"});
 }
 
 QTEST_APPLESS_MAIN(TestQueries)
