@@ -15,6 +15,7 @@
 #include "mainwindow.h"
 #include "menu.h"
 #include "menuitem.h"
+#include "procedurespeceditor.h"
 #include "protocol.h"
 #include "scriptspane.h"
 #include "serialport.h"
@@ -596,6 +597,51 @@ private slots:
         QTest::mouseClick(m_window->toolBar()->redoButton(), Qt::LeftButton);
         QVERIFY(!hat->nextBlock());
         QCOMPARE(canvas->scripts().size(), 1);
+    }
+
+    // A call taken from the own-blocks page carries its definition's defaults, and Edit
+    // in the definition's canvas menu opens the editor on that procedure.
+    void ownBlockAndItsDefinitionMenu()
+    {
+        QAction *newFile = menuAction("ZWToolBar_File", 0);
+        QVERIFY(newFile);
+        newFile->trigger();
+        ScriptsPane *canvas = m_window->canvas();
+        QTRY_COMPARE(canvas->undoStack()->count(), 0);
+        ZVBlockBase *definition = canvas->addProcedureDefinition(QStringLiteral("jump %n high"),
+                                                                 {QStringLiteral("h")}, {QStringLiteral("3")}, false);
+        QVERIFY(definition);
+        // Clear of the start hat, where the call goes.
+        definition->setPos(canvas->mapToScene(QPoint(canvas->viewport()->width() / 2, 40)));
+        ZVBlockBase *hat = canvas->startHat();
+        ZVBlockBase *source = showPaletteBlock(QStringLiteral("call"));
+        QVERIFY(source);
+        QCOMPARE(source->spec(), QStringLiteral("jump %n high"));
+        dragUnder(source, hat);
+        QTRY_VERIFY(hat->nextBlock());
+        ZVBlockBase *call = hat->nextBlock();
+        QCOMPARE(call->opcode(), QStringLiteral("call"));
+        QVERIFY(call->argAt(0));
+        QCOMPARE(call->argAt(0)->value().toString(), QStringLiteral("3"));
+
+        QString spec;
+        QStringList names;
+        QTimer poll;
+        poll.setInterval(5);
+        connect(&poll, &QTimer::timeout, [&] {
+            auto *editor = qobject_cast<ProcedureSpecEditor *>(QApplication::activeModalWidget());
+            if (!editor)
+                return;
+            spec = editor->specString();
+            names = editor->argNames();
+            editor->close();
+            poll.stop();
+        });
+        poll.start();
+        chooseFromBlockMenu(definition, QStringLiteral("k_edit"));
+        QTRY_VERIFY(!spec.isEmpty());
+        QCOMPARE(spec, QStringLiteral("jump %n high"));
+        QCOMPARE(names, QStringList{QStringLiteral("h")});
     }
 
     // Opening a project of another controller makes that the type of the whole window,
