@@ -53,10 +53,9 @@ public:
     // Makes the comment a free one, out of its block.
     void detachFromBlock();
     const QString &commentId() const { return m_commentId; }
-    // Where rememberOrigin found the comment: its block, position and folding.
+    // Where rememberOrigin found the comment: its block and position.
     const QString &originBlockId() const { return m_originBlockId; }
     QPoint originPos() const { return m_originPos; }
-    bool originExpanded() const { return m_originExpanded; }
     bool isExpanded() const { return m_expanded; }
     int blockIndex() const { return m_blockIndex; }
     QGraphicsTextField *textField() const { return m_textField; }

@@ -143,7 +143,6 @@ public:
     void linkBelow(ZVBlockBase *p_block);
     ZVBlockShapeBase *outline() const { return m_outline; }
     const QList<QGraphicsItem *> &parts() const { return m_parts; }
-    QGraphicsItem *part(int p_index) const { return m_parts.value(p_index); }
     // Adds a part of the given kind at the end of the row (the caller lays it out).
     void appendPart(QGraphicsItem *p_part, const QString &p_kind);
     // Slots hidden by a reporter, by argument index.
