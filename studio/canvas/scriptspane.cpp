@@ -232,8 +232,8 @@ void ScriptsPane::refreshItemLists()
     }
     m_comments.clear();
     for (QGraphicsItem *item : items())
-        if (auto *comment = dynamic_cast<TesseraComment *>(item))
-            m_comments << comment;
+        if (item->type() == TesseraComment::Type)
+            m_comments << static_cast<TesseraComment *>(item);
     for (TesseraComment *comment : qAsConst(m_comments))
         comment->updateAttachment();
 }
@@ -324,8 +324,8 @@ void ScriptsPane::addComment(ZVBlockBase *p_block, qreal p_x, qreal p_y)
 void ScriptsPane::updateComments()
 {
     for (QGraphicsItem *item : items())
-        if (auto *comment = dynamic_cast<TesseraComment *>(item))
-            comment->updateAttachment();
+        if (item->type() == TesseraComment::Type)
+            static_cast<TesseraComment *>(item)->updateAttachment();
 }
 
 QList<TesseraComment *> ScriptsPane::stackComments(ZVBlockBase *p_block) const

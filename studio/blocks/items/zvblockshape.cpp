@@ -4,9 +4,47 @@
 #include "scenehelpers.h"
 #include "zvblockbase.h"
 
+#include <QHash>
 #include <QPainter>
 
 namespace {
+
+// The geometry that decides an outline's path.
+struct PathKey
+{
+    int kind;
+    int width;
+    int height;
+    int mouth1;
+    int mouth2;
+
+    bool operator==(const PathKey &p_other) const
+    {
+        return kind == p_other.kind && width == p_other.width && height == p_other.height
+               && mouth1 == p_other.mouth1 && mouth2 == p_other.mouth2;
+    }
+};
+
+uint qHash(const PathKey &p_key, uint p_seed = 0)
+{
+    return ::qHash(p_key.kind, p_seed) ^ ::qHash(p_key.width, p_seed + 1) ^ ::qHash(p_key.height, p_seed + 2) * 31
+           ^ ::qHash(p_key.mouth1, p_seed + 3) * 131 ^ ::qHash(p_key.mouth2, p_seed + 4) * 1031;
+}
+
+struct SharedPath
+{
+    QPainterPath path;
+    QRectF bounds;
+};
+
+// Paths by geometry, shared between outlines; kept to a bounded number of entries.
+QHash<PathKey, SharedPath> &sharedPaths()
+{
+    static QHash<PathKey, SharedPath> paths;
+    return paths;
+}
+
+constexpr int kMostSharedPaths = 4096;
 
 void lineTo(QPainterPath &p_path, const QPointF &p_point)
 {
@@ -84,8 +122,21 @@ ZVBlockShape::ZVBlockShape(int p_kind, const QColor &p_color)
 const QPainterPath &ZVBlockShape::path() const
 {
     if (m_pathDirty) {
-        m_path = buildPath();
-        m_bounds = m_path.boundingRect();
+        // Only the kinds whose path follows from the key alone are shared.
+        const PathKey key{m_kind, m_bodyWidth, m_bodyHeight, isCShape() ? m_mouth1Height : 0,
+                          m_kind == IfElse ? m_mouth2Height : 0};
+        QHash<PathKey, SharedPath> &paths = sharedPaths();
+        auto it = paths.constFind(key);
+        if (it == paths.constEnd()) {
+            if (paths.size() >= kMostSharedPaths)
+                paths.clear();
+            SharedPath shared;
+            shared.path = buildPath();
+            shared.bounds = shared.path.boundingRect();
+            it = paths.insert(key, shared);
+        }
+        m_path = it->path;
+        m_bounds = it->bounds;
         m_pathDirty = false;
     }
     return m_path;
