@@ -1,6 +1,7 @@
 #include "zvblockshape.h"
 
 #include "blockargbase.h"
+#include "outlinestroke.h"
 #include "scenehelpers.h"
 #include "zvblockbase.h"
 
@@ -233,7 +234,18 @@ void ZVBlockShape::shapeChanged()
 
 void ZVBlockShape::drawShape(QPainter *p_painter)
 {
-    p_painter->drawPath(path());
+    // The path's geometry in one number, for the outlines kept by it; sizes that do
+    // not fit are drawn without.
+    const int mouth1 = isCShape() ? m_mouth1Height : 0;
+    const int mouth2 = m_kind == IfElse ? m_mouth2Height : 0;
+    const auto fits = [](int p_value) { return p_value >= 0 && p_value < (1 << 14); };
+    if (m_kind < 0 || m_kind > 255 || !fits(m_bodyWidth) || !fits(m_bodyHeight) || !fits(mouth1) || !fits(mouth2)) {
+        p_painter->drawPath(path());
+        return;
+    }
+    const quint64 key = quint64(m_kind) << 56 | quint64(m_bodyWidth) << 42 | quint64(m_bodyHeight) << 28
+                        | quint64(mouth1) << 14 | quint64(mouth2);
+    outlinestroke::drawPath(p_painter, path(), key);
 }
 
 QRectF ZVBlockShape::boundingRect() const
