@@ -18,8 +18,7 @@ constexpr Qt::TextInteractionFlags kEditorFlags =
 
 namespace {
 
-// One document shared by all fields without their own, to measure and paint text
-// exactly as a field's document would.
+// A document set up as a text field's own.
 QTextDocument *newFieldDocument()
 {
     auto *item = new QGraphicsTextItem();
@@ -30,6 +29,8 @@ QTextDocument *newFieldDocument()
     return document;
 }
 
+// One document shared by all fields without their own, to measure text exactly as a
+// field's document would.
 QTextDocument &sharedDocument(const QFont &p_font, const QString &p_text)
 {
     static QTextDocument *document = newFieldDocument();
@@ -40,8 +41,9 @@ QTextDocument &sharedDocument(const QFont &p_font, const QString &p_text)
     return *document;
 }
 
-// Documents laid out for painting, one per text: the slots of a program show a few
-// texts many times, and laying a text out again for each paint is what costs.
+// Documents laid out for painting, one per text, painting as a field's document would:
+// the slots of a program show a few texts many times, and laying a text out again
+// for each paint is what costs.
 class PaintDocuments
 {
 public:
