@@ -3,6 +3,7 @@
 #include "blockcatalog.h"
 #include "blockjson.h"
 #include "jsonutil.h"
+#include "programjson.h"
 #include "rawcode.h"
 #include "zvblock.h"
 #include "zvblockbase.h"
@@ -142,12 +143,109 @@ void BlockJsonReader::takeId(ZVBlockBase *p_block, const QJsonArray &p_array) co
     }
 }
 
-ZVBlockBase *BlockJsonReader::readStack(const QJsonArray &p_stack) const
+class BlockJsonReader::Elements
+{
+public:
+    virtual ~Elements() = default;
+    virtual int size() const = 0;
+    // Element p_index of the block's array, when it is not an array; undefined past the end.
+    virtual QJsonValue value(int p_index) const = 0;
+    virtual bool isArray(int p_index) const = 0;
+    // An array element read as the block in a slot and as the stack in a mouth.
+    virtual ZVBlockBase *readAsBlock(const BlockJsonReader &p_reader, int p_index) const = 0;
+    virtual ZVBlockBase *readAsStack(const BlockJsonReader &p_reader, int p_index) const = 0;
+};
+
+namespace {
+
+class ArrayElements : public BlockJsonReader::Elements
+{
+public:
+    ArrayElements(const QJsonArray &p_array, int p_first) : m_array(p_array), m_first(p_first) {}
+
+    int size() const override { return qMax(0, m_array.size() - m_first); }
+    QJsonValue value(int p_index) const override { return m_array.at(m_first + p_index); }
+    bool isArray(int p_index) const override { return value(p_index).isArray(); }
+    ZVBlockBase *readAsBlock(const BlockJsonReader &p_reader, int p_index) const override
+    {
+        return p_reader.readBlock(value(p_index).toArray(), QStringLiteral("r"));
+    }
+    ZVBlockBase *readAsStack(const BlockJsonReader &p_reader, int p_index) const override
+    {
+        return p_reader.readStack(value(p_index).toArray());
+    }
+
+private:
+    const QJsonArray &m_array;
+    int m_first;
+};
+
+// The elements of a program block, read as their arrays would be.
+class ProgramElements : public BlockJsonReader::Elements
+{
+public:
+    explicit ProgramElements(const ProgramBlock &p_block) : m_elements(p_block.elements) {}
+
+    int size() const override { return int(m_elements.size()); }
+    QJsonValue value(int p_index) const override
+    {
+        if (p_index >= size())
+            return QJsonValue(QJsonValue::Undefined);
+        const ProgramElement &element = m_elements[size_t(p_index)];
+        return element.kind == ProgramElement::Value ? element.value : QJsonValue(arrayOf(element));
+    }
+    bool isArray(int p_index) const override
+    {
+        return p_index < size()
+               && (m_elements[size_t(p_index)].kind != ProgramElement::Value
+                   || m_elements[size_t(p_index)].value.isArray());
+    }
+    ZVBlockBase *readAsBlock(const BlockJsonReader &p_reader, int p_index) const override
+    {
+        const ProgramElement &element = m_elements[size_t(p_index)];
+        if (element.kind == ProgramElement::Reporter)
+            return element.reporter() ? p_reader.readBlock(*element.reporter(), QStringLiteral("r")) : nullptr;
+        return p_reader.readBlock(arrayOf(element), QStringLiteral("r"));
+    }
+    ZVBlockBase *readAsStack(const BlockJsonReader &p_reader, int p_index) const override
+    {
+        const ProgramElement &element = m_elements[size_t(p_index)];
+        if (element.kind == ProgramElement::Stack)
+            return p_reader.readStack(element.blocks);
+        return p_reader.readStack(value(p_index).toArray());
+    }
+
+private:
+    static QJsonArray arrayOf(const ProgramElement &p_element)
+    {
+        switch (p_element.kind) {
+        case ProgramElement::Reporter:
+            return p_element.reporter() ? ProgramJson::writeBlock(*p_element.reporter()) : QJsonArray();
+        case ProgramElement::Stack:
+            return ProgramJson::writeStack(p_element.blocks);
+        case ProgramElement::Value:
+            break;
+        }
+        return p_element.value.toArray();
+    }
+
+    const std::vector<ProgramElement> &m_elements;
+};
+
+bool isEmptyBlock(const ProgramBlock &p_block)
+{
+    return p_block.opcode.isEmpty() && p_block.id.isEmpty() && p_block.elements.empty();
+}
+
+} // namespace
+
+template<typename Stack>
+ZVBlockBase *BlockJsonReader::linkStack(const Stack &p_stack) const
 {
     ZVBlockBase *top = nullptr;
     ZVBlockBase *previous = nullptr;
-    for (const QJsonValue &element : p_stack) {
-        ZVBlockBase *block = readBlock(element.toArray(), QString());
+    for (const auto &element : p_stack) {
+        ZVBlockBase *block = readStackElement(element);
         if (!block)
             block = createBlockItem(QStringLiteral("undefined"), QStringLiteral(" "), kPlaceholderColor, QString(), {},
                                     nullptr);
@@ -165,6 +263,26 @@ ZVBlockBase *BlockJsonReader::readStack(const QJsonArray &p_stack) const
     return top;
 }
 
+ZVBlockBase *BlockJsonReader::readStackElement(const QJsonValue &p_element) const
+{
+    return readBlock(p_element.toArray(), QString());
+}
+
+ZVBlockBase *BlockJsonReader::readStackElement(const ProgramBlock &p_block) const
+{
+    return readBlock(p_block, QString());
+}
+
+ZVBlockBase *BlockJsonReader::readStack(const QJsonArray &p_stack) const
+{
+    return linkStack(p_stack);
+}
+
+ZVBlockBase *BlockJsonReader::readStack(const ProgramStack &p_stack) const
+{
+    return linkStack(p_stack);
+}
+
 ZVBlockBase *BlockJsonReader::readBlock(const QJsonArray &p_array, const QString &p_unknownType) const
 {
     if (p_array.isEmpty())
@@ -180,47 +298,74 @@ ZVBlockBase *BlockJsonReader::readBlock(const QJsonArray &p_array, const QString
             return block;
         }
     }
+    const QString id = hasIds() ? p_array.at(1).toString() : QString();
+    return readElements(opcode, id, ArrayElements(p_array, at), p_unknownType);
+}
 
+ZVBlockBase *BlockJsonReader::readBlock(const ProgramBlock &p_block, const QString &p_unknownType) const
+{
+    if (isEmptyBlock(p_block))
+        return nullptr;
+    // The special forms, and readers of arrays without ids, read the block's array.
+    if (!hasIds() || specialReaders().contains(p_block.opcode))
+        return readBlock(ProgramJson::writeBlock(p_block), p_unknownType);
+    return readElements(p_block.opcode, p_block.id, ProgramElements(p_block), p_unknownType);
+}
+
+ZVBlockBase *BlockJsonReader::readElements(const QString &p_opcode, const QString &p_id, const Elements &p_elements,
+                                           const QString &p_unknownType) const
+{
+    const bool keepId = hasIds() && m_keepIds && !p_id.isEmpty();
     ZVBlockBase *block = nullptr;
-    int argStart = at;
-    if (opcode == QLatin1String("call")) {
-        block = createBlockItem(p_array.at(at).toString(), QString(), QColor::fromRgba(BlockCatalog::kProcedureRgb),
-                                QStringLiteral("call"), {}, nullptr);
-        argStart = at + 1;
+    int argStart = 0;
+    // The block is made with the file's id rather than given it after a new one.
+    if (keepId)
+        ZVBlockBase::giveNextBlockId(p_id);
+    if (p_opcode == QLatin1String("call")) {
+        block = createBlockItem(p_elements.value(0).toString(), QString(),
+                                QColor::fromRgba(BlockCatalog::kProcedureRgb), QStringLiteral("call"), {}, nullptr);
+        argStart = 1;
     } else {
-        const QStringList record = specFor(opcode, p_array, p_unknownType);
+        const QStringList record = specFor(p_opcode, p_elements.size(), p_unknownType);
         block = createBlockItem(record.value(0), record.value(1), BlockCatalog::categoryColor(record.value(2)),
                                 record.value(3), {}, nullptr);
     }
+    ZVBlockBase::giveNextBlockId(QString());
     if (!block)
         return nullptr;
-    takeId(block, p_array);
+    if (keepId)
+        block->setBlockId(p_id);
     block->setMovable(true);
 
     const int n = block->args().size();
     QList<ZVBlockBase *> reporters;
     QList<QVariant> values;
     for (int i = 0; i < n; ++i) {
-        const QJsonValue element = p_array.at(argStart + i);
         ZVBlockBase *reporter = nullptr;
         QVariant value;
-        if (element.isArray())
-            reporter = readBlock(element.toArray(), QStringLiteral("r"));
+        if (p_elements.isArray(argStart + i))
+            reporter = p_elements.readAsBlock(*this, argStart + i);
         else
-            value = slotValue(element);
+            value = slotValue(p_elements.value(argStart + i));
         reporters << reporter;
         values << value;
     }
     QList<ZVBlockBase *> subStacks;
-    for (int i = argStart + n; i < p_array.size(); ++i)
-        subStacks << readStack(p_array.at(i).toArray());
+    for (int i = argStart + n; i < p_elements.size(); ++i)
+        subStacks << p_elements.readAsStack(*this, i);
 
+    // The block has no parent yet: the layout at the end is all the values need.
+    auto *stacked = qobject_cast<ZVBlock *>(block);
+    if (stacked)
+        stacked->holdUpwardLayout();
     for (int i = 0; i < n; ++i) {
         if (reporters[i])
             block->insertReporter(i, reporters[i]);
         else if (!values[i].isNull())
             block->setArgValue(i, values[i]);
     }
+    if (stacked)
+        stacked->releaseUpwardLayout();
     const bool cShape = block->outline() && block->outline()->isCShape();
     const bool ifElse = block->outline() && block->outline()->isIfElseShape();
     for (int i = 0; i < subStacks.size(); ++i) {
@@ -241,12 +386,17 @@ ZVBlockBase *BlockJsonReader::readBlock(const QJsonArray &p_array, const QString
 QStringList BlockJsonReader::specFor(const QString &p_opcode, const QJsonArray &p_array,
                                      const QString &p_unknownType) const
 {
+    return specFor(p_opcode, p_array.size() - firstIndex(), p_unknownType);
+}
+
+QStringList BlockJsonReader::specFor(const QString &p_opcode, int p_elementCount, const QString &p_unknownType) const
+{
     const QString opcode = p_opcode == QLatin1String("\\\\") ? QStringLiteral("%") : p_opcode;
     const BlockSpec record = BlockCatalog::specOf(opcode);
     if (!record.isEmpty())
         return record;
     QString label = QStringLiteral("undefined");
-    for (int i = firstIndex(); i < p_array.size(); ++i)
+    for (int i = 0; i < p_elementCount; ++i)
         label += QStringLiteral(" %n");
     return {label, p_unknownType, QString(), opcode};
 }

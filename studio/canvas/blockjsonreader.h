@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "programblock.h"
+
 class ZVBlockBase;
 
 // Rebuilds block items from block arrays. Version 3 arrays carry the block id
@@ -17,7 +19,12 @@ public:
 
     ZVBlockBase *readStack(const QJsonArray &p_stack) const;
     ZVBlockBase *readBlock(const QJsonArray &p_array, const QString &p_unknownType) const;
+    // The same from a program's blocks, as from their version-3 arrays, without
+    // making the arrays of the common blocks.
+    ZVBlockBase *readStack(const ProgramStack &p_stack) const;
+    ZVBlockBase *readBlock(const ProgramBlock &p_block, const QString &p_unknownType) const;
     QStringList specFor(const QString &p_opcode, const QJsonArray &p_array, const QString &p_unknownType) const;
+    QStringList specFor(const QString &p_opcode, int p_elementCount, const QString &p_unknownType) const;
 
     bool hasIds() const { return m_version >= 3; }
     // Index of the first element after the opcode (and the id).
@@ -28,7 +35,17 @@ public:
     // scalar becomes text (a number as its decimal text); null for no value.
     static QVariant slotValue(const QJsonValue &p_value);
 
+    // The elements after the opcode and the id, from an array or a program block.
+    class Elements;
+
 private:
+    ZVBlockBase *readElements(const QString &p_opcode, const QString &p_id, const Elements &p_elements,
+                              const QString &p_unknownType) const;
+    template<typename Stack>
+    ZVBlockBase *linkStack(const Stack &p_stack) const;
+    ZVBlockBase *readStackElement(const QJsonValue &p_element) const;
+    ZVBlockBase *readStackElement(const ProgramBlock &p_block) const;
+
     int m_version;
     bool m_keepIds;
 };

@@ -35,7 +35,7 @@ QList<ZVBlockBase *> ProgramItems::buildScripts(const Program &p_program, bool p
     const BlockJsonReader reader(3, p_keepIds);
     QList<ZVBlockBase *> tops;
     for (const ProgramScript &script : p_program.scripts) {
-        if (ZVBlockBase *top = reader.readStack(ProgramJson::writeStack(script.blocks))) {
+        if (ZVBlockBase *top = reader.readStack(script.blocks)) {
             top->setPos(script.pos);
             tops << top;
         }

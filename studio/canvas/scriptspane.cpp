@@ -233,8 +233,8 @@ void ScriptsPane::refreshItemLists()
     }
     m_comments.clear();
     for (QGraphicsItem *item : items())
-        if (auto *comment = dynamic_cast<TesseraComment *>(item))
-            m_comments << comment;
+        if (item->type() == TesseraComment::Type)
+            m_comments << static_cast<TesseraComment *>(item);
     for (TesseraComment *comment : qAsConst(m_comments))
         comment->updateAttachment();
 }
@@ -273,15 +273,24 @@ void ScriptsPane::retireScene()
             loose << child;
     }
     // Block by block, not item by item: a program has several items per block.
-    for (ZVBlockBase *block : ZVBlockBase::collectAllBlocks(tops)) {
-        onBlockDestroyed(block);
-        block->releaseId();
-        for (TesseraComment *comment : block->attachedComments())
-            loose << comment;
-    }
-    for (QGraphicsItem *item : m_scene->items())
-        if (!item->parentItem() && item != m_scriptRoot)
+    for (ZVBlockBase *top : qAsConst(tops))
+        ZVBlockBase::collectBlocks(top, [this](ZVBlockBase *p_block) {
+            onBlockDestroyed(p_block);
+            p_block->releaseId();
+        });
+    for (QGraphicsItem *item : m_scene->items()) {
+        QGraphicsItem *parent = item->parentItem();
+        if (!parent) {
+            if (item != m_scriptRoot)
+                loose << item;
+        } else if (item->type() == TesseraComment::Type && parent->type() == ZVBlockBase::Type
+                   && static_cast<ZVBlockBase *>(parent)->scene() == m_scene
+                   && std::find(tops.cbegin(), tops.cend(), static_cast<ZVBlockBase *>(parent)->topBlock())
+                          != tops.cend()) {
+            // A comment attached to one of the blocks.
             loose << item;
+        }
+    }
     {
         // A scene of their own deletes them as clear() would: one may take another along.
         QGraphicsScene gone;
@@ -325,8 +334,8 @@ void ScriptsPane::addComment(ZVBlockBase *p_block, qreal p_x, qreal p_y)
 void ScriptsPane::updateComments()
 {
     for (QGraphicsItem *item : items())
-        if (auto *comment = dynamic_cast<TesseraComment *>(item))
-            comment->updateAttachment();
+        if (item->type() == TesseraComment::Type)
+            static_cast<TesseraComment *>(item)->updateAttachment();
 }
 
 QList<TesseraComment *> ScriptsPane::stackComments(ZVBlockBase *p_block) const

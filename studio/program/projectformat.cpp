@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QJsonDocument>
-#include <QRegularExpression>
 #include <QtDebug>
 
 namespace {
@@ -17,10 +16,20 @@ QString trText(const char *p_text)
     return QCoreApplication::translate("ProjectIO", p_text);
 }
 
+// 32 hexadecimal digits; like the pattern ^[0-9A-Fa-f]{32}$, a final line feed is let through.
 bool isBlockId(const QJsonValue &p_value)
 {
-    static const QRegularExpression idPattern(QStringLiteral("^[0-9A-Fa-f]{32}$"));
-    return p_value.isString() && idPattern.match(p_value.toString()).hasMatch();
+    if (!p_value.isString())
+        return false;
+    const QString text = p_value.toString();
+    if (text.size() != 32 && !(text.size() == 33 && text.at(32) == QLatin1Char('\n')))
+        return false;
+    for (int i = 0; i < 32; ++i) {
+        const ushort c = text.at(i).unicode();
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))
+            return false;
+    }
+    return true;
 }
 
 ProgramComment readComment(QJsonArray p_array, int p_version)

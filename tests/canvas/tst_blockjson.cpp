@@ -2,6 +2,7 @@
 
 #include "blockargbase.h"
 #include "blockjsonreader.h"
+#include "programjson.h"
 
 namespace {
 
@@ -48,6 +49,8 @@ private slots:
     void fromJsonTextRefusesNonArrays();
     void procDefKeepsFlagWhenAbsent();
     void cloneGivesFreshIds();
+    void programStackReadsAsItsArrays_data();
+    void programStackReadsAsItsArrays();
 };
 
 void TestBlockJson::richStackRoundTripIsByteIdentical()
@@ -181,6 +184,42 @@ void TestBlockJson::cloneGivesFreshIds()
     }
     delete copy;
     delete top;
+}
+
+// A program's blocks build the same items as their version-3 arrays, odd shapes included.
+void TestBlockJson::programStackReadsAsItsArrays_data()
+{
+    QTest::addColumn<QString>("stack");
+
+    QTest::newRow("rich stack") << richStack();
+    QTest::newRow("stack in a slot, reporter in a mouth")
+        << R"([["controlWait","a1",[["controlWait","a2","1"]]],["controlFor","a3","2",["+","a4","1","2"]]])";
+    QTest::newRow("empty blocks and empty reporter")
+        << R"([[],["controlWait","b1",[]],["+","b2",[],"3"],["controlWait","b3"]])";
+    QTest::newRow("call without values, unknown opcode with a stack")
+        << R"([["call","c1"],["nowhere","c2",[["controlWait","c3","1"]],"x"]])";
+    QTest::newRow("specials inside the common ones")
+        << R"([["controlFor","d1",["readVariable","d2","n"],[["changeVariable","d3","n","changeVar:by:",["+","d4","1","2"]],["procDef","d5","p %n",["a"],["1"],true]]]])";
+}
+
+void TestBlockJson::programStackReadsAsItsArrays()
+{
+    QFETCH(QString, stack);
+    const ProgramStack program = ProgramJson::readStack(parseArray(stack), 3);
+    const BlockJsonReader reader(3, true);
+    ZVBlockBase *fromArrays = reader.readStack(ProgramJson::writeStack(program));
+    ZVBlockBase *fromProgram = reader.readStack(program);
+    QVERIFY(fromArrays);
+    QVERIFY(fromProgram);
+    // Placeholders and the blocks made inside special forms get fresh ids either way.
+    const auto written = [](ZVBlockBase *p_top) {
+        return blockStackToJsonText(p_top).replace(QRegularExpression(QStringLiteral("\"[0-9a-f]{32}\"")),
+                                                   QStringLiteral("\"@\""));
+    };
+    QCOMPARE(written(fromProgram), written(fromArrays));
+    QCOMPARE(ZVBlockBase::collectAllBlocks({fromProgram}).size(), ZVBlockBase::collectAllBlocks({fromArrays}).size());
+    delete fromArrays;
+    delete fromProgram;
 }
 
 QTEST_MAIN(TestBlockJson)

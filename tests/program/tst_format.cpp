@@ -169,6 +169,14 @@ void TestFormat::arraysVersion_data()
     QTest::newRow("comment with id") << QByteArray(R"({"Version":"1","scriptComments":[["c",1,2]]})") << 3 << 3;
     QTest::newRow("old comment") << QByteArray(R"({"Version":"3","scriptComments":[[1,2]]})") << 2 << 2;
     QTest::newRow("nothing to tell") << QByteArray(R"({"Version":"2"})") << 0 << 2;
+    const auto underId = [](const QByteArray &p_id) {
+        return QByteArray(R"({"Version":"3","Scripts":[[0,0,[["controlWait",")") + p_id + R"(","1"]]]]})";
+    };
+    QTest::newRow("upper-case id") << underId("0123456789ABCDEF0123456789abcdef") << 3 << 3;
+    QTest::newRow("id with a final line feed") << underId("0123456789abcdef0123456789abcdef\\n") << 3 << 3;
+    QTest::newRow("31 digits are no id") << underId("0123456789abcdef0123456789abcde") << 2 << 2;
+    QTest::newRow("33 digits are no id") << underId("0123456789abcdef0123456789abcdef0") << 2 << 2;
+    QTest::newRow("a letter past f is no id") << underId("0123456789abcdeg0123456789abcdef") << 2 << 2;
 }
 
 void TestFormat::arraysVersion()

@@ -27,19 +27,19 @@ QGraphicsSimpleTextItem &sharedItemFor(const QFont &p_font, const QString &p_tex
 
 QRectF measured(const QFont &p_font, const QString &p_text)
 {
-    static QHash<QString, QRectF> rects;
+    // Texts by font key; the table of the last font asked for is at hand.
+    static QHash<QString, QHash<QString, QRectF>> byFont;
     static QFont lastFont;
-    static QString fontKey = lastFont.key();
+    static QHash<QString, QRectF> *rects = &byFont[lastFont.key()];
     if (p_font != lastFont) {
         lastFont = p_font;
-        fontKey = p_font.key();
+        rects = &byFont[p_font.key()];
     }
-    const QString key = fontKey + QLatin1Char('\x1f') + p_text;
-    auto it = rects.constFind(key);
-    if (it != rects.constEnd())
+    auto it = rects->constFind(p_text);
+    if (it != rects->constEnd())
         return it.value();
     const QRectF rect = sharedItemFor(p_font, p_text).boundingRect();
-    rects.insert(key, rect);
+    rects->insert(p_text, rect);
     return rect;
 }
 

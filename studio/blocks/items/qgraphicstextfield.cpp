@@ -18,24 +18,65 @@ constexpr Qt::TextInteractionFlags kEditorFlags =
 
 namespace {
 
-// One document shared by all fields without their own, to measure and paint text
-// exactly as a field's document would.
+// A document set up as a text field's own.
+QTextDocument *newFieldDocument()
+{
+    auto *item = new QGraphicsTextItem();
+    QTextDocument *document = item->document();
+    document->setParent(nullptr);
+    delete item;
+    document->setUndoRedoEnabled(false);
+    return document;
+}
+
+// One document shared by all fields without their own, to measure text exactly as a
+// field's document would.
 QTextDocument &sharedDocument(const QFont &p_font, const QString &p_text)
 {
-    static QTextDocument *document = nullptr;
-    if (!document) {
-        auto *item = new QGraphicsTextItem();
-        document = item->document();
-        document->setParent(nullptr);
-        delete item;
-        document->setUndoRedoEnabled(false);
-    }
+    static QTextDocument *document = newFieldDocument();
     if (document->defaultFont() != p_font)
         document->setDefaultFont(p_font);
     if (document->toPlainText() != p_text || document->isEmpty() != p_text.isEmpty())
         document->setPlainText(p_text);
     return *document;
 }
+
+// Documents laid out for painting, one per text, painting as a field's document would:
+// the slots of a program show a few texts many times, and laying a text out again
+// for each paint is what costs.
+class PaintDocuments
+{
+public:
+    QTextDocument &documentFor(const QString &p_text)
+    {
+        const QFont font;
+        if (font != m_font) {
+            clear();
+            m_font = font;
+        }
+        if (QTextDocument *document = m_documents.value(p_text))
+            return *document;
+        if (m_documents.size() >= kMostDocuments)
+            clear();
+        QTextDocument *document = newFieldDocument();
+        document->setDefaultFont(font);
+        document->setPlainText(p_text);
+        m_documents.insert(p_text, document);
+        return *document;
+    }
+
+private:
+    static constexpr int kMostDocuments = 256;
+
+    void clear()
+    {
+        qDeleteAll(m_documents);
+        m_documents.clear();
+    }
+
+    QFont m_font;
+    QHash<QString, QTextDocument *> m_documents;
+};
 
 } // namespace
 
@@ -128,27 +169,28 @@ QSizeF QGraphicsTextField::lightSize() const
 
 QSizeF QGraphicsTextField::plainTextSize(const QString &p_text)
 {
-    static QHash<QString, QSizeF> sizes;
+    // Texts by font key; the table of the last font asked for is at hand.
+    static QHash<QString, QHash<QString, QSizeF>> byFont;
     static QFont cachedFont;
-    static QString fontKey = cachedFont.key();
+    static QHash<QString, QSizeF> *sizes = &byFont[cachedFont.key()];
     const QFont font;
     if (font != cachedFont) {
         cachedFont = font;
-        fontKey = font.key();
+        sizes = &byFont[font.key()];
     }
-    const QString key = fontKey + QLatin1Char('\x1f') + p_text;
-    auto it = sizes.constFind(key);
-    if (it != sizes.constEnd())
+    auto it = sizes->constFind(p_text);
+    if (it != sizes->constEnd())
         return it.value();
     const QSizeF size = sharedDocument(font, p_text).size();
-    sizes.insert(key, size);
+    sizes->insert(p_text, size);
     return size;
 }
 
 void QGraphicsTextField::drawPlainText(QPainter *p_painter, const QString &p_text, const QColor &p_color,
                                        const QRectF &p_clip)
 {
-    QTextDocument &doc = sharedDocument(QFont(), p_text);
+    static PaintDocuments *documents = new PaintDocuments();
+    QTextDocument &doc = documents->documentFor(p_text);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, p_color);
     context.clip = p_clip;

@@ -18,6 +18,10 @@ class TesseraComment : public QGraphicsObject
 {
     Q_OBJECT
 public:
+    // Item type of every comment, so that scenes are searched for comments without casts.
+    enum { Type = UserType + 3 };
+    int type() const override { return Type; }
+
     static constexpr int kHeaderHeight = 20;
     static constexpr int kMinHeight = 120;
     static constexpr int kFoldedHeight = 19;

@@ -315,6 +315,12 @@ void ZVBlock::fixStackLayout()
     }
 }
 
+void ZVBlock::releaseUpwardLayout()
+{
+    if (--m_suspendUpward == 0)
+        m_upwardPending = false;
+}
+
 void ZVBlock::fixLayoutUpward()
 {
     if (m_suspendUpward) {

@@ -24,6 +24,11 @@ public:
     ZVBlockBase *duplicate(bool p_bare, bool p_passOn) override;
     void parseSpec(const QString &p_spec, const QColor &p_color) override;
 
+    // While held, slot changes do not lay the block out upward; whoever holds it lays
+    // the block out once when done (a block being built from a file, say).
+    void holdUpwardLayout() { ++m_suspendUpward; }
+    void releaseUpwardLayout();
+
     int edgeInset(QGraphicsItem *p_part) const;
     static int mouthContentHeight(ZVBlockBase *p_stackTop);
     void placeElseLabel();

@@ -33,6 +33,12 @@ QHash<QString, ZVBlockBase *> &registry()
     return map;
 }
 
+QString &nextBlockId()
+{
+    static QString id;
+    return id;
+}
+
 QString uiText(const QString &p_key)
 {
     return TRText::instance()->text(p_key);
@@ -53,7 +59,13 @@ ZVBlockBase::ZVBlockBase(const QString &, const QString &, const QColor &, const
                          QGraphicsItem *p_parent)
     : QGraphicsObject(p_parent)
 {
-    m_id = newBlockId();
+    QString &given = nextBlockId();
+    if (given.isEmpty()) {
+        m_id = newBlockId();
+    } else {
+        m_id.swap(given);
+        given.clear();
+    }
     registry().insert(m_id, this);
 }
 
@@ -75,6 +87,11 @@ ZVBlockBase::~ZVBlockBase()
 QString ZVBlockBase::newBlockId()
 {
     return QUuid::createUuid().toString(QUuid::Id128);
+}
+
+void ZVBlockBase::giveNextBlockId(const QString &p_id)
+{
+    nextBlockId() = p_id;
 }
 
 ZVBlockBase *ZVBlockBase::blockById(const QString &p_id)
@@ -676,18 +693,35 @@ void ZVBlockBase::collectBlocks(ZVBlockBase *p_block, const std::function<void(Z
         return;
     p_f(p_block);
     for (QGraphicsItem *item : qAsConst(p_block->m_argItems))
-        if (auto *reporter = dynamic_cast<ZVBlockBase *>(item))
-            collectBlocks(reporter, p_f);
+        if (item->type() == ZVBlockBase::Type)
+            collectBlocks(static_cast<ZVBlockBase *>(item), p_f);
     collectBlocks(p_block->m_subStack1, p_f);
     collectBlocks(p_block->m_subStack2, p_f);
     collectBlocks(p_block->m_nextBlock, p_f);
 }
 
+namespace {
+
+// collectBlocks into a list, in the same order.
+void appendBlocks(ZVBlockBase *p_block, QList<ZVBlockBase *> &p_blocks)
+{
+    for (; p_block; p_block = p_block->nextBlock()) {
+        p_blocks << p_block;
+        for (QGraphicsItem *item : p_block->args())
+            if (item->type() == ZVBlockBase::Type)
+                appendBlocks(static_cast<ZVBlockBase *>(item), p_blocks);
+        appendBlocks(p_block->subStack1(), p_blocks);
+        appendBlocks(p_block->subStack2(), p_blocks);
+    }
+}
+
+} // namespace
+
 QList<ZVBlockBase *> ZVBlockBase::collectAllBlocks(const QList<ZVBlockBase *> &p_tops)
 {
     QList<ZVBlockBase *> blocks;
     for (ZVBlockBase *top : p_tops)
-        collectBlocks(top, [&blocks](ZVBlockBase *p_block) { blocks << p_block; });
+        appendBlocks(top, blocks);
     return blocks;
 }
 
@@ -764,8 +798,8 @@ QList<TesseraComment *> ZVBlockBase::attachedComments() const
 {
     QList<TesseraComment *> comments;
     for (QGraphicsItem *child : childItems())
-        if (auto *comment = dynamic_cast<TesseraComment *>(child))
-            comments << comment;
+        if (child->type() == TesseraComment::Type)
+            comments << static_cast<TesseraComment *>(child);
     return comments;
 }
 

@@ -50,6 +50,9 @@ public:
     // Takes the block out of the lookup by id, for a block that only waits to be deleted.
     void releaseId();
     static QString newBlockId();
+    // The next block made takes p_id instead of a new id (a block read with its id);
+    // an empty p_id withdraws it.
+    static void giveNextBlockId(const QString &p_id);
 
     // Spec and parts.
     QGraphicsItem *makeParts(const QString &p_token, const QColor &p_color);

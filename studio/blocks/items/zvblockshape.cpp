@@ -1,12 +1,51 @@
 #include "zvblockshape.h"
 
 #include "blockargbase.h"
+#include "outlinestroke.h"
 #include "scenehelpers.h"
 #include "zvblockbase.h"
 
+#include <QHash>
 #include <QPainter>
 
 namespace {
+
+// The geometry that decides an outline's path.
+struct PathKey
+{
+    int kind;
+    int width;
+    int height;
+    int mouth1;
+    int mouth2;
+
+    bool operator==(const PathKey &p_other) const
+    {
+        return kind == p_other.kind && width == p_other.width && height == p_other.height
+               && mouth1 == p_other.mouth1 && mouth2 == p_other.mouth2;
+    }
+};
+
+uint qHash(const PathKey &p_key, uint p_seed = 0)
+{
+    return ::qHash(p_key.kind, p_seed) ^ ::qHash(p_key.width, p_seed + 1) ^ ::qHash(p_key.height, p_seed + 2) * 31
+           ^ ::qHash(p_key.mouth1, p_seed + 3) * 131 ^ ::qHash(p_key.mouth2, p_seed + 4) * 1031;
+}
+
+struct SharedPath
+{
+    QPainterPath path;
+    QRectF bounds;
+};
+
+// Paths by geometry, shared between outlines; kept to a bounded number of entries.
+QHash<PathKey, SharedPath> &sharedPaths()
+{
+    static QHash<PathKey, SharedPath> paths;
+    return paths;
+}
+
+constexpr int kMostSharedPaths = 4096;
 
 void lineTo(QPainterPath &p_path, const QPointF &p_point)
 {
@@ -84,8 +123,21 @@ ZVBlockShape::ZVBlockShape(int p_kind, const QColor &p_color)
 const QPainterPath &ZVBlockShape::path() const
 {
     if (m_pathDirty) {
-        m_path = buildPath();
-        m_bounds = m_path.boundingRect();
+        // Only the kinds whose path follows from the key alone are shared.
+        const PathKey key{m_kind, m_bodyWidth, m_bodyHeight, isCShape() ? m_mouth1Height : 0,
+                          m_kind == IfElse ? m_mouth2Height : 0};
+        QHash<PathKey, SharedPath> &paths = sharedPaths();
+        auto it = paths.constFind(key);
+        if (it == paths.constEnd()) {
+            if (paths.size() >= kMostSharedPaths)
+                paths.clear();
+            SharedPath shared;
+            shared.path = buildPath();
+            shared.bounds = shared.path.boundingRect();
+            it = paths.insert(key, shared);
+        }
+        m_path = it->path;
+        m_bounds = it->bounds;
         m_pathDirty = false;
     }
     return m_path;
@@ -182,7 +234,18 @@ void ZVBlockShape::shapeChanged()
 
 void ZVBlockShape::drawShape(QPainter *p_painter)
 {
-    p_painter->drawPath(path());
+    // The path's geometry in one number, for the outlines kept by it; sizes that do
+    // not fit are drawn without.
+    const int mouth1 = isCShape() ? m_mouth1Height : 0;
+    const int mouth2 = m_kind == IfElse ? m_mouth2Height : 0;
+    const auto fits = [](int p_value) { return p_value >= 0 && p_value < (1 << 14); };
+    if (m_kind < 0 || m_kind > 255 || !fits(m_bodyWidth) || !fits(m_bodyHeight) || !fits(mouth1) || !fits(mouth2)) {
+        p_painter->drawPath(path());
+        return;
+    }
+    const quint64 key = quint64(m_kind) << 56 | quint64(m_bodyWidth) << 42 | quint64(m_bodyHeight) << 28
+                        | quint64(mouth1) << 14 | quint64(mouth2);
+    outlinestroke::drawPath(p_painter, path(), key);
 }
 
 QRectF ZVBlockShape::boundingRect() const

@@ -40,7 +40,8 @@ protected:
 private:
     QPainterPath buildPath() const;
 
-    // Built when first asked for after a change; layouts resize many times.
+    // Built when first asked for after a change; layouts resize many times. Outlines
+    // of the same kind and size share one path (a program repeats a few sizes).
     mutable QPainterPath m_path;
     // The path's bounds, asked for on every paint, hit test and layout step.
     mutable QRectF m_bounds;

@@ -51,6 +51,7 @@ public:
     int kind() const { return m_kind; }
     QColor baseColor() const { return m_baseColor; }
     QColor fillColor() const { return m_fillColor; }
+    QColor borderColor() const { return m_borderColor; }
     int mouth1Height() const { return m_mouth1Height; }
     int mouth2Height() const { return m_mouth2Height; }
 

@@ -6,6 +6,8 @@
 #include "zvblockshape.h"
 #include "zvledshape.h"
 
+#include <QPainter>
+
 class CountingShape : public ZVBlockShape
 {
 public:
@@ -37,6 +39,8 @@ private slots:
     void ledRowTextRoundTrip();
     void scaleLightness_data();
     void scaleLightness();
+    void paintsAsDrawPath_data();
+    void paintsAsDrawPath();
 };
 
 void TestOutline::initTestCase()
@@ -212,6 +216,72 @@ void TestOutline::scaleLightness()
     const QColor dark = ::scaleLightness(QColor(0x40, 0x80, 0xD0), 0.3);
     QCOMPARE(dark.hslHue(), QColor(0x40, 0x80, 0xD0).hslHue());
     QVERIFY(dark.lightness() < 60);
+}
+
+// An outline paints exactly as drawing its path with its pen and brush would, at any
+// zoom and offset, the first time and again (its pen outline then kept).
+void TestOutline::paintsAsDrawPath_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QPointF>("offset");
+
+    QTest::newRow("unzoomed") << 1.0 << QPointF(3, 4);
+    QTest::newRow("default zoom") << 1.25 << QPointF(3, 4);
+    QTest::newRow("default zoom, fractional offset") << 1.25 << QPointF(3.3, 4.7);
+    QTest::newRow("zoomed out") << 0.5 << QPointF(1.5, 2);
+    QTest::newRow("zoomed out a little") << 0.9 << QPointF(0.25, 0.5);
+    QTest::newRow("zoom 1.5") << 1.5 << QPointF(2.6, 1.1);
+    QTest::newRow("zoom 2") << 2.0 << QPointF(0.5, 0.5);
+    QTest::newRow("zoom 3.75") << 3.75 << QPointF(7.3, 2.9);
+}
+
+void TestOutline::paintsAsDrawPath()
+{
+    QFETCH(qreal, scale);
+    QFETCH(QPointF, offset);
+    const QColor color(255, 171, 25);
+    const QList<ZVBlockShapeBase::Kind> kinds = {
+        ZVBlockShapeBase::RoundedRect, ZVBlockShapeBase::Boolean, ZVBlockShapeBase::Reporter,
+        ZVBlockShapeBase::Command,     ZVBlockShapeBase::Cap,     ZVBlockShapeBase::Prototype,
+        ZVBlockShapeBase::Hat,         ZVBlockShapeBase::ProcHat, ZVBlockShapeBase::CBlock,
+        ZVBlockShapeBase::CCap,        ZVBlockShapeBase::IfElse};
+    const QList<QSize> sizes = {QSize(34, 20), QSize(30, 19), QSize(97, 28), QSize(140, 41)};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (ZVBlockShapeBase::Kind kind : kinds) {
+            for (const QSize &size : sizes) {
+                ZVBlockShape shape(kind, color);
+                shape.setBorderColor(::scaleLightness(color, 0.9));
+                shape.setSize(size.width(), size.height());
+                shape.setMouth1Height(31);
+                shape.setMouth2Height(44);
+                const QSize imageSize = (QSizeF(200, 200) * scale).toSize() + QSize(16, 16);
+                QImage painted(imageSize, QImage::Format_ARGB32_Premultiplied);
+                QImage drawn(imageSize, QImage::Format_ARGB32_Premultiplied);
+                painted.fill(Qt::transparent);
+                drawn.fill(Qt::transparent);
+                {
+                    QPainter painter(&painted);
+                    painter.translate(offset);
+                    painter.scale(scale, scale);
+                    shape.paint(&painter, nullptr, nullptr);
+                }
+                {
+                    QPainter painter(&drawn);
+                    painter.translate(offset);
+                    painter.scale(scale, scale);
+                    painter.setBrush(shape.fillColor());
+                    painter.setPen(QPen(shape.borderColor(), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                    painter.setRenderHint(QPainter::Antialiasing, true);
+                    painter.drawPath(shape.path());
+                }
+                QVERIFY2(painted == drawn, qPrintable(QStringLiteral("kind %1, size %2x%3, pass %4")
+                                                          .arg(kind)
+                                                          .arg(size.width())
+                                                          .arg(size.height())
+                                                          .arg(pass)));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(TestOutline)
