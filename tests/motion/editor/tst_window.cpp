@@ -215,8 +215,10 @@ void TestWindow::angleChangesAreThrottled()
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at(QPoint(38, 5)));
     QTest::mouseMove(window, at(QPoint(70, 25)));
     QTest::mouseMove(window, at(QPoint(48, 15)));
-    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at(QPoint(5, 25)));
+    // The last turn happens inside the release: its time is taken before it, so that
+    // a slow build's handling of the release does not count against the delay.
     const qint64 last = m_device->now();
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at(QPoint(5, 25)));
     QVERIFY(modified.count() >= 3);
     QCOMPARE(m_device->sent().size(), before);
 
