@@ -184,6 +184,21 @@ void BM_DeleteProgramAllTurns_target_linear(benchmark::State &p_state)
 BENCHMARK(BM_DeleteProgramAllTurns_target_linear)
         ->ArgName("blocks")->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
+// Recording the canvas into the document, as the run start, the palette's task and
+// procedure lookups and the variable users do before they read the program.
+void BM_RecordProgram(benchmark::State &p_state)
+{
+    Setup &s = setup();
+    s.pane.loadProject(sizedProgram(p_state));
+    QCoreApplication::processEvents();
+    for (auto _ : p_state) {
+        const Program &program = s.pane.recordProgram();
+        benchmark::DoNotOptimize(program.scripts.size());
+    }
+    perBlock(p_state);
+}
+BENCHMARK(BM_RecordProgram)->ArgName("blocks")->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
