@@ -215,7 +215,7 @@ void BlockArgBase::fitEditOutline()
 {
     m_editOutline->copyShapeFrom(this, true, false, QSize());
     m_editOutlineBaseSize = QSizeF(m_editOutline->width(), m_editOutline->height());
-    m_editOutline->fillColor() = QColor(255, 255, 255, 200);
+    m_editOutline->setFillColor(QColor(255, 255, 255, 200));
     m_editOutline->setBorderColor(QColor(255, 255, 255, 0));
     m_editOutline->refresh();
 }

@@ -36,6 +36,12 @@ void ZVBlockShapeBase::setBorderColor(const QColor &p_color)
     refresh();
 }
 
+void ZVBlockShapeBase::setFillColor(const QColor &p_color)
+{
+    m_fillColor = p_color;
+    refresh();
+}
+
 void ZVBlockShapeBase::setKind(int p_kind)
 {
     if (m_kind == p_kind)

@@ -40,6 +40,7 @@ public:
     void refresh();
     void setColor(const QColor &p_color);
     void setBorderColor(const QColor &p_color);
+    void setFillColor(const QColor &p_color);
     void setKind(int p_kind);
     void setMouth1Height(int p_height);
     void setMouth2Height(int p_height);

@@ -230,6 +230,9 @@ void TestSlots::haloGrowsAndHides()
     BlockArgBase *slot = block->argAt(0);
     slot->startEditing(-1);
     QVERIFY(slot->editOutline() && slot->editOutline()->isVisible());
+    // A light halo without a border.
+    QCOMPARE(slot->editOutline()->fillColor(), QColor(255, 255, 255, 200));
+    QCOMPARE(slot->editOutline()->borderColor(), QColor(255, 255, 255, 0));
     QVERIFY(hasSelection(slot->textField()));
     const QSizeF base = slot->editOutlineBaseSize();
     QTRY_COMPARE(slot->animationTicks(), 3);
