@@ -1,4 +1,5 @@
 #include "zvblockshapebase.h"
+#include "zvblockbase.h"
 
 #include <QPainter>
 #include <QPen>
@@ -65,10 +66,22 @@ void ZVBlockShapeBase::setMouth2Height(int p_height)
     refresh();
 }
 
-void ZVBlockShapeBase::paint(QPainter *p_painter, const QStyleOptionGraphicsItem *, QWidget *)
+void ZVBlockShapeBase::paint(QPainter *p_painter, const QStyleOptionGraphicsItem *, QWidget *p_widget)
 {
+    const bool antialiased = p_painter->testRenderHint(QPainter::Antialiasing);
     p_painter->setBrush(m_fillColor);
     p_painter->setPen(QPen(m_borderColor, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p_painter->setRenderHint(QPainter::Antialiasing, true);
     drawShape(p_painter);
+    // The block's labels, over the outline as its child items would be.
+    QGraphicsItem *parent = parentItem();
+    if (parent && parent->type() == ZVBlockBase::Type) {
+        p_painter->setRenderHint(QPainter::Antialiasing, antialiased);
+        const QPointF at = pos();
+        if (!at.isNull())
+            p_painter->translate(-at);
+        static_cast<ZVBlockBase *>(parent)->paintLabels(p_painter, p_widget);
+        if (!at.isNull())
+            p_painter->translate(at);
+    }
 }
