@@ -1,4 +1,5 @@
 #include "zvblockshapebase.h"
+#include "blockargbase.h"
 #include "zvblockbase.h"
 
 #include <QPainter>
@@ -20,7 +21,10 @@ void ZVBlockShapeBase::setSize(int, int) {}
 
 void ZVBlockShapeBase::refresh()
 {
-    update();
+    if (m_paintedBy)
+        m_paintedBy->update();
+    else
+        update();
 }
 
 void ZVBlockShapeBase::setColor(const QColor &p_color)
