@@ -455,7 +455,7 @@ bool ScriptsPane::loadProject(const QByteArray &p_bytes)
         return false;
     }
     refreshItemLists();
-    refreshMonitorPanels();
+    listenToMonitorBlocks();
     m_document.markClean();
     return true;
 }

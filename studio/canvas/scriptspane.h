@@ -172,6 +172,8 @@ private:
     void navigateMiniMap();
     void applyZoomStep(int p_steps);
     void createMonitorPanels();
+    // Listens to the monitor blocks of the script list as it is now.
+    void listenToMonitorBlocks();
     // The first top-level script under one of the hats, or null.
     ZVBlockBase *scriptUnder(const QStringList &p_opcodes);
     // The canvas block a run thread's value belongs to, when the run has it and it is on the canvas.

@@ -164,7 +164,15 @@ void ScriptsPane::refreshMonitorPanels()
 {
     if (!m_debugView && !m_chartBar)
         return;
-    for (ZVBlockBase *block : ZVBlockBase::collectAllBlocks(scripts()))
+    refreshItemLists();
+    listenToMonitorBlocks();
+}
+
+void ScriptsPane::listenToMonitorBlocks()
+{
+    if (!m_debugView && !m_chartBar)
+        return;
+    for (ZVBlockBase *block : ZVBlockBase::collectAllBlocks(m_scriptList))
         setupDebugListener(block);
 }
 

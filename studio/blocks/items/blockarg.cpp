@@ -75,7 +75,11 @@ BlockArg::BlockArg(const QString &p_kind, const QColor &p_color, bool p_editable
         m_outline->setSize(30, 18);
     else
         m_outline->setSize(34, 20);
-    m_outline->setParentItem(this);
+    // The slot paints a block-style outline itself; an LED outline stays its child item.
+    if (row->outlineKind == ZVBlockShapeBase::Led)
+        m_outline->setParentItem(this);
+    else
+        m_outline->setPaintedBy(this);
     m_outline->setZValue(5);
 
     if (p_kind == QLatin1String("d") || p_kind == QLatin1String("m")) {

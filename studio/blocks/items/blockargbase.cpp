@@ -21,7 +21,12 @@ BlockArgBase::BlockArgBase(const QString &, const QColor &, bool, const QString 
 {
 }
 
-BlockArgBase::~BlockArgBase() = default;
+BlockArgBase::~BlockArgBase()
+{
+    // An outline the slot paints is not its child: it goes with the slot here.
+    if (m_outline && m_outline->paintedBy() == this && !m_outline->parentItem())
+        delete m_outline;
+}
 
 void BlockArgBase::setValue(const QVariant &, const QString &) {}
 
@@ -318,8 +323,15 @@ QRectF BlockArgBase::boundingRect() const
     return m_outline ? m_outline->boundingRect() : QRectF();
 }
 
-void BlockArgBase::paint(QPainter *p_painter, const QStyleOptionGraphicsItem *, QWidget *)
+void BlockArgBase::paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget)
 {
+    // The outline first, below the text, as the child item it stands for.
+    if (m_outline && m_outline->paintedBy() == this && m_outline->isVisible()) {
+        p_painter->save();
+        p_painter->translate(m_outline->pos());
+        m_outline->paint(p_painter, p_option, p_widget);
+        p_painter->restore();
+    }
     if (m_field || !m_hasText)
         return;
     // Where and as the field would paint it.

@@ -73,6 +73,8 @@ public:
     int type() const override { return Type; }
     QRectF boundingRect() const override;
     void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;
+    // The outline the slot paints is about to change its bounds, which are the slot's.
+    void outlineGeometryChanging() { prepareGeometryChange(); }
     bool event(QEvent *p_event) override;
 
     // The slot's kind letter ("n", "s", "b", "m", "d", "l", "c", …) and menu.

@@ -120,9 +120,8 @@ void ZVBlock::init(const QString &p_spec, const QString &p_type, const QColor &p
     } else if (p_type == QLatin1String("h") || p_type == QLatin1String("H")) {
         m_padTop = 12;
     } else if (p_type == QLatin1String("e")) {
+        // Painted by the block above its outline (see paintLabels), not an item of its own.
         m_elseLabel = makeLabel(QStringLiteral("k_else"));
-        m_elseLabel->setParentItem(this);
-        m_elseLabel->setZValue(2);
     }
 
     auto *outline = new ZVBlockShape(row.outlineKind, p_color);
@@ -175,8 +174,10 @@ void ZVBlock::setSpec(const QString &p_spec, const QStringList &p_defaults)
         wireArgs(p_spec, m_outline ? m_outline->baseColor() : QColor());
     }
 
+    // Labels stay out of the item tree: the block paints them.
     for (QGraphicsItem *part : qAsConst(m_parts))
-        part->setParentItem(this);
+        if (part->type() != QGraphicsSimpleTextItem::Type)
+            part->setParentItem(this);
     if (!p_defaults.isEmpty()) {
         ++m_suspendUpward;
         setArgValues(p_defaults);

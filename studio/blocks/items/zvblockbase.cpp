@@ -22,6 +22,7 @@
 #include <QHash>
 #include <QPropertyAnimation>
 #include <QScreen>
+#include <QStyleOptionGraphicsItem>
 #include <QUuid>
 #include <QtDebug>
 
@@ -82,6 +83,17 @@ ZVBlockBase::~ZVBlockBase()
         if (!slot->parentItem())
             delete slot;
     m_hiddenSlots.clear();
+    // Labels painted by the block are not its children: they go with it here.
+    for (QGraphicsItem *part : qAsConst(m_parts))
+        if (isPaintedLabel(part))
+            delete part;
+    if (m_elseLabel && isPaintedLabel(m_elseLabel))
+        delete m_elseLabel;
+}
+
+bool ZVBlockBase::isPaintedLabel(const QGraphicsItem *p_part)
+{
+    return p_part && p_part->type() == QGraphicsSimpleTextItem::Type && !p_part->parentItem();
 }
 
 QString ZVBlockBase::newBlockId()
@@ -829,6 +841,24 @@ QRectF ZVBlockBase::boundingRect() const
 }
 
 void ZVBlockBase::paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) {}
+
+void ZVBlockBase::paintLabels(QPainter *p_painter, QWidget *p_widget) const
+{
+    // A label item is never selected nor focused: it paints with an empty state.
+    static const QStyleOptionGraphicsItem option;
+    auto paintOne = [&](QGraphicsItem *p_label) {
+        if (!isPaintedLabel(p_label) || !p_label->isVisible())
+            return;
+        const QPointF at = p_label->pos();
+        p_painter->translate(at);
+        p_label->paint(p_painter, &option, p_widget);
+        p_painter->translate(-at);
+    };
+    for (QGraphicsItem *part : m_parts)
+        paintOne(part);
+    if (m_elseLabel)
+        paintOne(m_elseLabel);
+}
 
 void ZVBlockBase::onArgChanged()
 {

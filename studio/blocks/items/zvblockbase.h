@@ -114,6 +114,10 @@ public:
     int type() const override { return Type; }
     QRectF boundingRect() const override;
     void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;
+    // Paints the labels that are not items of the scene (parts and "else" kept without
+    // a parent item) where they would stand as children; the outline calls it after
+    // painting itself, so they show above it as child items would.
+    void paintLabels(QPainter *p_painter, QWidget *p_widget) const;
 
     // The linked-menu table: menu name -> index of the argument whose menu it switches.
     static const QMap<QString, int> &linkedMenuRegistry();
@@ -214,6 +218,8 @@ protected:
     QGraphicsItem *slotForPart(int p_partIndex, int p_argIndex);
     int argIndexOfPart(int p_partIndex) const;
     void placeElseLabelDefault();
+    // A label this block paints itself: a text part (or "else") kept out of the item tree.
+    static bool isPaintedLabel(const QGraphicsItem *p_part);
     // The rest of a copy made by duplicate: parameters, arguments (slots only when
     // bare), the copied children and, unless bare, position and layout.
     void finishDuplicate(ZVBlockBase *p_copy, bool p_bare, bool p_passOn) const;

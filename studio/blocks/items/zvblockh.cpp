@@ -9,7 +9,6 @@
 #include "svgitem.h"
 #include "zvblockshapeh.h"
 
-#include <QDebug>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsSimpleTextItem>
 #include <QGuiApplication>
@@ -411,7 +410,6 @@ QPair<int, int> ZVBlockH::argSocketHalves(QGraphicsItem *p_item)
 
 void ZVBlockH::fixArgLayout(bool p_alsoStack)
 {
-    qDebug() << "ZVBlockH fixArgLayout begin";
     ZVBlockShapeH *outline = outlineH();
     if (m_layoutLocked || m_parts.isEmpty() || !outline)
         return;
@@ -549,7 +547,6 @@ void ZVBlockH::fixStackLayout()
         }
         if (ZVBlockBase *n = block->m_nextBlock)
             n->setPos(outline->nextBlockY(), height - n->boundingRect().height());
-        qDebug() << "fixStackLayout " << block->m_nextBlock << block;
     }
 }
 

@@ -228,6 +228,8 @@ QPainterPath ZVBlockShape::buildPath() const
 
 void ZVBlockShape::shapeChanged()
 {
+    if (m_paintedBy)
+        m_paintedBy->outlineGeometryChanging();
     prepareGeometryChange();
     m_pathDirty = true;
 }

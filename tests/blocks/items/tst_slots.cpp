@@ -75,6 +75,7 @@ private slots:
     void putAboveKeepsTargetPlace();
     void updateSpecDropsReporterBeside();
     void renameVariable();
+    void grownSlotIsFoundWhereItNowReaches();
     void applyValues();
     void dragOrigins();
     void crosswalkLinkage();
@@ -691,6 +692,32 @@ void TestSlots::renameVariable()
     other->renameVariable(QStringLiteral("speed"));
     QCOMPARE(other->spec(), QStringLiteral("old %n"));
     QCOMPARE(other->argAt(0)->value().toString(), QStringLiteral("10"));
+}
+
+// A slot paints its own outline; the scene must still find the slot over all of
+// it once a longer text has widened it, and the block's labels must follow.
+void TestSlots::grownSlotIsFoundWhereItNowReaches()
+{
+    QGraphicsScene scene;
+    ZVBlock *block = makeBlock(QStringLiteral("wait %n secs"));
+    scene.addItem(block);
+    BlockArgBase *slot = block->argAt(0);
+    QVERIFY(slot);
+    const qreal before = slot->sceneBoundingRect().right();
+    // The scene indexes its items on a later turn; a stale entry would then be kept.
+    QCoreApplication::processEvents();
+    QVERIFY(scene.items(slot->sceneBoundingRect().center()).contains(slot));
+
+    block->setArgValue(0, QStringLiteral("123456789012345"));
+    const QRectF grown = slot->sceneBoundingRect();
+    QVERIFY(grown.right() > before + 40);
+    const QPointF nearEnd(grown.right() - 3, grown.center().y());
+    QVERIFY(scene.items(nearEnd).contains(slot));
+    QCOMPARE(scene.items(nearEnd).first(), static_cast<QGraphicsItem *>(slot));
+    // The label after the slot stands beyond it, and the block reaches past both.
+    QGraphicsItem *label = block->parts().last();
+    QVERIFY(label->x() > grown.right() - block->scenePos().x());
+    QVERIFY(block->boundingRect().right() >= label->x() + label->boundingRect().width());
 }
 
 void TestSlots::applyValues()
