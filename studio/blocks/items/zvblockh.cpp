@@ -9,6 +9,7 @@
 #include "svgitem.h"
 #include "zvblockshapeh.h"
 
+#include <QDebug>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsSimpleTextItem>
 #include <QGuiApplication>
@@ -410,6 +411,7 @@ QPair<int, int> ZVBlockH::argSocketHalves(QGraphicsItem *p_item)
 
 void ZVBlockH::fixArgLayout(bool p_alsoStack)
 {
+    qDebug() << "ZVBlockH fixArgLayout begin";
     ZVBlockShapeH *outline = outlineH();
     if (m_layoutLocked || m_parts.isEmpty() || !outline)
         return;
@@ -547,6 +549,7 @@ void ZVBlockH::fixStackLayout()
         }
         if (ZVBlockBase *n = block->m_nextBlock)
             n->setPos(outline->nextBlockY(), height - n->boundingRect().height());
+        qDebug() << "fixStackLayout " << block->m_nextBlock << block;
     }
 }
 
