@@ -30,12 +30,6 @@ constexpr unsigned int kSoundPauseMs = 1000;
 constexpr unsigned int kShortestRunMs = 5;
 constexpr float kMostTurns = 30.0f;
 
-struct Powers
-{
-    int port1 = 0;
-    int port2 = 0;
-};
-
 int motorPort(const ScriptBlock *p_block, bleCommThread *p_thread, int p_index)
 {
     return p_thread->menuIndex(p_block, p_index) + 1;
@@ -52,18 +46,6 @@ void pause(bleCommThread *p_thread, const ActionStyle &p_style)
 {
     if (p_style.pauseMs > 0)
         p_thread->sleepMs(p_style.pauseMs);
-}
-
-// Drive powers of ports 1 and 2 for a direction of the move menus.
-Powers directionPowers(int p_direction, int p_speed)
-{
-    switch (p_direction) {
-    case 0: return {p_speed, -p_speed};
-    case 1: return {-p_speed, p_speed};
-    case 2: return {-p_speed, -p_speed};
-    case 3: return {p_speed, p_speed};
-    default: return {};
-    }
 }
 
 Powers movePowers(const ScriptBlock *p_block, bleCommThread *p_thread)

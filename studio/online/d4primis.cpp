@@ -25,23 +25,10 @@ constexpr unsigned int kCommandPauseMs = 200;
 constexpr unsigned int kSoundPauseMs = 1000;
 constexpr double kD4CountFactor = 3.0555555555555554;
 
-struct Powers
-{
-    int port1 = 0;
-    int port2 = 0;
-};
-
 // Directions as the action family's, with a signed speed: a negative one reverses the move.
 Powers movePowers(const ScriptBlock *p_block, bleCommThread *p_thread)
 {
-    const int speed = limitedArg(p_thread, p_block, 1, -100, 100);
-    switch (p_thread->menuIndex(p_block, 0)) {
-    case 0: return {speed, -speed};
-    case 1: return {-speed, speed};
-    case 2: return {-speed, -speed};
-    case 3: return {speed, speed};
-    default: return {};
-    }
+    return directionPowers(p_thread->menuIndex(p_block, 0), limitedArg(p_thread, p_block, 1, -100, 100));
 }
 
 int motorPort(const ScriptBlock *p_block, bleCommThread *p_thread, int p_index)

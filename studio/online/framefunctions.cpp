@@ -158,4 +158,22 @@ double readGray(int p_port, bleCommThread *p_thread)
     return queryRaw(p_thread, 20, p_port);
 }
 
+Powers directionPowers(int p_direction, int p_speed)
+{
+    switch (p_direction) {
+    case 0: return {p_speed, -p_speed};
+    case 1: return {-p_speed, p_speed};
+    case 2: return {-p_speed, -p_speed};
+    case 3: return {p_speed, p_speed};
+    default: return {};
+    }
+}
+
+double readClimate(bleCommThread *p_thread, int p_port, int p_which)
+{
+    QByteArray reply;
+    queryRaw(p_thread, 13, p_port, p_which, nullptr, &reply);
+    return reply.size() > 6 ? double(qint8(reply[6])) : 0.0;
+}
+
 }  // namespace primitives

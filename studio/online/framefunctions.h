@@ -26,6 +26,15 @@ void setLedPattern(int p_port, const QStringList &p_rows, bleCommThread *p_threa
 void playNote(bleCommThread *p_thread, int p_note, int p_beat);
 int beatDuration(int p_beat);
 
+// Drive powers of ports 1 and 2 for a direction of the move menus (up, down, left,
+// right); any other direction leaves both at 0.
+struct Powers
+{
+    int port1 = 0;
+    int port2 = 0;
+};
+Powers directionPowers(int p_direction, int p_speed);
+
 // One sensor query: byte 3 the sub-command, byte 4 the port, byte 5 the extra
 // parameter. matched tells whether a reply echoing the sub-command came; the
 // result is its signed 16-bit value at bytes 5 and 6, else 0.
@@ -42,5 +51,8 @@ double isTouchPressed(bleCommThread *p_thread, int p_port);
 double isUltrasonicObstacle(bleCommThread *p_thread, int p_port);
 double readUltrasonic(bleCommThread *p_thread, int p_port);
 double readGray(int p_port, bleCommThread *p_thread);
+// Temperature (p_which 1) and humidity (0) share a sub-command; reply byte 6 holds
+// the reading, 0 without a reply that long.
+double readClimate(bleCommThread *p_thread, int p_port, int p_which);
 
 }  // namespace primitives

@@ -52,13 +52,10 @@ PrimitiveFn below(int p_subCommand, int p_limit)
     };
 }
 
-// Temperature and humidity share a sub-command; byte 5 picks one, reply byte 6 holds it.
 PrimitiveFn climate(int p_which)
 {
     return [=](const ScriptBlock *p_block, bleCommThread *p_thread) {
-        QByteArray reply;
-        queryRaw(p_thread, 13, portOf(p_block, p_thread), p_which, nullptr, &reply);
-        return reply.size() > 6 ? double(qint8(reply[6])) : 0.0;
+        return readClimate(p_thread, portOf(p_block, p_thread), p_which);
     };
 }
 

@@ -101,13 +101,10 @@ double primiLightZippa(const ScriptBlock *p_block, bleCommThread *p_thread)
     return 0.0;
 }
 
-// Temperature (byte 5 = 1) and humidity (0) share a sub-command; reply byte 6 holds the reading.
 PrimitiveFn climate(int p_which)
 {
     return [=](const ScriptBlock *p_block, bleCommThread *p_thread) {
-        QByteArray reply;
-        queryRaw(p_thread, 13, portOf(p_block, p_thread), p_which, nullptr, &reply);
-        return reply.size() > 6 ? double(qint8(reply[6])) : 0.0;
+        return readClimate(p_thread, portOf(p_block, p_thread), p_which);
     };
 }
 

@@ -87,13 +87,8 @@ void FWUpgradeDialog::buildUi()
     setAttribute(Qt::WA_TranslucentBackground);
     new WidgetMover(this);
     setObjectName(QStringLiteral("UpgradeDialog"));
-    resize(518, 478);
 
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    m_background = new QLabel(this);
-    m_background->setObjectName(QStringLiteral("UpgradeDialog_bg"));
-    outer->addWidget(m_background);
+    m_background = upgradeui::backgroundPanel(this);
     auto *layout = new QVBoxLayout(m_background);
     layout->setContentsMargins(5, 95, 5, 0);
     layout->setSpacing(0);

@@ -135,13 +135,7 @@ void HttpDownloadqt::fail(int p_code)
     if (!m_reply)
         return;
     m_errorCode = p_code;
-    QNetworkReply *reply = m_reply;
-    m_reply = nullptr;
-    reply->disconnect(this);
-    reply->disconnect(&m_stallTimer);
-    reply->abort();
-    reply->deleteLater();
-    m_stallTimer.stop();
+    releaseReply();
     if (m_file)
         m_file->close();
     emit finished();

@@ -86,12 +86,7 @@ UpgradeDialog::UpgradeDialog(QWidget *parent) : QWidget(parent)
 
 void UpgradeDialog::buildUi()
 {
-    resize(518, 478);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    m_background = new QLabel(this);
-    m_background->setObjectName(QStringLiteral("UpgradeDialog_bg"));
-    outer->addWidget(m_background);
+    m_background = upgradeui::backgroundPanel(this);
 
     auto *layout = new QVBoxLayout(m_background);
     layout->setContentsMargins(60, 40, 60, 60);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMetaEnum>
 #include <QNetworkReply>
+#include <QVBoxLayout>
 
 namespace upgradeui {
 
@@ -19,6 +20,17 @@ QLabel *sizedLabel(int p_pixelSize, QWidget *p_parent)
     font.setPixelSize(p_pixelSize);
     label->setFont(font);
     return label;
+}
+
+QLabel *backgroundPanel(QWidget *p_window)
+{
+    p_window->resize(518, 478);
+    auto *outer = new QVBoxLayout(p_window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *background = new QLabel(p_window);
+    background->setObjectName(QStringLiteral("UpgradeDialog_bg"));
+    outer->addWidget(background);
+    return background;
 }
 
 }  // namespace upgradeui
