@@ -102,8 +102,6 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
             .arg(QStringLiteral(":/bg_logo_std.png")));
     scale(m_zoom + 0.25, m_zoom + 0.25);
 
-    if (CommonHelper::instance()->m_blockStyle != 1)
-        qWarning() << "ScriptsPane: the icon-block gesture engine is not part of this build";
     if (CommonHelper::instance()->m_blockStyle == 1)
         m_gesture = std::make_unique<eventhandle::EventHandle>(this);
     else
