@@ -4,6 +4,7 @@
 #include "blockargbase.h"
 #include "blockjsonreader.h"
 #include "commonhelper.h"
+#include "programjson.h"
 #include "rawcode.h"
 #include "zvblock.h"
 #include "zvblockbase.h"
@@ -131,6 +132,66 @@ QJsonArray writeStackJson(ZVBlockBase *p_top)
         if (!array.isEmpty())
             stack.append(array);
     }
+    return stack;
+}
+
+namespace {
+
+ProgramBlock programBlockOf(ZVBlockBase *p_block)
+{
+    const QString &op = p_block->opcode();
+    // The forms writeBlockJson shapes by hand are leaves: read their arrays as a file would.
+    if (op == QLatin1String("readVariable") || op == QLatin1String("contentsOfList:") ||
+        op == QLatin1String("getParam") || op == QLatin1String("procDef") || op == QLatin1String("proc_code"))
+        return ProgramJson::readBlock(writeBlockJson(p_block), 3);
+
+    ProgramBlock block;
+    block.opcode = op;
+    block.id = p_block->id().isEmpty() ? ProgramJson::newBlockId() : p_block->id();
+    const auto appendValue = [&block](const QJsonValue &p_value) {
+        ProgramElement element;
+        element.value = p_value;
+        block.elements.push_back(std::move(element));
+    };
+    const auto appendStack = [&block](ZVBlockBase *p_top) {
+        ProgramElement element;
+        element.kind = ProgramElement::Stack;
+        element.blocks = programStackOf(p_top);
+        block.elements.push_back(std::move(element));
+    };
+    if (op == QLatin1String("arg_block")) {
+        BlockArgBase *first = p_block->argAt(0);
+        appendValue(first ? first->kind() : QString());
+        appendValue(first ? first->menuName() : QString());
+        appendValue(first ? slotJson(first->value()) : QJsonValue(QString()));
+    } else if (op == QLatin1String("call")) {
+        appendValue(p_block->spec());
+    }
+    for (QGraphicsItem *item : p_block->args()) {
+        if (auto *reporter = dynamic_cast<ZVBlockBase *>(item)) {
+            ProgramElement element;
+            element.kind = ProgramElement::Reporter;
+            element.blocks.push_back(programBlockOf(reporter));
+            block.elements.push_back(std::move(element));
+        } else if (auto *slot = dynamic_cast<BlockArgBase *>(item)) {
+            appendValue(slotJson(slot->value()));
+        }
+    }
+    if (p_block->outline() && p_block->outline()->isCShape()) {
+        appendStack(p_block->subStack1());
+        if (p_block->outline()->isIfElseShape())
+            appendStack(p_block->subStack2());
+    }
+    return block;
+}
+
+} // namespace
+
+ProgramStack programStackOf(ZVBlockBase *p_top)
+{
+    ProgramStack stack;
+    for (ZVBlockBase *block = p_top; block; block = block->nextBlock())
+        stack.push_back(programBlockOf(block));
     return stack;
 }
 

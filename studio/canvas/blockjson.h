@@ -1,5 +1,7 @@
 #pragma once
 
+#include "programblock.h"
+
 #include <QColor>
 #include <QJsonArray>
 #include <QString>
@@ -25,6 +27,9 @@ QJsonArray writeBlockJson(ZVBlockBase *p_block);
 QJsonArray writeStackJson(ZVBlockBase *p_top);
 QJsonArray blockStackToJson(ZVBlockBase *p_top);
 QString blockStackToJsonText(ZVBlockBase *p_top);
+// The stack as program values, straight from the items: the same blocks reading
+// writeStackJson's arrays gives, without building them.
+ProgramStack programStackOf(ZVBlockBase *p_top);
 // The block as a stack of its own, without the blocks below it.
 QString blockToJsonText(ZVBlockBase *p_block);
 // Reads a stack written by blockStackToJsonText, keeping its ids; null unless the

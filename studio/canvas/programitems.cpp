@@ -10,7 +10,7 @@ ProgramScript ProgramItems::scriptOf(ZVBlockBase *p_top)
 {
     ProgramScript script;
     script.pos = p_top->pos();
-    script.blocks = ProgramJson::readStack(blockStackToJson(p_top), 3);
+    script.blocks = programStackOf(p_top);
     return script;
 }
 

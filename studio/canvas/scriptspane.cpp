@@ -504,9 +504,11 @@ const Program &ScriptsPane::recordProgram()
     const QList<ZVBlockBase *> tops = scripts();
     for (ZVBlockBase *top : tops)
         program.scripts.append(ProgramItems::scriptOf(top));
-    const QList<ZVBlockBase *> blocks = ZVBlockBase::collectAllBlocks(tops);
-    for (TesseraComment *comment : qAsConst(m_comments))
-        program.comments.append(ProgramItems::commentOf(comment, blocks));
+    if (!m_comments.isEmpty()) {
+        const QList<ZVBlockBase *> blocks = ZVBlockBase::collectAllBlocks(tops);
+        for (TesseraComment *comment : qAsConst(m_comments))
+            program.comments.append(ProgramItems::commentOf(comment, blocks));
+    }
     program.sceneSize = sceneRect().size().toSize();
     m_document.recordProgram(std::move(program));
     return m_document.program();

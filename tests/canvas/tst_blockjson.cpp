@@ -186,7 +186,8 @@ void TestBlockJson::cloneGivesFreshIds()
     delete top;
 }
 
-// A program's blocks build the same items as their version-3 arrays, odd shapes included.
+// A program's blocks build the same items as their version-3 arrays, odd shapes included,
+// and the items give back the same program values.
 void TestBlockJson::programStackReadsAsItsArrays_data()
 {
     QTest::addColumn<QString>("stack");
@@ -218,6 +219,12 @@ void TestBlockJson::programStackReadsAsItsArrays()
     };
     QCOMPARE(written(fromProgram), written(fromArrays));
     QCOMPARE(ZVBlockBase::collectAllBlocks({fromProgram}).size(), ZVBlockBase::collectAllBlocks({fromArrays}).size());
+    // And back: the items give the program values their arrays read as.
+    const auto text = [](const ProgramStack &p_stack) {
+        return compact(ProgramJson::writeStack(p_stack)).replace(QRegularExpression(QStringLiteral("\"[0-9a-f]{32}\"")),
+                                                                 QStringLiteral("\"@\""));
+    };
+    QCOMPARE(text(programStackOf(fromProgram)), text(ProgramJson::readStack(writeStackJson(fromProgram), 3)));
     delete fromArrays;
     delete fromProgram;
 }
