@@ -28,7 +28,6 @@
 #include "notificationwidget.h"
 #include "portopendailog.h"
 #include "programdocument.h"
-#include "programinputbuilder.h"
 #include "protocol.h"
 #include "pythoncode.h"
 #include "scriptspane.h"
@@ -342,7 +341,7 @@ void MainWindow::installCanvasServices()
     services.showToast = [](const QString &p_text) { NotificationWidget::showMessage(QString(), p_text, 1); };
     services.generateCCode = [](const Program &p_program, const QVector<ProgramVariable> &p_variables) {
         blockCode generator;
-        return generator.genProgram(programInputOf(p_program, p_variables));
+        return generator.genProgram(p_program, p_variables);
     };
 }
 
@@ -1206,13 +1205,12 @@ QString MainWindow::generateProgram(int p_kind) const
 
 QString MainWindow::generateProgram(const Program &p_program, const QVector<ProgramVariable> &p_variables, int p_kind)
 {
-    const ProgramInput input = programInputOf(p_program, p_variables);
     if (p_kind == 1) {
         blockCode generator;
-        return generator.genProgram(input);
+        return generator.genProgram(p_program, p_variables);
     }
     PythonCode generator;
-    return generator.genProgram(input);
+    return generator.genProgram(p_program, p_variables);
 }
 
 void MainWindow::showCodeView(int code)
@@ -1231,8 +1229,9 @@ void MainWindow::showCodeView(int code)
 
 void MainWindow::updateCodeView()
 {
-    const QString text = m_codeGen ? m_codeGen->genProgram(
-                             programInputOf(m_scriptsPane->recordProgram(), m_scriptsPane->document()->variables())) : QString();
+    const QString text = m_codeGen ? m_codeGen->genProgram(m_scriptsPane->recordProgram(),
+                                                            m_scriptsPane->document()->variables())
+                                   : QString();
     m_codePreview->setText(text);
 }
 

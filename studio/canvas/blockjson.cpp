@@ -44,6 +44,23 @@ QJsonValue slotJson(const QVariant &p_value)
     }
 }
 
+// The same value for the program model, a text kept as the string it is.
+ProgramValue slotProgramValue(const QVariant &p_value)
+{
+    switch (p_value.userType()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return slotJson(p_value);
+    default:
+        return p_value.toString();
+    }
+}
+
 void appendAll(QJsonArray &p_to, const QJsonArray &p_from)
 {
     for (const QJsonValue &value : p_from)
@@ -148,7 +165,7 @@ ProgramBlock programBlockOf(ZVBlockBase *p_block)
     ProgramBlock block;
     block.opcode = op;
     block.id = p_block->id().isEmpty() ? ProgramJson::newBlockId() : p_block->id();
-    const auto appendValue = [&block](const QJsonValue &p_value) {
+    const auto appendValue = [&block](const ProgramValue &p_value) {
         ProgramElement element;
         element.value = p_value;
         block.elements.push_back(std::move(element));
@@ -163,7 +180,7 @@ ProgramBlock programBlockOf(ZVBlockBase *p_block)
         BlockArgBase *first = p_block->argAt(0);
         appendValue(first ? first->kind() : QString());
         appendValue(first ? first->menuName() : QString());
-        appendValue(first ? slotJson(first->value()) : QJsonValue(QString()));
+        appendValue(first ? slotProgramValue(first->value()) : ProgramValue(QString()));
     } else if (op == QLatin1String("call")) {
         appendValue(p_block->spec());
     }
@@ -174,7 +191,7 @@ ProgramBlock programBlockOf(ZVBlockBase *p_block)
             element.blocks.push_back(programBlockOf(reporter));
             block.elements.push_back(std::move(element));
         } else if (auto *slot = dynamic_cast<BlockArgBase *>(item)) {
-            appendValue(slotJson(slot->value()));
+            appendValue(slotProgramValue(slot->value()));
         }
     }
     if (p_block->outline() && p_block->outline()->isCShape()) {

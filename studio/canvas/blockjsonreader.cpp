@@ -192,7 +192,7 @@ public:
         if (p_index >= size())
             return QJsonValue(QJsonValue::Undefined);
         const ProgramElement &element = m_elements[size_t(p_index)];
-        return element.kind == ProgramElement::Value ? element.value : QJsonValue(arrayOf(element));
+        return element.kind == ProgramElement::Value ? element.value.toJson() : QJsonValue(arrayOf(element));
     }
     bool isArray(int p_index) const override
     {

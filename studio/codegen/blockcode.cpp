@@ -23,6 +23,11 @@ QString blockCode::genProgram(const ProgramInput &p_program)
     return genProgram(CodeProgram(p_program));
 }
 
+QString blockCode::genProgram(const Program &p_program, const QVector<ProgramVariable> &p_variables)
+{
+    return genProgram(CodeProgram(p_program, p_variables));
+}
+
 QString blockCode::genProgram(const CodeProgram &p_program)
 {
     prototypes.clear();

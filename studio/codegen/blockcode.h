@@ -17,6 +17,7 @@ public:
     static const QStringList mathFunctions;
 
     QString genProgram(const ProgramInput &p_program) override;
+    QString genProgram(const Program &p_program, const QVector<ProgramVariable> &p_variables) override;
     QString genProgram(const CodeProgram &p_program);
 
     // Appends the laid-out function of one script.

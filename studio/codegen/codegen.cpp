@@ -97,6 +97,11 @@ QString CodeGen::genProgram(const ProgramInput &)
     return QString();
 }
 
+QString CodeGen::genProgram(const Program &, const QVector<ProgramVariable> &)
+{
+    return QString();
+}
+
 QString CodeGen::genCall(const QString &p_name, const CodeArgs &p_args, bool p_statement)
 {
     QString text;

@@ -36,6 +36,8 @@ public:
     ~CodeGen() override;
 
     virtual QString genProgram(const ProgramInput &p_program);
+    // The same text, read straight from the program model.
+    virtual QString genProgram(const Program &p_program, const QVector<ProgramVariable> &p_variables);
     // The call form both languages share; a statement ends with statementEnd().
     virtual QString genCall(const QString &p_name, const CodeArgs &p_args, bool p_statement);
     virtual QString genBlock(const CodeBlock &p_block);

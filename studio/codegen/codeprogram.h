@@ -2,7 +2,9 @@
 
 #include "codeblock.h"
 #include "codetree.h"
+#include "program.h"
 #include "programinput.h"
+#include "programvariable.h"
 
 #include <QVector>
 
@@ -15,12 +17,17 @@ public:
     explicit CodeProgram(const ProgramInput &p_input);
     // Texts lose every copy of the two characters (a generator's private marks).
     CodeProgram(const ProgramInput &p_input, QChar p_dropOne, QChar p_dropTwo);
+    // Straight from the program model: the same blocks its block arrays would give.
+    CodeProgram(const Program &p_program, const QVector<ProgramVariable> &p_variables);
+    CodeProgram(const Program &p_program, const QVector<ProgramVariable> &p_variables, QChar p_dropOne,
+                QChar p_dropTwo);
 
     QVector<CodeScript> scripts;
     QVector<GlobalVariable> variables;
 
 private:
     void addScripts(const ProgramInput &p_input);
+    void addScripts(const Program &p_program, const QVector<ProgramVariable> &p_variables);
 
     CodeTree m_tree;
 };

@@ -27,6 +27,55 @@ const CodeBlock &CodeTree::add(const QJsonArray &p_array)
     return m_blocks.back();
 }
 
+const CodeBlock &CodeTree::add(const ProgramStack &p_stack)
+{
+    const int size = int(p_stack.size());
+    CodeValue *elements = reserve(size);
+    for (int i = 0; i < size; ++i)
+        elements[i] = CodeValue(&add(p_stack[size_t(i)]));
+    // A stack's first value is a block, never a text: no opcode, as read from its array.
+    const QString &opcode = CodeArgs::none().toString();
+    m_blocks.emplace_back(elements, size, opcode, blockId(opcode));
+    return m_blocks.back();
+}
+
+const CodeBlock &CodeTree::add(const ProgramBlock &p_block)
+{
+    // The block the file gave as [] writes back as [].
+    const bool empty = p_block.opcode.isEmpty() && p_block.id.isEmpty() && p_block.elements.empty();
+    const int size = empty ? 0 : 2 + int(p_block.elements.size());
+    CodeValue *elements = reserve(size);
+    if (!empty) {
+        elements[0] = textValue(p_block.opcode);
+        elements[1] = textValue(p_block.id);
+        for (int i = 2; i < size; ++i)
+            elements[i] = value(p_block.elements[size_t(i - 2)]);
+    }
+    const QString &opcode = size > 0 ? elements[0].toString() : CodeArgs::none().toString();
+    m_blocks.emplace_back(elements, size, opcode, blockId(opcode));
+    return m_blocks.back();
+}
+
+CodeValue CodeTree::value(const ProgramElement &p_element)
+{
+    switch (p_element.kind) {
+    case ProgramElement::Value:
+        if (p_element.value.isString())
+            return textValue(p_element.value.toString());
+        if (p_element.value.isArray())
+            return CodeValue(&add(p_element.value.toArray()));
+        return CodeValue();
+    case ProgramElement::Reporter: {
+        static const ProgramBlock none;
+        const ProgramBlock *reporter = p_element.reporter();
+        return CodeValue(&add(reporter ? *reporter : none));
+    }
+    case ProgramElement::Stack:
+        return CodeValue(&add(p_element.blocks));
+    }
+    return CodeValue();
+}
+
 CodeValue *CodeTree::reserve(int p_count)
 {
     if (m_chunks.empty() || m_chunkUsed + p_count > m_chunkSize) {
@@ -50,7 +99,19 @@ CodeValue CodeTree::value(const QJsonValue &p_value)
 
 QString CodeTree::text(const QJsonValue &p_value) const
 {
-    QString text = p_value.toString();
+    return text(p_value.toString());
+}
+
+CodeValue CodeTree::textValue(const QString &p_text) const
+{
+    if (m_dropping && (p_text.contains(m_dropOne) || p_text.contains(m_dropTwo)))
+        return CodeValue(text(p_text));
+    return CodeValue(p_text);
+}
+
+QString CodeTree::text(QString p_text) const
+{
+    QString &text = p_text;
     if (m_dropping && (text.contains(m_dropOne) || text.contains(m_dropTwo)))
         text.remove(m_dropOne).remove(m_dropTwo);
     return text;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codeblock.h"
+#include "programblock.h"
 
 #include <QChar>
 #include <QJsonArray>
@@ -21,10 +22,16 @@ public:
     CodeTree &operator=(const CodeTree &) = delete;
 
     const CodeBlock &add(const QJsonArray &p_array);
+    // The program model's stack, built as its block arrays would be, without writing them.
+    const CodeBlock &add(const ProgramStack &p_stack);
 
 private:
+    const CodeBlock &add(const ProgramBlock &p_block);
+    CodeValue value(const ProgramElement &p_element);
     CodeValue value(const QJsonValue &p_value);
     QString text(const QJsonValue &p_value) const;
+    QString text(QString p_text) const;
+    CodeValue textValue(const QString &p_text) const;
     CodeValue *reserve(int p_count);
 
     std::deque<CodeBlock> m_blocks;

@@ -45,6 +45,11 @@ QString PythonCode::genProgram(const ProgramInput &p_program)
     return genProgram(CodeProgram(p_program, m_openMark, m_closeMark));
 }
 
+QString PythonCode::genProgram(const Program &p_program, const QVector<ProgramVariable> &p_variables)
+{
+    return genProgram(CodeProgram(p_program, p_variables, m_openMark, m_closeMark));
+}
+
 QString PythonCode::genProgram(const CodeProgram &p_program)
 {
     setVariables(p_program.variables);

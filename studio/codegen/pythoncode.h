@@ -15,6 +15,7 @@ public:
     static const QStringList headers;
 
     QString genProgram(const ProgramInput &p_program) override;
+    QString genProgram(const Program &p_program, const QVector<ProgramVariable> &p_variables) override;
     // The program's texts must be free of the generator's marks (see openMark()).
     QString genProgram(const CodeProgram &p_program);
 

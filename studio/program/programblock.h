@@ -1,5 +1,7 @@
 #pragma once
 
+#include "programvalue.h"
+
 #include <QJsonValue>
 #include <QString>
 
@@ -28,7 +30,7 @@ struct ProgramElement
     enum Kind { Value, Reporter, Stack };
 
     Kind kind = Value;
-    QJsonValue value;     // Value: text, number, bool, or the raw array of a form that keeps one
+    ProgramValue value;   // Value: text, number, bool, or the raw array of a form that keeps one
     ProgramStack blocks;  // Reporter: the one plugged block; Stack: the stack in the mouth
 
     const ProgramBlock *reporter() const { return kind == Reporter && !blocks.empty() ? &blocks.front() : nullptr; }

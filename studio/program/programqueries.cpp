@@ -56,7 +56,7 @@ QVector<ProgramQueries::Procedure> ProgramQueries::procedures(const Program &p_p
         // A definition holds its spec, parameter names, default values and flag.
         const ProgramBlock &definition = script.blocks.front();
         const auto at = [&definition](size_t p_index) {
-            return p_index < definition.elements.size() ? definition.elements[p_index].value : QJsonValue();
+            return p_index < definition.elements.size() ? definition.elements[p_index].value.toJson() : QJsonValue();
         };
         found.append(Procedure{definition.id, at(0).toString(), textList(at(1)), textList(at(2))});
     }

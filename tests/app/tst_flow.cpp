@@ -8,7 +8,6 @@
 #include "commandlist.h"
 #include "commonhelper.h"
 #include "mainwindow.h"
-#include "programinputbuilder.h"
 #include "scriptspane.h"
 #include "startup.h"
 #include "zvblockbase.h"
@@ -52,7 +51,7 @@ QStringList scriptTexts(ScriptsPane *p_canvas)
 QString generatedC(ScriptsPane *p_canvas)
 {
     blockCode generator;
-    return generator.genProgram(programInputOf(p_canvas->recordProgram(), p_canvas->document()->variables()));
+    return generator.genProgram(p_canvas->recordProgram(), p_canvas->document()->variables());
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "buildfixture.h"
 #include "canvasservices.h"
 #include "commandlist.h"
-#include "programinputbuilder.h"
 #include "projectio.h"
 #include "scriptspane.h"
 #include "trtext.h"
@@ -101,7 +100,7 @@ private slots:
         QCOMPARE(CommonHelper::instance()->controllerType(), 5);
 
         blockCode generator;
-        const QString code = generator.genProgram(programInputOf(pane.recordProgram(), pane.document()->variables()));
+        const QString code = generator.genProgram(pane.recordProgram(), pane.document()->variables());
         QVERIFY2(code.contains("set_motor(A,50)"), qPrintable(code));
 
         SimController sim;

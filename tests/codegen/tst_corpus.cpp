@@ -4,6 +4,7 @@
 #include "blockcode.h"
 #include "commandlist.h"
 #include "commonhelper.h"
+#include "programjson.h"
 #include "pythoncode.h"
 
 #include <QDirIterator>
@@ -124,6 +125,8 @@ private slots:
     void pythonParses_data();
     void pythonParses();
     void userTextsCompile();
+    void programModelGivesTheSameText_data();
+    void programModelGivesTheSameText();
 
 private:
     QString compileErrors(const QString &p_name, const QString &p_text);
@@ -172,6 +175,52 @@ void TestCorpus::everyBlockRenders()
             silent.append(opcode);
     }
     QVERIFY2(silent.isEmpty(), qPrintable(silent.join(' ')));
+}
+
+// Read straight from the program model, each generator writes what it writes from the
+// model's block arrays: every palette block, and the shapes only a file or a user makes.
+void TestCorpus::programModelGivesTheSameText_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("extra");
+    QList<int> types = acceptedControllerTypes.values();
+    std::sort(types.begin(), types.end());
+    for (int type : types)
+        QTest::addRow("type %d", type) << type << QString();
+    QTest::newRow("odd shapes") << 1 << QStringLiteral(
+        R"([["main","m1"],[],["controlWait","w1",[]],["controlWait","w2",3.5],["controlIf","i1",true,[]],)"
+        R"(["setVar:to:","s1","v",["+","p1",[],"2"]],["actionDisplay","d1","k_line1","a\u0001b\u0002 \"q\" \\ ü"],)"
+        R"(["procDef","pd","p %n",["a"],["1"],true],["call","c1","p %n",["getParam","g1","a","r"]],)"
+        R"(["proc_code","pc",240,90,"","x++;",""],["controlForever","f1",[["controlBreak","b1"]]]])");
+}
+
+void TestCorpus::programModelGivesTheSameText()
+{
+    QFETCH(int, type);
+    QFETCH(QString, extra);
+    const Corpus corpus = corpusOf(type);
+    Program program;
+    QVector<ProgramVariable> variables;
+    for (const GlobalVariable &variable : corpus.program.variables)
+        variables.append({variable.name, variable.cName});
+    if (extra.isEmpty()) {
+        for (const ScriptInput &script : corpus.program.scripts)
+            program.scripts.append({script.position, ProgramJson::readStack(script.blocks, 3)});
+    } else {
+        program.scripts.append({QPointF(), ProgramJson::readStack(QJsonDocument::fromJson(extra.toUtf8()).array(), 3)});
+        QVERIFY(program.blockCount() > 10);
+    }
+    ProgramInput input;
+    input.variables = corpus.program.variables;
+    for (const ProgramScript &script : program.scripts)
+        input.scripts.append({ProgramJson::writeStack(script.blocks), script.pos});
+
+    blockCode c;
+    const QString cText = c.genProgram(input);
+    QVERIFY(!cText.isEmpty());
+    QCOMPARE(c.genProgram(program, variables), cText);
+    PythonCode python;
+    QCOMPARE(python.genProgram(program, variables), python.genProgram(input));
 }
 
 void TestCorpus::compilesAgainstHeader_data()

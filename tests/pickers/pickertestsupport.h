@@ -6,7 +6,6 @@
 #include "blockcode.h"
 #include "ledtables.h"
 #include "pickerwiring.h"
-#include "programinputbuilder.h"
 
 // Start-up as main() does it for the canvas and its pickers, with the code view's generator.
 inline void initPickersForTest()
@@ -48,7 +47,7 @@ inline QString argText(int p_blockId, int p_index)
 inline QString generatedC(ScriptsPane *p_pane)
 {
     blockCode generator;
-    return generator.genProgram(programInputOf(p_pane->recordProgram(), p_pane->document()->variables()));
+    return generator.genProgram(p_pane->recordProgram(), p_pane->document()->variables());
 }
 
 // A click on a slot through the canvas viewport, as the user makes it.
