@@ -121,7 +121,7 @@ void ActionWriter::writePages(char *p_image)
         for (int first = kStepsPerSlot; first < page.steps.size(); first += kStepsPerSlot) {
             QByteArray record(kSlotSize, '\0');
             blankSlot(record.data(), 50);
-            writeName(record.data(), QStringLiteral("%1-%2").arg(page.name).arg(++number).toUtf8());
+            writeName(record.data(), QStringLiteral("%1-%2").arg(page.name, QString::number(++number)).toUtf8());
             for (int s = first; s < qMin(first + kStepsPerSlot, page.steps.size()); ++s)
                 writeStep(page.steps.at(s), record.data() + kStepsOffset + kStepSize * (s - first));
             continuations[i].append(record);

@@ -123,6 +123,7 @@ private slots:
     void pageFields();
     void longNameIsCutAtTwentyBytes();
     void continuationPages();
+    void continuationNameKeepsThePageName();
     void fullSlotsDropContinuations();
     void moreThan128Pages();
 };
@@ -201,6 +202,15 @@ void TestMotionImage::continuationPages()
     QStringList leftOut;
     QCOMPARE(firstDifference(imageOf(model, &leftOut), expected.bytes()), QString());
     QVERIFY(leftOut.isEmpty());
+}
+
+// A continuation is named by the page name, a dash and its number, whatever the name holds.
+void TestMotionImage::continuationNameKeepsThePageName()
+{
+    ActionModel model;
+    model.pages.append(newPage(QStringLiteral("up %1 50%2"), 9));
+    const QByteArray image = imageOf(model);
+    QCOMPARE(image.mid(ExpectedImage::slot(1) + 422, 26), QByteArray("up %1 50%2-1") + QByteArray(14, '\0'));
 }
 
 void TestMotionImage::fullSlotsDropContinuations()
