@@ -121,6 +121,7 @@ class TestMotionImage : public QObject
 private slots:
     void emptyModel();
     void pageFields();
+    void positionsKeepTheirLowBits();
     void longNameIsCutAtTwentyBytes();
     void continuationPages();
     void continuationNameKeepsThePageName();
@@ -164,6 +165,20 @@ void TestMotionImage::pageFields()
     expected.usedStep(0, 0, 123, 0, {{3, 423}, {5, 645}}, 1u << 2);
     expected.usedStep(0, 1, 2, 30, {{1, 68}, {2, 956}}, 0b11);
     expected.name(0, "wave");
+    QCOMPARE(firstDifference(imageOf(model), expected.bytes()), QString());
+}
+
+// Angles outside the servos' range are not refused: the position keeps the low 16 bits
+// of 512 - angle x 888 / 300, also where that passes the range of an int.
+void TestMotionImage::positionsKeepTheirLowBits()
+{
+    ActionModel model;
+    auto *page = new ActionModel::ActionPage_t;
+    page->steps.append({0, 0, {{1, 200.0, true}, {2, 1e9, true}, {3, -1e9, true}}});
+    model.pages.append(page);
+
+    ExpectedImage expected;
+    expected.usedStep(0, 0, 0, 0, {{1, 0xFFB0}, {2, 0xFE00}, {3, 0x0600}}, 0b111);
     QCOMPARE(firstDifference(imageOf(model), expected.bytes()), QString());
 }
 
