@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QtEndian>
 
+#include <cmath>
 #include <cstring>
 
 namespace actions {
@@ -24,7 +25,13 @@ ActionWriter::ActionWriter(ActionModel *p_model, QObject *p_parent) : QObject(p_
 
 int ActionWriter::positionOf(double p_angle)
 {
-    return int(512.0 - p_angle * 888.0 / 300.0);
+    const double position = std::trunc(512.0 - p_angle * 888.0 / 300.0);
+    if (std::fabs(position) < 2147483648.0)
+        return int(position);
+    // Far outside any servo's range: only the low 16 bits are stored, so keep those.
+    if (!std::isfinite(position))
+        return 0;
+    return int(std::fmod(position, 65536.0));
 }
 
 void ActionWriter::blankStep(char *p_record, int p_moveTime)
@@ -121,7 +128,7 @@ void ActionWriter::writePages(char *p_image)
         for (int first = kStepsPerSlot; first < page.steps.size(); first += kStepsPerSlot) {
             QByteArray record(kSlotSize, '\0');
             blankSlot(record.data(), 50);
-            writeName(record.data(), QStringLiteral("%1-%2").arg(page.name).arg(++number).toUtf8());
+            writeName(record.data(), QStringLiteral("%1-%2").arg(page.name, QString::number(++number)).toUtf8());
             for (int s = first; s < qMin(first + kStepsPerSlot, page.steps.size()); ++s)
                 writeStep(page.steps.at(s), record.data() + kStepsOffset + kStepSize * (s - first));
             continuations[i].append(record);

@@ -121,8 +121,10 @@ class TestMotionImage : public QObject
 private slots:
     void emptyModel();
     void pageFields();
+    void positionsKeepTheirLowBits();
     void longNameIsCutAtTwentyBytes();
     void continuationPages();
+    void continuationNameKeepsThePageName();
     void fullSlotsDropContinuations();
     void moreThan128Pages();
 };
@@ -166,6 +168,20 @@ void TestMotionImage::pageFields()
     QCOMPARE(firstDifference(imageOf(model), expected.bytes()), QString());
 }
 
+// Angles outside the servos' range are not refused: the position keeps the low 16 bits
+// of 512 - angle x 888 / 300, also where that passes the range of an int.
+void TestMotionImage::positionsKeepTheirLowBits()
+{
+    ActionModel model;
+    auto *page = new ActionModel::ActionPage_t;
+    page->steps.append({0, 0, {{1, 200.0, true}, {2, 1e9, true}, {3, -1e9, true}}});
+    model.pages.append(page);
+
+    ExpectedImage expected;
+    expected.usedStep(0, 0, 0, 0, {{1, 0xFFB0}, {2, 0xFE00}, {3, 0x0600}}, 0b111);
+    QCOMPARE(firstDifference(imageOf(model), expected.bytes()), QString());
+}
+
 void TestMotionImage::longNameIsCutAtTwentyBytes()
 {
     ActionModel model;
@@ -201,6 +217,15 @@ void TestMotionImage::continuationPages()
     QStringList leftOut;
     QCOMPARE(firstDifference(imageOf(model, &leftOut), expected.bytes()), QString());
     QVERIFY(leftOut.isEmpty());
+}
+
+// A continuation is named by the page name, a dash and its number, whatever the name holds.
+void TestMotionImage::continuationNameKeepsThePageName()
+{
+    ActionModel model;
+    model.pages.append(newPage(QStringLiteral("up %1 50%2"), 9));
+    const QByteArray image = imageOf(model);
+    QCOMPARE(image.mid(ExpectedImage::slot(1) + 422, 26), QByteArray("up %1 50%2-1") + QByteArray(14, '\0'));
 }
 
 void TestMotionImage::fullSlotsDropContinuations()
