@@ -425,10 +425,11 @@ QByteArray ControllerSim::handleHidCommand(const QByteArray& payload)
     QByteArray data;
     const int command = quint8(payload[0]) | quint8(payload[1]) << 8;
     if (command == 0x0004) {
-        data = QByteArray(6, '\0');
-        data[0] = char(m_version[0]);
-        data[1] = char(m_version[1]);
-        data[2] = char(m_version[2]);
+        // The firmware version: patch, minor, major, then 'V'.
+        data.append(char(m_version[2])).append(char(m_version[1])).append(char(m_version[0])).append('V');
+    } else if (command == 0x000B) {
+        // The controller type: its model code.
+        data = m_firmwareName.toLatin1();
     } else if (command == 0x0003 && payload.size() >= 4) {
         const int type = quint8(payload[2]);
         data.append(payload[2]).append(payload[3]);

@@ -98,7 +98,13 @@ private slots:
         const QByteArray reply = hid()->request(version, 2000);
         QCOMPARE(reply.left(1), QByteArray("\x02"));
         QCOMPARE(reply.mid(4, 2), version);
-        QCOMPARE(reply.mid(6, 3), QByteArray::fromHex("030201"));
+        QCOMPARE(reply.at(3), char(6));
+        QCOMPARE(reply.mid(6, 4), QByteArray::fromHex("010203") + 'V');
+        // The type answer carries the model code after the command.
+        const QByteArray type = hid()->request(QByteArray::fromHex("0b00"), 2000);
+        QCOMPARE(type.mid(4, 2), QByteArray::fromHex("0b00"));
+        QCOMPARE(int(type.at(3)), 2 + 1);
+        QCOMPARE(type.mid(6, 1), QByteArray("X"));
     }
 
     // A command that gets no reply, or a device that is gone, gives an empty
