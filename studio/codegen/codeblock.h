@@ -64,9 +64,9 @@ class CodeBlock
 public:
     CodeBlock() = default;
     CodeBlock(const CodeValue *p_elements, int p_size, const QString &p_opcode, int p_id)
-        : m_elements(p_elements), m_size(p_size), m_opcode(p_opcode), m_id(p_id) {}
+        : m_elements(p_elements), m_size(p_size), m_opcode(&p_opcode), m_id(p_id) {}
 
-    const QString &opcode() const { return m_opcode; }
+    const QString &opcode() const { return m_opcode ? *m_opcode : CodeArgs::none().toString(); }
     int id() const { return m_id; }
     // The values after the opcode and the id.
     CodeArgs args() const { return m_size > 2 ? CodeArgs(m_elements + 2, m_size - 2) : CodeArgs(); }
@@ -80,7 +80,8 @@ public:
 private:
     const CodeValue *m_elements = nullptr;
     int m_size = 0;
-    QString m_opcode;
+    // The first value's text, owned with the values (or a text that lives as long).
+    const QString *m_opcode = nullptr;
     int m_id = -1;
 };
 
