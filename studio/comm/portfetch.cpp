@@ -14,6 +14,12 @@ int field(const unsigned char* report, int at)
     return report[at] | (report[at + 1] << 8);
 }
 
+// field / full x 100, truncated; in whole numbers, since 1160 / 4000.0 * 100 comes out just below 29.
+int percentOf(int field, int full)
+{
+    return field * 100 / full;
+}
+
 }  // namespace
 
 PortFetch::PortFetch(QObject* parent) : QObject(parent), m_values(kDefaultPorts), m_fetchTimer(this)
@@ -94,13 +100,13 @@ bool PortFetch::storeReply(const unsigned char* report, int length)
     switch (type) {
     case 1: case 2: case 5: case 6: case 8: case 12:
         if (length >= 10)
-            value = int(field(report, 8) / 4000.0 * 100);
+            value = percentOf(field(report, 8), 4000);
         break;
     case 3:
         if (length >= 18) {
             QVariantList list;
             for (int at = 8; at <= 16; at += 2)
-                list << int(field(report, at) / 2500.0 * 100);
+                list << percentOf(field(report, at), 2500);
             value = list;
         }
         break;

@@ -283,6 +283,7 @@ void Transporter::send(const QByteArray& frame, const Cancel& cancel)
         QMutexLocker locker(&m_replyLock);
         m_reply.clear();
         m_expectedSequence = commandFrame ? quint8(frame[18]) : -1;
+        m_expectedCommand = commandFrame ? quint8(frame[2]) : -1;
         setWaiting(true);
     }
     m_sent = true;
@@ -317,7 +318,12 @@ void Transporter::storeReply(const QByteArray& data)
     FrameReader reader;
     reader.append(data);
     for (QByteArray frame = reader.take(); !frame.isEmpty(); frame = reader.take()) {
-        if (quint8(frame[18]) == m_expectedSequence) {
+        // The servo information reply carries servo 8's high byte in byte 18, so it
+        // is known by its command byte instead.
+        const bool matches = m_expectedCommand == protocol::CmdServoInfo
+                                 ? quint8(frame[2]) == protocol::CmdServoInfo
+                                 : quint8(frame[18]) == m_expectedSequence;
+        if (matches) {
             m_reply = frame;
             setWaiting(false);
             return;

@@ -87,6 +87,8 @@ private:
     std::atomic<Qt::HANDLE> m_owner{nullptr};
     // Byte 18 of the pending command frame; -1 when the request is no command frame.
     int m_expectedSequence = -1;
+    // Byte 2 of the pending command frame; -1 when the request is no command frame.
+    int m_expectedCommand = -1;
     qint64 m_lastSend = 0;  // ns on m_clock
     bool m_sent = false;
     int m_kind;

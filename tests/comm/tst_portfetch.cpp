@@ -38,6 +38,10 @@ private slots:
         QTest::addColumn<QVariant>("value");
         QTest::newRow("type 1 full") << portReply(1, 2, le16(4000)) << 2 << QVariant(100);
         QTest::newRow("type 1 half") << portReply(1, 2, le16(2000)) << 2 << QVariant(50);
+        // 1160 / 4000 x 100 is 29 exactly, and 725 / 2500 x 100 as well: nothing to truncate.
+        QTest::newRow("type 1 whole percentage") << portReply(1, 2, le16(1160)) << 2 << QVariant(29);
+        QTest::newRow("type 3 whole percentage") << portReply(3, 1, le16(725) + le16(1425) + le16(0) + le16(0) + le16(0))
+                                                 << 1 << QVariant(QVariantList{29, 57, 0, 0, 0});
         QTest::newRow("type 4 over") << portReply(4, 1, le16(2001)) << 1 << QVariant(true);
         QTest::newRow("type 4 at") << portReply(4, 1, le16(2000)) << 1 << QVariant(false);
         QTest::newRow("type 7 raw") << portReply(7, 3, le16(65535)) << 3 << QVariant(65535);

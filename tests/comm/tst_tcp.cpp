@@ -146,6 +146,18 @@ private slots:
         QCOMPARE(value, 123);
     }
 
+    // The simulator's servo information reaches the servo panel's parser.
+    void servoInfoRoundTrip()
+    {
+        m_sim.controller().setServoValue(2, 700);
+        m_sim.controller().setServoValue(8, 200);
+        Transporter* transporter = Transporter::instance();
+        transporter->sendRequest(protocol::makeServoInfoRequest(), never);
+        QMap<int, int> positions;
+        protocol::parseServoInfo(transporter->getResponse(2000, never), positions);
+        QCOMPARE(positions, (QMap<int, int>{{2, 700}, {8, 200}}));
+    }
+
     // Requests are at least 10 ms apart; an unanswered one ends after its time-out.
     void spacingAndTimeout()
     {

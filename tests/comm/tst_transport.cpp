@@ -321,6 +321,38 @@ private slots:
         SerialPort::instance()->closePort();
     }
 
+    // The servo information reply fills bytes 3 to 18 with the positions of servos 1 to 8,
+    // so its byte 18 is servo 8's high byte and not the request's sequence.
+    void servoInfoReplyOverSerial()
+    {
+        PtyPair pty;
+        QVERIFY(pty.ok());
+        QVERIFY(pty.openB());
+        QVERIFY(SerialPort::instance()->openPort(pty.a(), 380400, 3000));
+        Transporter* transporter = transporterFor(19);
+        // Servo 1 at 512, servo 3 at 300, every other id answering 0x00AC (none).
+        const QByteArray reply = QByteArray::fromHex("717a65" "0002" "ac00" "2c01" "ac00" "ac00" "ac00" "ac00" "ac00" "63");
+        QCOMPARE(reply.size(), 20);
+        QThread* peer = QThread::create([&] {
+            QByteArray got;
+            for (int i = 0; i < 200 && got.size() < 20; ++i) {
+                got += pty.readB();
+                QThread::msleep(5);
+            }
+            pty.writeB(reply);
+        });
+        peer->start();
+        transporter->sendRequest(protocol::makeServoInfoRequest(), never);
+        const QByteArray got = transporter->getResponse(2000, never);
+        QVERIFY(peer->wait(5000));
+        delete peer;
+        SerialPort::instance()->closePort();
+        QCOMPARE(got.toHex(), reply.toHex());
+        QMap<int, int> positions;
+        protocol::parseServoInfo(got, positions);
+        QCOMPARE(positions, (QMap<int, int>{{1, 512}, {3, 300}}));
+    }
+
     void asyncTransporterReplies()
     {
         FakeBluetooth bluetooth;

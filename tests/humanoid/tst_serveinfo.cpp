@@ -2,6 +2,8 @@
 #include "notificationcenter.h"
 #include "serveinfoitem.h"
 #include "serveinfoview.h"
+#include "serialport.h"
+#include "simrunner.h"
 #include "trtext.h"
 
 #include <QLabel>
@@ -107,6 +109,28 @@ private slots:
         QSignalSpy released(row, &ServeInfoItem::releaseClicked);
         QTest::mouseClick(row->releaseButton, Qt::LeftButton);
         QCOMPARE(released.count(), 1);
+    }
+
+    // Shown with the serial link open, the panel lists what the simulated controller reports,
+    // servo 8 included (its position fills the reply's byte 18).
+    void panelShowsTheControllersServos()
+    {
+        SimRunner sim;
+        const QString path = sim.startSerial();
+        QVERIFY(!path.isEmpty());
+        sim.controller().setServoValue(2, 700);
+        sim.controller().setServoValue(8, 200);
+        QVERIFY(SerialPort::instance()->openPort(path, 380400, 3000));
+        QWidget canvas;
+        canvas.resize(800, 700);
+        canvas.show();
+        auto *view = new ServeInfoView(&canvas);
+        view->show();
+        QTRY_COMPARE_WITH_TIMEOUT(view->rows().keys(), (QList<int>{2, 8}), 5000);
+        QCOMPARE(view->rows().value(8)->valueLabel->text(), QStringLiteral("200"));
+        view->hide();
+        delete view;
+        SerialPort::instance()->closePort();
     }
 };
 
