@@ -119,7 +119,11 @@ void linkBelow(ZVBlockBase *p_bottom, ZVBlockBase *p_block)
 
 } // namespace
 
-QVariant BlockJsonReader::slotValue(const QJsonValue &p_value)
+namespace {
+
+// A file value as a slot holds it, from the file's JSON or the program model's value.
+template<typename Value>
+QVariant slotValueOf(const Value &p_value)
 {
     switch (p_value.type()) {
     case QJsonValue::Bool:
@@ -132,6 +136,13 @@ QVariant BlockJsonReader::slotValue(const QJsonValue &p_value)
     default:
         return QVariant();
     }
+}
+
+} // namespace
+
+QVariant BlockJsonReader::slotValue(const QJsonValue &p_value)
+{
+    return slotValueOf(p_value);
 }
 
 void BlockJsonReader::takeId(ZVBlockBase *p_block, const QJsonArray &p_array) const
@@ -151,6 +162,8 @@ public:
     // Element p_index of the block's array, when it is not an array; undefined past the end.
     virtual QJsonValue value(int p_index) const = 0;
     virtual bool isArray(int p_index) const = 0;
+    // Element p_index as the slot holds it (see slotValue).
+    virtual QVariant slotValue(int p_index) const = 0;
     // An array element read as the block in a slot and as the stack in a mouth.
     virtual ZVBlockBase *readAsBlock(const BlockJsonReader &p_reader, int p_index) const = 0;
     virtual ZVBlockBase *readAsStack(const BlockJsonReader &p_reader, int p_index) const = 0;
@@ -166,6 +179,7 @@ public:
     int size() const override { return qMax(0, m_array.size() - m_first); }
     QJsonValue value(int p_index) const override { return m_array.at(m_first + p_index); }
     bool isArray(int p_index) const override { return value(p_index).isArray(); }
+    QVariant slotValue(int p_index) const override { return slotValueOf(value(p_index)); }
     ZVBlockBase *readAsBlock(const BlockJsonReader &p_reader, int p_index) const override
     {
         return p_reader.readBlock(value(p_index).toArray(), QStringLiteral("r"));
@@ -199,6 +213,13 @@ public:
         return p_index < size()
                && (m_elements[size_t(p_index)].kind != ProgramElement::Value
                    || m_elements[size_t(p_index)].value.isArray());
+    }
+    QVariant slotValue(int p_index) const override
+    {
+        if (p_index >= size())
+            return QVariant();
+        const ProgramElement &element = m_elements[size_t(p_index)];
+        return element.kind == ProgramElement::Value ? slotValueOf(element.value) : QVariant();
     }
     ZVBlockBase *readAsBlock(const BlockJsonReader &p_reader, int p_index) const override
     {
@@ -346,7 +367,7 @@ ZVBlockBase *BlockJsonReader::readElements(const QString &p_opcode, const QStrin
         if (p_elements.isArray(argStart + i))
             reporter = p_elements.readAsBlock(*this, argStart + i);
         else
-            value = slotValue(p_elements.value(argStart + i));
+            value = p_elements.slotValue(argStart + i);
         reporters << reporter;
         values << value;
     }

@@ -97,7 +97,7 @@ QVariant freshValue(const QString &p_kind)
 }
 
 // A file value as a slot holds it: numbers as the text a user would have typed.
-QVariant slotValue(const QJsonValue &p_value)
+QVariant slotValue(const ProgramValue &p_value)
 {
     switch (p_value.type()) {
     case QJsonValue::Bool:
