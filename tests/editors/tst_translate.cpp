@@ -225,6 +225,14 @@ private slots:
         QTest::newRow("if") << "a = 2\nif a > 1:\n    stop_move()\n" << QStringList{"if (a > 1)", "{", "stop_move();"};
         QTest::newRow("function kept") << "def f(a):\n    move(A,a)\n"
                                        << QStringList{"void f(float a)", "move(A,a);", "void user_main()"};
+        // Any text may stand around the "=", a slash included.
+        QTest::newRow("division") << "x = 10 / 4\n" << QStringList{"float x = 0;", "x = 10 / 4;"};
+        QTest::newRow("text with slash") << "s = 'a/b'\n"
+                                         << QStringList{"char s[100] = {0};", "memcpy(s , \"a/b\", sizeof(\"a/b\"));"};
+        QTest::newRow("print with %") << "x = 5\nprint('x is %f' % x)\n" << QStringList{"Printf(\"x is %f\" , x);"};
+        QTest::newRow("print with ,") << "x = 5\nprint('x is', x)\n" << QStringList{"Printf(\"x is%f \" , x);"};
+        QTest::newRow("range start end step") << "for k in range(2, 9, 3):\n    x = k\n"
+                                              << QStringList{"int k = 0;", "for (k = 2;k < 9; k += 3) "};
     }
 
     void lineRules()
