@@ -212,6 +212,30 @@ private slots:
             QVERIFY2(compileC(c).isEmpty(), qPrintable(compileC(c)));
     }
 
+    // A function may bear the name of one of the API's constants or functions: the
+    // program's own definition is the one called.
+    void functionsNamedLikeTheApi()
+    {
+        if (QStandardPaths::findExecutable("arm-none-eabi-gcc").isEmpty())
+            QSKIP("arm-none-eabi-gcc is not installed");
+        const QString program = "def turn_left():\n"
+                                "    move(move_turnleft, 40)\n"
+                                "def wait(t):\n"
+                                "    return t\n"
+                                "def user_task1():\n"
+                                "    turn_left()\n"
+                                "turn_left()\n"
+                                "x = wait(2)\n";
+        TranslatorMgr translators;
+        QSignalSpy done(&translators, &TranslatorMgr::endSignal);
+        translators.translate(program, 2);
+        QCOMPARE(done.count(), 1);
+        QVERIFY2(done.at(0).at(0).toInt() == 0, qPrintable(translators.errorText()));
+        const QString c = translators.result();
+        QVERIFY(c.contains("void user_task1(void)"));
+        QVERIFY2(compileC(c).isEmpty(), qPrintable(compileC(c) + c));
+    }
+
     // The line-based translator's text rules.
     void lineRules_data()
     {
