@@ -7,7 +7,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <utility>
@@ -273,11 +272,12 @@ QString pythonToC::rewriteLine(QString p_line)
 
 QString pythonToC::assignmentPass(const QString &p_main)
 {
-    static const QRegularExpression assignment(QRegularExpression::wildcardToRegularExpression(QStringLiteral("*=*;")));
-    static const QRegularExpression comparison(QRegularExpression::wildcardToRegularExpression(QStringLiteral("*==*;")));
     QString result;
     for (QString line : p_main.split(QLatin1Char('\n'))) {
-        if (assignment.match(line).hasMatch() && !comparison.match(line).hasMatch()) {
+        // The patterns "*=*;" and "*==*;" with "*" standing for any text, slashes
+        // included (a file-name wildcard would stop at "/").
+        const bool statement = line.endsWith(QLatin1Char(';'));
+        if (statement && line.contains(QLatin1Char('=')) && !line.contains(QStringLiteral("=="))) {
             const QString name = line.left(line.indexOf(QLatin1Char('=')));
             if (!m_vars.contains(name)) {
                 const int firstQuote = line.indexOf(QLatin1Char('"'));

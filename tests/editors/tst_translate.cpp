@@ -212,6 +212,30 @@ private slots:
             QVERIFY2(compileC(c).isEmpty(), qPrintable(compileC(c)));
     }
 
+    // A function may bear the name of one of the API's constants or functions: the
+    // program's own definition is the one called.
+    void functionsNamedLikeTheApi()
+    {
+        if (QStandardPaths::findExecutable("arm-none-eabi-gcc").isEmpty())
+            QSKIP("arm-none-eabi-gcc is not installed");
+        const QString program = "def turn_left():\n"
+                                "    move(move_turnleft, 40)\n"
+                                "def wait(t):\n"
+                                "    return t\n"
+                                "def user_task1():\n"
+                                "    turn_left()\n"
+                                "turn_left()\n"
+                                "x = wait(2)\n";
+        TranslatorMgr translators;
+        QSignalSpy done(&translators, &TranslatorMgr::endSignal);
+        translators.translate(program, 2);
+        QCOMPARE(done.count(), 1);
+        QVERIFY2(done.at(0).at(0).toInt() == 0, qPrintable(translators.errorText()));
+        const QString c = translators.result();
+        QVERIFY(c.contains("void user_task1(void)"));
+        QVERIFY2(compileC(c).isEmpty(), qPrintable(compileC(c) + c));
+    }
+
     // The line-based translator's text rules.
     void lineRules_data()
     {
@@ -225,6 +249,14 @@ private slots:
         QTest::newRow("if") << "a = 2\nif a > 1:\n    stop_move()\n" << QStringList{"if (a > 1)", "{", "stop_move();"};
         QTest::newRow("function kept") << "def f(a):\n    move(A,a)\n"
                                        << QStringList{"void f(float a)", "move(A,a);", "void user_main()"};
+        // Any text may stand around the "=", a slash included.
+        QTest::newRow("division") << "x = 10 / 4\n" << QStringList{"float x = 0;", "x = 10 / 4;"};
+        QTest::newRow("text with slash") << "s = 'a/b'\n"
+                                         << QStringList{"char s[100] = {0};", "memcpy(s , \"a/b\", sizeof(\"a/b\"));"};
+        QTest::newRow("print with %") << "x = 5\nprint('x is %f' % x)\n" << QStringList{"Printf(\"x is %f\" , x);"};
+        QTest::newRow("print with ,") << "x = 5\nprint('x is', x)\n" << QStringList{"Printf(\"x is%f \" , x);"};
+        QTest::newRow("range start end step") << "for k in range(2, 9, 3):\n    x = k\n"
+                                              << QStringList{"int k = 0;", "for (k = 2;k < 9; k += 3) "};
     }
 
     void lineRules()

@@ -11,9 +11,11 @@ convert(path) writes "temp.c" beside the Python file and returns [ok, message].
 
 import ast
 import os
+import re
 
 MODULE_NAMES = {"zelvorine", "Halcyon"}
 TASK_PREFIX = "user_task"
+TASK_NAME = re.compile(r"user_task[1-9][0-9]*")
 
 BINARY = {
     ast.Add: "+", ast.Sub: "-", ast.Mult: "*",
@@ -86,8 +88,7 @@ class Translator:
         for node in defs:
             self.check_function(node)
             returns = any(isinstance(n, ast.Return) and n.value is not None for n in ast.walk(node))
-            self.functions[node.name] = (c_name("", node.name) if node.name.isascii() else c_name("f_", node.name),
-                                         returns)
+            self.functions[node.name] = (self.function_name(node.name), returns)
         for node in main_body:
             self.collect_assigned(node, self.globals)
         for node in defs:
@@ -116,6 +117,15 @@ class Translator:
         out.extend(self.block(main_body, 1))
         out.append("}")
         return "\n".join(out) + "\n"
+
+    @staticmethod
+    def function_name(name):
+        """The parallel tasks keep the names the runtime starts them by; every other
+        function gets a prefix, so that none meets the API's macros (turn_left, A ...)
+        or its functions (wait, move ...)."""
+        if TASK_NAME.fullmatch(name):
+            return name
+        return c_name("fn_", name) if name.isascii() else c_name("f_", name)
 
     def check_function(self, node):
         args = node.args
