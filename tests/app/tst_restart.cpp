@@ -14,6 +14,10 @@
 #include "zwtoolbar.h"
 
 #include <QAction>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
 #include <QSplitter>
 #include <QMessageBox>
 #include <QPushButton>
@@ -111,6 +115,53 @@ private slots:
         QCOMPARE(result, 100);
         Config::load();
         QCOMPARE(Config::getString(CONFIG_ID_LANG), QString("3"));
+    }
+
+    // The road a teacher takes: the tool bar's more menu, the language submenu, an
+    // entry, Yes; config.json on disk then holds the id as text.
+    void languageMenuByMouse()
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ZWToolBar *bar = window.toolBar();
+        auto *more = bar->findChild<QPushButton *>(QStringLiteral("ZWToolBar_More"));
+        QVERIFY(more);
+        QMenu *menu = bar->moreMenu();
+        QAction *languages = menu->actions().value(0);
+        QVERIFY(languages && languages->menu());
+        QAction *french = nullptr;
+        for (QAction *action : languages->menu()->actions()) {
+            if (action->text() == QString::fromUtf8("Français"))
+                french = action;
+        }
+        QVERIFY(french);
+
+        bool answered = false;
+        const int result = runLoop([&] {
+            QTimer::singleShot(100, menu, [&] {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(languages).center());
+                QTimer::singleShot(100, menu, [&] {
+                    QMenu *submenu = languages->menu();
+                    QTimer::singleShot(100, [&] {
+                        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                        if (box && box->button(QMessageBox::Yes)) {
+                            answered = true;
+                            QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+                        }
+                    });
+                    QTest::mouseClick(submenu, Qt::LeftButton, {}, submenu->actionGeometry(french).center());
+                });
+            });
+            QTest::mouseClick(more, Qt::LeftButton);
+        }, 5000);
+        QVERIFY(answered);
+        QCOMPARE(result, 100);
+
+        QFile file(Config::filePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject saved = QJsonDocument::fromJson(file.readAll()).object();
+        QCOMPARE(saved.value(QStringLiteral("lang.current")), QJsonValue(QStringLiteral("4")));
     }
 
     void cancelledSaveKeepsWindow()

@@ -94,6 +94,60 @@ private slots:
         QVERIFY(Setting::instance()->autoLinkSerial);
     }
 
+    // Files as a teacher's tools or an installer write them: any key order, keys the
+    // studio does not know, a byte order mark, CRLF line ends, escapes.
+    void foreignFiles_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("controller");
+        QTest::addColumn<QString>("openPath");
+        QTest::newRow("BOM and CRLF")
+            << QByteArray("\xEF\xBB\xBF{\r\n\t\"lang.current\": \"3\",\r\n"
+                          "\t\"controller_type\": \"Brontel_Module9\"\r\n}\r\n")
+            << "3" << "Brontel_Module9" << "";
+        QTest::newRow("unknown keys, other order, one line")
+            << QByteArray(R"({"zz.extra":"1","lang.current":"4","aa":["x"],"controller_type":"JX_4404"})")
+            << "4" << "JX_4404" << "";
+        QTest::newRow("escaped non-ASCII path")
+            << QByteArray(R"({"file.open_path": "C:\\Users\\\u5b66\u751f\/\u9879\u76ee"})")
+            << "" << "" << QString::fromUtf8("C:\\Users\\学生/项目");
+        QTest::newRow("raw UTF-8 path")
+            << QByteArray("{\"file.open_path\": \"/home/\xE5\xAD\xA6\xE7\x94\x9F\"}")
+            << "" << "" << QString::fromUtf8("/home/学生");
+    }
+    void foreignFiles()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, lang);
+        QFETCH(QString, controller);
+        QFETCH(QString, openPath);
+        reload(content);
+        QVERIFY(!QFile::exists(Config::filePath() + ".bak"));
+        QCOMPARE(Config::getString(CONFIG_ID_LANG), lang);
+        QCOMPARE(Config::getString(CONFIG_ID_CONTROLLER_TYPE), controller);
+        QCOMPARE(CommonHelper::lastOpenPath(), openPath);
+    }
+
+    // A save writes every entry back, the ones the studio does not know included,
+    // in Qt's indented form with sorted keys; non-text values come back as empty texts.
+    void foreignFileWrittenBackWhole()
+    {
+        reload("\xEF\xBB\xBF{\r\n  \"zz.extra\": \"keep\",\r\n  \"serial.auto_link\": 0,\r\n"
+               "  \"aa.list\": [\"x\", 2]\r\n}\r\n");
+        Config::setString(CONFIG_ID_LANG, "2");
+        Config::save();
+        QCOMPARE(readFile(Config::filePath()), QByteArray("{\n"
+                                                          "    \"aa.list\": [\n"
+                                                          "        \"x\",\n"
+                                                          "        \"\"\n"
+                                                          "    ],\n"
+                                                          "    \"lang.current\": \"2\",\n"
+                                                          "    \"serial.auto_link\": \"\",\n"
+                                                          "    \"zz.extra\": \"keep\"\n"
+                                                          "}\n"));
+    }
+
     void setReplacesKind()
     {
         Config::setList("k", {"a"});

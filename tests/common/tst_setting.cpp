@@ -21,6 +21,10 @@ private slots:
                                           << "loglevel=;tcp=true\n" << "";
         QTest::newRow("file before options") << QStringList({"robot.zvj", "--tcp", "1"}) << 0
                                              << "loglevel=;tcp=true\n" << "";
+        QTest::newRow("values after equals signs") << QStringList({"--loglevel=Warning", "--tcp=0"}) << 0
+                                                   << "loglevel=warning;tcp=true\n" << "";
+        QTest::newRow("file after an option") << QStringList({"--loglevel", "info", "my robot.zvj"}) << 0
+                                              << "loglevel=info;tcp=false\n" << "";
         QTest::newRow("tcp missing its value") << QStringList({"--tcp"}) << 1 << ""
                                                << "Missing value after '--tcp'.";
         QTest::newRow("undeclared option") << QStringList({"--bogus"}) << 1 << ""
