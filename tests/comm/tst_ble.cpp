@@ -312,6 +312,18 @@ private slots:
         QVERIFY(bluetooth()->isConnected());  // the one entry point there is still answers
         recreate();
     }
+
+    // Going to another device drops the link that was up: an attempt that fails leaves no link.
+    void failedConnectLeavesNoLink()
+    {
+        BleSimProcess sim;
+        QVERIFY(sim.start("zelvorine-e"));
+        QVERIFY(scanFor(sim.address()));
+        QVERIFY(connectTo(sim.address()));
+        QVERIFY(connectTo(QStringLiteral("C0:00:00:00:00:06"), false));
+        QVERIFY(connectTo(sim.address()));
+        disconnectNow();
+    }
 };
 
 QTEST_MAIN(TestBle)
