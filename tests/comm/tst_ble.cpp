@@ -324,6 +324,21 @@ private slots:
         QVERIFY(connectTo(sim.address()));
         disconnectNow();
     }
+
+    // An id too long for an address still gets its one state report, at once.
+    void overlongIdIsReported()
+    {
+        BleSimProcess sim;
+        QVERIFY(sim.start("zelvorine-f"));
+        QVERIFY(scanFor(sim.address()));
+        QSignalSpy state(bluetooth(), &BluetoothBase::connectStateChanged);
+        bluetooth()->connectToDevice(QString(80, QLatin1Char('C')));
+        QVERIFY(state.wait(1000));
+        QCOMPARE(state.first().at(0).toBool(), false);
+        QVERIFY(!bluetooth()->isConnected());
+        QVERIFY(connectTo(sim.address()));
+        disconnectNow();
+    }
 };
 
 QTEST_MAIN(TestBle)
