@@ -86,6 +86,8 @@ void BleEngine::openLink(const QString& address, BleStateCallback state, BleRece
                          quint64 generation)
 {
     dropLink(true);
+    // A link that was up is gone with it: until the new one opens, nothing is connected.
+    m_connected = false;
     m_stateCallback = state;
     m_receiveCallback = receive;
     if (generation != m_generation.load()) {

@@ -67,8 +67,13 @@ void stop_observer_impl(void)
 int connectToDevice(const char* address, int length, BleStateCallback state, BleReceiveCallback receive)
 {
     BleEngine* current = engine();
-    if (!current || !address || length < 0 || length > 64)
+    if (!current)
         return -1;
+    // What cannot be an address still gets its one outcome: not connected.
+    if (!address || length < 0 || length > 64) {
+        current->connectTo(QString(), state, receive);
+        return -1;
+    }
     current->connectTo(QString::fromUtf8(address, length), state, receive);
     return 0;
 }

@@ -100,14 +100,16 @@ void BluetoothInstance::readResponse()
 void BluetoothInstance::connectToDevice(const QString& devId)
 {
     // Recorded on the caller's thread before the request goes on; the timer
-    // belongs to the Bluetooth thread and is started there.
+    // belongs to the Bluetooth thread and is started there, queued ahead of the
+    // connect itself: a library that reports the outcome at once, inside the
+    // connect call, then stops a timer that is already running.
     {
         QMutexLocker locker(&m_deviceIdLock);
         m_deviceId = devId;
     }
-    m_backend->connectToDevice(devId);
     QMetaObject::invokeMethod(this, [this] { m_connectTimer->start(m_btType == 1 ? 2000 : 4000); },
                               Qt::QueuedConnection);
+    m_backend->connectToDevice(devId);
 }
 
 void BluetoothInstance::disconnectDevice()

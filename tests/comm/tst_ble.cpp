@@ -312,6 +312,83 @@ private slots:
         QVERIFY(bluetooth()->isConnected());  // the one entry point there is still answers
         recreate();
     }
+
+    // Going to another device drops the link that was up: an attempt that fails leaves no link.
+    void failedConnectLeavesNoLink()
+    {
+        BleSimProcess sim;
+        QVERIFY(sim.start("zelvorine-e"));
+        QVERIFY(scanFor(sim.address()));
+        QVERIFY(connectTo(sim.address()));
+        QVERIFY(connectTo(QStringLiteral("C0:00:00:00:00:06"), false));
+        QVERIFY(connectTo(sim.address()));
+        disconnectNow();
+    }
+
+    // An id too long for an address still gets its one state report, at once.
+    void overlongIdIsReported()
+    {
+        BleSimProcess sim;
+        QVERIFY(sim.start("zelvorine-f"));
+        QVERIFY(scanFor(sim.address()));
+        QSignalSpy state(bluetooth(), &BluetoothBase::connectStateChanged);
+        bluetooth()->connectToDevice(QString(80, QLatin1Char('C')));
+        QVERIFY(state.wait(1000));
+        QCOMPARE(state.first().at(0).toBool(), false);
+        QVERIFY(!bluetooth()->isConnected());
+        QVERIFY(connectTo(sim.address()));
+        disconnectNow();
+    }
+
+    // A library of another maker that keeps to the entry points' contract: lengths are 16-bit
+    // counts, the state is the low byte, and it answers a connect at once on the calling thread.
+    void bindsAPeerLibrary()
+    {
+        QLibrary peer(QStringLiteral(TF_PEER_BLUETOOTH_API));
+        QVERIFY(peer.load());
+        auto calls = reinterpret_cast<const char *(*)()>(peer.resolve("peer_calls"));
+        QVERIFY(calls);
+        auto callList = [calls] { return QString::fromUtf8(calls()).split('\n', Qt::SkipEmptyParts); };
+
+        QTest::ignoreMessage(QtWarningMsg, "winrt BLE logger: peer up");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("InitializeHandler ret 42"));
+        recreate(QStringLiteral(TF_PEER_BLUETOOTH_API));
+        QCOMPARE(callList(), (QStringList{"set_loger", "initialise_impl"}));
+
+        QSignalSpy found(bluetooth(), &BluetoothBase::discoveryDevice);
+        QSignalSpy state(bluetooth(), &BluetoothBase::connectStateChanged);
+        QSignalSpy upgrade(bluetooth(), &BluetoothInstance::serviceOTAStateChanged);
+        bluetooth()->startScan(1);
+        QTRY_COMPARE(found.size(), 1);
+        QTest::qWait(50);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first(), (QList<QVariant>{"C0:FF:EE:00:00:01", "Robot.03", 60}));
+
+        bluetooth()->connectToDevice(QStringLiteral("C0:FF:EE:00:00:01"));
+        QTRY_COMPARE(state.size(), 1);
+        QCOMPARE(state.first().at(0).toBool(), true);
+        QTRY_COMPARE(upgrade.size(), 1);
+        QCOMPARE(upgrade.first().at(0).toString(), QStringLiteral("03"));
+        QVERIFY(callList().contains("connectToDevice C0:FF:EE:00:00:01 17 terminated"));
+        // The connect limit after a scan of kind 1 is 2000 ms: the link that came up stays up.
+        QTest::qWait(2500);
+        QCOMPARE(state.size(), 1);
+        QVERIFY(bluetooth()->isConnected());
+        QVERIFY(!callList().contains("disconnectToDevice"));
+
+        QSignalSpy received(bluetooth(), &BluetoothBase::received);
+        const QByteArray frame = queryFrame(5, 1);
+        bluetooth()->sendMessage(frame);
+        QTRY_COMPARE(received.size(), 1);
+        QCOMPARE(received.first().at(0).toByteArray(), frame);
+        bluetooth()->readResponse();
+
+        BluetoothInstance::destroyInstance();
+        const QStringList all = callList();
+        QCOMPARE(all.mid(all.size() - 4),
+                 (QStringList{"sendMessage 20", "readValue", "disconnectToDevice", "uninitialize_impl"}));
+        recreate();
+    }
 };
 
 QTEST_MAIN(TestBle)
