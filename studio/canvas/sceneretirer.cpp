@@ -1,5 +1,7 @@
 #include "sceneretirer.h"
 
+#include "zvblockbase.h"
+
 #include <QElapsedTimer>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -33,6 +35,7 @@ void SceneRetirer::retire(QGraphicsScene *p_scene, QGraphicsItem *p_root)
 {
     if (!p_scene)
         return;
+    ZVBlockBase::setSceneRetired(p_scene, true);
     m_scenes.push_back({p_scene, p_root && p_root->scene() == p_scene ? p_root : nullptr});
     if (!m_timer.isActive())
         m_timer.start(kFirstTurnDelayMs);
@@ -41,10 +44,16 @@ void SceneRetirer::retire(QGraphicsScene *p_scene, QGraphicsItem *p_root)
 void SceneRetirer::finish()
 {
     m_timer.stop();
-    while (!m_scenes.empty()) {
-        delete m_scenes.front().scene;
-        m_scenes.pop_front();
-    }
+    while (!m_scenes.empty())
+        dropScene();
+}
+
+void SceneRetirer::dropScene()
+{
+    QGraphicsScene *scene = m_scenes.front().scene;
+    m_scenes.pop_front();
+    delete scene;
+    ZVBlockBase::setSceneRetired(scene, false);
 }
 
 bool SceneRetirer::step()
@@ -59,8 +68,7 @@ bool SceneRetirer::step()
             continue;
         }
         // The root and whatever else is left: a few items by now.
-        delete front.scene;
-        m_scenes.pop_front();
+        dropScene();
     }
     return !m_scenes.empty();
 }

@@ -28,6 +28,9 @@ public:
     bool step();
 
 private:
+    // Deletes the first pending scene.
+    void dropScene();
+
     struct Retired
     {
         QGraphicsScene *scene;

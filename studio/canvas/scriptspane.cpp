@@ -16,6 +16,7 @@
 #include "itemservices.h"
 #include "liveviewregistry.h"
 #include "minimap.h"
+#include "monitorpanel.h"
 #include "programitems.h"
 #include "programqueries.h"
 #include "sceneretirer.h"
@@ -259,7 +260,8 @@ void ScriptsPane::clear()
 void ScriptsPane::retireScene()
 {
     // The blocks leave the view now and are deleted on idle turns; until then no
-    // lookup by id and no monitor panel finds them. Everything else
+    // lookup by id finds them (the retirer marks their scene) and no monitor panel
+    // lists them. Everything else
     // (comments, pickers, editors, the drop indicator: a handful) goes at once, as
     // a cleared canvas has always dropped it.
     QList<QGraphicsItem *> loose;
@@ -270,12 +272,13 @@ void ScriptsPane::retireScene()
         else
             loose << child;
     }
-    // Block by block, not item by item: a program has several items per block.
-    for (ZVBlockBase *top : qAsConst(tops))
-        ZVBlockBase::collectBlocks(top, [this](ZVBlockBase *p_block) {
-            onBlockDestroyed(p_block);
-            p_block->releaseId();
-        });
+    for (MonitorPanel *panel : {m_debugView, m_chartBar}) {
+        if (!panel)
+            continue;
+        for (ZVBlockBase *block : panel->blocks())
+            if (block->scene() == m_scene)
+                panel->removeItem(block);
+    }
     for (QGraphicsItem *item : m_scene->items()) {
         QGraphicsItem *parent = item->parentItem();
         if (!parent) {

@@ -46,6 +46,7 @@ public:
     // MonitorPanel
     QWidget *widget() override { return this; }
     void addValue(ZVBlockBase *p_block, const QVariant &p_value) override;
+    QList<ZVBlockBase *> blocks() const override { return m_items.keys(); }
     bool wasShown() const override { return zvDialog::wasShown(); }
     void showFirstTime() override;
     // BlockKeyView

@@ -52,6 +52,7 @@ public:
     bool hasName(const QString &p_name, const ZVBlockBase *p_block) const override { return hasKey(p_name, p_block); }
     void setItemName(ZVBlockBase *p_block, const QString &p_name) override { setItemKey(p_block, p_name); }
     void addValue(ZVBlockBase *p_block, const QVariant &p_value) override { setValue(p_block, p_value.toString()); }
+    QList<ZVBlockBase *> blocks() const override { return m_rows.keys(); }
     bool wasShown() const override { return zvDialog::wasShown(); }
     void showFirstTime() override;
     // BlockKeyView

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -22,6 +23,8 @@ public:
     // Creates the block's entry when missing and gives it the name.
     virtual void setItemName(ZVBlockBase *p_block, const QString &p_name) = 0;
     virtual void removeItem(ZVBlockBase *p_block) = 0;
+    // The blocks that have an entry.
+    virtual QList<ZVBlockBase *> blocks() const = 0;
     // A value from a script thread: text for the debugger list, a float for the chart bar.
     virtual void addValue(ZVBlockBase *p_block, const QVariant &p_value) = 0;
     // Whether the panel has ever been shown.

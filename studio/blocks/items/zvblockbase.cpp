@@ -34,6 +34,13 @@ QHash<QString, ZVBlockBase *> &registry()
     return map;
 }
 
+// Scenes whose blocks wait to be deleted on idle turns: a handful at most.
+QList<const QGraphicsScene *> &retiredScenes()
+{
+    static QList<const QGraphicsScene *> scenes;
+    return scenes;
+}
+
 QString &nextBlockId()
 {
     static QString id;
@@ -108,7 +115,19 @@ void ZVBlockBase::giveNextBlockId(const QString &p_id)
 
 ZVBlockBase *ZVBlockBase::blockById(const QString &p_id)
 {
-    return registry().value(p_id, nullptr);
+    ZVBlockBase *block = registry().value(p_id, nullptr);
+    if (block && !retiredScenes().isEmpty() && retiredScenes().contains(block->scene()))
+        return nullptr;
+    return block;
+}
+
+void ZVBlockBase::setSceneRetired(const QGraphicsScene *p_scene, bool p_retired)
+{
+    if (!p_scene)
+        return;
+    retiredScenes().removeAll(p_scene);
+    if (p_retired)
+        retiredScenes().append(p_scene);
 }
 
 void ZVBlockBase::setBlockId(const QString &p_id)
@@ -122,13 +141,6 @@ void ZVBlockBase::setBlockId(const QString &p_id)
     }
     m_id = p_id;
     registry().insert(m_id, this);
-}
-
-void ZVBlockBase::releaseId()
-{
-    auto it = registry().find(m_id);
-    if (it != registry().end() && it.value() == this)
-        registry().erase(it);
 }
 
 const QMap<QString, int> &ZVBlockBase::linkedMenuRegistry()

@@ -47,8 +47,9 @@ public:
     // Registry.
     static ZVBlockBase *blockById(const QString &p_id);
     void setBlockId(const QString &p_id);
-    // Takes the block out of the lookup by id, for a block that only waits to be deleted.
-    void releaseId();
+    // Blocks of a scene that only waits to be deleted are no longer found by id; the
+    // mark is withdrawn when the scene is gone (its address may be used again).
+    static void setSceneRetired(const QGraphicsScene *p_scene, bool p_retired);
     static QString newBlockId();
     // The next block made takes p_id instead of a new id (a block read with its id);
     // an empty p_id withdraws it.
