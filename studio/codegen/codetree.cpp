@@ -106,7 +106,8 @@ CodeValue CodeTree::textValue(const QString &p_text) const
 {
     if (m_dropping && (p_text.contains(m_dropOne) || p_text.contains(m_dropTwo)))
         return CodeValue(text(p_text));
-    return CodeValue(p_text);
+    // The program outlives the tree built from it.
+    return CodeValue::borrowed(p_text);
 }
 
 QString CodeTree::text(QString p_text) const

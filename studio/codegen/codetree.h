@@ -23,6 +23,7 @@ public:
 
     const CodeBlock &add(const QJsonArray &p_array);
     // The program model's stack, built as its block arrays would be, without writing them.
+    // Its texts are not copied: the stack must outlive the tree.
     const CodeBlock &add(const ProgramStack &p_stack);
 
 private:
