@@ -25,7 +25,7 @@ QString blockCode::genProgram(const ProgramInput &p_program)
 
 QString blockCode::genProgram(const Program &p_program, const QVector<ProgramVariable> &p_variables)
 {
-    return genProgram(CodeProgram(p_program, p_variables));
+    return genProgram(CodeProgram(p_program, p_variables, m_tree));
 }
 
 QString blockCode::genProgram(const CodeProgram &p_program)

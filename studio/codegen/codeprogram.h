@@ -22,13 +22,16 @@ public:
     CodeProgram(const Program &p_program, const QVector<ProgramVariable> &p_variables);
     CodeProgram(const Program &p_program, const QVector<ProgramVariable> &p_variables, QChar p_dropOne,
                 QChar p_dropTwo);
+    // Built in the given tree, cleared first, which must outlive this: a generator
+    // keeps one for every program it writes.
+    CodeProgram(const Program &p_program, const QVector<ProgramVariable> &p_variables, CodeTree &p_tree);
 
     QVector<CodeScript> scripts;
     QVector<GlobalVariable> variables;
 
 private:
     void addScripts(const ProgramInput &p_input);
-    void addScripts(const Program &p_program, const QVector<ProgramVariable> &p_variables);
+    void addScripts(const Program &p_program, const QVector<ProgramVariable> &p_variables, CodeTree &p_tree);
 
     CodeTree m_tree;
 };
