@@ -99,7 +99,8 @@ CodeValue *CodeTree::reserve(int p_count)
     const size_t next = m_chunk < m_chunks.size() ? m_chunk + 1 : m_chunk;
     if (next >= m_chunks.size() || m_chunks[next].size < p_count) {
         const int size = qMax(kChunkValues, p_count);
-        m_chunks.insert(m_chunks.begin() + std::ptrdiff_t(next), ValueChunk{std::make_unique<CodeValue[]>(size_t(size)), size});
+        m_chunks.insert(m_chunks.begin() + std::ptrdiff_t(next),
+                        ValueChunk{std::make_unique<CodeValue[]>(size_t(size)), size});
     }
     m_chunk = next;
     m_chunkUsed = p_count;
@@ -135,7 +136,7 @@ CodeValue CodeTree::textValue(const QString &p_text) const
 {
     if (m_dropping && (p_text.contains(m_dropOne) || p_text.contains(m_dropTwo)))
         return CodeValue(text(p_text));
-    // The program outlives the tree built from it.
+    // Read in place: the program stays while the blocks built from it are read.
     return CodeValue::borrowed(p_text);
 }
 

@@ -27,7 +27,7 @@ public:
 
     const CodeBlock &add(const QJsonArray &p_array);
     // The program model's stack, built as its block arrays would be, without writing them.
-    // Its texts are not copied: the stack must outlive the tree.
+    // Its texts are not copied: the stack must stay while the blocks built from it are read.
     const CodeBlock &add(const ProgramStack &p_stack);
 
 private:
