@@ -25,7 +25,7 @@ QString blockCode::genProgram(const ProgramInput &p_program)
 
 QString blockCode::genProgram(const Program &p_program, const QVector<ProgramVariable> &p_variables)
 {
-    return genProgram(CodeProgram(p_program, p_variables));
+    return genProgram(CodeProgram(p_program, p_variables, m_tree));
 }
 
 QString blockCode::genProgram(const CodeProgram &p_program)
@@ -63,15 +63,15 @@ QString blockCode::genProgram(const CodeProgram &p_program)
     if (!events.isEmpty())
         writeEventTask(events, eventText);
 
-    const QString head = headers.join(QString()) + variables + prototypes.join(QString()) + QLatin1Char('\n');
-    QString text;
-    text.reserve(head.size() + procedures.size() + mainText.size() + eventText.size() + tasks.size());
-    text += head;
-    text += procedures;
-    text += mainText;
-    text += eventText;
-    text += tasks;
-    return text;
+    // The main script is most of the text: the rest goes around it in its own
+    // buffer, which is moved once rather than copied into a new one.
+    QString before = headers.join(QString()) + variables + prototypes.join(QString()) + QLatin1Char('\n');
+    before += procedures;
+    mainText.reserve(before.size() + mainText.size() + eventText.size() + tasks.size());
+    mainText.prepend(before);
+    mainText += eventText;
+    mainText += tasks;
+    return mainText;
 }
 
 void blockCode::writeScript(const CodeBlock &p_blocks, QString &p_out)

@@ -51,4 +51,8 @@ private:
     void writeSequence(const CodeValue &p_stack, IndentWriter &p_writer);
     // A condition or count: a block's text, a string as it stands, else "0".
     QString condition(const CodeValue &p_value);
+
+    // The typed blocks of the last program written from the program model, kept
+    // so the next one reuses their memory.
+    CodeTree m_tree;
 };

@@ -2,7 +2,7 @@
 
 const CodeBlock &CodeValue::toArray() const
 {
-    return m_block ? *m_block : CodeBlock::empty();
+    return m_kind == List ? *m_block : CodeBlock::empty();
 }
 
 const CodeValue &CodeArgs::none()

@@ -14,20 +14,31 @@ public:
     CodeValue() = default;
     CodeValue(const QString &p_text) : m_kind(Text), m_text(p_text) {}
     explicit CodeValue(const CodeBlock *p_block) : m_kind(p_block ? List : Other), m_block(p_block) {}
+    // A text owned elsewhere that outlives the value and every copy of it: not copied.
+    static CodeValue borrowed(const QString &p_text)
+    {
+        CodeValue value;
+        value.m_kind = BorrowedText;
+        value.m_borrowed = &p_text;
+        return value;
+    }
 
-    bool isString() const { return m_kind == Text; }
+    bool isString() const { return m_kind == Text || m_kind == BorrowedText; }
     bool isArray() const { return m_kind == List; }
     // The text; empty for anything else.
-    const QString &toString() const { return m_text; }
+    const QString &toString() const { return m_kind == BorrowedText ? *m_borrowed : m_text; }
     // The block or stack; an empty one for anything else.
     const CodeBlock &toArray() const;
 
 private:
-    enum Kind { Other, Text, List };
+    enum Kind { Other, Text, BorrowedText, List };
 
     Kind m_kind = Other;
     QString m_text;
-    const CodeBlock *m_block = nullptr;
+    union {
+        const CodeBlock *m_block = nullptr; // List (or Other)
+        const QString *m_borrowed;          // BorrowedText
+    };
 };
 
 // Values a rule builds for a call.

@@ -12,6 +12,7 @@ CodeTree::CodeTree(QChar p_dropOne, QChar p_dropTwo)
 namespace {
 
 constexpr int kChunkValues = 4096;
+constexpr size_t kBlockChunk = 1024;
 
 }  // namespace
 
@@ -23,8 +24,7 @@ const CodeBlock &CodeTree::add(const QJsonArray &p_array)
     for (int i = 0; i < size; ++i)
         elements[i] = value(p_array.at(i));
     const QString &opcode = size > 0 ? elements[0].toString() : CodeArgs::none().toString();
-    m_blocks.emplace_back(elements, size, opcode, blockId(opcode));
-    return m_blocks.back();
+    return addBlock(elements, size, opcode);
 }
 
 const CodeBlock &CodeTree::add(const ProgramStack &p_stack)
@@ -35,8 +35,7 @@ const CodeBlock &CodeTree::add(const ProgramStack &p_stack)
         elements[i] = CodeValue(&add(p_stack[size_t(i)]));
     // A stack's first value is a block, never a text: no opcode, as read from its array.
     const QString &opcode = CodeArgs::none().toString();
-    m_blocks.emplace_back(elements, size, opcode, blockId(opcode));
-    return m_blocks.back();
+    return addBlock(elements, size, opcode);
 }
 
 const CodeBlock &CodeTree::add(const ProgramBlock &p_block)
@@ -52,8 +51,7 @@ const CodeBlock &CodeTree::add(const ProgramBlock &p_block)
             elements[i] = value(p_block.elements[size_t(i - 2)]);
     }
     const QString &opcode = size > 0 ? elements[0].toString() : CodeArgs::none().toString();
-    m_blocks.emplace_back(elements, size, opcode, blockId(opcode));
-    return m_blocks.back();
+    return addBlock(elements, size, opcode);
 }
 
 CodeValue CodeTree::value(const ProgramElement &p_element)
@@ -76,16 +74,48 @@ CodeValue CodeTree::value(const ProgramElement &p_element)
     return CodeValue();
 }
 
+void CodeTree::clear()
+{
+    // Texts of their own are let go now rather than when the chunk is next used.
+    for (size_t chunk = 0; chunk < m_chunks.size() && chunk <= m_chunk; ++chunk) {
+        CodeValue *values = m_chunks[chunk].values.get();
+        const int used = chunk < m_chunk ? m_chunks[chunk].size : m_chunkUsed;
+        for (int i = 0; i < used; ++i)
+            values[i] = CodeValue();
+    }
+    m_chunk = 0;
+    m_chunkUsed = 0;
+    m_blockCount = 0;
+}
+
 CodeValue *CodeTree::reserve(int p_count)
 {
-    if (m_chunks.empty() || m_chunkUsed + p_count > m_chunkSize) {
-        m_chunkSize = qMax(kChunkValues, p_count);
-        m_chunks.emplace_back(new CodeValue[size_t(m_chunkSize)]);
-        m_chunkUsed = 0;
+    if (m_chunk < m_chunks.size() && m_chunkUsed + p_count <= m_chunks[m_chunk].size) {
+        CodeValue *values = m_chunks[m_chunk].values.get() + m_chunkUsed;
+        m_chunkUsed += p_count;
+        return values;
     }
-    CodeValue *values = m_chunks.back().get() + m_chunkUsed;
-    m_chunkUsed += p_count;
-    return values;
+    // The next chunk kept from before if it is large enough, else a new one in its place.
+    const size_t next = m_chunk < m_chunks.size() ? m_chunk + 1 : m_chunk;
+    if (next >= m_chunks.size() || m_chunks[next].size < p_count) {
+        const int size = qMax(kChunkValues, p_count);
+        m_chunks.insert(m_chunks.begin() + std::ptrdiff_t(next),
+                        ValueChunk{std::make_unique<CodeValue[]>(size_t(size)), size});
+    }
+    m_chunk = next;
+    m_chunkUsed = p_count;
+    return m_chunks[next].values.get();
+}
+
+const CodeBlock &CodeTree::addBlock(CodeValue *p_elements, int p_size, const QString &p_opcode)
+{
+    const size_t chunk = m_blockCount / kBlockChunk;
+    if (chunk == m_blockChunks.size())
+        m_blockChunks.emplace_back(new CodeBlock[kBlockChunk]);
+    CodeBlock &block = m_blockChunks[chunk][m_blockCount % kBlockChunk];
+    ++m_blockCount;
+    block = CodeBlock(p_elements, p_size, p_opcode, blockId(p_opcode));
+    return block;
 }
 
 CodeValue CodeTree::value(const QJsonValue &p_value)
@@ -106,7 +136,8 @@ CodeValue CodeTree::textValue(const QString &p_text) const
 {
     if (m_dropping && (p_text.contains(m_dropOne) || p_text.contains(m_dropTwo)))
         return CodeValue(text(p_text));
-    return CodeValue(p_text);
+    // Read in place: the program stays while the blocks built from it are read.
+    return CodeValue::borrowed(p_text);
 }
 
 QString CodeTree::text(QString p_text) const

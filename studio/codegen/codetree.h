@@ -6,12 +6,12 @@
 #include <QChar>
 #include <QJsonArray>
 
-#include <deque>
 #include <memory>
 #include <vector>
 
 // Owns the blocks the generators read, built from block arrays in one walk.
-// Values live in large chunks, not one allocation per block.
+// Values and blocks live in large chunks, not one allocation per block, which a
+// cleared tree keeps for the next program.
 class CodeTree
 {
 public:
@@ -21,8 +21,13 @@ public:
     CodeTree(const CodeTree &) = delete;
     CodeTree &operator=(const CodeTree &) = delete;
 
+    // Forgets every block built so far, keeping their memory for the next ones: what
+    // was handed out before is no longer valid.
+    void clear();
+
     const CodeBlock &add(const QJsonArray &p_array);
     // The program model's stack, built as its block arrays would be, without writing them.
+    // Its texts are not copied: the stack must stay while the blocks built from it are read.
     const CodeBlock &add(const ProgramStack &p_stack);
 
 private:
@@ -33,11 +38,20 @@ private:
     QString text(QString p_text) const;
     CodeValue textValue(const QString &p_text) const;
     CodeValue *reserve(int p_count);
+    const CodeBlock &addBlock(CodeValue *p_elements, int p_size, const QString &p_opcode);
 
-    std::deque<CodeBlock> m_blocks;
-    std::vector<std::unique_ptr<CodeValue[]>> m_chunks;
+    struct ValueChunk
+    {
+        std::unique_ptr<CodeValue[]> values;
+        int size = 0;
+    };
+    // Values in use: the chunks before m_chunk, and m_chunkUsed of that one.
+    std::vector<ValueChunk> m_chunks;
+    size_t m_chunk = 0;
     int m_chunkUsed = 0;
-    int m_chunkSize = 0;
+    // Blocks in use: the first m_blockCount, kBlockChunk to a chunk.
+    std::vector<std::unique_ptr<CodeBlock[]>> m_blockChunks;
+    size_t m_blockCount = 0;
     bool m_dropping = false;
     QChar m_dropOne;
     QChar m_dropTwo;

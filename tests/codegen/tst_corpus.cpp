@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -127,6 +128,7 @@ private slots:
     void userTextsCompile();
     void programModelGivesTheSameText_data();
     void programModelGivesTheSameText();
+    void oneGeneratorWritesProgramsInTurn();
 
 private:
     QString compileErrors(const QString &p_name, const QString &p_text);
@@ -221,6 +223,62 @@ void TestCorpus::programModelGivesTheSameText()
     QCOMPARE(c.genProgram(program, variables), cText);
     PythonCode python;
     QCOMPARE(python.genProgram(program, variables), python.genProgram(input));
+}
+
+// The C generator keeps its typed blocks' memory between programs: each program,
+// larger or smaller than the one before, still comes out as a new generator writes it.
+void TestCorpus::oneGeneratorWritesProgramsInTurn()
+{
+    const Corpus corpus = corpusOf(1);
+    QVector<ProgramVariable> variables;
+    for (const GlobalVariable &variable : corpus.program.variables)
+        variables.append({variable.name, variable.cName});
+    Program everyBlock;
+    for (const ScriptInput &script : corpus.program.scripts)
+        everyBlock.scripts.append({script.position, ProgramJson::readStack(script.blocks, 3)});
+    const auto program = [](const QJsonArray &p_main) {
+        Program result;
+        result.scripts.append({QPointF(), ProgramJson::readStack(p_main, 3)});
+        return result;
+    };
+    const Program small = program(QJsonArray{QJsonArray{QStringLiteral("main"), 0},
+                                             QJsonArray{QStringLiteral("controlWait"), 305, QStringLiteral("2")}});
+    const auto setting = [](int p_port) {
+        return QJsonArray{QStringLiteral("setVar:to:"), 801, QStringLiteral("v"),
+                          QJsonArray{QStringLiteral("sensorLight"), 200, QString::number(p_port % 4 + 1)}};
+    };
+    // One stack longer than a chunk of values.
+    QJsonArray longMain{QJsonArray{QStringLiteral("main"), 0}};
+    for (int i = 0; i < 5000; ++i)
+        longMain.append(setting(i));
+    const Program longStack = program(longMain);
+    // Many short stacks that fill several chunks, so the one above finds them too small.
+    QJsonArray loopsMain{QJsonArray{QStringLiteral("main"), 0}};
+    for (int i = 0; i < 60; ++i) {
+        QJsonArray body;
+        for (int j = 0; j < 100; ++j)
+            body.append(setting(i + j));
+        loopsMain.append(QJsonArray{QStringLiteral("controlFor"), 301, QString::number(i), body});
+    }
+    const Program loops = program(loopsMain);
+
+    blockCode shared;
+    const std::vector<const Program *> order{&everyBlock, &small, &loops, &longStack, &small,
+                                             &everyBlock, &loops, &longStack, &loops, &everyBlock};
+    for (const Program *next : order) {
+        blockCode fresh;
+        const QString expected = fresh.genProgram(*next, variables);
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(shared.genProgram(*next, variables), expected);
+    }
+    // The last program may go before the next one is written.
+    {
+        const Program gone = program(QJsonArray{QJsonArray{QStringLiteral("main"), 0},
+                                                QJsonArray{QStringLiteral("controlWait"), 305, QStringLiteral("7")}});
+        QVERIFY(shared.genProgram(gone, variables).contains(QLatin1String("7")));
+    }
+    blockCode fresh;
+    QCOMPARE(shared.genProgram(small, variables), fresh.genProgram(small, variables));
 }
 
 void TestCorpus::compilesAgainstHeader_data()
