@@ -27,38 +27,38 @@ ZVBlockBase *createStacked(const QString &p_spec, const QString &p_type, const Q
     return ZVBlock::create(p_spec, p_type, p_color, p_opcode, p_defaults, p_parent);
 }
 
-QJsonValue slotJson(const QVariant &p_value)
+// Whether a slot's value is written as a JSON boolean or number rather than as text.
+bool isScalarSlotValue(const QVariant &p_value)
 {
     switch (p_value.userType()) {
     case QMetaType::Bool:
-        return p_value.toBool();
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
     case QMetaType::Double:
     case QMetaType::Float:
-        return p_value.toDouble();
+        return true;
     default:
-        return p_value.toString();
+        return false;
     }
+}
+
+QJsonValue slotJson(const QVariant &p_value)
+{
+    if (!isScalarSlotValue(p_value))
+        return p_value.toString();
+    if (p_value.userType() == QMetaType::Bool)
+        return p_value.toBool();
+    return p_value.toDouble();
 }
 
 // The same value for the program model, a text kept as the string it is.
 ProgramValue slotProgramValue(const QVariant &p_value)
 {
-    switch (p_value.userType()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
+    if (isScalarSlotValue(p_value))
         return slotJson(p_value);
-    default:
-        return p_value.toString();
-    }
+    return p_value.toString();
 }
 
 void appendAll(QJsonArray &p_to, const QJsonArray &p_from)
