@@ -11,7 +11,7 @@ class CodeBlock;
 class CodeValue
 {
 public:
-    CodeValue() = default;
+    CodeValue() {}
     CodeValue(const QString &p_text) : m_kind(Text), m_text(p_text) {}
     explicit CodeValue(const CodeBlock *p_block) : m_kind(p_block ? List : Other), m_block(p_block) {}
     // A text owned elsewhere that outlives the value and every copy of it: not copied.
