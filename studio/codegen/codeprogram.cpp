@@ -11,11 +11,6 @@ CodeProgram::CodeProgram(const ProgramInput &p_input, QChar p_dropOne, QChar p_d
     addScripts(p_input);
 }
 
-CodeProgram::CodeProgram(const Program &p_program, const QVector<ProgramVariable> &p_variables)
-{
-    addScripts(p_program, p_variables, m_tree);
-}
-
 CodeProgram::CodeProgram(const Program &p_program, const QVector<ProgramVariable> &p_variables, QChar p_dropOne,
                          QChar p_dropTwo)
     : m_tree(p_dropOne, p_dropTwo)

@@ -18,8 +18,8 @@ public:
     // Texts lose every copy of the two characters (a generator's private marks).
     CodeProgram(const ProgramInput &p_input, QChar p_dropOne, QChar p_dropTwo);
     // Straight from the program model: the same blocks its block arrays would give.
-    // Its texts are read in place, so the program must outlive this.
-    CodeProgram(const Program &p_program, const QVector<ProgramVariable> &p_variables);
+    // Its texts are read in place, so the program must outlive this. Texts lose every
+    // copy of the two characters.
     CodeProgram(const Program &p_program, const QVector<ProgramVariable> &p_variables, QChar p_dropOne,
                 QChar p_dropTwo);
     // Built in the given tree, cleared first, which must outlive this: a generator
