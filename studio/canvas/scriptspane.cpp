@@ -19,6 +19,7 @@
 #include "monitorpanel.h"
 #include "programitems.h"
 #include "programqueries.h"
+#include "scenehelpers.h"
 #include "sceneretirer.h"
 #include "projectio.h"
 #include "runcontroller.h"
@@ -39,6 +40,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QScrollBar>
+#include <QSet>
 #include <QTimer>
 #include <QTouchEvent>
 #include <QtDebug>
@@ -279,18 +281,17 @@ void ScriptsPane::retireScene()
             if (block->scene() == m_scene)
                 panel->removeItem(block);
     }
-    for (QGraphicsItem *item : m_scene->items()) {
-        QGraphicsItem *parent = item->parentItem();
-        if (!parent) {
-            if (item != m_scriptRoot)
-                loose << item;
-        } else if (item->type() == TesseraComment::Type && parent->type() == ZVBlockBase::Type
-                   && static_cast<ZVBlockBase *>(parent)->scene() == m_scene
-                   && std::find(tops.cbegin(), tops.cend(), static_cast<ZVBlockBase *>(parent)->topBlock())
-                          != tops.cend()) {
-            // A comment attached to one of the blocks.
+    // The scene's top-level items and the comments on the blocks: a handful, found
+    // without a walk over every item of the program.
+    for (QGraphicsItem *item : sceneTopLevelItems(m_scene))
+        if (item != m_scriptRoot)
             loose << item;
-        }
+    const QSet<ZVBlockBase *> topSet(tops.cbegin(), tops.cend());
+    for (TesseraComment *comment : TesseraComment::allComments()) {
+        QGraphicsItem *parent = comment->parentItem();
+        if (comment->scene() == m_scene && parent && parent->type() == ZVBlockBase::Type
+            && topSet.contains(static_cast<ZVBlockBase *>(parent)->topBlock()))
+            loose << comment;
     }
     {
         // A scene of their own deletes them as clear() would: one may take another along.

@@ -6,8 +6,10 @@
 #include "commonhelper.h"
 #include "projectio.h"
 #include "sceneretirer.h"
+#include "tesseracomment.h"
 
 #include <QFile>
+#include <QGraphicsTextItem>
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -453,9 +455,17 @@ void TestProjectIO::reopeningDropsTheOldProgramLater()
     QPointer<ZVBlockBase> old = ZVBlockBase::blockById(QStringLiteral("0000000000000000000000000000abc3"));
     QVERIFY(old);
     const int blocks = ZVBlockBase::collectAllBlocks(f.pane->scripts()).size();
+    // A pop-up left open on the canvas, outside the scripts.
+    QPointer<QGraphicsTextItem> popup = new QGraphicsTextItem(QStringLiteral("an open pop-up"));
+    f.pane->scene()->addItem(popup);
+    QCOMPARE(TesseraComment::allComments().size(), 1);
 
     QVERIFY(f.pane->loadProject(document));
-    // The old program is out of the view and out of the lookup at once ...
+    // The pop-up and the old comment go at once ...
+    QVERIFY(!popup);
+    QCOMPARE(TesseraComment::allComments().size(), 1);
+    QCOMPARE(TesseraComment::allComments().constFirst()->scene(), f.pane->scene());
+    // ... the old blocks are out of the view and out of the lookup at once ...
     QVERIFY(old);
     QVERIFY(old->scene() != f.pane->scene());
     ZVBlockBase *fresh = ZVBlockBase::blockById(QStringLiteral("0000000000000000000000000000abc3"));

@@ -7,6 +7,7 @@
 #include <QGraphicsView>
 #include <QLineF>
 #include <QPainterPath>
+#include <private/qgraphicsscene_p.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,13 @@ QColor scaleLightness(const QColor &p_color, double p_factor)
     p_color.getHslF(&h, &s, &l, &a);
     l = std::min(1.0, p_factor * l);
     return QColor::fromHslF(h, s, l, 1.0);
+}
+
+QList<QGraphicsItem *> sceneTopLevelItems(QGraphicsScene *p_scene)
+{
+    if (!p_scene)
+        return {};
+    return static_cast<QGraphicsScenePrivate *>(QObjectPrivate::get(p_scene))->topLevelItems;
 }
 
 void clampIntoView(QGraphicsItem *p_item, int p_rightMargin, int p_bottomMargin, QGraphicsView *p_view)

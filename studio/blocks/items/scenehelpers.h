@@ -4,7 +4,10 @@
 #include <QPointF>
 #include <QString>
 
+#include <QList>
+
 class QGraphicsItem;
+class QGraphicsScene;
 class QGraphicsView;
 class QPainterPath;
 
@@ -15,6 +18,10 @@ QColor scaleLightness(const QColor &p_color, double p_factor);
 // edges, the given margins from its right and bottom edges. A null view means
 // the current script canvas.
 void clampIntoView(QGraphicsItem *p_item, int p_rightMargin, int p_bottomMargin, QGraphicsView *p_view);
+
+// The items of the scene that have no parent, in no set order. Read from the
+// scene's own list: asking the scene for its items walks every one of them.
+QList<QGraphicsItem *> sceneTopLevelItems(QGraphicsScene *p_scene);
 
 // Whether the item's scene is shown by the script canvas.
 bool isInScriptsPane(const QGraphicsItem *p_item);

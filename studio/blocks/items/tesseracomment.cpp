@@ -101,6 +101,11 @@ TesseraComment *TesseraComment::commentById(const QString &p_id)
     return commentMap().value(p_id, nullptr);
 }
 
+QList<TesseraComment *> TesseraComment::allComments()
+{
+    return commentMap().values();
+}
+
 void TesseraComment::setCommentId(const QString &p_id)
 {
     qDebug() << " TesseraComment Id " << p_id;

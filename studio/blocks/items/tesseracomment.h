@@ -31,6 +31,8 @@ public:
     ~TesseraComment() override;
 
     static TesseraComment *commentById(const QString &p_id);
+    // Every comment there is, on any scene, in no set order.
+    static QList<TesseraComment *> allComments();
     void setCommentId(const QString &p_id);
     QJsonArray toJson() const;
     QString toJsonText() const;
