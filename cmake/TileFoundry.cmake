@@ -22,12 +22,32 @@ function(tf_precompile_qt target)
   endif()
 endfunction()
 
+# The studio allocates through jemalloc, and so do its tests and benchmarks: a program's
+# scene is tens of thousands of small objects, and building, dropping and building them
+# again costs several times less there than with the C library's allocator, whose free
+# lists slow every allocation after a large program has gone. Sanitizer builds keep the
+# sanitizer's allocator. Linked whether or not a symbol is referenced, so it comes before
+# the C library when malloc is looked up.
+find_library(TF_JEMALLOC_LIBRARY NAMES jemalloc)
+function(tf_use_program_allocator target)
+  if(TF_SANITIZE)
+    return()
+  endif()
+  if(NOT TF_JEMALLOC_LIBRARY)
+    message(WARNING "jemalloc not found (scripts/setup installs it): ${target} uses the C library's allocator")
+    return()
+  endif()
+  target_link_libraries(${target} PRIVATE "-Wl,--push-state,--no-as-needed" ${TF_JEMALLOC_LIBRARY}
+                        "-Wl,--pop-state")
+endfunction()
+
 # tf_add_test(<folder.name> SOURCES ... LIBS ...): one QtTest executable under CTest.
 function(tf_add_test name)
   cmake_parse_arguments(T "DEBUG_OUTPUT" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
   string(REPLACE "." "_" tgt "test_${name}")
   add_executable(${tgt} ${T_SOURCES})
   target_link_libraries(${tgt} PRIVATE Qt5::Test ${T_LIBS})
+  tf_use_program_allocator(${tgt})
   add_test(NAME ${name} COMMAND ${tgt})
   if(TARGET tf_tsan_qtlocks)
     add_dependencies(${tgt} tf_tsan_qtlocks)
@@ -57,4 +77,5 @@ function(tf_add_bench name)
   endif()
   add_executable(bench_${name} ${B_SOURCES})
   target_link_libraries(bench_${name} PRIVATE benchmark::benchmark ${B_LIBS})
+  tf_use_program_allocator(bench_${name})
 endfunction()
