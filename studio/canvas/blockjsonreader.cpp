@@ -391,8 +391,9 @@ ZVBlockBase *BlockJsonReader::readElements(const QString &p_opcode, const QStrin
     }
     if (stacked)
         stacked->releaseUpwardLayout();
-    // The mouths are placed by the block's height: lay it out before the stacks go in.
-    if (std::any_of(subStacks.cbegin(), subStacks.cend(), [](ZVBlockBase *p_stack) { return p_stack; }))
+    // The mouths are placed by the block's height: a stacked block, made without its
+    // layout, is laid out before the stacks go in.
+    if (stacked && std::any_of(subStacks.cbegin(), subStacks.cend(), [](ZVBlockBase *p_stack) { return p_stack; }))
         block->fixArgLayout();
     const bool cShape = block->outline() && block->outline()->isCShape();
     const bool ifElse = block->outline() && block->outline()->isIfElseShape();
