@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QLocale>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -342,6 +343,8 @@ ZVBlockBase *BlockJsonReader::readElements(const QString &p_opcode, const QStrin
     // The block is made with the file's id rather than given it after a new one.
     if (keepId)
         ZVBlockBase::giveNextBlockId(p_id);
+    // Laid out once below, when its values and reporters are in.
+    ZVBlockBase::deferNextLayout(true);
     if (p_opcode == QLatin1String("call")) {
         block = createBlockItem(p_elements.value(0).toString(), QString(),
                                 QColor::fromRgba(BlockCatalog::kProcedureRgb), QStringLiteral("call"), {}, nullptr);
@@ -352,6 +355,7 @@ ZVBlockBase *BlockJsonReader::readElements(const QString &p_opcode, const QStrin
                                 record.value(3), {}, nullptr);
     }
     ZVBlockBase::giveNextBlockId(QString());
+    ZVBlockBase::deferNextLayout(false);
     if (!block)
         return nullptr;
     if (keepId)
@@ -387,6 +391,10 @@ ZVBlockBase *BlockJsonReader::readElements(const QString &p_opcode, const QStrin
     }
     if (stacked)
         stacked->releaseUpwardLayout();
+    // The mouths are placed by the block's height: a stacked block, made without its
+    // layout, is laid out before the stacks go in.
+    if (stacked && std::any_of(subStacks.cbegin(), subStacks.cend(), [](ZVBlockBase *p_stack) { return p_stack; }))
+        block->fixArgLayout();
     const bool cShape = block->outline() && block->outline()->isCShape();
     const bool ifElse = block->outline() && block->outline()->isIfElseShape();
     for (int i = 0; i < subStacks.size(); ++i) {

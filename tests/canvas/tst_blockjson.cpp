@@ -31,6 +31,37 @@ QString richStack()
     return compact(parseArray(text));
 }
 
+// An item and what it holds, one line each: type, position and size; the labels a block
+// paints itself count as its parts.
+void describeGeometry(QGraphicsItem *p_item, int p_depth, QStringList &p_out)
+{
+    const QRectF rect = p_item->boundingRect();
+    p_out << QStringLiteral("%1%2 at %3,%4 size %5x%6")
+                 .arg(QString(p_depth, QLatin1Char(' ')))
+                 .arg(p_item->type())
+                 .arg(p_item->x())
+                 .arg(p_item->y())
+                 .arg(rect.width())
+                 .arg(rect.height());
+    if (p_item->type() == ZVBlockBase::Type) {
+        auto *block = static_cast<ZVBlockBase *>(p_item);
+        for (QGraphicsItem *part : block->parts())
+            if (part->type() == QGraphicsSimpleTextItem::Type && !part->parentItem())
+                describeGeometry(part, p_depth + 1, p_out);
+        if (block->elseLabel() && !block->elseLabel()->parentItem())
+            describeGeometry(block->elseLabel(), p_depth + 1, p_out);
+    }
+    for (QGraphicsItem *child : p_item->childItems())
+        describeGeometry(child, p_depth + 1, p_out);
+}
+
+QStringList geometryOf(ZVBlockBase *p_top)
+{
+    QStringList lines;
+    describeGeometry(p_top, 0, lines);
+    return lines;
+}
+
 } // namespace
 
 class TestBlockJson : public QObject
@@ -51,6 +82,8 @@ private slots:
     void cloneGivesFreshIds();
     void programStackReadsAsItsArrays_data();
     void programStackReadsAsItsArrays();
+    void readStackStandsAsLaidOutAgain_data();
+    void readStackStandsAsLaidOutAgain();
 };
 
 void TestBlockJson::richStackRoundTripIsByteIdentical()
@@ -227,6 +260,39 @@ void TestBlockJson::programStackReadsAsItsArrays()
     QCOMPARE(text(programStackOf(fromProgram)), text(ProgramJson::readStack(writeStackJson(fromProgram), 3)));
     delete fromArrays;
     delete fromProgram;
+}
+
+// A block read from a file is laid out once, when its values, reporters and stacks are
+// in: the stack stands as laying each of its blocks out again (inner ones first) places it.
+void TestBlockJson::readStackStandsAsLaidOutAgain_data()
+{
+    QTest::addColumn<QString>("stack");
+
+    QTest::newRow("rich stack") << richStack();
+    QTest::newRow("reporters and stacks in C blocks")
+        << R"([["controlFor","e1",["+","e2","1",["+","e3","2","3"]],[["controlWait","e4","1"],)"
+           R"(["controlIfElse","e5",["<","e6",["+","e7","1","2"],"4"],[["controlWait","e8",["+","e9","1","2"]]],)"
+           R"([["controlForever","e10",[["controlWait","e11","12345678"]]]]]]]])";
+    QTest::newRow("long values widen their slots")
+        << R"([["controlWait","f1","123456789012"],["controlFor","f2","99999999",[]],["+","f3","1","2"]])";
+}
+
+void TestBlockJson::readStackStandsAsLaidOutAgain()
+{
+    QFETCH(QString, stack);
+    const BlockJsonReader reader(3, true);
+    for (const bool fromProgram : {false, true}) {
+        ZVBlockBase *top = fromProgram ? reader.readStack(ProgramJson::readStack(parseArray(stack), 3))
+                                       : reader.readStack(parseArray(stack));
+        QVERIFY(top);
+        const QStringList read = geometryOf(top);
+        const QList<ZVBlockBase *> blocks = ZVBlockBase::collectAllBlocks({top});
+        for (auto it = blocks.crbegin(); it != blocks.crend(); ++it)
+            (*it)->fixArgLayout();
+        top->fixStackLayout();
+        QCOMPARE(read, geometryOf(top));
+        delete top;
+    }
 }
 
 QTEST_MAIN(TestBlockJson)

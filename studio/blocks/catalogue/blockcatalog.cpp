@@ -215,6 +215,12 @@ QString BlockCatalog::argHint(const QString &p_opcode, int p_index)
     return it == m_argHints.constEnd() ? QString() : it.value().value(p_index);
 }
 
+const QMap<int, QString> *BlockCatalog::argHintsOf(const QString &p_opcode)
+{
+    const auto it = m_argHints.constFind(p_opcode);
+    return it == m_argHints.constEnd() ? nullptr : &it.value();
+}
+
 const QVector<BlockCategory> &BlockCatalog::categoryTable()
 {
     return m_categoryTable;

@@ -57,6 +57,9 @@ public:
     static const QMap<QString, QMap<int, QString>> &argHints();
     static bool hasArgHints(const QString &p_opcode);
     static QString argHint(const QString &p_opcode, int p_index);
+    // The hints of a block's arguments by index, or null when it has none (one lookup
+    // for all of a block's arguments).
+    static const QMap<int, QString> *argHintsOf(const QString &p_opcode);
     static const QVector<BlockCategory> &categoryTable();
     static const QMap<QString, QString> &iconMap();
     static QString iconPath(const QString &p_name);

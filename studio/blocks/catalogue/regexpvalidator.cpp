@@ -6,7 +6,22 @@ RegExpValidator::RegExpValidator(const QString &p_pattern, const QString &p_mess
 {
 }
 
+namespace {
+
+constexpr int kMostMatched = 1024;
+
+} // namespace
+
 bool RegExpValidator::validate(const QString &p_text, ZVBlockBase *)
 {
-    return p_text.isEmpty() || m_regExp.exactMatch(p_text);
+    if (p_text.isEmpty())
+        return true;
+    const auto it = m_matched.constFind(p_text);
+    if (it != m_matched.constEnd())
+        return it.value();
+    if (m_matched.size() >= kMostMatched)
+        m_matched.clear();
+    const bool ok = m_regExp.exactMatch(p_text);
+    m_matched.insert(p_text, ok);
+    return ok;
 }

@@ -2,6 +2,7 @@
 
 #include "basevalidator.h"
 
+#include <QHash>
 #include <QRegExp>
 
 // The whole text must match the pattern; an empty text always passes.
@@ -14,4 +15,6 @@ public:
 
 private:
     QRegExp m_regExp;
+    // Texts matched so far: a program repeats a few values in thousands of slots.
+    QHash<QString, bool> m_matched;
 };

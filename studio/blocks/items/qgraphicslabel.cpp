@@ -25,6 +25,31 @@ QGraphicsSimpleTextItem &sharedItemFor(const QFont &p_font, const QString &p_tex
     return item;
 }
 
+// An item per text of the last font painted, so that painting labels of different
+// texts one after the other does not set (and lay out) the shared item's text each time.
+QGraphicsSimpleTextItem &paintItemFor(const QFont &p_font, const QString &p_text)
+{
+    constexpr int kMostTexts = 256;
+    static QHash<QString, QGraphicsSimpleTextItem *> items;
+    static QFont itemsFont;
+    if (p_font != itemsFont) {
+        qDeleteAll(items);
+        items.clear();
+        itemsFont = p_font;
+    }
+    QGraphicsSimpleTextItem *&item = items[p_text];
+    if (!item) {
+        if (items.size() > kMostTexts) {
+            items.remove(p_text);
+            return sharedItemFor(p_font, p_text);
+        }
+        item = new QGraphicsSimpleTextItem();
+        item->setFont(p_font);
+        item->setText(p_text);
+    }
+    return *item;
+}
+
 QRectF measured(const QFont &p_font, const QString &p_text)
 {
     // Texts by font key; the table of the last font asked for is at hand.
@@ -101,7 +126,7 @@ void QGraphicsLabel::paint(QPainter *p_painter, const QStyleOptionGraphicsItem *
         QGraphicsSimpleTextItem::paint(p_painter, p_option, p_widget);
         return;
     }
-    QGraphicsSimpleTextItem &item = sharedItemFor(font(), m_text);
+    QGraphicsSimpleTextItem &item = paintItemFor(font(), m_text);
     item.setBrush(brush());
     item.setPen(pen());
     item.paint(p_painter, p_option, p_widget);

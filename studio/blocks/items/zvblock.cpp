@@ -10,6 +10,7 @@
 #include "zvblockshape.h"
 
 #include <QGraphicsSimpleTextItem>
+#include <QHash>
 
 #include <cmath>
 
@@ -59,6 +60,20 @@ bool isOneOf(const QString &p_text, std::initializer_list<const char *> p_values
     return false;
 }
 
+// The words of a definition, split once per definition: a program repeats a few
+// hundred definitions thousands of times.
+const QStringList &specTokens(const QString &p_spec)
+{
+    constexpr int kMostSpecs = 1024;
+    static QHash<QString, QStringList> tokens;
+    auto it = tokens.constFind(p_spec);
+    if (it != tokens.constEnd())
+        return it.value();
+    if (tokens.size() >= kMostSpecs)
+        tokens.clear();
+    return tokens.insert(p_spec, p_spec.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts)).value();
+}
+
 int integerHeight(const QGraphicsItem *p_item)
 {
     return p_item->boundingRect().toRect().height();
@@ -100,6 +115,9 @@ ZVBlock *ZVBlock::createRawCodeBlock()
 void ZVBlock::init(const QString &p_spec, const QString &p_type, const QColor &p_color, const QString &p_opcode,
                    const QStringList &p_defaults)
 {
+    // Only the layout at the end of the construction waits for the maker (deferNextLayout).
+    const bool deferLayout = m_layoutDeferred;
+    m_layoutDeferred = false;
     m_spec = p_spec;
     m_type = p_type;
     m_opcode = p_opcode;
@@ -130,7 +148,9 @@ void ZVBlock::init(const QString &p_spec, const QString &p_type, const QColor &p
     outline->setPos(0, 0);
     m_outline = outline;
 
+    m_layoutDeferred = deferLayout;
     setSpec(p_spec, p_defaults);
+    m_layoutDeferred = false;
     applyArgLinkages(1);
 }
 
@@ -183,7 +203,10 @@ void ZVBlock::setSpec(const QString &p_spec, const QStringList &p_defaults)
         setArgValues(p_defaults);
         --m_suspendUpward;
     }
-    if (m_upwardPending) {
+    if (m_layoutDeferred) {
+        // The maker lays the block out once its values are in (deferNextLayout).
+        m_upwardPending = false;
+    } else if (m_upwardPending) {
         m_upwardPending = false;
         fixLayoutUpward();
     } else {
@@ -193,7 +216,7 @@ void ZVBlock::setSpec(const QString &p_spec, const QStringList &p_defaults)
 
 void ZVBlock::parseSpec(const QString &p_spec, const QColor &p_color)
 {
-    const QStringList tokens = p_spec.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList tokens = specTokens(p_spec);
     qDeleteAll(m_parts);
     m_parts.clear();
     m_partKinds.clear();

@@ -47,6 +47,12 @@ QString &nextBlockId()
     return id;
 }
 
+bool &nextLayoutDeferred()
+{
+    static bool deferred = false;
+    return deferred;
+}
+
 QString uiText(const QString &p_key)
 {
     return TRText::instance()->text(p_key);
@@ -75,6 +81,8 @@ ZVBlockBase::ZVBlockBase(const QString &, const QString &, const QColor &, const
         given.clear();
     }
     registry().insert(m_id, this);
+    m_layoutDeferred = nextLayoutDeferred();
+    nextLayoutDeferred() = false;
 }
 
 ZVBlockBase::~ZVBlockBase()
@@ -111,6 +119,11 @@ QString ZVBlockBase::newBlockId()
 void ZVBlockBase::giveNextBlockId(const QString &p_id)
 {
     nextBlockId() = p_id;
+}
+
+void ZVBlockBase::deferNextLayout(bool p_defer)
+{
+    nextLayoutDeferred() = p_defer;
 }
 
 ZVBlockBase *ZVBlockBase::blockById(const QString &p_id)
@@ -214,9 +227,9 @@ void ZVBlockBase::wireArgs(const QString &p_spec, const QColor &p_color)
 {
     parseSpec(p_spec, p_color);
     updateArgList();
-    if (BlockCatalog::hasArgHints(m_opcode)) {
+    if (const QMap<int, QString> *hints = BlockCatalog::argHintsOf(m_opcode)) {
         for (int i = 0; i < m_argItems.size(); ++i) {
-            const QString hint = BlockCatalog::argHint(m_opcode, i);
+            const QString hint = hints->value(i);
             if (!hint.isEmpty())
                 m_argItems[i]->setToolTip(hint);
             if (ArgValidator *validator = ArgValidator::get(m_opcode, i))

@@ -54,6 +54,10 @@ public:
     // The next block made takes p_id instead of a new id (a block read with its id);
     // an empty p_id withdraws it.
     static void giveNextBlockId(const QString &p_id);
+    // The next block made leaves out the layout at the end of its construction: its
+    // maker sets its values and reporters first and lays it out once (a block read
+    // from a file). False withdraws it.
+    static void deferNextLayout(bool p_defer);
 
     // Spec and parts.
     QGraphicsItem *makeParts(const QString &p_token, const QColor &p_color);
@@ -209,6 +213,8 @@ protected:
     QGraphicsSimpleTextItem *m_elseLabel = nullptr;
     QString m_id;
     BlockAnimetion *m_animation = nullptr;
+    // Set while the block is built for a maker that lays it out itself (deferNextLayout).
+    bool m_layoutDeferred = false;
 
     void mousePressEvent(QGraphicsSceneMouseEvent *p_event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *p_event) override;

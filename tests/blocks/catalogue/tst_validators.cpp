@@ -59,6 +59,7 @@ private slots:
     void minMax();
     void regExp_data();
     void regExp();
+    void regExpAnswersAgainAsAtFirst();
     void charLen_data();
     void charLen();
 
@@ -156,6 +157,19 @@ void TestValidators::regExp()
     QFETCH(bool, passes);
     auto rule = std::make_unique<RegExpValidator>(pattern, QStringLiteral("pattern"));
     QCOMPARE(rule->validate(text, nullptr), passes);
+}
+
+// The validator keeps the answers it gave; asked again, before and after it has
+// dropped them (more texts than it keeps), it answers as the pattern does.
+void TestValidators::regExpAnswersAgainAsAtFirst()
+{
+    RegExpValidator rule(QStringLiteral(R"(^\-?[0-9]{0,3}$)"), QStringLiteral("pattern"));
+    for (int round = 0; round < 2; ++round)
+        for (int i = -1100; i <= 1100; ++i)
+            QCOMPARE(rule.validate(QString::number(i), nullptr), qAbs(i) < 1000);
+    QVERIFY(rule.validate(QString(), nullptr));
+    QVERIFY(!rule.validate(QStringLiteral("12a"), nullptr));
+    QVERIFY(!rule.validate(QStringLiteral("12a"), nullptr));
 }
 
 void TestValidators::charLen_data()
