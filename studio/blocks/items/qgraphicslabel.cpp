@@ -30,17 +30,18 @@ QGraphicsSimpleTextItem &sharedItemFor(const QFont &p_font, const QString &p_tex
 QGraphicsSimpleTextItem &paintItemFor(const QFont &p_font, const QString &p_text)
 {
     constexpr int kMostTexts = 256;
-    static QHash<QString, QGraphicsSimpleTextItem *> items;
+    // Kept for the life of the program, as the shared item is: never torn down at exit.
+    static auto *items = new QHash<QString, QGraphicsSimpleTextItem *>();
     static QFont itemsFont;
     if (p_font != itemsFont) {
-        qDeleteAll(items);
-        items.clear();
+        qDeleteAll(*items);
+        items->clear();
         itemsFont = p_font;
     }
-    QGraphicsSimpleTextItem *&item = items[p_text];
+    QGraphicsSimpleTextItem *&item = (*items)[p_text];
     if (!item) {
-        if (items.size() > kMostTexts) {
-            items.remove(p_text);
+        if (items->size() > kMostTexts) {
+            items->remove(p_text);
             return sharedItemFor(p_font, p_text);
         }
         item = new QGraphicsSimpleTextItem();
