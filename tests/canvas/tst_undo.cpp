@@ -10,6 +10,7 @@
 #include "commentdeletecommand.h"
 #include "commenteditcommand.h"
 #include "commentmovecommand.h"
+#include "qgraphicstextfield.h"
 #include "undocommandgroup.h"
 #include "varcreatecommand.h"
 #include "vardeletecommand.h"
@@ -57,6 +58,7 @@ private slots:
     void createUndoRedoKeepsIds();
     void groupRefreshesOnceAfterTheStep();
     void variableCommandsEditTheDocument();
+    void typingInALoadedSlotIsUndoable();
 };
 
 void TestUndo::textEditsMerge_data()
@@ -238,6 +240,37 @@ void TestUndo::variableCommandsEditTheDocument()
     stack.undo();
     QCOMPARE(document.variableNames(), QStringList{"turn"});
     QCOMPARE(changed.count(), 4);
+}
+
+
+// A slot of a block read from a file, clicked and typed into: the edit is one undo
+// step, and the undo and redo keys pressed in the slot reach the canvas.
+void TestUndo::typingInALoadedSlotIsUndoable()
+{
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(twoStacks()));
+    QUndoStack *stack = f.pane->undoStack();
+    QCOMPARE(stack->count(), 0);
+    BlockArgBase *slot = byId(3)->argAt(0);
+    QVERIFY(slot);
+    const QPointF onSlot = slot->mapToScene(slot->boundingRect().center());
+    f.press(onSlot);
+    f.release(onSlot);
+    QTRY_VERIFY(f.pane->scene()->focusItem());
+    QCOMPARE(f.pane->scene()->focusItem(), static_cast<QGraphicsItem *>(slot->textField()));
+    QTest::keyClick(f.pane->viewport(), Qt::Key_End);
+    QTest::keyClicks(f.pane->viewport(), QStringLiteral("57"));
+    QCOMPARE(argText(3), QStringLiteral("357"));
+    QCOMPARE(stack->count(), 1);
+    QCOMPARE(stack->index(), 1);
+
+    QTest::keyClick(f.pane->viewport(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(stack->index(), 0);
+    QCOMPARE(argText(3), QStringLiteral("3"));
+    QTest::keyClick(f.pane->viewport(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(stack->index(), 1);
+    QCOMPARE(argText(3), QStringLiteral("357"));
+    QCOMPARE(argText(1), QStringLiteral("1"));
 }
 
 QTEST_MAIN(TestUndo)

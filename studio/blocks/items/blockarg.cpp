@@ -110,7 +110,7 @@ BlockArg::BlockArg(const QString &p_kind, const QColor &p_color, bool p_editable
         m_outline->setColor(Qt::white);
         m_editable = true;
     }
-    emit textFiledChanged();
+    reportTextChanged();
 }
 
 void BlockArg::setValue(const QVariant &p_value, const QString &p_displayText)
@@ -125,7 +125,7 @@ void BlockArg::setValue(const QVariant &p_value, const QString &p_displayText)
         const bool emitWas = m_emitValueChanged;
         m_emitValueChanged = false;
         setFieldText(shown);
-        emit textFiledChanged();
+        reportTextChanged();
         m_value = p_value;
         notifyLinkage();
         m_emitValueChanged = emitWas;

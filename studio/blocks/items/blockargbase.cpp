@@ -58,11 +58,11 @@ QGraphicsTextField *BlockArgBase::createTextField(const QString &p_text)
     if (!p_text.isEmpty())
         field->setPlainText(p_text);
     connect(field, &QGraphicsTextField::textChanged, this, &BlockArgBase::onTextFiledChanged);
-    connect(field, &QGraphicsTextField::textChanged, this, &BlockArgBase::textFiledChanged);
+    connect(field, &QGraphicsTextField::textChanged, this, &BlockArgBase::reportTextChanged);
     connect(field, &QGraphicsTextField::focusEvent, this, &BlockArgBase::onTextFieldFocusout);
     connect(field, &QGraphicsTextField::tabKeyPress, this, &BlockArgBase::onTabKeyPress);
-    connect(field, &QGraphicsTextField::undo, this, &BlockArgBase::undo);
-    connect(field, &QGraphicsTextField::redo, this, &BlockArgBase::redo);
+    connect(field, &QGraphicsTextField::undo, this, &BlockArgBase::onFieldUndo);
+    connect(field, &QGraphicsTextField::redo, this, &BlockArgBase::onFieldRedo);
     m_hasText = true;
     return field;
 }
@@ -102,7 +102,28 @@ void BlockArgBase::setFieldText(const QString &p_text)
     update();
     // As the field's textChanged would.
     onTextFiledChanged();
+    reportTextChanged();
+}
+
+void BlockArgBase::reportTextChanged()
+{
+    if (m_reportTo)
+        m_reportTo->argTextChanged(this);
     emit textFiledChanged();
+}
+
+void BlockArgBase::onFieldUndo()
+{
+    if (m_reportTo)
+        m_reportTo->onArgUndo();
+    emit undo();
+}
+
+void BlockArgBase::onFieldRedo()
+{
+    if (m_reportTo)
+        m_reportTo->onArgRedo();
+    emit redo();
 }
 
 void BlockArgBase::setFieldTextColor(const QColor &p_color)
@@ -301,8 +322,11 @@ void BlockArgBase::onTextFiledChanged()
     }
     const QString oldValue = m_value.toString();
     m_value = text;
-    if (m_emitValueChanged && oldValue != text)
+    if (m_emitValueChanged && oldValue != text) {
+        if (m_reportTo && m_reportsEdits)
+            m_reportTo->argTextEdited(this, oldValue, oldCursor, text, m_cursorPosition);
         emit valueChanged(this, oldValue, oldCursor, text, m_cursorPosition);
+    }
     if (isNumberSlot()) {
         bool isNumber = false;
         text.toDouble(&isNumber);

@@ -111,6 +111,11 @@ public slots:
     void onTabKeyPress(bool p_shift);
 
 protected:
+    // Tells the block the slot reports to, then every other listener, that the text changed.
+    void reportTextChanged();
+    void onFieldUndo();
+    void onFieldRedo();
+
     // A block fills in and restyles its own slots.
     friend class ZVBlockBase;
     friend class ZVBlock;
@@ -132,6 +137,12 @@ protected:
     ArgLinkage *m_linkage = nullptr;
     QString m_menuName;
     bool m_emitValueChanged = true;
+    // The block that made the slot and hears of its edits, undo and redo keys
+    // directly rather than through connections (a file opens thousands of slots);
+    // null for slots no block listens to. m_reportsEdits: the block also pushes
+    // the slot's text edits as undo commands.
+    ZVBlockBase *m_reportTo = nullptr;
+    bool m_reportsEdits = false;
     int m_cursorPosition = 0;
 
     void fitEditOutline();

@@ -121,7 +121,7 @@ BlockArgH::BlockArgH(const QString &p_kind, const QColor &p_color, bool p_editab
     }
     m_field->setParentItem(this);
     m_field->setZValue(10);
-    emit textFiledChanged();
+    reportTextChanged();
 }
 
 QGraphicsItem *BlockArgH::content() const
@@ -195,7 +195,7 @@ void BlockArgH::setValue(const QVariant &p_value, const QString &p_displayText)
     if (m_field) {
         const QString shown = p_value.isNull() ? QString() : p_value.toString();
         m_field->setPlainText(p_displayText.isEmpty() ? shown : p_displayText);
-        emit textFiledChanged();
+        reportTextChanged();
         m_value = p_value;
         return;
     }

@@ -94,9 +94,13 @@ ZVBlockBase::~ZVBlockBase()
             registry().erase(it);
     }
     emit blockDestroyed(this);
-    for (QGraphicsItem *slot : qAsConst(m_hiddenSlots))
+    // A hidden slot placed elsewhere outlives the block: it reports to it no more.
+    for (QGraphicsItem *slot : qAsConst(m_hiddenSlots)) {
         if (!slot->parentItem())
             delete slot;
+        else if (slot->type() == BlockArgBase::Type && static_cast<BlockArgBase *>(slot)->m_reportTo == this)
+            static_cast<BlockArgBase *>(slot)->m_reportTo = nullptr;
+    }
     m_hiddenSlots.clear();
     // Labels painted by the block are not its children: they go with it here.
     for (QGraphicsItem *part : qAsConst(m_parts))
@@ -241,21 +245,21 @@ void ZVBlockBase::wireArgs(const QString &p_spec, const QColor &p_color)
         if (item->type() != BlockArgBase::Type)
             continue;
         auto *slot = static_cast<BlockArgBase *>(item);
-        connect(slot, &BlockArgBase::textFiledChanged, this, &ZVBlockBase::onArgChanged);
-        connect(slot, &BlockArgBase::valueChanged, this,
-                [this](BlockArgBase *p_sender, const QString &p_originValue, int p_oldPos,
-                       const QString &p_newValue, int p_newPos) {
-                    const int index = m_argItems.indexOf(p_sender);
-                    if (index < 0)
-                        return;
-                    const QString id = m_id;
-                    EditCommandFactory::push([&](EditCommandFactory &f) {
-                        return f.argTextEdit(id, index, p_newValue, p_newPos, p_originValue, p_oldPos);
-                    });
-                });
-        connect(slot, &BlockArgBase::undo, this, &ZVBlockBase::onArgUndo);
-        connect(slot, &BlockArgBase::redo, this, &ZVBlockBase::onArgRedo);
+        slot->m_reportTo = this;
+        slot->m_reportsEdits = true;
     }
+}
+
+void ZVBlockBase::argTextEdited(BlockArgBase *p_slot, const QString &p_originValue, int p_oldPos,
+                                const QString &p_newValue, int p_newPos)
+{
+    const int index = m_argItems.indexOf(p_slot);
+    if (index < 0)
+        return;
+    const QString id = m_id;
+    EditCommandFactory::push([&](EditCommandFactory &f) {
+        return f.argTextEdit(id, index, p_newValue, p_newPos, p_originValue, p_oldPos);
+    });
 }
 
 void ZVBlockBase::updateArgList()
@@ -571,11 +575,8 @@ QGraphicsItem *ZVBlockBase::slotForPart(int p_partIndex, int)
 {
     const QColor color = m_outline ? m_outline->baseColor() : QColor();
     QGraphicsItem *item = makeParts(m_partKinds.value(p_partIndex), color);
-    if (auto *slot = dynamic_cast<BlockArgBase *>(item)) {
-        connect(slot, &BlockArgBase::textFiledChanged, this, &ZVBlockBase::onArgChanged);
-        connect(slot, &BlockArgBase::undo, this, &ZVBlockBase::onArgUndo);
-        connect(slot, &BlockArgBase::redo, this, &ZVBlockBase::onArgRedo);
-    }
+    if (auto *slot = dynamic_cast<BlockArgBase *>(item))
+        slot->m_reportTo = this;
     return item;
 }
 
@@ -887,8 +888,12 @@ void ZVBlockBase::paintLabels(QPainter *p_painter, QWidget *p_widget) const
 
 void ZVBlockBase::onArgChanged()
 {
-    auto *slot = qobject_cast<BlockArgBase *>(sender());
-    emit argChanged(slot, m_argItems.indexOf(slot));
+    argTextChanged(qobject_cast<BlockArgBase *>(sender()));
+}
+
+void ZVBlockBase::argTextChanged(BlockArgBase *p_slot)
+{
+    emit argChanged(p_slot, m_argItems.indexOf(p_slot));
 }
 
 void ZVBlockBase::onArgUndo()

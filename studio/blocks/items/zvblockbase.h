@@ -182,6 +182,13 @@ public slots:
     void onArgUndo();
     void onArgRedo();
 
+public:
+    // A slot this block made reports its text change, or its text edit to be
+    // pushed as an undo command.
+    void argTextChanged(BlockArgBase *p_slot);
+    void argTextEdited(BlockArgBase *p_slot, const QString &p_originValue, int p_oldPos, const QString &p_newValue,
+                       int p_newPos);
+
 protected:
     // The item classes of this folder lay blocks out and link them.
     friend class ZVBlock;
