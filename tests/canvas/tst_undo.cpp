@@ -59,6 +59,7 @@ private slots:
     void groupRefreshesOnceAfterTheStep();
     void variableCommandsEditTheDocument();
     void typingInALoadedSlotIsUndoable();
+    void undoKeyInASlotMayTakeItsBlock();
 };
 
 void TestUndo::textEditsMerge_data()
@@ -271,6 +272,31 @@ void TestUndo::typingInALoadedSlotIsUndoable()
     QCOMPARE(stack->index(), 1);
     QCOMPARE(argText(3), QStringLiteral("357"));
     QCOMPARE(argText(1), QStringLiteral("1"));
+}
+
+// The undo key pressed in a slot of a block just made undoes the making: the block
+// and the slot go while the slot handles the key.
+void TestUndo::undoKeyInASlotMayTakeItsBlock()
+{
+    CanvasFixture f;
+    ZVBlockBase *top = blockStackFromJsonText(QStringLiteral("[[\"controlWait\",\"%1\",\"7\"]]").arg(testId(50)));
+    QVERIFY(top);
+    f.pane->undoStack()->push(new BlockCreateCommand(top->id(), top));
+    BlockArgBase *slot = byId(50)->argAt(0);
+    QVERIFY(slot);
+    QSignalSpy heard(slot, &BlockArgBase::undo);
+    const QPointF onSlot = slot->mapToScene(slot->boundingRect().center());
+    f.press(onSlot);
+    f.release(onSlot);
+    QTRY_COMPARE(f.pane->scene()->focusItem(), static_cast<QGraphicsItem *>(slot->textField()));
+
+    QTest::keyClick(f.pane->viewport(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!byId(50));
+    QCOMPARE(f.pane->undoStack()->index(), 0);
+    QCOMPARE(heard.count(), 0);
+    f.pane->undoStack()->redo();
+    QVERIFY(byId(50));
+    QCOMPARE(argText(50), QStringLiteral("7"));
 }
 
 QTEST_MAIN(TestUndo)

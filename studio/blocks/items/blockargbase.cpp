@@ -14,6 +14,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPen>
+#include <QPointer>
 #include <QTimer>
 
 BlockArgBase::BlockArgBase(const QString &, const QColor &, bool, const QString &, QGraphicsItem *p_parent)
@@ -112,18 +113,24 @@ void BlockArgBase::reportTextChanged()
     emit textFiledChanged();
 }
 
+// The undo and redo keys may take this slot's block away (undoing its creation):
+// the slot speaks to no one after that.
 void BlockArgBase::onFieldUndo()
 {
+    QPointer<BlockArgBase> self(this);
     if (m_reportTo)
         m_reportTo->onArgUndo();
-    emit undo();
+    if (self)
+        emit undo();
 }
 
 void BlockArgBase::onFieldRedo()
 {
+    QPointer<BlockArgBase> self(this);
     if (m_reportTo)
         m_reportTo->onArgRedo();
-    emit redo();
+    if (self)
+        emit redo();
 }
 
 void BlockArgBase::setFieldTextColor(const QColor &p_color)
