@@ -96,6 +96,24 @@ bool openInto(const QString &p_path, Program &p_program, QByteArray *p_actions, 
 } // namespace
 
 // Project archives from outside: written by Python's zipfile, damaged, or hostile.
+namespace {
+
+// "At once": a refused archive inflates no more than the size limit. Sanitizer builds
+// copy the inflated bytes several times slower, so they get a longer bound.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr qint64 kAtOnceMs = 8000;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+constexpr qint64 kAtOnceMs = 8000;
+#else
+constexpr qint64 kAtOnceMs = 2000;
+#endif
+#else
+constexpr qint64 kAtOnceMs = 2000;
+#endif
+
+} // namespace
+
 class TestArchive : public QObject
 {
     Q_OBJECT
@@ -271,7 +289,7 @@ private slots:
         timer.start();
         QString message;
         QVERIFY(!openInto(path, program, nullptr, &message));
-        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < kAtOnceMs, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(message, QStringLiteral("打开文件失败"));
         QCOMPARE(ProjectFormat::write(program, QStringLiteral("app")), before);
     }
