@@ -113,24 +113,25 @@ void BlockArgBase::reportTextChanged()
     emit textFiledChanged();
 }
 
-// The undo and redo keys may take this slot's block away (undoing its creation):
-// the slot speaks to no one after that.
 void BlockArgBase::onFieldUndo()
 {
-    QPointer<BlockArgBase> self(this);
-    if (m_reportTo)
-        m_reportTo->onArgUndo();
-    if (self)
-        emit undo();
+    passKey(&ZVBlockBase::onArgUndo, &BlockArgBase::undo);
 }
 
 void BlockArgBase::onFieldRedo()
 {
+    passKey(&ZVBlockBase::onArgRedo, &BlockArgBase::redo);
+}
+
+// The undo and redo keys may take this slot's block away (undoing its creation):
+// the slot speaks to no one after that.
+void BlockArgBase::passKey(void (ZVBlockBase::*p_toBlock)(), void (BlockArgBase::*p_signal)())
+{
     QPointer<BlockArgBase> self(this);
     if (m_reportTo)
-        m_reportTo->onArgRedo();
+        (m_reportTo->*p_toBlock)();
     if (self)
-        emit redo();
+        (this->*p_signal)();
 }
 
 void BlockArgBase::setFieldTextColor(const QColor &p_color)

@@ -115,6 +115,7 @@ protected:
     void reportTextChanged();
     void onFieldUndo();
     void onFieldRedo();
+    void passKey(void (ZVBlockBase::*p_toBlock)(), void (BlockArgBase::*p_signal)());
 
     // A block fills in and restyles its own slots.
     friend class ZVBlockBase;
