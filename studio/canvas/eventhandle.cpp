@@ -161,7 +161,7 @@ QGraphicsItem *EventHandle::pickItem(const MouseEvent &p_event)
             if (auto *block = dynamic_cast<ZVBlockBase *>(item)) {
                 ZVBlockShapeBase *outline = block->outline();
                 if (outline && cShapeKinds().contains(outline->kind())
-                    && !outline->containsPoint(outline->mapFromScene(press)))
+                    && !outline->containsPoint(block->mapFromScene(press) - outline->pos()))
                     break;
                 return block;
             }

@@ -350,6 +350,11 @@ void BlockArgBase::onTextFiledChanged()
             canvas->notifyScriptsChanged();
 }
 
+QVariant BlockArgBase::itemChange(GraphicsItemChange p_change, const QVariant &p_value)
+{
+    return itemChangeAnswer(p_change, p_value);
+}
+
 QRectF BlockArgBase::boundingRect() const
 {
     return m_outline ? m_outline->boundingRect() : QRectF();

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "outlinehost.h"
+
 class ArgLinkage;
 class ArgValidator;
 class QGraphicsPolygonItem;
@@ -22,7 +24,7 @@ class ZVBlockShapeBase;
 // A program holds thousands of slots and few are ever edited, so a slot may show
 // its text itself and make its text field (the editor) only when first asked for
 // it; fieldText() and setFieldText() work the same either way.
-class BlockArgBase : public QGraphicsObject
+class BlockArgBase : public QGraphicsObject, public OutlineHost
 {
     Q_OBJECT
 public:
@@ -73,8 +75,9 @@ public:
     int type() const override { return Type; }
     QRectF boundingRect() const override;
     void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;
-    // The outline the slot paints is about to change its bounds, which are the slot's.
-    void outlineGeometryChanging() { prepareGeometryChange(); }
+    // The outline the slot paints: its bounds are the slot's.
+    void outlineGeometryChanging() override { prepareGeometryChange(); }
+    void outlineNeedsRepaint() override { update(); }
     bool event(QEvent *p_event) override;
 
     // The slot's kind letter ("n", "s", "b", "m", "d", "l", "c", …) and menu.
@@ -111,6 +114,7 @@ public slots:
     void onTabKeyPress(bool p_shift);
 
 protected:
+    QVariant itemChange(GraphicsItemChange p_change, const QVariant &p_value) override;
     // Tells the block the slot reports to, then every other listener, that the text changed.
     void reportTextChanged();
     void onFieldUndo();

@@ -98,3 +98,15 @@ QPointF popupPosition(const QGraphicsItem *p_slot, const QGraphicsItem *p_popup)
     return QPointF(std::trunc(x), y);
 }
 
+QVariant itemChangeAnswer(QGraphicsItem::GraphicsItemChange p_change, const QVariant &p_value)
+{
+    switch (p_change) {
+    case QGraphicsItem::ItemChildAddedChange:
+    case QGraphicsItem::ItemChildRemovedChange:
+    case QGraphicsItem::ItemParentHasChanged:
+    case QGraphicsItem::ItemSceneHasChanged:
+        return QVariant();
+    default:
+        return p_value;
+    }
+}

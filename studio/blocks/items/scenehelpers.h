@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QColor>
+#include <QGraphicsItem>
 #include <QPointF>
 #include <QString>
+#include <QVariant>
 
 #include <QList>
 
-class QGraphicsItem;
 class QGraphicsScene;
 class QGraphicsView;
 class QPainterPath;
@@ -22,6 +23,13 @@ void clampIntoView(QGraphicsItem *p_item, int p_rightMargin, int p_bottomMargin,
 // The items of the scene that have no parent, in no set order. Read from the
 // scene's own list: asking the scene for its items walks every one of them.
 QList<QGraphicsItem *> sceneTopLevelItems(QGraphicsScene *p_scene);
+
+// An item's answer to a change, for items that adjust none: the value itself, or
+// nothing where Qt does not read the answer. The base item answers every change
+// with a copy of the value, and copying a variant that holds an item or scene
+// pointer takes the type registry's lock: building a program paid for it several
+// times per item.
+QVariant itemChangeAnswer(QGraphicsItem::GraphicsItemChange p_change, const QVariant &p_value);
 
 // Whether the item's scene is shown by the script canvas.
 bool isInScriptsPane(const QGraphicsItem *p_item);

@@ -144,8 +144,7 @@ void ZVBlock::init(const QString &p_spec, const QString &p_type, const QColor &p
 
     auto *outline = new ZVBlockShape(row.outlineKind, p_color);
     outline->setBorderColor(scaleLightness(p_color, 0.9));
-    outline->setParentItem(this);
-    outline->setPos(0, 0);
+    outline->setPaintedBy(this);
     m_outline = outline;
 
     m_layoutDeferred = deferLayout;

@@ -9,6 +9,7 @@
 #include "itemservices.h"
 #include "qgraphicslabel.h"
 #include "rawcode.h"
+#include "scenehelpers.h"
 #include "scriptcanvashooks.h"
 #include "svgitem.h"
 #include "tesseracomment.h"
@@ -108,6 +109,10 @@ ZVBlockBase::~ZVBlockBase()
             delete part;
     if (m_elseLabel && isPaintedLabel(m_elseLabel))
         delete m_elseLabel;
+    if (m_outline && m_outline->paintedBy() == this && !m_outline->parentItem()) {
+        delete m_outline;
+        m_outline = nullptr;
+    }
 }
 
 bool ZVBlockBase::isPaintedLabel(const QGraphicsItem *p_part)
@@ -861,12 +866,29 @@ void ZVBlockBase::stopAnimation()
     setScale(1);
 }
 
+QVariant ZVBlockBase::itemChange(GraphicsItemChange p_change, const QVariant &p_value)
+{
+    return itemChangeAnswer(p_change, p_value);
+}
+
 QRectF ZVBlockBase::boundingRect() const
 {
     return m_outline ? m_outline->boundingRect() : QRectF();
 }
 
-void ZVBlockBase::paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) {}
+void ZVBlockBase::paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget)
+{
+    // The outline, then the labels over it, below every child item.
+    if (!m_outline || m_outline->paintedBy() != this || !m_outline->isVisible())
+        return;
+    const bool antialiased = p_painter->testRenderHint(QPainter::Antialiasing);
+    const QPointF at = m_outline->pos();
+    p_painter->translate(at);
+    m_outline->paint(p_painter, p_option, p_widget);
+    p_painter->translate(-at);
+    p_painter->setRenderHint(QPainter::Antialiasing, antialiased);
+    paintLabels(p_painter, p_widget);
+}
 
 void ZVBlockBase::paintLabels(QPainter *p_painter, QWidget *p_widget) const
 {

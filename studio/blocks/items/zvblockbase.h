@@ -11,6 +11,8 @@
 
 #include <functional>
 
+#include "outlinehost.h"
+
 class BlockAnimetion;
 class BlockArgBase;
 class QGraphicsSimpleTextItem;
@@ -20,8 +22,8 @@ class ZVBlockShapeBase;
 
 // The graphics item of one block: definition, parts, argument slots, links into
 // its script and the program-wide id under which the registry finds it. Layout
-// belongs to the style subclass; the outline is a child item.
-class ZVBlockBase : public QGraphicsObject
+// belongs to the style subclass; the block paints its outline and its labels itself.
+class ZVBlockBase : public QGraphicsObject, public OutlineHost
 {
     Q_OBJECT
 public:
@@ -119,10 +121,9 @@ public:
     int type() const override { return Type; }
     QRectF boundingRect() const override;
     void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;
-    // Paints the labels that are not items of the scene (parts and "else" kept without
-    // a parent item) where they would stand as children; the outline calls it after
-    // painting itself, so they show above it as child items would.
-    void paintLabels(QPainter *p_painter, QWidget *p_widget) const;
+    // The outline is the block's own painting: its bounds are the block's.
+    void outlineGeometryChanging() override { prepareGeometryChange(); }
+    void outlineNeedsRepaint() override { update(); }
 
     // The linked-menu table: menu name -> index of the argument whose menu it switches.
     static const QMap<QString, int> &linkedMenuRegistry();
@@ -190,6 +191,7 @@ public:
                        int p_newPos);
 
 protected:
+    QVariant itemChange(GraphicsItemChange p_change, const QVariant &p_value) override;
     // The item classes of this folder lay blocks out and link them.
     friend class ZVBlock;
     friend class ZVBlockH;
@@ -234,6 +236,9 @@ protected:
     void placeElseLabelDefault();
     // A label this block paints itself: a text part (or "else") kept out of the item tree.
     static bool isPaintedLabel(const QGraphicsItem *p_part);
+    // Paints the labels that are not items of the scene (parts and "else" kept without
+    // a parent item) where they would stand as children.
+    void paintLabels(QPainter *p_painter, QWidget *p_widget) const;
     // The rest of a copy made by duplicate: parameters, arguments (slots only when
     // bare), the copied children and, unless bare, position and layout.
     void finishDuplicate(ZVBlockBase *p_copy, bool p_bare, bool p_passOn) const;

@@ -145,8 +145,7 @@ void ZVBlockH::init(const QString &p_spec, const QString &p_type, const QColor &
 
     auto *outline = new ZVBlockShapeH(kind, p_color);
     outline->setBorderColor(scaleLightness(p_color, 0.9));
-    outline->setParentItem(this);
-    outline->setPos(0, 0);
+    outline->setPaintedBy(this);
     m_outline = outline;
 
     setSpec(p_spec, p_defaults);

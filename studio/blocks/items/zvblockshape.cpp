@@ -228,9 +228,7 @@ QPainterPath ZVBlockShape::buildPath() const
 
 void ZVBlockShape::shapeChanged()
 {
-    if (m_paintedBy)
-        m_paintedBy->outlineGeometryChanging();
-    prepareGeometryChange();
+    geometryChanging();
     m_pathDirty = true;
 }
 

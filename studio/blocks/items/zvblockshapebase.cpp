@@ -1,6 +1,4 @@
 #include "zvblockshapebase.h"
-#include "blockargbase.h"
-#include "zvblockbase.h"
 
 #include <QPainter>
 #include <QPen>
@@ -22,9 +20,16 @@ void ZVBlockShapeBase::setSize(int, int) {}
 void ZVBlockShapeBase::refresh()
 {
     if (m_paintedBy)
-        m_paintedBy->update();
+        m_paintedBy->outlineNeedsRepaint();
     else
         update();
+}
+
+void ZVBlockShapeBase::geometryChanging()
+{
+    if (m_paintedBy)
+        m_paintedBy->outlineGeometryChanging();
+    prepareGeometryChange();
 }
 
 void ZVBlockShapeBase::setColor(const QColor &p_color)
@@ -76,22 +81,10 @@ void ZVBlockShapeBase::setMouth2Height(int p_height)
     refresh();
 }
 
-void ZVBlockShapeBase::paint(QPainter *p_painter, const QStyleOptionGraphicsItem *, QWidget *p_widget)
+void ZVBlockShapeBase::paint(QPainter *p_painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    const bool antialiased = p_painter->testRenderHint(QPainter::Antialiasing);
     p_painter->setBrush(m_fillColor);
     p_painter->setPen(QPen(m_borderColor, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p_painter->setRenderHint(QPainter::Antialiasing, true);
     drawShape(p_painter);
-    // The block's labels, over the outline as its child items would be.
-    QGraphicsItem *parent = parentItem();
-    if (parent && parent->type() == ZVBlockBase::Type) {
-        p_painter->setRenderHint(QPainter::Antialiasing, antialiased);
-        const QPointF at = pos();
-        if (!at.isNull())
-            p_painter->translate(-at);
-        static_cast<ZVBlockBase *>(parent)->paintLabels(p_painter, p_widget);
-        if (!at.isNull())
-            p_painter->translate(at);
-    }
 }

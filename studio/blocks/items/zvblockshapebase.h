@@ -4,7 +4,8 @@
 #include <QGraphicsItem>
 #include <QSize>
 
-class BlockArgBase;
+#include "outlinehost.h"
+
 
 // What every outline of a block or slot shares: colours, kind, mouth heights
 // and painting with the outline's pen and brush.
@@ -48,10 +49,10 @@ public:
     void setMouth2Height(int p_height);
     bool isCShape() const { return m_kind > ProcHat; }
     bool isIfElseShape() const { return m_kind == IfElse; }
-    // A slot's outline that the slot paints itself instead of holding it as a child
-    // item: its repaints and geometry changes go to the slot.
-    void setPaintedBy(BlockArgBase *p_slot) { m_paintedBy = p_slot; }
-    BlockArgBase *paintedBy() const { return m_paintedBy; }
+    // An outline that its block or slot paints itself instead of holding it as a
+    // child item: its repaints and geometry changes go to that item.
+    void setPaintedBy(OutlineHost *p_host) { m_paintedBy = p_host; }
+    OutlineHost *paintedBy() const { return m_paintedBy; }
 
     void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;
 
@@ -69,8 +70,10 @@ protected:
     QColor m_fillColor;
     int m_mouth1Height = kLeastMouth;
     int m_mouth2Height = kLeastMouth;
-    BlockArgBase *m_paintedBy = nullptr;
+    OutlineHost *m_paintedBy = nullptr;
 
     // Called when the geometry changed, before the repaint.
     virtual void shapeChanged() {}
+    // Before the bounds change: tells the item that paints the outline as well.
+    void geometryChanging();
 };

@@ -229,7 +229,7 @@ void ZVBlockShapeH::setSize(int p_width, int p_height)
 {
     if (p_width == m_width && p_height == m_height)
         return;
-    prepareGeometryChange();
+    geometryChanging();
     m_width = p_width;
     m_height = p_height;
     refresh();
@@ -239,20 +239,20 @@ void ZVBlockShapeH::setDoWhile(bool p_doWhile)
 {
     if (p_doWhile == m_doWhile)
         return;
-    prepareGeometryChange();
+    geometryChanging();
     m_doWhile = p_doWhile;
     refresh();
 }
 
 void ZVBlockShapeH::socketsChanged()
 {
-    prepareGeometryChange();
+    geometryChanging();
     refresh();
 }
 
 void ZVBlockShapeH::shapeChanged()
 {
-    prepareGeometryChange();
+    geometryChanging();
 }
 
 void ZVBlockShapeH::copyShapeFrom(QGraphicsItem *p_item, bool p_argTarget, bool p_asGap, QSize p_size)
@@ -265,7 +265,7 @@ void ZVBlockShapeH::copyShapeFrom(QGraphicsItem *p_item, bool p_argTarget, bool 
         source = dynamic_cast<ZVBlockShapeH *>(slot->outline());
     if (!source)
         return;
-    prepareGeometryChange();
+    geometryChanging();
     const QColor feedback(100, 200, 255);
     m_baseColor = m_fillColor = m_borderColor = feedback;
     m_kind = source->m_kind;
