@@ -354,8 +354,9 @@ void EventHandleBase::release(MouseEvent &p_event)
             endDrag();
         } else if (!(EventContext::current() && EventContext::current()->consumed) && p_event.event) {
             const QPointF at = scenePointOf(m_view, p_event);
-            const QList<QGraphicsItem *> under =
+            QList<QGraphicsItem *> under =
                 m_view->scene()->items(at, Qt::IntersectsItemShape, Qt::DescendingOrder, m_view->transform());
+            under.erase(std::remove_if(under.begin(), under.end(), ScriptsPane::isStackHolder), under.end());
             for (QGraphicsItem *item = under.value(0); item; item = item->parentItem()) {
                 if (auto *arg = dynamic_cast<BlockArgBase *>(item)) {
                     clickArgument(arg);

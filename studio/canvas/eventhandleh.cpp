@@ -60,7 +60,7 @@ void EventHandleH::collectTargets(ZVBlockBase *p_block)
     const bool emptyC = isCShape(p_block) && !p_block->subStack1();
     const int draggedWidth = widthOf(p_block);
     const int draggedMouth = p_block->outline() ? p_block->outline()->mouthTop() : 0;
-    for (QGraphicsItem *child : m_view->scriptRoot()->childItems()) {
+    for (ZVBlockBase *child : m_view->topLevelBlocks()) {
         auto *c = dynamic_cast<ZVBlockBase *>(child);
         if (!c || c == p_block || c == m_indicator)
             continue;

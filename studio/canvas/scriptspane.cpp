@@ -24,6 +24,7 @@
 #include "projectio.h"
 #include "runcontroller.h"
 #include "scriptspanehooks.h"
+#include "stackholder.h"
 #include "tesseracomment.h"
 #include "toolbox.h"
 #include "variableusers.h"
@@ -40,6 +41,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QScrollBar>
+
 #include <QSet>
 #include <QTimer>
 #include <QTouchEvent>
@@ -198,7 +200,7 @@ void ScriptsPane::buildScriptRoot()
     const QColor color = icons ? BlockCatalog::categoryColor(spec.value(2)) : kStartHatColor;
     m_startHat = createBlockItem(spec.value(0), type, color, opcode, {}, nullptr);
     m_startHat->setPos(mapToScene(QPoint(300, 30)));
-    m_startHat->setParentItem(m_scriptRoot);
+    attachItem(m_startHat);
 
     m_document.setProgramName(QStringLiteral("RunA"));
     m_gesture->setupCanvas();
@@ -210,7 +212,52 @@ void ScriptsPane::attachItem(QGraphicsItem *p_item)
         return;
     if (p_item->scene() && p_item->scene() != m_scene)
         p_item->scene()->removeItem(p_item);
-    p_item->setParentItem(m_scriptRoot);
+    // A loose reporter is one block: there is nothing in it to pass over. The drop
+    // indicator goes everywhere.
+    auto *block = p_item->type() == ZVBlockBase::Type ? static_cast<ZVBlockBase *>(p_item) : nullptr;
+    if (!block || block->isReporter() || block == m_gesture->indicator()) {
+        p_item->setParentItem(m_scriptRoot);
+        return;
+    }
+    QGraphicsItem *parent = p_item->parentItem();
+    if (parent && isStackHolder(parent) && parent->parentItem() == m_scriptRoot)
+        return;
+    StackHolder *holder = nullptr;
+    while (!holder && !m_spareHolders.isEmpty()) {
+        StackHolder *spare = m_spareHolders.takeLast();
+        if (spare->parentItem() == m_scriptRoot && spare->childItems().isEmpty())
+            holder = spare;
+    }
+    if (holder) {
+        // Put down last, it shows above the stacks put down before it, as a new holder would.
+        holder->setParentItem(nullptr);
+    } else {
+        holder = new StackHolder();
+    }
+    holder->setParentItem(m_scriptRoot);
+    p_item->setParentItem(holder);
+}
+
+QList<ZVBlockBase *> ScriptsPane::topLevelBlocks() const
+{
+    QList<ZVBlockBase *> tops;
+    if (!m_scriptRoot)
+        return tops;
+    for (QGraphicsItem *child : m_scriptRoot->childItems()) {
+        if (isStackHolder(child)) {
+            for (QGraphicsItem *held : child->childItems())
+                if (auto *block = dynamic_cast<ZVBlockBase *>(held))
+                    tops << block;
+        } else if (auto *block = dynamic_cast<ZVBlockBase *>(child)) {
+            tops << block;
+        }
+    }
+    return tops;
+}
+
+bool ScriptsPane::isStackHolder(const QGraphicsItem *p_item)
+{
+    return p_item && p_item->type() == StackHolder::Type;
 }
 
 QList<ZVBlockBase *> ScriptsPane::scripts()
@@ -222,14 +269,18 @@ QList<ZVBlockBase *> ScriptsPane::scripts()
 void ScriptsPane::refreshItemLists()
 {
     m_scriptList.clear();
+    for (ZVBlockBase *block : topLevelBlocks()) {
+        if (block == m_gesture->indicator())
+            continue;
+        ZVBlockBase *top = block->topBlock();
+        if (!m_scriptList.contains(top))
+            m_scriptList << top;
+    }
     if (m_scriptRoot) {
         for (QGraphicsItem *child : m_scriptRoot->childItems()) {
-            auto *block = dynamic_cast<ZVBlockBase *>(child);
-            if (!block || block == m_gesture->indicator())
-                continue;
-            ZVBlockBase *top = block->topBlock();
-            if (!m_scriptList.contains(top))
-                m_scriptList << top;
+            if (isStackHolder(child) && child->childItems().isEmpty()
+                && !m_spareHolders.contains(static_cast<StackHolder *>(child)))
+                m_spareHolders << static_cast<StackHolder *>(child);
         }
     }
     m_comments.clear();
@@ -252,6 +303,7 @@ void ScriptsPane::clear()
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
     m_scriptRoot = nullptr;
+    m_spareHolders.clear();
     m_startHat = nullptr;
     m_gesture->resetForClear();
     m_document.undoStack()->clear();
@@ -267,13 +319,10 @@ void ScriptsPane::retireScene()
     // (comments, pickers, editors, the drop indicator: a handful) goes at once, as
     // a cleared canvas has always dropped it.
     QList<QGraphicsItem *> loose;
-    QList<ZVBlockBase *> tops;
-    for (QGraphicsItem *child : m_scriptRoot->childItems()) {
-        if (auto *top = dynamic_cast<ZVBlockBase *>(child))
-            tops << top;
-        else
+    const QList<ZVBlockBase *> tops = topLevelBlocks();
+    for (QGraphicsItem *child : m_scriptRoot->childItems())
+        if (!isStackHolder(child) && !dynamic_cast<ZVBlockBase *>(child))
             loose << child;
-    }
     for (MonitorPanel *panel : {m_debugView, m_chartBar}) {
         if (!panel)
             continue;
@@ -602,6 +651,7 @@ void ScriptsPane::mousePressEvent(QMouseEvent *p_event)
     QList<QGraphicsItem *> under =
         m_scene->items(scenePoint, Qt::IntersectsItemShape, Qt::DescendingOrder, transform());
     under.removeAll(m_scriptRoot);
+    under.erase(std::remove_if(under.begin(), under.end(), isStackHolder), under.end());
     if (!under.isEmpty())
         record.items = under;
     m_gesture->press(record);

@@ -25,6 +25,7 @@ class QTimer;
 class RunController;
 class ScriptRunner;
 class SceneRetirer;
+class StackHolder;
 class ToolBox;
 class ScriptsPaneHooks;
 class TesseraComment;
@@ -46,8 +47,13 @@ public:
 
     static ScriptsPane *current();
 
+    // Puts an item on the canvas, a stack in a holder of its own.
     void attachItem(QGraphicsItem *p_item);
     QList<ZVBlockBase *> scripts();
+    // The blocks that head a stack or lie loose on the canvas, held or not.
+    QList<ZVBlockBase *> topLevelBlocks() const;
+    // Whether the item is a holder of stacks: never what the user points at.
+    static bool isStackHolder(const QGraphicsItem *p_item);
     void refreshItemLists();
     void clear();
     // Deletes the programs that clear() dropped, on idle turns or at finish().
@@ -182,6 +188,8 @@ private:
     QList<TesseraComment *> m_comments;
     QList<ZVBlockBase *> m_scriptList;
     QGraphicsRectItem *m_scriptRoot = nullptr;
+    // Holders whose stacks have left, given to the next stacks put down.
+    QList<StackHolder *> m_spareHolders;
     ZVBlockBase *m_startHat = nullptr;
     QLabel *m_toolTipLabel = nullptr;
     QTimer *m_toolTipTimer = nullptr;

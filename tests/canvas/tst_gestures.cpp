@@ -81,6 +81,7 @@ private slots:
     void zoomButtonsTopToBottom();
     void clicksAndMenus_data();
     void clicksAndMenus();
+    void heldStackBoundsFollowItsBlocks();
 };
 
 void TestGestures::dragsUndoAllRedoAll()
@@ -425,6 +426,42 @@ void TestGestures::clicksAndMenus()
     }
     ItemServices::instance().showBlockMenu = saved;
     QCOMPARE(menus, expected.isEmpty() ? QStringList() : QStringList{expected});
+}
+
+// The item that holds p_block's stack on the canvas.
+QGraphicsItem *holderOf(ZVBlockBase *p_block)
+{
+    QGraphicsItem *item = p_block->topBlock();
+    return item->parentItem() && ScriptsPane::isStackHolder(item->parentItem()) ? item->parentItem() : nullptr;
+}
+
+void TestGestures::heldStackBoundsFollowItsBlocks()
+{
+    // The view passes over a stack whose holder is out of sight: a holder whose bounds
+    // missed a block would leave that block unpainted.
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(startProgram()));
+    QCoreApplication::processEvents();
+    QGraphicsItem *holder = holderOf(byId(W4));
+    QVERIFY(holder);
+    const auto holds = [&](ZVBlockBase *p_block) {
+        return holder->sceneBoundingRect().contains(p_block->sceneBoundingRect());
+    };
+    QVERIFY(holds(byId(W4)));
+    QVERIFY(!holds(byId(W7)));
+    f.dragBlock(byId(W7), nextPlace(byId(W4)));
+    QCOMPARE(byId(W4)->nextBlock(), byId(W7));
+    QCOMPARE(holderOf(byId(W7)), holder);
+    QVERIFY(holds(byId(W7)));
+    // A block put into a mouth pushes the rest of the stack down.
+    f.dragBlock(byId(W5), byId(F1)->mapToScene(QPointF(15, byId(F1)->outline()->mouthTop())));
+    QCOMPARE(byId(F1)->subStack1(), byId(W5));
+    QVERIFY(holds(byId(W7)));
+    QVERIFY(holds(byId(W6)));
+    // A stack taken off is put down in a holder of its own.
+    f.dragBlock(byId(W7), QPointF(300, 800));
+    QVERIFY(holderOf(byId(W7)) && holderOf(byId(W7)) != holder);
+    QVERIFY(holds(byId(W6)));
 }
 
 QTEST_MAIN(TestGestures)

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QVector>
 
+#include <private/qbezier_p.h>
 #include <private/qpaintengineex_p.h>
 #include <private/qstroker_p.h>
 #include <private/qvectorpath_p.h>
@@ -40,6 +41,76 @@ struct Stroke
     QVector<QPainterPath::ElementType> types;
     uint hints = 0;
 };
+
+// A path with its curves already flattened into lines.
+struct Flat
+{
+    QVector<QPointF> points;
+    QVector<QPainterPath::ElementType> types;
+    uint hints = 0;
+
+    QVectorPath vectorPath() const
+    {
+        return QVectorPath(reinterpret_cast<const qreal *>(points.constData()), types.size(), types.constData(), hints);
+    }
+};
+
+// What one outline paints with at one scale: the fill and the pen's outline.
+struct Kept
+{
+    Flat body;
+    Flat stroke;
+};
+
+// The path as the raster engine's outline mapper turns it into lines before it fills:
+// each curve flattened from the point before it, in the path's own coordinates, within
+// the engine's threshold. Filled as is, it rasterises to the same pixels, without the
+// flattening on every paint. (The mapper draws a curve wholly outside the device as a
+// straight line; that changes nothing on the device either.)
+Flat flatten(const QPointF *p_points, const QPainterPath::ElementType *p_types, int p_count, uint p_hints,
+             qreal p_threshold)
+{
+    Flat flat;
+    // The shape and fill rule only: the other hints tell of caches a new path has not got.
+    const uint kept = QVectorPath::ShapeMask | QVectorPath::OddEvenFill | QVectorPath::WindingFill
+                      | QVectorPath::ImplicitClose;
+    flat.hints = p_hints & kept & ~uint(QVectorPath::CurvedShapeMask);
+    flat.points.reserve(p_count);
+    flat.types.reserve(p_count);
+    QPolygonF lines;
+    for (int i = 0; i < p_count; ++i) {
+        switch (p_types[i]) {
+        case QPainterPath::MoveToElement:
+        case QPainterPath::LineToElement:
+            flat.points << p_points[i];
+            flat.types << p_types[i];
+            break;
+        case QPainterPath::CurveToElement:
+            if (i + 2 >= p_count)
+                return flat;
+            if (!flat.points.isEmpty()) {
+                lines.clear();
+                QBezier::fromPoints(flat.points.constLast(), p_points[i], p_points[i + 1], p_points[i + 2])
+                        .addToPolygon(&lines, p_threshold);
+                for (const QPointF &point : qAsConst(lines)) {
+                    flat.points << point;
+                    flat.types << QPainterPath::LineToElement;
+                }
+            }
+            i += 2;
+            break;
+        default:
+            break;
+        }
+    }
+    return flat;
+}
+
+Flat flatten(const QVectorPath &p_path, qreal p_threshold)
+{
+    return flatten(reinterpret_cast<const QPointF *>(p_path.points()), p_path.elements(), p_path.elementCount(),
+                   p_path.hints(), p_threshold);
+}
 
 void moveToHook(qfixed p_x, qfixed p_y, void *p_data)
 {
@@ -142,24 +213,35 @@ void outlinestroke::drawPath(QPainter *p_painter, const QPainterPath &p_path, qu
         return;
     }
     auto *extended = static_cast<QPaintEngineEx *>(engine);
+    const QVectorPath &path = qtVectorPathForPath(p_path);
+    if (!path.elements()) {
+        p_painter->drawPath(p_path);
+        return;
+    }
 
-    static QHash<StrokeKey, Stroke> strokes;
+    static QHash<StrokeKey, Kept> kept;
     qreal scale = 0;
     qt_scaleForTransform(transform, &scale);
     const StrokeKey key{p_key, scale, pen.widthF(), pen.capStyle(), pen.joinStyle(), pen.miterLimit()};
-    auto it = strokes.constFind(key);
-    if (it == strokes.constEnd()) {
-        if (strokes.size() >= kMostStrokes)
-            strokes.clear();
-        it = strokes.insert(key, makeStroke(p_path, pen, transform));
+    auto it = kept.constFind(key);
+    if (it == kept.constEnd()) {
+        if (kept.size() >= kMostStrokes)
+            kept.clear();
+        // The engine flattens within a quarter device pixel; its transform is the painter's.
+        const qreal threshold = scale == 0 ? qreal(0.25) : qreal(0.25) / scale;
+        const Stroke stroke = makeStroke(p_path, pen, transform);
+        Kept entry;
+        entry.body = flatten(path, threshold);
+        entry.stroke = flatten(reinterpret_cast<const QPointF *>(stroke.points.constData()), stroke.types.constData(),
+                               stroke.types.size(), stroke.hints, threshold);
+        it = kept.insert(key, entry);
     }
 
     // As the engine draws a path: the fill, then the pen's outline filled with the pen's brush.
     const QBrush brush = p_painter->brush();
     if (brush.style() != Qt::NoBrush)
-        extended->fill(qtVectorPathForPath(p_path), brush);
-    if (pen.brush().style() == Qt::NoBrush || it->types.isEmpty())
+        extended->fill(it->body.vectorPath(), brush);
+    if (pen.brush().style() == Qt::NoBrush || it->stroke.types.isEmpty())
         return;
-    const QVectorPath outline(it->points.constData(), it->types.size(), it->types.constData(), it->hints);
-    extended->fill(outline, pen.brush());
+    extended->fill(it->stroke.vectorPath(), pen.brush());
 }

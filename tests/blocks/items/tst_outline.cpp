@@ -233,6 +233,9 @@ void TestOutline::paintsAsDrawPath_data()
     QTest::newRow("zoom 1.5") << 1.5 << QPointF(2.6, 1.1);
     QTest::newRow("zoom 2") << 2.0 << QPointF(0.5, 0.5);
     QTest::newRow("zoom 3.75") << 3.75 << QPointF(7.3, 2.9);
+    // Curves wholly off the picture are drawn by the engine as straight lines.
+    QTest::newRow("partly off the picture") << 1.25 << QPointF(-31.6, -12.2);
+    QTest::newRow("zoom 2, mostly off the picture") << 2.0 << QPointF(-150.5, -20.25);
 }
 
 void TestOutline::paintsAsDrawPath()

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QGraphicsItem>
+#include <QRectF>
+
+// Holds a stack of the canvas. Its bounds take in everything it holds, so the view
+// passes over a held stack that is out of sight without looking at its blocks, and
+// painting a large program costs what is shown. (The canvas repaints its whole view
+// on every change, so nothing depends on the bounds but that skipping.)
+class StackHolder : public QGraphicsItem
+{
+public:
+    enum { Type = UserType + 40 };
+
+    StackHolder();
+
+    int type() const override { return Type; }
+    QRectF boundingRect() const override;
+    void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;
+};
