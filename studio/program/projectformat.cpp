@@ -164,37 +164,70 @@ int ProjectFormat::fileVersion(const QJsonObject &p_object)
     return value.toString().toInt();
 }
 
-int ProjectFormat::arraysVersion(const QJsonObject &p_object)
+namespace {
+
+// How many arrays carry ids and how many do not. The count may stop at the first
+// array of the kind named: one of them is enough to tell the answer sought.
+struct ArrayShapes
 {
     int withIds = 0;
     int withoutIds = 0;
+};
+enum class StopAt { Never, FirstWithIds, FirstWithoutIds };
+
+ArrayShapes countArrayShapes(const QJsonObject &p_object, StopAt p_stop)
+{
+    ArrayShapes shapes;
+    const auto enough = [&] {
+        return (p_stop == StopAt::FirstWithIds && shapes.withIds > 0)
+               || (p_stop == StopAt::FirstWithoutIds && shapes.withoutIds > 0);
+    };
     for (const QJsonValue &entry : p_object.value(QStringLiteral("Scripts")).toArray()) {
         for (const QJsonValue &block : entry.toArray().at(2).toArray()) {
             const QJsonArray array = block.toArray();
             if (array.isEmpty())
                 continue;
-            ++(array.size() > 1 && isBlockId(array.at(1)) ? withIds : withoutIds);
+            ++(array.size() > 1 && isBlockId(array.at(1)) ? shapes.withIds : shapes.withoutIds);
+            if (enough())
+                return shapes;
         }
     }
     // Comments of version 3 start with their id, older ones with their x position.
     for (const QJsonValue &entry : p_object.value(QStringLiteral("scriptComments")).toArray()) {
         const QJsonValue first = entry.toArray().at(0);
         if (first.isString())
-            ++withIds;
+            ++shapes.withIds;
         else if (first.isDouble())
-            ++withoutIds;
+            ++shapes.withoutIds;
+        if (enough())
+            return shapes;
     }
-    if (withIds > 0 && withoutIds == 0)
+    return shapes;
+}
+
+int versionOfShapes(const ArrayShapes &p_shapes)
+{
+    if (p_shapes.withIds > 0 && p_shapes.withoutIds == 0)
         return 3;
-    if (withoutIds > 0 && withIds == 0)
+    if (p_shapes.withoutIds > 0 && p_shapes.withIds == 0)
         return 2;
     return 0;
+}
+
+} // namespace
+
+int ProjectFormat::arraysVersion(const QJsonObject &p_object)
+{
+    return versionOfShapes(countArrayShapes(p_object, StopAt::Never));
 }
 
 int ProjectFormat::readVersion(const QJsonObject &p_object)
 {
     const int declared = fileVersion(p_object);
-    const int shape = arraysVersion(p_object);
+    // The shape overrules "Version" only where no array agrees with it: the first array
+    // that agrees settles it, and a large program is not read through twice.
+    const int shape = versionOfShapes(
+            countArrayShapes(p_object, declared >= 3 ? StopAt::FirstWithIds : StopAt::FirstWithoutIds));
     if (shape == 3 && declared < 3) {
         qWarning() << "project \"Version\"" << p_object.value(QStringLiteral("Version"))
                    << "over arrays with ids: read as version 3";

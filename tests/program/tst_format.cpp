@@ -169,6 +169,12 @@ void TestFormat::arraysVersion_data()
     QTest::newRow("comment with id") << QByteArray(R"({"Version":"1","scriptComments":[["c",1,2]]})") << 3 << 3;
     QTest::newRow("old comment") << QByteArray(R"({"Version":"3","scriptComments":[[1,2]]})") << 2 << 2;
     QTest::newRow("nothing to tell") << QByteArray(R"({"Version":"2"})") << 0 << 2;
+    const QByteArray mixed = "[[0,0,[[\"controlWait\",\"1\"],[\"controlWait\",\"" + testId(2).toLatin1()
+                             + "\",\"1\"]]]]";
+    QTest::newRow("both kinds under 3") << QByteArray(R"({"Version":"3","Scripts":)" + mixed + "}") << 0 << 3;
+    QTest::newRow("both kinds under 2") << QByteArray(R"({"Version":"2","Scripts":)" + mixed + "}") << 0 << 2;
+    QTest::newRow("ids, then an old comment, under 2")
+            << QByteArray(R"({"Version":"2","Scripts":)" + withIds + R"(,"scriptComments":[[1,2]]})") << 0 << 2;
     const auto underId = [](const QByteArray &p_id) {
         return QByteArray(R"({"Version":"3","Scripts":[[0,0,[["controlWait",")") + p_id + R"(","1"]]]]})";
     };
