@@ -98,9 +98,8 @@ void EventHandle::collectTargets(ZVBlockBase *p_block)
     const int ownHeight = p_block->outline() ? p_block->outline()->height() : 0;
     const int mouthTop = p_block->outline() ? p_block->outline()->mouthTop() : 0;
     ZVBlockBase *hat = m_view->startHat();
-    for (ZVBlockBase *child : m_view->topLevelBlocks()) {
-        auto *target = dynamic_cast<ZVBlockBase *>(child);
-        if (!target || target == p_block || target == m_indicator || (target == hat && !hat->isVisible()))
+    for (ZVBlockBase *target : m_view->topLevelBlocks()) {
+        if (target == p_block || target == m_indicator || (target == hat && !hat->isVisible()))
             continue;
         if (p_block->isReporter()) {
             if (canAttach(p_block, target))

@@ -60,9 +60,8 @@ void EventHandleH::collectTargets(ZVBlockBase *p_block)
     const bool emptyC = isCShape(p_block) && !p_block->subStack1();
     const int draggedWidth = widthOf(p_block);
     const int draggedMouth = p_block->outline() ? p_block->outline()->mouthTop() : 0;
-    for (ZVBlockBase *child : m_view->topLevelBlocks()) {
-        auto *c = dynamic_cast<ZVBlockBase *>(child);
-        if (!c || c == p_block || c == m_indicator)
+    for (ZVBlockBase *c : m_view->topLevelBlocks()) {
+        if (c == p_block || c == m_indicator)
             continue;
         if (p_block->isReporter()) {
             if (canAttach(p_block, c))

@@ -363,12 +363,8 @@ QRectF BlockArgBase::boundingRect() const
 void BlockArgBase::paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget)
 {
     // The outline first, below the text, as the child item it stands for.
-    if (m_outline && m_outline->paintedBy() == this && m_outline->isVisible()) {
-        p_painter->save();
-        p_painter->translate(m_outline->pos());
-        m_outline->paint(p_painter, p_option, p_widget);
-        p_painter->restore();
-    }
+    if (m_outline)
+        m_outline->paintIn(this, p_painter, p_option, p_widget);
     if (m_field || !m_hasText)
         return;
     // Where and as the field would paint it.

@@ -213,18 +213,17 @@ void outlinestroke::drawPath(QPainter *p_painter, const QPainterPath &p_path, qu
         return;
     }
     auto *extended = static_cast<QPaintEngineEx *>(engine);
-    const QVectorPath &path = qtVectorPathForPath(p_path);
-    if (!path.elements()) {
-        p_painter->drawPath(p_path);
-        return;
-    }
-
     static QHash<StrokeKey, Kept> kept;
     qreal scale = 0;
     qt_scaleForTransform(transform, &scale);
     const StrokeKey key{p_key, scale, pen.widthF(), pen.capStyle(), pen.joinStyle(), pen.miterLimit()};
     auto it = kept.constFind(key);
     if (it == kept.constEnd()) {
+        const QVectorPath &path = qtVectorPathForPath(p_path);
+        if (!path.elements()) {
+            p_painter->drawPath(p_path);
+            return;
+        }
         if (kept.size() >= kMostStrokes)
             kept.clear();
         // The engine flattens within a quarter device pixel; its transform is the painter's.

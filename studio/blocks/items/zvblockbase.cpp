@@ -881,12 +881,7 @@ void ZVBlockBase::paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_o
     // The outline, then the labels over it, below every child item.
     if (!m_outline || m_outline->paintedBy() != this || !m_outline->isVisible())
         return;
-    const bool antialiased = p_painter->testRenderHint(QPainter::Antialiasing);
-    const QPointF at = m_outline->pos();
-    p_painter->translate(at);
-    m_outline->paint(p_painter, p_option, p_widget);
-    p_painter->translate(-at);
-    p_painter->setRenderHint(QPainter::Antialiasing, antialiased);
+    m_outline->paintIn(this, p_painter, p_option, p_widget);
     paintLabels(p_painter, p_widget);
 }
 

@@ -81,6 +81,17 @@ void ZVBlockShapeBase::setMouth2Height(int p_height)
     refresh();
 }
 
+void ZVBlockShapeBase::paintIn(const OutlineHost *p_host, QPainter *p_painter,
+                               const QStyleOptionGraphicsItem *p_option, QWidget *p_widget)
+{
+    if (m_paintedBy != p_host || !isVisible())
+        return;
+    p_painter->save();
+    p_painter->translate(pos());
+    paint(p_painter, p_option, p_widget);
+    p_painter->restore();
+}
+
 void ZVBlockShapeBase::paint(QPainter *p_painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     p_painter->setBrush(m_fillColor);

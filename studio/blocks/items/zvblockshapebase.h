@@ -55,6 +55,10 @@ public:
     OutlineHost *paintedBy() const { return m_paintedBy; }
 
     void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;
+    // Paints the outline where it stands in p_host, if p_host is what paints it; the
+    // painter's state is as it was after.
+    void paintIn(const OutlineHost *p_host, QPainter *p_painter, const QStyleOptionGraphicsItem *p_option,
+                 QWidget *p_widget);
 
     int kind() const { return m_kind; }
     QColor baseColor() const { return m_baseColor; }
