@@ -5,6 +5,8 @@
 #include "indentwriter.h"
 #include "ruletable.h"
 
+#include <algorithm>
+
 const QStringList blockCode::headers = {QStringLiteral("#include \"zelvorine.h\"\n")};
 QStringList blockCode::prototypes;
 const QStringList blockCode::mathFunctions = {
@@ -25,7 +27,11 @@ QString blockCode::genProgram(const ProgramInput &p_program)
 
 QString blockCode::genProgram(const Program &p_program, const QVector<ProgramVariable> &p_variables)
 {
-    return genProgram(CodeProgram(p_program, p_variables, m_tree));
+    const CodeProgram program(p_program, p_variables, m_tree);
+    m_treeBlocks = m_tree.blockCount();
+    QString text = genProgram(program);
+    m_treeBlocks = 0;
+    return text;
 }
 
 QString blockCode::genProgram(const CodeProgram &p_program)
@@ -43,18 +49,18 @@ QString blockCode::genProgram(const CodeProgram &p_program)
     sortScripts(events);
     sortScripts(plain);
 
-    // Each part is written once, in generation order; the prototypes that lead the
-    // text are known only after the procedures.
-    QString mainText;
+    // Writing has no effects beyond the prototypes, which lead the text and are
+    // known only after the procedures: those go first. The main script is most of
+    // the text, so it is written straight into the whole text's buffer, reserved
+    // from the last program's length per block.
     QString procedures;
+    const CodeScript *main = nullptr;
     for (const CodeScript &script : qAsConst(plain)) {
         const QString opcode = script.topOpcode();
-        if (opcode == QLatin1String("main")) {
-            mainText.resize(0);
-            writeScript(*script.blocks, mainText);
-        } else if (opcode == QLatin1String("procDef")) {
+        if (opcode == QLatin1String("main"))
+            main = &script; // the last one counts
+        else if (opcode == QLatin1String("procDef"))
             writeScript(*script.blocks, procedures);
-        }
     }
     QString tasks;
     for (const CodeScript &script : subtaskScripts(p_program.scripts))
@@ -63,15 +69,24 @@ QString blockCode::genProgram(const CodeProgram &p_program)
     if (!events.isEmpty())
         writeEventTask(events, eventText);
 
-    // The main script is most of the text: the rest goes around it in its own
-    // buffer, which is moved once rather than copied into a new one.
-    QString before = headers.join(QString()) + variables + prototypes.join(QString()) + QLatin1Char('\n');
-    before += procedures;
-    mainText.reserve(before.size() + mainText.size() + eventText.size() + tasks.size());
-    mainText.prepend(before);
-    mainText += eventText;
-    mainText += tasks;
-    return mainText;
+    QString text;
+    const int around = headers.join(QString()).size() + variables.size() + prototypes.join(QString()).size() + 1
+            + procedures.size() + eventText.size() + tasks.size();
+    if (m_treeBlocks && m_mainTextPerBlock > 0)
+        text.reserve(int(std::min<double>(around + m_treeBlocks * m_mainTextPerBlock * 1.125, 1 << 28)));
+    text += headers.join(QString());
+    text += variables;
+    text += prototypes.join(QString());
+    text += QLatin1Char('\n');
+    text += procedures;
+    const int mainStart = text.size();
+    if (main)
+        writeScript(*main->blocks, text);
+    if (m_treeBlocks)
+        m_mainTextPerBlock = double(text.size() - mainStart) / double(m_treeBlocks);
+    text += eventText;
+    text += tasks;
+    return text;
 }
 
 void blockCode::writeScript(const CodeBlock &p_blocks, QString &p_out)

@@ -55,4 +55,8 @@ private:
     // The typed blocks of the last program written from the program model, kept
     // so the next one reuses their memory.
     CodeTree m_tree;
+    // The main script's text per block of the last program from the model: its
+    // buffer is reserved from it, so a big program's text is not copied as it grows.
+    size_t m_treeBlocks = 0;
+    double m_mainTextPerBlock = 0;
 };

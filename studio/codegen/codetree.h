@@ -29,6 +29,8 @@ public:
     // The program model's stack, built as its block arrays would be, without writing them.
     // Its texts are not copied: the stack must stay while the blocks built from it are read.
     const CodeBlock &add(const ProgramStack &p_stack);
+    // Blocks built since the last clear (each script's stack counts as one too).
+    size_t blockCount() const { return m_blockCount; }
 
 private:
     const CodeBlock &add(const ProgramBlock &p_block);
