@@ -80,7 +80,10 @@ private:
 
     // Runs one block; the frames the controller received meanwhile, as hex of bytes 2 to 17
     // (whole frames for the variable frames).
-    QStringList framesOf(int p_id, const QStringList &p_args, double *p_value = nullptr, qint64 *p_ms = nullptr)
+    // p_atLeast: frames to wait for before the quiet period (a loaded machine may
+    // deliver the first one later than the quiet period lasts).
+    QStringList framesOf(int p_id, const QStringList &p_args, double *p_value = nullptr, qint64 *p_ms = nullptr,
+                         int p_atLeast = 0)
     {
         ScriptProgram program(familyMenu);
         const ScriptBlock *block = blockWith(program, p_id, p_args);
@@ -94,6 +97,10 @@ private:
         if (p_value)
             *p_value = value;
         // Commands do not wait for their acknowledgement: let the last frame arrive.
+        QElapsedTimer waited;
+        waited.start();
+        while (sim().receivedFrames().size() - before < p_atLeast && waited.elapsed() < 5000)
+            QThread::msleep(5);
         int seen = -1;
         while (seen != sim().receivedFrames().size()) {
             seen = sim().receivedFrames().size();
@@ -119,7 +126,7 @@ private:
         QStringList padded;
         for (const QString &frame : expected)
             padded << QString::fromLatin1(body(frame));
-        QCOMPARE(framesOf(id, args), padded);
+        QCOMPARE(framesOf(id, args, nullptr, nullptr, padded.size()), padded);
     }
 
 private slots:
@@ -382,7 +389,7 @@ private slots:
         QFETCH(int, frames);
         QFETCH(int, leastMs);
         qint64 ms = 0;
-        const QStringList sent = framesOf(id, args, nullptr, &ms);
+        const QStringList sent = framesOf(id, args, nullptr, &ms, frames);
         QCOMPARE(sent.size(), frames);
         QVERIFY2(ms >= leastMs, qPrintable(QString::number(ms)));
         if (frames == 2) {
@@ -440,7 +447,7 @@ private slots:
         QFETCH(int, leastMs);
         QFETCH(int, mostMs);
         qint64 ms = 0;
-        QCOMPARE(framesOf(id, args, nullptr, &ms).size(), frames);
+        QCOMPARE(framesOf(id, args, nullptr, &ms, frames).size(), frames);
         QVERIFY2(ms >= leastMs && ms <= mostMs, qPrintable(QString::number(ms)));
     }
 
@@ -465,7 +472,7 @@ private slots:
         sim().setSensorValue(15, distance);
         sim().setMuted(muted);
         double value = -1;
-        QCOMPARE(framesOf(id, {}, &value), QStringList{QString::fromLatin1(body("160f00"))});
+        QCOMPARE(framesOf(id, {}, &value, nullptr, 1), QStringList{QString::fromLatin1(body("160f00"))});
         QCOMPARE(value, expected);
     }
 
@@ -611,7 +618,7 @@ private slots:
         QFETCH(double, expected);
         sim().setSensorValues(sub, raw);
         double value = -1;
-        const QStringList frames = framesOf(id, args, &value);
+        const QStringList frames = framesOf(id, args, &value, nullptr, 1);
         QCOMPARE(frames.size(), 1);
         QCOMPARE(frames.first().left(6), QString::asprintf("16%02x%02x", sub, port));
         QCOMPARE(value, expected);
@@ -736,7 +743,7 @@ private slots:
         QStringList wanted;
         for (const QString &frame : expected)
             wanted << QString(frame).remove(' ').chopped(2);
-        QCOMPARE(framesOf(id, args), wanted);
+        QCOMPARE(framesOf(id, args, nullptr, nullptr, wanted.size()), wanted);
     }
 
     // Every read of the r3 family: its device id and payload, with port menu "2" and option "o3".
@@ -763,7 +770,7 @@ private slots:
         QFETCH(QString, payload);
         const QByteArray bytes = QByteArray::fromHex(payload.toLatin1());
         const QString frame = QString::fromLatin1(protocol::makeVarFrame(1, device, bytes).toHex()).chopped(2);
-        QCOMPARE(framesOf(id, {"m:ports:2", "m:option:o3", "m:option:o3"}), QStringList{frame});
+        QCOMPARE(framesOf(id, {"m:ports:2", "m:option:o3", "m:option:o3"}, nullptr, nullptr, 1), QStringList{frame});
     }
 
     // The waited and retried requests, against a peer that acknowledges at once.
