@@ -212,6 +212,9 @@ private slots:
         QTest::newRow("temperature 0xF6 reads -10")
             << "['setVar:to:','','r',['sensor_temperature_so','','3']]" << QList<QByteArray>{"16 0d 03 01"}
             << -10.0f;
+        QTest::newRow("humidity asks with byte 5 = 0")
+            << "['setVar:to:','','r',['sensor_humidity_so','','4']]" << QList<QByteArray>{"16 0d 04 00"}
+            << -10.0f;
         QTest::newRow("ultrasonic 0xFF00 reads 0")
             << "['setVar:to:','','r',['sensor_ultrasonic_zippa','','B']]" << QList<QByteArray>{"16 0f 02"} << 0.0f;
         QTest::newRow("ultrasonic 0xFF00 is an obstacle")
