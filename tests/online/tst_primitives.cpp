@@ -102,6 +102,30 @@ private slots:
         QTest::newRow("ultrasonic obstacle 0xFF00") << 1043 << 15 << 0xFF00 << QString() << 1.0;
         QTest::newRow("ultrasonic obstacle 45") << 1043 << 15 << 45 << QString() << 0.0;
         QTest::newRow("negative raw below limit") << 1019 << 1 << 0x8000 << QString() << 1.0;
+        // One row or two per remaining kind: its scale, or both sides of its limit.
+        QTest::newRow("grey 1000") << 202 << 20 << 1000 << QString() << 25.0;
+        QTest::newRow("grey zippa 1250") << 1041 << 20 << 1250 << QString() << 50.0;
+        QTest::newRow("single grey option 1 at 800") << 1027 << 20 << 800 << "k_white" << 0.0;
+        QTest::newRow("single grey zippa option 0 at 1001") << 1040 << 20 << 1001 << "k_black" << 1.0;
+        QTest::newRow("single grey zippa option 0 at 1000") << 1055 << 20 << 1000 << "k_black" << 0.0;
+        QTest::newRow("single grey zippa option 1 at 399") << 1040 << 20 << 399 << "k_white" << 1.0;
+        QTest::newRow("single grey zippa option 1 at 400") << 1055 << 20 << 400 << "k_white" << 0.0;
+        QTest::newRow("flame 1000") << 203 << 8 << 1000 << QString() << 25.0;
+        QTest::newRow("flame zippa 1000") << 1062 << 8 << 1000 << QString() << 50.0;
+        QTest::newRow("volume 2000") << 1014 << 7 << 2000 << QString() << 50.0;
+        QTest::newRow("volume zippa 1024") << 1064 << 7 << 1024 << QString() << 50.0;
+        QTest::newRow("infrared 2000") << 1025 << 1 << 2000 << QString() << 50.0;
+        QTest::newRow("infrared zippa 1024") << 1053 << 1 << 1024 << QString() << 50.0;
+        QTest::newRow("infrared detection 999") << 1024 << 1 << 999 << QString() << 1.0;
+        QTest::newRow("infrared detection 1000") << 1019 << 1 << 1000 << QString() << 0.0;
+        QTest::newRow("infrared zippa detection 499") << 1037 << 1 << 499 << QString() << 1.0;
+        QTest::newRow("infrared zippa detection 500") << 1052 << 1 << 500 << QString() << 0.0;
+        QTest::newRow("magnetic 2000") << 207 << 12 << 2000 << QString() << 0.0;
+        QTest::newRow("magnetic 2001") << 1034 << 12 << 2001 << QString() << 1.0;
+        QTest::newRow("magnetic zippa 1000") << 1048 << 12 << 1000 << QString() << 0.0;
+        QTest::newRow("magnetic zippa 1001") << 1063 << 12 << 1001 << QString() << 1.0;
+        QTest::newRow("analog input zippa 1024") << 1065 << 20 << 1024 << QString() << 50.0;
+        QTest::newRow("microphone negative raw") << 1010 << 7 << 0xFFF6 << QString() << -10.0;
     }
     void sensors()
     {
