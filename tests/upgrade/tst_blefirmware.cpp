@@ -115,13 +115,25 @@ private slots:
         QVERIFY(m_server.requests().isEmpty());
     }
 
+    // The firmware id becomes a folder of the cache: letters, digits, "_" and "-" only.
+    void unsafeFirmwareIdIsRefused_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("parent folders") << "../../etc";
+        QTest::newRow("trailing line break") << "ZVSIM1\n";
+        QTest::newRow("inner blank") << "ZV SIM1";
+        QTest::newRow("empty") << "";
+    }
     void unsafeFirmwareIdIsRefused()
     {
+        QFETCH(QString, id);
+        const int asked = m_server.requests().size();
         FWUpgradeDialog dialog(nullptr);
-        dialog.start(2, "../../etc");
+        dialog.start(2, id);
+        QTRY_VERIFY(FWUpgradeDialog::firmwareId().isEmpty());
         QTRY_VERIFY(toasted("未读出固件类型"));
-        QVERIFY(FWUpgradeDialog::firmwareId().isEmpty());
-        QVERIFY(m_server.requests().isEmpty());
+        QTest::qWait(100);
+        QCOMPARE(m_server.requests().size(), asked);
     }
 
     void findsDownloadsAndCachesTheNewestFirmware()
