@@ -133,7 +133,13 @@ private slots:
         QCOMPARE(info.Description.value("zh_cn"), QString());
         QCOMPARE(info.Updater.value("u.hotfix"), QString("d"));
         const QString sum = info.checkSum();
-        QCOMPARE(sum.size(), 32);
+        // MD5 of 07 00 00 00, "2.5.8" and "abc", worked out apart from the code.
+        QCOMPARE(sum, QString("0be252c9c2c2637956c850a31d40e0f1"));
+        Hotfix::UpdateInfo wide;
+        wide.Version = -2;
+        wide.AppVersion = QString::fromUtf8("版本");
+        wide.Hash = "h";
+        QCOMPARE(wide.checkSum(), QString("a4f5436aa9f63d3406b9166d886616b0"));
         Hotfix::UpdateInfo other = info;
         other.Description.clear();
         other.Updater.clear();
