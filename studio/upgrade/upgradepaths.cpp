@@ -33,7 +33,8 @@ QString fwDownloadPath()
 
 bool isSafeFirmwareId(const QString &p_id)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_-]+$"));
+    // Anchored to the very end: "$" alone would also let a trailing line break through.
+    static const QRegularExpression plain(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_-]+")));
     return plain.match(p_id).hasMatch();
 }
 

@@ -51,6 +51,9 @@ private slots:
         QTest::newRow("compact") << header(QByteArray::fromHex("05040300"), "VD4404", 32, 80, 200) << 32 << 80 << "3.4.5" << "VD4404";
         QTest::newRow("id fills the field") << header(QByteArray::fromHex("01000000"), "ABCDEFGHIJKLMNOPQRSTUV") << 512 << 516 << "0.0.1" << "ABCDEFGHIJKLMNOPQRST";
         QTest::newRow("short file") << QByteArray(514, '\x01') << 512 << 516 << "" << "";
+        QTest::newRow("byte 3 not in the text") << header(QByteArray::fromHex("03020156"), "RK4404") << 512 << 516 << "1.2.3" << "RK4404";
+        QTest::newRow("id cut by the file end") << header(QByteArray::fromHex("03020100"), "RK4404").left(519) << 512 << 516 << "1.2.3" << "RK4";
+        QTest::newRow("id in Latin-1") << header(QByteArray::fromHex("03020100"), "RK\xE94404") << 512 << 516 << "1.2.3" << QString::fromLatin1("RK\xE94404");
     }
     void read()
     {
@@ -164,6 +167,25 @@ private slots:
         QTest::newRow("unlisted") << "XX0000" << 0;
         QTest::newRow("empty") << "" << 0;
     }
+    // Both tables as listed, walked in ascending id order without gaps.
+    void modelTablesInFull()
+    {
+        const QStringList names{"", "RK 404", "RK 404s", "RK 404", "RK 104", "RK 400", "RK 404", "DX 404",
+                                "DX 407", "DX 405", "VD 404", "VD 407", "VD 405", "TN 404", "RK 107", "TN 407",
+                                "RK 304", "PF 404", "PF 407", "VD 704", "JX 404", "PF 405"};
+        const QStringList codes{"", "RK4404", "RK4407", "RK4404", "RK1404", "RK4400", "RK4405", "DX4404", "DX4407",
+                                "DX4405", "VD4404", "VD4407", "VD4405", "TN4404", "RK1407", "TN4407", "RK3404",
+                                "PF4404", "PF4407", "VD7404", "JX4404", "PF4405", "K210", "K210_CARD", "K210_FACE",
+                                "K210_LANE", "K210_LEARN"};
+        QList<int> ids;
+        for (int id = 0; id < codes.size(); ++id)
+            ids << id;
+        QCOMPARE(controllerModelCodes.keys(), ids);
+        QCOMPARE(controllerModelCodes.values(), codes);
+        QCOMPARE(controllerDisplayNames.keys(), ids.mid(0, names.size()));
+        QCOMPARE(controllerDisplayNames.values(), names);
+    }
+
     void modelTables()
     {
         QFETCH(QString, code);

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -114,13 +115,25 @@ private slots:
         QVERIFY(m_server.requests().isEmpty());
     }
 
+    // The firmware id becomes a folder of the cache: letters, digits, "_" and "-" only.
+    void unsafeFirmwareIdIsRefused_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("parent folders") << "../../etc";
+        QTest::newRow("trailing line break") << "ZVSIM1\n";
+        QTest::newRow("inner blank") << "ZV SIM1";
+        QTest::newRow("empty") << "";
+    }
     void unsafeFirmwareIdIsRefused()
     {
+        QFETCH(QString, id);
+        const int asked = m_server.requests().size();
         FWUpgradeDialog dialog(nullptr);
-        dialog.start(2, "../../etc");
+        dialog.start(2, id);
+        QTRY_VERIFY(FWUpgradeDialog::firmwareId().isEmpty());
         QTRY_VERIFY(toasted("未读出固件类型"));
-        QVERIFY(FWUpgradeDialog::firmwareId().isEmpty());
-        QVERIFY(m_server.requests().isEmpty());
+        QTest::qWait(100);
+        QCOMPARE(m_server.requests().size(), asked);
     }
 
     void findsDownloadsAndCachesTheNewestFirmware()
@@ -176,6 +189,73 @@ private slots:
         QVERIFY(!dialog->isVisible());
         BluetoothInstance::instance()->disconnectDevice();
         QTRY_VERIFY(!BluetoothInstance::instance()->isConnected());
+    }
+
+    // The cached header is read where the current controller type puts it.
+    void cachedHeaderFollowsTheControllerType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("compact type 12") << 12 << "V1.1.1";
+        QTest::newRow("compact type 21") << 21 << "V1.1.1";
+        QTest::newRow("standard type 1") << 1 << "V2.2.2";
+        QTest::newRow("standard type 19") << 19 << "V2.2.2";
+    }
+    void cachedHeaderFollowsTheControllerType()
+    {
+        QFETCH(int, type);
+        QByteArray image = compactImage("ZVSIM2", 1, 1, 1);
+        image.replace(512, 4, QByteArray::fromHex("02020200"));
+        image.replace(516, 20, QByteArray("ZVSIM2").leftJustified(20, '\0'));
+        const QString cache = QCoreApplication::applicationDirPath() + "/firmwares/artisan/ZVSIM2/UPDATE.bin";
+        QDir().mkpath(QFileInfo(cache).absolutePath());
+        QFile file(cache);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(image);
+        file.close();
+        CommonHelper::instance()->setControllerType(type, false);
+        FWUpgradeDialog dialog(nullptr);
+        dialog.start(2, "ZVSIM2");
+        QTRY_VERIFY(m_server.requests().contains("/app/version?appid=ZVSIM2"));
+        CommonHelper::instance()->setControllerType(12, false);
+        QTEST(dialog.versionLabel()->text(), "shown");
+        QCOMPARE(dialog.localVersion(), dialog.versionLabel()->text().mid(1));
+        QTRY_VERIFY(toasted("固件版本检测失败,网络错误"));
+    }
+
+    // The bar never goes back, ignores the first few per cent of a transfer and
+    // shows 0 for the first tenth of a download; replies of another command change nothing.
+    void progressAndStrayReplies()
+    {
+        FWUpgradeDialog dialog(nullptr);
+        QProgressBar *bar = dialog.progressBar();
+        dialog.onDownloadProgress(9, 100);
+        QCOMPARE(bar->value(), 0);
+        dialog.onDownloadProgress(37, 100);
+        QCOMPARE(bar->value(), 37);
+        bar->setValue(0);
+        dialog.onOtaProgress(5);
+        QCOMPARE(bar->value(), 0);
+        dialog.onOtaProgress(40);
+        QCOMPARE(bar->value(), 40);
+        dialog.onOtaProgress(20);
+        QCOMPARE(bar->value(), 40);
+        bar->setValue(48);
+        dialog.onProgressTimerUpdate();
+        QCOMPARE(bar->value(), 49);
+
+        dialog.start(2, "ZVSIM3");
+        QTRY_VERIFY(m_server.requests().contains("/app/version?appid=ZVSIM3"));
+        const QString message = dialog.messageLabel()->text();
+        QByteArray stray = protocol::makeFirmwareInfoRequest();
+        stray[2] = char(0xF8);
+        dialog.onReceive(stray);
+        QCOMPARE(FWUpgradeDialog::firmwareId(), QString("ZVSIM3"));
+        QCOMPARE(dialog.messageLabel()->text(), message);
+        m_toasts.clear();
+        dialog.onReceive(QByteArray());
+        QTRY_VERIFY(toasted("未读出固件类型"));
+        QCOMPARE(FWUpgradeDialog::firmwareId(), QString("ZVSIM3"));
     }
 
     void cacheMissingIsReported()

@@ -1,7 +1,9 @@
 #include "httptestserver.h"
 #include "../common/testhome.h"
 
+#include "commonhelper.h"
 #include "config.h"
+#include "fwinforeader.h"
 #include "httpdownloadqt.h"
 #include "httprequestqt.h"
 #include "trtext.h"
@@ -19,6 +21,31 @@
 
 namespace {
 const QString kQuery = QStringLiteral("/app/version?appid=com.zelvorine.tessera");
+
+// A firmware image with the standard header: version at 512 (patch, minor, major), project id at 516.
+QByteArray firmwareImage(const QByteArray &p_projectId, int p_major, int p_minor, int p_patch)
+{
+    QByteArray image(1024, '\x11');
+    image[512] = char(p_patch);
+    image[513] = char(p_minor);
+    image[514] = char(p_major);
+    image[515] = 0;
+    image.replace(516, 20, p_projectId.leftJustified(20, '\0'));
+    return image;
+}
+
+bool writeImage(const QString &p_path, const QByteArray &p_data)
+{
+    QDir().mkpath(QFileInfo(p_path).absolutePath());
+    QFile file(p_path);
+    return file.open(QIODevice::WriteOnly) && file.write(p_data) == p_data.size();
+}
+
+QByteArray readImage(const QString &p_path)
+{
+    QFile file(p_path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 }
 
 // The update window against a local version service: offers, skipped and
@@ -235,6 +262,102 @@ private slots:
             QCOMPARE(dialog.contentLabel()->text(), QString("安装包无法启动"));
             QVERIFY(dialog.okButton()->isEnabled());
         }
+    }
+
+    // A hot fix is offered only for this studio version, a new revision and a higher
+    // number; a skipped number is prepared but not shown.
+    void hotfixOffers_data()
+    {
+        QTest::addColumn<QString>("appVersion");
+        QTest::addColumn<int>("oldNumber");
+        QTest::addColumn<QString>("oldHash");
+        QTest::addColumn<QString>("skipped");
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("offered") << "2.5.8" << 3 << "h3" << "" << true << true;
+        QTest::newRow("another studio version") << "2.5.9" << 3 << "h3" << "" << false << false;
+        QTest::newRow("same revision") << "2.5.8" << 3 << "h5" << "" << false << false;
+        QTest::newRow("number not higher") << "2.5.8" << 5 << "h3" << "" << false << false;
+        QTest::newRow("this number skipped") << "2.5.8" << 3 << "h3" << "5" << true << false;
+        QTest::newRow("older number skipped") << "2.5.8" << 3 << "h3" << "4" << true << true;
+    }
+    void hotfixOffers()
+    {
+        QFETCH(QString, appVersion);
+        QFETCH(int, oldNumber);
+        QFETCH(QString, oldHash);
+        QFETCH(QString, skipped);
+        QFETCH(bool, offered);
+        QFETCH(bool, shown);
+        Config::setString(CONFIG_ID_HOTFIX_IGNORE_VERSION, skipped);
+        UpgradeDialog dialog(nullptr);
+        Hotfix::UpdateInfo installed;
+        installed.Version = oldNumber;
+        installed.AppVersion = "2.5.8";
+        installed.Hash = oldHash;
+        Hotfix::UpdateInfo newest;
+        newest.Version = 5;
+        newest.AppVersion = appVersion;
+        newest.Hash = "h5";
+        newest.Description = {{"zh_cn", "修复"}, {"en", "fixes"}};
+        dialog.onHotfix_checkResult(installed, newest);
+        QCOMPARE(dialog.isVisible(), shown);
+        if (!offered) {
+            QCOMPARE(dialog.contentLabel()->text(), TRText::instance()->text("k_upgrade_no_update_needed"));
+            QCOMPARE(dialog.okAction(), 1);
+            return;
+        }
+        QCOMPARE(dialog.okAction(), 2);
+        QCOMPARE(dialog.titleLabel()->text(), QString("发现新资源"));
+        QCOMPARE(dialog.versionLabel()->text(), QString("version:5"));
+        QCOMPARE(dialog.contentLabel()->text(), QString("fixes"));
+        if (!shown)
+            return;
+        // Skipping it records the number.
+        dialog.notPromptedBox()->setChecked(true);
+        QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(Config::getString(CONFIG_ID_HOTFIX_IGNORE_VERSION), QString("5"));
+        QVERIFY(Config::getList(CONFIG_ID_APP_UPGRADE_IGNORE_VERSION).isEmpty());
+    }
+
+    // One question per supported controller type, under its model code; a newer
+    // release of the right model replaces the local file, the others leave theirs.
+    void firmwareChecks()
+    {
+        const QString rk4400 = CommonHelper::firmwarePath(5);
+        const QString rk4407 = CommonHelper::firmwarePath(2);
+        QVERIFY(writeImage(rk4400, firmwareImage("RK4400", 1, 2, 0)));
+        QVERIFY(writeImage(rk4407, firmwareImage("RK4407", 2, 0, 0)));
+        const QByteArray newer = firmwareImage("RK4400", 1, 10, 0);
+        m_server.set("/fw/RK4400.bin", {200, newer, {}, -1, false});
+        m_server.set("/fw/RK4407.bin", {200, firmwareImage("RK4407", 2, 0, 0), {}, -1, false});
+        m_server.setJson("/app/version?appid=RK4400", QStringLiteral(R"({"state":1,"appversion":"1.10.0","appurl":"%1"})")
+                                                          .arg(m_server.url("/fw/RK4400.bin")).toUtf8());
+        m_server.setJson("/app/version?appid=RK4407", QStringLiteral(R"({"state":1,"appversion":"2.0.0","appurl":"%1"})")
+                                                          .arg(m_server.url("/fw/RK4407.bin")).toUtf8());
+        const int before = m_server.requests().size();
+        UpgradeDialog dialog(nullptr);
+        QSignalSpy ended(&dialog, &UpgradeDialog::firmwareCheckEnded);
+        dialog.checkFirmwareUpdates();
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 7, 10000);
+        QStringList asked = m_server.requests().mid(before);
+        asked.removeAll("/fw/RK4400.bin");
+        asked.sort();
+        QCOMPARE(asked, (QStringList{"/app/version?appid=JX4404", "/app/version?appid=RK4400",
+                                     "/app/version?appid=RK4404", "/app/version?appid=RK4404",
+                                     "/app/version?appid=RK4405", "/app/version?appid=RK4407",
+                                     "/app/version?appid=VD7404"}));
+        QMap<QString, QPair<int, bool>> outcome;
+        for (const QList<QVariant> &signal : qAsConst(ended))
+            outcome.insert(signal.at(0).toString(), {signal.at(1).toInt(), signal.at(2).toBool()});
+        QCOMPARE(outcome.value("RK4400"), qMakePair(0, true));
+        QCOMPARE(outcome.value("RK4407"), qMakePair(0, false));
+        QCOMPARE(outcome.value("JX4404"), qMakePair(1, false));
+        QCOMPARE(readImage(rk4400), newer);
+        QCOMPARE(readImage(rk4407), firmwareImage("RK4407", 2, 0, 0));
+        QFile::remove(rk4400);
+        QFile::remove(rk4407);
     }
 
     void oldInstallerIsRemovedOnce()

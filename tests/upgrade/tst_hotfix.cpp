@@ -33,6 +33,47 @@ QString md5(const QByteArray &p_data)
     return QCryptographicHash::hash(p_data, QCryptographicHash::Md5).toHex();
 }
 
+
+// A stand-in for the updater program: records how it was started and answers with
+// frames built here from the message layout (magic, X.25 CRC, length, JSON).
+const char kFakeUpdater[] = R"(#!/usr/bin/env python3
+import json, os, sys, time
+
+def crc_x25(data):
+    crc = 0xFFFF
+    for byte in data:
+        crc ^= byte
+        for _ in range(8):
+            crc = (crc >> 1) ^ 0x8408 if crc & 1 else crc >> 1
+    return crc ^ 0xFFFF
+
+def frame(obj):
+    payload = json.dumps(obj).encode('utf-8')
+    body = len(payload).to_bytes(4, 'little', signed=True) + payload
+    return b'\xA0\xB0\xC0\xD0' + crc_x25(body).to_bytes(2, 'little') + body
+
+def send(data):
+    sys.stdout.buffer.write(data)
+    sys.stdout.buffer.flush()
+
+started = json.dumps({'args': sys.argv[1:], 'cwd': os.getcwd()})
+command = sys.argv[2] if len(sys.argv) > 2 else ''
+if command == 'fix':
+    with open(os.environ['TF_FAKE_UPDATER_LOG'], 'w') as log:
+        log.write(started)
+elif command == 'check':
+    send(frame({'cmd': 'check_result', 'OldVersion': {'Version': 3, 'AppVersion': '2.5.8', 'Hash': 'h3'}})
+         + frame({'cmd': 'download_progress', 'progress': 42.9, 'message': started}))
+    split = frame({'cmd': 'download_completed', 'errorMessage': 'boom', 'errorId': 7})
+    for part in (split[:3], split[3:12], split[12:]):
+        send(part)
+        time.sleep(0.2)
+    send(frame({'cmd': 'download_progress', 'message': 'no progress'}) + frame({'cmd': 'unknown'}))
+elif command == 'download':
+    send(frame({'cmd': 'download_progress', 'progress': 100, 'message': started})
+         + frame({'cmd': 'download_completed'}))
+)";
+
 }
 
 // The hot fix: the updater's frames, the resource record and its check sum,
@@ -92,7 +133,13 @@ private slots:
         QCOMPARE(info.Description.value("zh_cn"), QString());
         QCOMPARE(info.Updater.value("u.hotfix"), QString("d"));
         const QString sum = info.checkSum();
-        QCOMPARE(sum.size(), 32);
+        // MD5 of 07 00 00 00, "2.5.8" and "abc", worked out apart from the code.
+        QCOMPARE(sum, QString("0be252c9c2c2637956c850a31d40e0f1"));
+        Hotfix::UpdateInfo wide;
+        wide.Version = -2;
+        wide.AppVersion = QString::fromUtf8("版本");
+        wide.Hash = "h";
+        QCOMPARE(wide.checkSum(), QString("a4f5436aa9f63d3406b9166d886616b0"));
         Hotfix::UpdateInfo other = info;
         other.Description.clear();
         other.Updater.clear();
@@ -140,6 +187,66 @@ private slots:
         QVERIFY(QFile::exists(app + "/plain.txt"));
         QVERIFY(QFile::exists(root.path() + "/evil.hotfix"));
         QVERIFY(!QFile::exists(root.path() + "/evil"));
+    }
+
+    // The three command lines the updater is started with, and what its framed
+    // messages turn into: fractions cut, errors before commands, missing records empty.
+    void updaterCommandLinesAndMessages()
+    {
+        QTemporaryDir app(QDir::tempPath() + "/tf updater XXXXXX");
+        const QString script = app.filePath("ZelvorineUpdater-fake");
+        writeFile(script, kFakeUpdater);
+        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString url = "https://res.example.invalid/_res/hotfix_com_zelvorine_tessera/git/";
+        Hotfix hotfix(url, nullptr);
+        Hotfix::updaterPath = script;
+        const QString appFolder = QDir(QCoreApplication::applicationDirPath()).canonicalPath();
+        QSignalSpy result(&hotfix, &Hotfix::checkResult);
+        QSignalSpy progress(&hotfix, &Hotfix::downloadProgress);
+        QSignalSpy done(&hotfix, &Hotfix::downloadCompletion);
+        QSignalSpy error(&hotfix, &Hotfix::error);
+
+        hotfix.check();
+        QTRY_COMPARE_WITH_TIMEOUT(progress.size(), 2, 10000);
+        QCOMPARE(result.size(), 1);
+        const auto oldVersion = result.at(0).at(0).value<Hotfix::UpdateInfo>();
+        const auto newVersion = result.at(0).at(1).value<Hotfix::UpdateInfo>();
+        QCOMPARE(oldVersion.Version, 3);
+        QCOMPARE(oldVersion.Hash, QString("h3"));
+        QCOMPARE(newVersion.Version, 0);
+        QVERIFY(newVersion.AppVersion.isEmpty() && newVersion.Hash.isEmpty() && newVersion.Description.isEmpty());
+        QCOMPARE(progress.at(0).at(0).toInt(), 42);
+        const QJsonObject checkRun = QJsonDocument::fromJson(progress.at(0).at(1).toString().toUtf8()).object();
+        QCOMPARE(checkRun.value("args").toVariant().toStringList(),
+                 (QStringList{"-cmd", "check", "-url", url, "-pack", "true"}));
+        QCOMPARE(QDir(checkRun.value("cwd").toString()).canonicalPath(), appFolder);
+        QCOMPARE(error.size(), 1);
+        QCOMPARE(error.at(0), (QList<QVariant>{7, QString("boom")}));
+        QVERIFY(done.isEmpty());
+        QCOMPARE(progress.at(1), (QList<QVariant>{0, QString("no progress")}));
+
+        QTRY_VERIFY(hotfix.process->state() == QProcess::NotRunning);
+        progress.clear();
+        hotfix.download();
+        QVERIFY(done.wait(10000));
+        QCOMPARE(progress.size(), 1);
+        QCOMPARE(progress.at(0).at(0).toInt(), 100);
+        QCOMPARE(QJsonDocument::fromJson(progress.at(0).at(1).toString().toUtf8())
+                     .object().value("args").toVariant().toStringList(),
+                 (QStringList{"-cmd", "download", "-url", url, "-pack", "true"}));
+
+        const QString log = app.filePath("fix.json");
+        qputenv("TF_FAKE_UPDATER_LOG", log.toLocal8Bit());
+        hotfix.fix();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(log).size() > 0, 10000);
+        QFile fixFile(log);
+        QVERIFY(fixFile.open(QIODevice::ReadOnly));
+        const QJsonObject fixRun = QJsonDocument::fromJson(fixFile.readAll()).object();
+        QCOMPARE(fixRun.value("args").toVariant().toStringList(),
+                 (QStringList{"-cmd", "fix", "-ppid", QString::number(QCoreApplication::applicationPid()), "-ppfp",
+                              QCoreApplication::applicationFilePath(), "-pack", "true", "-ui", "true"}));
+        QCOMPARE(QDir(fixRun.value("cwd").toString()).canonicalPath(), appFolder);
+        QCOMPARE(error.size(), 1);
     }
 
     void missingUpdaterIsAnError()

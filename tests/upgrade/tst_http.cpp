@@ -50,6 +50,9 @@ private slots:
         m_server.set("/moved", {302, QByteArray(), m_server.url("/text").toLatin1(), -1, false});
         m_server.set("/file", {200, m_body, {}, -1, false});
         m_server.set("/filemoved", {302, QByteArray(), m_server.url("/file").toLatin1(), -1, false});
+        // Servers often send a small page with a redirect; it is not part of the file.
+        m_server.set("/filemovedpage", {302, "<html>moved</html>", m_server.url("/file").toLatin1(), -1, false});
+        m_server.set("/movedpage", {302, "<html>moved</html>", m_server.url("/text").toLatin1(), -1, false});
         m_server.set("/short", {200, m_body, {}, 1000, false});
         m_server.set("/stall", {200, m_body.repeated(40), {}, -1, true});
         HttpRequestQt::setStallTimeout(400);
@@ -64,6 +67,7 @@ private slots:
         QTest::newRow("body") << "/text" << 0 << QByteArray("{\"state\":0}");
         QTest::newRow("empty body") << "/empty" << 0 << QByteArray();
         QTest::newRow("redirect followed") << "/moved" << 0 << QByteArray("{\"state\":0}");
+        QTest::newRow("redirect with a page") << "/movedpage" << 0 << QByteArray("{\"state\":0}");
         QTest::newRow("404") << "/missing" << int(QNetworkReply::ContentNotFoundError) << QByteArray();
         QTest::newRow("stalled") << "/stall" << int(QNetworkReply::TimeoutError) << QByteArray();
     }
@@ -87,6 +91,7 @@ private slots:
         QTest::addColumn<int>("error");
         QTest::newRow("whole body") << "/file" << 0;
         QTest::newRow("redirect followed") << "/filemoved" << 0;
+        QTest::newRow("redirect with a page") << "/filemovedpage" << 0;
         QTest::newRow("404") << "/missing" << int(QNetworkReply::ContentNotFoundError);
         QTest::newRow("short body") << "/short" << HttpDownloadqt::kShortBody;
         QTest::newRow("stalled") << "/stall" << int(QNetworkReply::TimeoutError);

@@ -163,22 +163,33 @@ private slots:
     {
         QTest::addColumn<QString>("route");
         QTest::addColumn<QString>("message");
-        QTest::newRow("wrong project") << "/other.bin" << "数据解析错误";
-        QTest::newRow("truncated") << "/short.bin" << "网络错误";
-        QTest::newRow("stalled") << "/stall.bin" << "网络错误";
-        QTest::newRow("404") << "/missing.bin" << "网络错误";
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("wrong project") << "/other.bin" << "数据解析错误" << false;
+        QTest::newRow("truncated") << "/short.bin" << "网络错误" << false;
+        QTest::newRow("stalled") << "/stall.bin" << "网络错误" << false;
+        QTest::newRow("404") << "/missing.bin" << "网络错误" << false;
+        QTest::newRow("target locked") << "/good.bin" << "文件操作错误" << true;
     }
     void failuresKeepTheOldFile()
     {
         QFETCH(QString, route);
-        const QString target = m_dir.path() + "/kept.bin";
+        QFETCH(bool, locked);
+        const QString folder = m_dir.path() + "/kept " + QTest::currentDataTag();
+        QVERIFY(QDir().mkpath(folder));
+        const QString target = folder + "/kept.bin";
         const QByteArray old = firmwareImage("VD4404", 1, 0, 0);
         {
             QFile file(target);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(old);
         }
+        if (locked) {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+            if (QFile(folder + "/probe").open(QIODevice::WriteOnly))
+                QSKIP("running as a user who writes anywhere");
+        }
         const QByteArray image = firmwareImage("VD4404", 2, 0, 0);
+        m_server.set("/good.bin", {200, image, {}, -1, false});
         m_server.set("/other.bin", {200, firmwareImage("TN4404", 2, 0, 0), {}, -1, false});
         m_server.set("/short.bin", {200, image, {}, 600, false});
         m_server.set("/stall.bin", {200, image, {}, -1, true});
@@ -187,6 +198,7 @@ private slots:
         AppDownloader downloader(target, "VD4404", "1.0.0", nullptr);
         downloader.requireProjectId("VD4404", FwInfoReader::kVersionOffset, FwInfoReader::kProjectIdOffset);
         const QList<QVariant> result = runCheck(downloader);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(result.value(1).toInt(), 1);
         QTEST(result.value(2).toString(), "message");
         QCOMPARE(readAll(target), old);
