@@ -418,8 +418,9 @@ void ToolsDialog::networkFWCheck(const QString &p_id)
 
 QString ToolsDialog::firmwareTargetName(const QString &p_dir, const QString &p_id, const QString &p_version)
 {
-    // The version comes from the service and becomes part of a path.
-    static const QRegularExpression plain(QStringLiteral("^[0-9A-Za-z._-]+$"));
+    // The version comes from the service and becomes part of a path; anchored to the
+    // very end, since "$" alone lets a trailing line break through.
+    static const QRegularExpression plain(QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-Za-z._-]+")));
     if (!plain.match(p_version).hasMatch())
         return QString();
     return QStringLiteral("%1/%2-v%3.bin").arg(p_dir, p_id, p_version);

@@ -293,6 +293,7 @@ private slots:
         QTest::newRow("backslash") << "1.0\\x" << QString();
         QTest::newRow("empty") << "" << QString();
         QTest::newRow("space") << "1 2" << QString();
+        QTest::newRow("trailing line break") << "1.2\n" << QString();
     }
 
     void firmwareTargetName()
