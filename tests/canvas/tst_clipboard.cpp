@@ -76,6 +76,9 @@ private slots:
     void menuOfClickedBlock();
     void addCommentByMenuClick_data();
     void addCommentByMenuClick();
+    void argumentMenusByClicks();
+    void pastedDocuments_data();
+    void pastedDocuments();
     void refusedClipboard_data();
     void refusedClipboard();
     void menuDeleteIsOneUndoableStep_data();
@@ -334,6 +337,108 @@ void TestClipboard::addCommentByMenuClick()
     QCOMPARE(added->block(), owner ? byId(owner) : nullptr);
     if (!owner)
         QVERIFY((added->scenePos() - at).manhattanLength() <= 2);
+}
+
+// Menus of argument slots, opened and chosen by clicks: a list menu, and a menu whose
+// choice sets the menu and value of a second slot.
+void TestClipboard::argumentMenusByClicks()
+{
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(
+        projectDocument(one(QJsonArray{200, 200, one(QJsonArray{"action_sound_so", testId(1), "k_hello", "k_hi"})}))));
+    ZVBlockBase *block = byId(1);
+    QVERIFY(block && block->argAt(1));
+    const auto keysOfOpenMenu = [&f] {
+        QStringList keys;
+        for (Menu *menu : Menu::openMenus(f.pane))
+            for (MenuItem *item : menu->items())
+                keys << item->key();
+        return keys;
+    };
+    const auto click = [&f](const QPointF &p_at) {
+        f.press(p_at);
+        f.release(p_at);
+    };
+    const int history = f.pane->undoStack()->count();
+
+    const QPointF corner = block->argAt(1)->mapToScene(block->argAt(1)->boundingRect().bottomLeft());
+    click(block->argAt(1)->sceneBoundingRect().center());
+    QCOMPARE(keysOfOpenMenu(), BlockCatalog::menuEntries(QStringLiteral("k_hello")));
+    QCOMPARE(Menu::openMenus(f.pane).first()->x(), qreal(int(corner.x() - 9)));
+    // The value already shown is still a step of its own.
+    QVERIFY(clickEntry(f, QStringLiteral("k_hi")));
+    QCOMPARE(f.pane->undoStack()->count(), history + 1);
+    QCOMPARE(block->argAt(1)->value().toString(), QStringLiteral("k_hi"));
+
+    click(block->argAt(0)->sceneBoundingRect().center());
+    QCOMPARE(keysOfOpenMenu(), BlockCatalog::menuEntries(QStringLiteral("soundType")));
+    QVERIFY(clickEntry(f, QStringLiteral("k_animal")));
+    QCOMPARE(f.pane->undoStack()->count(), history + 2);
+    QCOMPARE(compact(writeBlockJson(block)), compact(QJsonArray{"action_sound_so", testId(1), "k_animal", "k_duck"}));
+    QCOMPARE(block->argAt(1)->menuName(), QStringLiteral("k_animal"));
+
+    f.pane->undo();
+    QCOMPARE(compact(writeBlockJson(byId(1))), compact(QJsonArray{"action_sound_so", testId(1), "k_hello", "k_hi"}));
+    QCOMPARE(byId(1)->argAt(1)->menuName(), QStringLiteral("k_hello"));
+}
+
+// Clipboard documents written by hand: the stack pasted (ids as "@", none when
+// nothing is pasted) and how many comments come with it, and on which pasted block.
+void TestClipboard::pastedDocuments_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("stack");
+    QTest::addColumn<QList<int>>("commentBlocks");
+    QTest::newRow("version 2, no ids")
+        << R"({"Version":"2","Scripts":[[5,5,[["controlWait","5"],["controlWait","6"]]]],)"
+           R"("scriptComments":[[0,0,200,100,true,1,"two"]]})"
+        << R"([["controlWait","@","5"],["controlWait","@","6"]])" << QList<int>{1};
+    QTest::newRow("no version, no controller")
+        << R"({"Scripts":[[0,0,[["controlWait","7"]]]]})" << R"([["controlWait","@","7"]])" << QList<int>{};
+    QTest::newRow("only the first stack")
+        << R"({"Version":"3","Scripts":[[0,0,[["controlWait","aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa","1"]]],)"
+           R"([0,0,[["controlWait","bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb","2"]]]]})"
+        << R"([["controlWait","@","1"]])" << QList<int>{};
+    QTest::newRow("a free comment alone")
+        << R"({"Version":"3","Scripts":[],"scriptComments":[["cccccccccccccccccccccccccccccccc",0,0,200,100,true,-1,"x"]]})"
+        << "" << QList<int>{-1};
+}
+
+void TestClipboard::pastedDocuments()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, stack);
+    QFETCH(QList<int>, commentBlocks);
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(program()));
+    f.pane->refreshItemLists();
+    const QList<ZVBlockBase *> before = f.pane->scripts();
+    const int comments = f.pane->comments().size();
+    ClipBoard::instance()->setData(projectMimeType, document);
+    QVERIFY(BlockMenus::pasteBlocks(QPointF(400, 700)));
+    ZVBlockBase *pasted = nullptr;
+    for (ZVBlockBase *top : f.pane->scripts())
+        if (!before.contains(top))
+            pasted = top;
+    if (stack.isEmpty()) {
+        QVERIFY(!pasted);
+    } else {
+        QVERIFY(pasted);
+        QString written = blockStackToJsonText(pasted);
+        written.replace(QRegularExpression(QStringLiteral("\"[0-9a-f]{32}\"")), QStringLiteral("\"@\""));
+        QCOMPARE(written, stack);
+        QCOMPARE(pasted->scenePos(), QPointF(400, 700));
+    }
+    f.pane->refreshItemLists();
+    const QList<TesseraComment *> all = f.pane->comments();
+    QCOMPARE(all.size(), comments + commentBlocks.size());
+    const QList<ZVBlockBase *> blocks = pasted ? ZVBlockBase::collectAllBlocks({pasted}) : QList<ZVBlockBase *>();
+    for (int i = 0; i < commentBlocks.size(); ++i)
+        QCOMPARE(all.at(comments + i)->block(), blocks.value(commentBlocks[i]));
+    f.pane->undo();
+    QCOMPARE(f.pane->scripts(), before);
+    f.pane->refreshItemLists();
+    QCOMPARE(f.pane->comments().size(), comments);
 }
 
 void TestClipboard::refusedClipboard_data()
