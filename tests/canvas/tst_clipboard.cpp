@@ -77,6 +77,8 @@ private slots:
     void addCommentByMenuClick_data();
     void addCommentByMenuClick();
     void argumentMenusByClicks();
+    void menuOfABlockUndoneAway_data();
+    void menuOfABlockUndoneAway();
     void pastedDocuments_data();
     void pastedDocuments();
     void refusedClipboard_data();
@@ -380,6 +382,55 @@ void TestClipboard::argumentMenusByClicks()
     f.pane->undo();
     QCOMPARE(compact(writeBlockJson(byId(1))), compact(QJsonArray{"action_sound_so", testId(1), "k_hello", "k_hi"}));
     QCOMPARE(byId(1)->argAt(1)->menuName(), QStringLiteral("k_hello"));
+}
+
+// A menu left open on a block while the step that made the block is undone (from the
+// tool bar): the menu goes with the block, and a click where it was does nothing.
+void TestClipboard::menuOfABlockUndoneAway_data()
+{
+    QTest::addColumn<bool>("onSlot");
+    QTest::newRow("block menu") << false;
+    QTest::newRow("argument menu") << true;
+}
+
+void TestClipboard::menuOfABlockUndoneAway()
+{
+    QFETCH(bool, onSlot);
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(program()));
+    ClipBoard::instance()->setData(projectMimeType,
+                                   QString::fromUtf8(projectDocument(one(QJsonArray{
+                                       0, 0, one(QJsonArray{"action_sound_so", testId(5), "k_hello", "k_hi"})}))));
+    QVERIFY(BlockMenus::pasteBlocks(QPointF(400, 600)));
+    ZVBlockBase *pasted = nullptr;
+    for (ZVBlockBase *top : f.pane->scripts())
+        if (top->opcode() == QLatin1String("action_sound_so"))
+            pasted = top;
+    QVERIFY(pasted);
+    const QString before = ClipBoard::instance()->data(projectMimeType);
+    QPointF at = pasted->scenePos() + QPointF(4, 4);
+    if (onSlot) {
+        at = pasted->argAt(1)->sceneBoundingRect().center();
+        f.press(at);
+        f.release(at);
+    } else {
+        rightClick(f, at);
+    }
+    QCOMPARE(Menu::openMenus(f.pane).size(), 1);
+    MenuItem *entry = Menu::openMenus(f.pane).first()->items().value(1);
+    QVERIFY(entry);
+    const QPointF entryAt = entry->sceneBoundingRect().center();
+    const int history = f.pane->undoStack()->index();
+
+    QPointer<ZVBlockBase> watched(pasted);
+    f.pane->undo();
+    QVERIFY(!watched);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(Menu::openMenus(f.pane).isEmpty());
+    f.press(entryAt);
+    f.release(entryAt);
+    QCOMPARE(f.pane->undoStack()->index(), history - 1);
+    QCOMPARE(ClipBoard::instance()->data(projectMimeType), before);
 }
 
 // Clipboard documents written by hand: the stack pasted (ids as "@", none when
