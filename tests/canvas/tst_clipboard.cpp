@@ -8,6 +8,7 @@
 #include "menu.h"
 #include "menuitem.h"
 #include "taskrules.h"
+#include "zvblockshapebase.h"
 
 #include <QUndoStack>
 
@@ -291,6 +292,9 @@ void TestClipboard::menuOfClickedBlock()
     QVERIFY(block);
     const QPointF at = block->sceneBoundingRect().topLeft() + QPointF(3, block->boundingRect().height() / 2);
     QCOMPARE(rightClick(f, at), keys);
+    // In the colour of the block the menu is about.
+    ZVBlockBase *about = keys.first() == QLatin1String("k_edit") ? byId(9) : block;
+    QCOMPARE(Menu::openMenus(f.pane).first()->color(), about->outline()->baseColor());
     Menu::closeAll(f.pane);
 }
 
@@ -332,6 +336,8 @@ void TestClipboard::addCommentByMenuClick()
     }
     const QStringList keys = rightClick(f, at);
     QVERIFY2(keys.contains(QStringLiteral("k_add_comment")), qPrintable(keys.join(',')));
+    if (!clicked)
+        QCOMPARE(Menu::openMenus(f.pane).first()->color(), QColor(100, 200, 255));
     QVERIFY(clickEntry(f, QStringLiteral("k_add_comment")));
     f.pane->refreshItemLists();
     QCOMPARE(f.pane->comments().size(), comments + 1);
