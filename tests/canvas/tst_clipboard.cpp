@@ -267,11 +267,13 @@ void TestClipboard::menuOfClickedBlock()
 {
     QFETCH(QString, target);
     QFETCH(QStringList, keys);
-    const QJsonArray definition{QJsonArray{"procDef", testId(9), "walk %n", QJsonArray{"steps"}, QJsonArray{"1"}, false},
-                                QJsonArray{"controlWait", testId(10), QJsonArray{"getParam", testId(11), "steps", "r"}}};
+    const QJsonArray definition{
+        QJsonArray{"procDef", testId(9), "walk %n", QJsonArray{"steps"}, QJsonArray{"1"}, false},
+        QJsonArray{"controlWait", testId(10), QJsonArray{"getParam", testId(11), "steps", "r"}}};
+    const QJsonArray task = one(QJsonArray{"sub_task_2", testId(12)});
     CanvasFixture f;
-    QVERIFY(f.pane->loadProject(projectDocument(QJsonArray{QJsonArray{600, 100, definition},
-                                                           QJsonArray{300, 500, one(QJsonArray{"sub_task_2", testId(12)})}})));
+    QVERIFY(f.pane->loadProject(
+        projectDocument(QJsonArray{QJsonArray{600, 100, definition}, QJsonArray{300, 500, task}})));
     ClipBoard::instance()->setData(QStringLiteral("text/plain"), QStringLiteral("x"));
     // As the palette's task rules answer it in the studio.
     CanvasServices::instance().isSubtaskHat = [](const ZVBlockBase *p_block) {
@@ -457,7 +459,8 @@ void TestClipboard::pastedDocuments_data()
            R"([0,0,[["controlWait","bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb","2"]]]]})"
         << R"([["controlWait","@","1"]])" << QList<int>{};
     QTest::newRow("a free comment alone")
-        << R"({"Version":"3","Scripts":[],"scriptComments":[["cccccccccccccccccccccccccccccccc",0,0,200,100,true,-1,"x"]]})"
+        << R"({"Version":"3","Scripts":[],)"
+           R"("scriptComments":[["cccccccccccccccccccccccccccccccc",0,0,200,100,true,-1,"x"]]})"
         << "" << QList<int>{-1};
 }
 
