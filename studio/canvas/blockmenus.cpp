@@ -159,6 +159,10 @@ void BlockMenus::presentMenu(const QStringList &p_keys, const QPointF &p_scenePo
                           kMenuBuildColor, 28);
     for (const QString &key : p_keys)
         menu->addItem(TRText::instance()->text(key), key, true, false);
+    // The handlers act on the block or slot: an undo that deletes it while the menu is
+    // open closes the menu rather than leave a choice acting on a deleted item.
+    if (QObject *target = m_arg ? static_cast<QObject *>(m_arg) : static_cast<QObject *>(m_block))
+        menu->watch(target);
     menu->setColor(m_block && m_block->outline() ? m_block->outline()->baseColor() : kDefaultMenuColor);
     menu->setItemHeight(22);
     QPointF at = p_scenePos;

@@ -245,6 +245,23 @@ private slots:
         QVERIFY(!m_criticals.first().contains(QString::fromUtf8("循环中断模块")));
     }
 
+    // A misplaced break and a parameter reporter outside its definition: the download
+    // names the parameter alone.
+    void downloadNamesParameterBeforeBreak()
+    {
+        ZVBlockBase *orphanBreak = ZVBlock::createByOpcode(blockOpcode(304));
+        ZVBlockBase *param = blockStackFromJsonText(QStringLiteral(R"([["getParam","%1","x","r"]])")
+                                                        .arg(QString(32, QLatin1Char('e'))));
+        QVERIFY(orphanBreak && param);
+        m_window->canvas()->attachItem(orphanBreak);
+        m_window->canvas()->attachItem(param);
+        param->setPos(600, 600);
+        m_window->OnDownload("RunA");
+        QCOMPARE(m_criticals, QStringList{MainWindow::tr("参数引用异常,请重新编辑或删除异常模块")});
+        delete param;
+        delete orphanBreak;
+    }
+
     void saveAndReopenRoundTrip()
     {
         const QStringList before = scriptTexts(m_window->canvas());

@@ -79,6 +79,7 @@ private slots:
     void fromJsonTextRefusesNonArrays_data();
     void fromJsonTextRefusesNonArrays();
     void procDefKeepsFlagWhenAbsent();
+    void specialFormsKeepTheirIds();
     void cloneGivesFreshIds();
     void programStackReadsAsItsArrays_data();
     void programStackReadsAsItsArrays();
@@ -136,6 +137,37 @@ void TestBlockJson::readCases_data()
     QTest::newRow("surplus of a command block dropped")
         << 3 << R"(["controlWait","@","1",[["controlWait","@","2"]]])" << R"(["controlWait","@","1"])";
     QTest::newRow("empty string kept") << 3 << R"(["controlWait","@",""])" << R"(["controlWait","@",""])";
+    QTest::newRow("version 2 call") << 2
+        << R"(["call","walk %n %s","7","x"])"
+        << R"(["call","@","walk %n %s","7","x"])";
+    QTest::newRow("version 1 getParam with type") << 1 << R"(["getParam","x","b"])" << R"(["getParam","@","x","b"])";
+    QTest::newRow("version 2 procDef with flag") << 2
+        << R"(["procDef","walk %n",["steps"],["3"],true])"
+        << R"(["procDef","@","walk %n",["steps"],["3"],true])";
+    QTest::newRow("changeVariable with a reporter value") << 3
+        << R"(["changeVariable","@","n","changeVar:by:",["+","@","1","2"]])"
+        << R"(["changeVar:by:","@","n",["+","@","1","2"]])";
+    QTest::newRow("version 2 changeVariable") << 2
+        << R"(["changeVariable","n","setVar:to:","5"])"
+        << R"(["setVar:to:","@","n","5"])";
+    QTest::newRow("missing argument keeps the initial value") << 3
+        << R"(["controlWait","@"])"
+        << R"(["controlWait","@","10"])";
+    QTest::newRow("null argument keeps the initial value") << 3
+        << R"(["controlWait","@",null])"
+        << R"(["controlWait","@","10"])";
+    QTest::newRow("object argument keeps the initial value") << 3
+        << R"(["controlWait","@",{"a":1}])"
+        << R"(["controlWait","@","10"])";
+    QTest::newRow("second stack of a one-mouth block dropped") << 3
+        << R"(["controlFor","@","3",[["controlWait","@","1"]],[["controlWait","@","2"]]])"
+        << R"(["controlFor","@","3",[["controlWait","@","1"]]])";
+    QTest::newRow("non-array mouth reads as empty") << 3
+        << R"(["controlIfElse","@",false,5,[["controlWait","@","1"]]])"
+        << R"(["controlIfElse","@",false,[],[["controlWait","@","1"]]])";
+    QTest::newRow("non-text parameter name reads empty") << 3
+        << R"(["procDef","@","walk %n",[1,"b"],["3"]])"
+        << R"(["procDef","@","walk %n",["","b"],["3"],false])";
 }
 
 void TestBlockJson::readCases()
@@ -201,6 +233,17 @@ void TestBlockJson::procDefKeepsFlagWhenAbsent()
     QCOMPARE(writeBlockJson(a).at(4).toArray().at(0).toString(), QStringLiteral("3"));
     delete a;
     delete b;
+}
+
+void TestBlockJson::specialFormsKeepTheirIds()
+{
+    const QString text = QStringLiteral(R"([["changeVariable","%1","n","changeVar:by:","2"],["procDef","%2","p",[],[]]])")
+                             .arg(testId(21), testId(22));
+    ZVBlockBase *top = blockStackFromJsonText(text);
+    QVERIFY(top && top->nextBlock());
+    QCOMPARE(top->id(), testId(21));
+    QCOMPARE(top->nextBlock()->id(), testId(22));
+    delete top;
 }
 
 void TestBlockJson::cloneGivesFreshIds()

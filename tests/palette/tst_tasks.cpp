@@ -12,6 +12,8 @@ private slots:
     void taskScripts_data();
     void taskScripts();
     void eventHatCountsOneTask();
+    void eventHatOfTheControllersPalette_data();
+    void eventHatOfTheControllersPalette();
     void limitOfSevenNewTasks();
     void addTakesFirstFreeNumber();
     void usedTaskNames_data();
@@ -78,6 +80,40 @@ void TestTasks::eventHatCountsOneTask()
     QCOMPARE(BlockCatalog::categoryIdOf(QStringLiteral("event_sensor_touch")), 21);
     f.place(QStringLiteral("event_sensor_touch"));
     QCOMPARE(SubtaskMgr::instance()->taskCount(), 1);
+}
+
+// An event hat starts the event task only where the controller's palette lists it
+// among its events.
+void TestTasks::eventHatOfTheControllersPalette_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("hat");
+    QTest::addColumn<int>("count");
+    QTest::newRow("type 2, its touch hat") << 2 << "event_sensor_touch" << 1;
+    QTest::newRow("type 5, its touch hat") << 5 << "event_sensor_touch_r0" << 1;
+    QTest::newRow("type 5, another type's hat") << 5 << "event_sensor_touch" << 0;
+    QTest::newRow("type 3, no event hats") << 3 << "event_sensor_touch" << 0;
+    QTest::newRow("type 19, no event category") << 19 << "event_sensor_touch" << 0;
+}
+
+void TestTasks::eventHatOfTheControllersPalette()
+{
+    QFETCH(int, type);
+    QFETCH(QString, hat);
+    QFETCH(int, count);
+    CommonHelper::instance()->setControllerType(type, false);
+    CommandList::instance()->setType(type);
+    {
+        PaletteFixture f;
+        QVERIFY(f.place(hat));
+        QCOMPARE(SubtaskMgr::instance()->taskCount(), count);
+        QCOMPARE(SubtaskMgr::taskCountOf(f.pane->recordProgram()), count);
+        // A task hat still decides on its own.
+        f.place(QStringLiteral("sub_task_3"), QPointF(600, 300));
+        QCOMPARE(SubtaskMgr::instance()->taskCount(), 3);
+    }
+    CommonHelper::instance()->setControllerType(1, false);
+    CommandList::instance()->setType(1);
 }
 
 void TestTasks::limitOfSevenNewTasks()
