@@ -53,7 +53,7 @@ private slots:
         QTest::newRow("short file") << QByteArray(514, '\x01') << 512 << 516 << "" << "";
         QTest::newRow("byte 3 not in the text") << header(QByteArray::fromHex("03020156"), "RK4404") << 512 << 516 << "1.2.3" << "RK4404";
         QTest::newRow("id cut by the file end") << header(QByteArray::fromHex("03020100"), "RK4404").left(519) << 512 << 516 << "1.2.3" << "RK4";
-        QTest::newRow("id in Latin-1") << header(QByteArray::fromHex("03020100"), "RK\xE94404") << 512 << 516 << "1.2.3" << QString::fromLatin1("RK\xE94404");
+        QTest::newRow("id in Latin-1") << header(QByteArray::fromHex("03020100"), "RK\xE9" "4404") << 512 << 516 << "1.2.3" << QString::fromLatin1("RK\xE9" "4404");
     }
     void read()
     {
