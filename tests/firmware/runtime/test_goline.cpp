@@ -2,6 +2,9 @@
 
 #include "fwtest.h"
 
+using Windows = QVector<int>; // pairs of [from, to) in ms after the start
+Q_DECLARE_METATYPE(Windows)
+
 class GoLineTest : public QObject
 {
     Q_OBJECT
@@ -263,6 +266,70 @@ private slots:
         patr_time(50, 0.5f);
         uint32_t took = fw_host_now_ms() - start;
         QVERIFY2(took >= 500 && took <= 502, qPrintable(QString::number(took)));
+        QCOMPARE(int(flag1), 1);
+        QCOMPARE(int(pid[0].mode), int(PID_IDLE));
+        QCOMPARE(int(pid[1].mode), int(PID_IDLE));
+    }
+
+    void patrolToACrossing_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<Windows>("position1");
+        QTest::addColumn<Windows>("position5");
+        QTest::addColumn<int>("secondsAfter");
+        QTest::addColumn<int>("end");
+        // Left and right: follow until the outer sensor has seen the line and left it, then drive on.
+        QTest::newRow("left") << 0 << Windows{300, 400} << Windows{} << 1 << 1400;
+        QTest::newRow("right") << 2 << Windows{} << Windows{300, 400} << 1 << 1400;
+        // T: both outer sensors within 70 ms; 200 ms apart is no crossing yet.
+        QTest::newRow("T") << 1 << Windows{300, 400, 800, 900} << Windows{500, 600, 840, 950} << 0 << 950;
+    }
+
+    void patrolToACrossing()
+    {
+        QFETCH(int, type);
+        QFETCH(Windows, position1);
+        QFETCH(Windows, position5);
+        QFETCH(int, secondsAfter);
+        QFETCH(int, end);
+        Hb1 = Hb2 = Hb3 = Hb4 = Hb5 = 3000;
+        Hb6 = Hb7 = Hb8 = Hb9 = Hb10 = 500;
+        Cz1 = Cz5 = Cz_2 = Cz_4 = 1750;
+        Cz2 = Cz3 = Cz4 = 2500;
+        GrayType = 1;
+        Pow_a = Pow_b = 100;
+        DCL = 1;
+        DCR = 2;
+        flag1 = 0;
+        Gray[0] = Gray[1] = Gray[3] = Gray[4] = 500;
+        Gray[2] = 3000; // centred on the line
+        SysTick->LOAD = 71999;
+        SysTick->CTRL = 7; // the millisecond clock behind seconds()
+
+        static Windows s_left, s_right;
+        static uint32_t s_start;
+        s_left = position1;
+        s_right = position5;
+        s_start = fw_host_now_ms();
+        auto floor = [](void *) {
+            auto on = [](const Windows &w, uint32_t t) {
+                for (int i = 0; i + 1 < w.size(); i += 2)
+                    if (t >= uint32_t(w[i]) && t < uint32_t(w[i + 1]))
+                        return true;
+                return false;
+            };
+            for (;;) {
+                uint32_t t = fw_host_now_ms() - s_start;
+                Gray[4] = on(s_left, t) ? 3000 : 500;  // position 1 is board channel 5
+                Gray[0] = on(s_right, t) ? 3000 : 500; // position 5 is board channel 1
+                vTaskDelay(1);
+            }
+        };
+        xTaskCreate(floor, "floor", 256, nullptr, 2, nullptr);
+        vTaskStartScheduler();
+        patr_road(type, 50, secondsAfter);
+        uint32_t took = fw_host_now_ms() - s_start;
+        QVERIFY2(took >= uint32_t(end) && took <= uint32_t(end) + 3, qPrintable(QString::number(took)));
         QCOMPARE(int(flag1), 1);
         QCOMPARE(int(pid[0].mode), int(PID_IDLE));
         QCOMPARE(int(pid[1].mode), int(PID_IDLE));

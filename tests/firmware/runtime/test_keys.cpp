@@ -201,6 +201,38 @@ private slots:
         QCOMPARE(int(RGBCnt), 0);
     }
 
+    void fastBlinkCycle()
+    {
+        SetRGB(RGB_GREEN, RGB_FAST_BLINK);
+        RGBCnt = 0;
+        QCOMPARE(fw_host_gpio_out(GPIOE, 14), 0); // lit at once
+        for (int ms = 1; ms <= 201; ms++) {
+            tick(1);
+            // off while the counter is 1..100, lit 101..200, off again as it wraps at 201
+            const int lit = ms > 100 && ms <= 200;
+            QVERIFY2((fw_host_gpio_out(GPIOE, 14) == 0) == lit, qPrintable(QString::number(ms)));
+        }
+        QCOMPARE(int(RGBCnt), 0);
+    }
+
+    void microphoneLevel()
+    {
+        // Port 1 alternates between raw 0 and raw 400 (scaled 528). Whatever the phase of the
+        // 101 ms window, after 250 ms the last window saw only this signal:
+        // 101 * 528^2 = 28157184; >> 16 = 429; / 20 = 21.
+        Detect_Ene(1);
+        for (int i = 0; i < 250; i++) {
+            hwAdcBuffer[0] = (i % 2) ? 400 : 0;
+            tick(1);
+        }
+        QCOMPARE(Detect_Ene(2), 21);
+        QCOMPARE(int(mic_ch), 2);
+        hwAdcBuffer[0] = 0;
+        hwAdcBuffer[1] = 3100; // a steady signal on the new port: no level
+        tick(250);
+        QCOMPARE(Detect_Ene(2), 0);
+    }
+
     void batteryVoltageFromPortSix()
     {
         hwAdcBuffer[5] = 1000; // scaled 1320

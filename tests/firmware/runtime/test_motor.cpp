@@ -207,6 +207,49 @@ private slots:
         }
     }
 
+    void integralRulesAtTheirThresholds()
+    {
+        set_motor(1, 50); // target 32
+        const int measured[] = {0, 34, 35, 36, 29};
+        const int integral[] = {32, 32, 0, -4, 0};
+        // error 32 adds; -2 neither adds nor resets; -3 resets a positive sum without adding;
+        // -4 adds; 3 resets a negative sum without adding
+        for (int i = 0; i < 5; i++) {
+            steps(1, measured[i]);
+            QCOMPARE(int(pid[0].integral), integral[i]);
+        }
+        QCOMPARE(pid[0].output, 15.0f); // P = 3 * 5, no integral
+        QCOMPARE(int(TIM8->CCR3), 15 * 36);
+        steps(1, 32);
+        QCOMPARE(int(pid[0].errorChange), 3 - (-4)); // last error minus the one before
+    }
+
+    void dualDistanceGivesEachPortItsSpeed()
+    {
+        encoder_init();
+        _TIM6_Init();
+        static int s_target1, s_target2;
+        s_target1 = s_target2 = 0;
+        fw_host_set_isr(TIM6_IRQn, [] {
+            if (pid[0].mode == PID_ACTIVE) {
+                s_target1 = pid[0].target;
+                fw_host_encoder_move(TIM3, 7);
+            }
+            if (pid[1].mode == PID_ACTIVE) {
+                s_target2 = pid[1].target;
+                fw_host_encoder_move(TIM2, 3);
+            }
+            TIM6_IRQHandler();
+        });
+        ZW_DaulMotor_Distance(2, 1, 30, 60, 100);
+        QCOMPARE(s_target1, 38); // motor 1 is port2: speed2 60
+        QCOMPARE(s_target2, 19); // motor 2 is port1: speed1 30
+        QCOMPARE(int(Position[0]), 105); // the first to cover 100 counts stops both
+        QCOMPARE(int(Position[1]), 45);
+        QCOMPARE(int(pid[0].mode), int(PID_IDLE));
+        QCOMPARE(int(pid[1].mode), int(PID_IDLE));
+    }
+
     void angleMoveRunsDegreesTimes864Over360_data()
     {
         QTest::addColumn<int>("degrees");

@@ -166,6 +166,18 @@ private slots:
         QVERIFY(sent().isEmpty());
     }
 
+    void fullReceiveBufferIsNoReply()
+    {
+        // 64 bytes fill the receive buffer: counted as no reply.
+        fw_host_gpio_watch([](GPIO_TypeDef *port, uint16_t changed, void *) {
+            static const uint8_t flood[SERVO_BUF_SIZE] = {0xFF, 0xFF, 0x01};
+            if (port == GPIOD && (changed & GPIO_Pin_11) && fw_host_gpio_out(GPIOD, 11))
+                fw_host_usart_inject(USART3, flood, sizeof flood);
+        }, nullptr);
+        QCOMPARE(KT58_WriteRegister(1, 6, 0), 0);
+        fw_host_gpio_watch(nullptr, nullptr);
+    }
+
     void replyDecidesTheResult()
     {
         uint32_t start = fw_host_now_ms();
