@@ -88,6 +88,7 @@ private slots:
     void eachDropIsOneUndoStep();
     void emptyMouthPreviewsWhatItWouldWrap();
     void pressInAnEmptyMouthReachesTheBlockBehind();
+    void popupsCloseByThePressPoint();
     void dragScrollsAtTheEdges_data();
     void dragScrollsAtTheEdges();
     void wheelOverTheBottomStrip_data();
@@ -669,6 +670,23 @@ void TestGestures::pressInAnEmptyMouthReachesTheBlockBehind()
     f.release(inMouth + QPointF(201, 101));
     QCOMPARE(loop->scenePos(), loopAt);
     QVERIFY((behind->scenePos() - (behindAt + QPointF(200, 100))).manhattanLength() <= 2);
+}
+
+void TestGestures::popupsCloseByThePressPoint()
+{
+    // A press inside an open picker that ends outside it (a small slip) keeps it open;
+    // one that starts outside and ends inside closes it.
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(startProgram()));
+    QList<QPointF> points;
+    CanvasServices::instance().closePickersOnRelease = [&points](const QPointF &p_at) { points << p_at; };
+    const QPointF pressAt(900, 700);
+    f.press(pressAt);
+    const QPointF pressScene = f.pane->pressScenePos();
+    f.moveTo(pressAt + QPointF(3, 3));
+    f.release(pressAt + QPointF(3, 3));
+    QCOMPARE(points.size(), 1);
+    QCOMPARE(points.first(), pressScene);
 }
 
 void TestGestures::dragScrollsAtTheEdges_data()
