@@ -96,6 +96,8 @@ private slots:
     void zoomButtonsOnTheCanvas();
     void tabWrapsAroundTheChain();
     void longPressOpensTheBlockMenu();
+    void capLoopIsOfferedOnlyFreePlaces();
+    void startHatSurvivesThePalette();
 };
 
 void TestGestures::dragsUndoAllRedoAll()
@@ -517,6 +519,9 @@ void TestGestures::eachDropIsOneUndoStep_data()
     QTest::newRow("reporter into a number slot") << "reporter" << join << 0 << 0 << 0 << 0 << 0;
     QTest::newRow("stack onto the palette")
         << "palette" << QStringList{"block_insert", "block_move", "block_delete"} << -1 << 0 << 0 << 0 << 0;
+    QTest::newRow("stack with a comment onto the palette")
+        << "palette-comment" << QStringList{"comment_delete", "block_insert", "block_move", "block_delete"} << -1
+        << 0 << 0 << 0 << 0;
 }
 
 void TestGestures::eachDropIsOneUndoStep()
@@ -530,6 +535,8 @@ void TestGestures::eachDropIsOneUndoStep()
     QFETCH(int, originKind);
     CanvasFixture f;
     QVERIFY(f.pane->loadProject(startProgram()));
+    if (gesture == QLatin1String("palette-comment"))
+        f.pane->addComment(byId(W6), 0, 0);
     QUndoStack *stack = f.pane->undoStack();
     const QString before = programState(f.pane);
     const int count = stack->count();
@@ -572,14 +579,16 @@ void TestGestures::eachDropIsOneUndoStep()
         f.moveTo(grip + QPointF(40, 40));
         f.release(grip + QPointF(40, 40));
         QVERIFY(!byId(W5) && !byId(W6));
+        f.pane->refreshItemLists();
+        QVERIFY(f.pane->comments().isEmpty());
     }
     QCOMPARE(stack->count(), count + 1);
     const QUndoCommand *pushed = stack->command(stack->count() - 1);
     QCOMPARE(static_cast<const BaseUndoCommand *>(pushed)->type(), QStringLiteral("command_group"));
     const QJsonArray children = childrenOf(pushed);
     QStringList got;
-    for (const QJsonValue &child : children)
-        got << child.toObject().value(QStringLiteral("type")).toString();
+    for (int i = 0; i < pushed->childCount(); ++i)
+        got << static_cast<const BaseUndoCommand *>(pushed->child(i))->type();
     QCOMPARE(got, types);
     QJsonObject last;
     for (const QJsonValue &child : children)
@@ -849,6 +858,61 @@ void TestGestures::longPressOpensTheBlockMenu()
     ItemServices::instance().showBlockMenu = saved;
     QCOMPARE(menus.size(), 1);
     QCursor::setPos(f.pane->mapToGlobal(QPoint(800, 500)));
+}
+
+void TestGestures::capLoopIsOfferedOnlyFreePlaces()
+{
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(startProgram()));
+    ZVBlockBase *loop = createBlockItem(QStringLiteral("forever"), QStringLiteral("cf"), Qt::blue,
+                                        QStringLiteral("test_forever"), {}, nullptr);
+    ZVBlockBase *inner = createBlockItem(QStringLiteral("go %n"), QStringLiteral(" "), Qt::blue,
+                                         QStringLiteral("test_go"), {QStringLiteral("1")}, nullptr);
+    f.pane->attachItem(loop);
+    loop->setPos(1300, 850);
+    loop->setSubStack1(inner);
+    QVERIFY(loop->isCap());
+    const QPointF grip = loop->scenePos() + QPointF(4, 4);
+    f.press(grip);
+    f.moveTo(grip + QPointF(1, 1));
+    f.moveTo(grip + QPointF(-100, -100));
+    QStringList offered;
+    for (const eventhandle::AttachTarget &c : f.pane->gesture()->candidates()) {
+        auto *block = dynamic_cast<ZVBlockBase *>(c.item);
+        QVERIFY(block);
+        offered << QStringLiteral("%1 %2").arg(c.kind).arg(block == f.pane->startHat() ? QStringLiteral("start")
+                                                                                       : block->id().right(2));
+    }
+    f.release(grip + QPointF(-100, -100));
+    // Only the ends of stacks and empty mouths; never above a stack, never around one.
+    auto at = [](int p_kind, int p_id) { return QStringLiteral("%1 %2").arg(p_kind).arg(testId(p_id).right(2)); };
+    QStringList expected{at(0, W4), at(0, W3), at(0, W6), at(0, E1), at(2, E1), at(3, E1), at(0, F2), at(2, F2),
+                         at(0, W7)};
+    ZVBlockBase *hat = f.pane->startHat();
+    if (hat && hat->scene() && hat->isVisible() && !hat->nextBlock())
+        expected << QStringLiteral("0 start");
+    offered.sort();
+    expected.sort();
+    QCOMPARE(offered, expected);
+}
+
+void TestGestures::startHatSurvivesThePalette()
+{
+    CanvasFixture f;
+    ZVBlockBase *hat = f.pane->startHat();
+    QVERIFY(hat && hat->isVisible());
+    const QPointF grip = hat->scenePos() + QPointF(10, 10);
+    const int count = f.pane->undoStack()->count();
+    f.press(grip);
+    f.moveTo(grip + QPointF(1, 1));
+    f.dragImage = QRect(20, 20, 40, 40);
+    f.moveTo(grip + QPointF(40, 40));
+    f.release(grip + QPointF(40, 40));
+    QCOMPARE(ZVBlockBase::blockById(hat->id()), hat);
+    QVERIFY(hat->scene());
+    QCOMPARE(f.pane->undoStack()->count(), count + 1);
+    QCOMPARE(childrenOf(f.pane->undoStack()->command(count)).at(0).toObject().value("type").toString(),
+             QStringLiteral("block_move"));
 }
 
 QTEST_MAIN(TestGestures)
