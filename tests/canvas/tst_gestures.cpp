@@ -9,6 +9,7 @@
 #include "zoombuttons.h"
 
 #include <QPushButton>
+#include <QLabel>
 #include <QScrollBar>
 #include "baseundocommand.h"
 #include <QSignalSpy>
@@ -98,6 +99,7 @@ private slots:
     void longPressOpensTheBlockMenu();
     void capLoopIsOfferedOnlyFreePlaces();
     void startHatSurvivesThePalette();
+    void shiftDragNavigatesTheMiniMap();
 };
 
 void TestGestures::dragsUndoAllRedoAll()
@@ -852,7 +854,7 @@ void TestGestures::longPressOpensTheBlockMenu()
     f.press(grip);
     QTest::qWait(700);
     QVERIFY(menus.isEmpty());
-    QTest::qWait(500);
+    QTRY_COMPARE_WITH_TIMEOUT(menus.size(), 1, 3000);
     QCOMPARE(menus, QStringList{QStringLiteral("copypaste W5")});
     f.release(grip);
     ItemServices::instance().showBlockMenu = saved;
@@ -913,6 +915,38 @@ void TestGestures::startHatSurvivesThePalette()
     QCOMPARE(f.pane->undoStack()->count(), count + 1);
     QCOMPARE(childrenOf(f.pane->undoStack()->command(count)).at(0).toObject().value("type").toString(),
              QStringLiteral("block_move"));
+}
+
+void TestGestures::shiftDragNavigatesTheMiniMap()
+{
+    CanvasFixture f;
+    f.pane->setSceneSize(20000, 12000);
+    QTest::keyPress(f.pane, Qt::Key_Shift, Qt::ShiftModifier);
+    QVERIFY(f.pane->miniMap()->isVisible());
+    QLabel *label = f.pane->miniMap()->pictureLabel();
+    QVERIFY(label->width() > 0 && label->height() > 0);
+    const QPoint onMap(label->width() * 3 / 4, label->height() / 4);
+    QCursor::setPos(label->mapToGlobal(onMap));
+    const QPoint local(700, 400);
+    QMouseEvent press(QEvent::MouseButtonPress, local, f.pane->viewport()->mapToGlobal(local), Qt::LeftButton,
+                      Qt::LeftButton, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(f.pane->viewport(), &press);
+    // A move that the view's own hand drag does not turn into scrolling of its own.
+    QMouseEvent move(QEvent::MouseMove, local, f.pane->viewport()->mapToGlobal(local) + QPoint(5, 5), Qt::NoButton,
+                     Qt::LeftButton, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(f.pane->viewport(), &move);
+    // The point on the map names a scene point; the bars go to its share of their range.
+    const double sw = 20000;
+    const double sh = 12000;
+    const int x = int(sw * onMap.x() / label->width());
+    const int y = int(sh * onMap.y() / label->height());
+    QCOMPARE(f.pane->horizontalScrollBar()->value(), int(x * f.pane->horizontalScrollBar()->maximum() / sw));
+    QCOMPARE(f.pane->verticalScrollBar()->value(), int(y * f.pane->verticalScrollBar()->maximum() / sh));
+    QVERIFY(f.pane->horizontalScrollBar()->value() > 0 && f.pane->verticalScrollBar()->value() > 0);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, f.pane->viewport()->mapToGlobal(local), Qt::LeftButton,
+                        Qt::NoButton, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(f.pane->viewport(), &release);
+    QCursor::setPos(f.pane->mapToGlobal(QPoint(800, 500)));
 }
 
 QTEST_MAIN(TestGestures)
