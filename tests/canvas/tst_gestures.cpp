@@ -837,6 +837,16 @@ void TestGestures::tabWrapsAroundTheChain()
     // From a block rather than a slot nothing moves.
     focus->nextFocusN(byId(W1));
     QCOMPARE(focusedSlot(), slotAt(0));
+
+    // The keys of a text field being edited walk the same chain.
+    f.pane->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.pane));
+    focus->nextFocusN(chain.at(chain.size() - 2));
+    QCOMPARE(focusedSlot(), slotAt(chain.size() - 1));
+    QTest::keyClick(f.pane, Qt::Key_Tab);
+    QCOMPARE(focusedSlot(), slotAt(0));
+    QTest::keyClick(f.pane, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focusedSlot(), slotAt(chain.size() - 1));
 }
 
 void TestGestures::longPressOpensTheBlockMenu()
