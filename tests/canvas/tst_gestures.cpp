@@ -100,6 +100,7 @@ private slots:
     void capLoopIsOfferedOnlyFreePlaces();
     void startHatSurvivesThePalette();
     void shiftDragNavigatesTheMiniMap();
+    void dragGrowsTheScene();
 };
 
 void TestGestures::dragsUndoAllRedoAll()
@@ -957,6 +958,41 @@ void TestGestures::shiftDragNavigatesTheMiniMap()
                         Qt::NoButton, Qt::ShiftModifier);
     QCoreApplication::sendEvent(f.pane->viewport(), &release);
     QCursor::setPos(f.pane->mapToGlobal(QPoint(800, 500)));
+}
+
+void TestGestures::dragGrowsTheScene()
+{
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(startProgram()));
+    QCOMPARE(f.pane->sceneRect().size(), QSizeF(10000, 10000));
+    f.pane->horizontalScrollBar()->setValue(f.pane->horizontalScrollBar()->maximum());
+    f.pane->verticalScrollBar()->setValue(f.pane->verticalScrollBar()->maximum());
+    ZVBlockBase *dragged = byId(W7);
+    dragged->setPos(f.pane->mapToScene(f.pane->viewport()->rect().center()));
+    f.dragImage = QRect(5000, 5000, 400, 300);
+    const QPointF grip = dragged->scenePos() + QPointF(4, 4);
+    f.press(grip);
+    f.moveTo(grip + QPointF(1, 1));
+    // The scene point under the pointer plus the drag image's size.
+    const QPoint corner = f.pane->viewport()->rect().bottomRight() - QPoint(40, 40);
+    const QPointF under = f.pane->mapToScene(corner);
+    QVERIFY(under.x() + 400 > 10000 && under.y() + 300 > 10000);
+    f.mouse(QEvent::MouseMove, f.pane->mapToScene(corner), Qt::NoButton, Qt::LeftButton);
+    // To the view's frame: the pointer's place is taken in the canvas widget's coordinates.
+    const QSizeF grown = f.pane->sceneRect().size();
+    QVERIFY(qAbs(grown.width() - (under.x() + 400)) <= 2 && qAbs(grown.height() - (under.y() + 300)) <= 2);
+    f.release(f.pane->mapToScene(corner));
+    QCOMPARE(f.pane->sceneRect().size(), grown);
+    // Never while the mini map shows.
+    f.pane->miniMap()->show();
+    f.dragImage = QRect(5000, 5000, 900, 900);
+    const QPointF again = dragged->scenePos() + QPointF(4, 4);
+    f.press(again);
+    f.moveTo(again + QPointF(1, 1));
+    f.moveTo(f.pane->mapToScene(corner));
+    QCOMPARE(f.pane->gesture()->state(), int(eventhandle::EventHandleBase::Dragging));
+    QCOMPARE(f.pane->sceneRect().size(), grown);
+    f.release(f.pane->mapToScene(corner));
 }
 
 QTEST_MAIN(TestGestures)
