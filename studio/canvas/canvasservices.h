@@ -58,7 +58,8 @@ struct CanvasServices
     // The LED pickers open on the canvas.
     std::function<void()> closeEmotionPickers;
     std::function<void()> closeSymbolPickers;
-    // Every mouse release on the canvas, with its scene point: pickers it lies outside of close.
+    // Every mouse release on the canvas, with the scene point of its press: pickers that
+    // point lies outside of close.
     std::function<void(const QPointF &)> closePickersOnRelease;
     // The canvas is about to clear its scene: close and forget every open picker.
     std::function<void()> closeAllPickers;

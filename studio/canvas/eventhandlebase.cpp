@@ -345,9 +345,10 @@ void EventHandleBase::release(MouseEvent &p_event)
         drop(p_event);
         if (!m_longPressFired)
             Menu::closeAll(m_view);
+        // Pop-ups stay open when the press went into them, wherever the release lands.
         closePopupsOutside(m_view->pressScenePos());
         if (services.closePickersOnRelease)
-            services.closePickersOnRelease(scenePointOf(m_view, p_event));
+            services.closePickersOnRelease(m_view->pressScenePos());
         if (m_state == RightPress)
             openContextMenu(scenePointOf(m_view, p_event));
         if (m_state != PressedOnItem) {

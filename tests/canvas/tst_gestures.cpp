@@ -9,6 +9,9 @@
 #include "zoombuttons.h"
 
 #include <QPushButton>
+#include <QLabel>
+#include <QScrollBar>
+#include "baseundocommand.h"
 #include <QSignalSpy>
 #include "zvblock.h"
 #include "zvblockshapebase.h"
@@ -82,6 +85,22 @@ private slots:
     void clicksAndMenus_data();
     void clicksAndMenus();
     void heldStackBoundsFollowItsBlocks();
+    void eachDropIsOneUndoStep_data();
+    void eachDropIsOneUndoStep();
+    void emptyMouthPreviewsWhatItWouldWrap();
+    void pressInAnEmptyMouthReachesTheBlockBehind();
+    void popupsCloseByThePressPoint();
+    void dragScrollsAtTheEdges_data();
+    void dragScrollsAtTheEdges();
+    void wheelOverTheBottomStrip_data();
+    void wheelOverTheBottomStrip();
+    void zoomButtonsOnTheCanvas();
+    void tabWrapsAroundTheChain();
+    void longPressOpensTheBlockMenu();
+    void capLoopIsOfferedOnlyFreePlaces();
+    void startHatSurvivesThePalette();
+    void shiftDragNavigatesTheMiniMap();
+    void dragGrowsTheScene();
 };
 
 void TestGestures::dragsUndoAllRedoAll()
@@ -462,6 +481,518 @@ void TestGestures::heldStackBoundsFollowItsBlocks()
     f.dragBlock(byId(W7), QPointF(300, 800));
     QVERIFY(holderOf(byId(W7)) && holderOf(byId(W7)) != holder);
     QVERIFY(holds(byId(W6)));
+}
+
+namespace {
+
+QString idOrEmpty(int p_id)
+{
+    return p_id ? testId(p_id) : QString();
+}
+
+// The pushed command's children as "type" objects.
+QJsonArray childrenOf(const QUndoCommand *p_command)
+{
+    QJsonObject object;
+    static_cast<const BaseUndoCommand *>(p_command)->toJson(object);
+    return object.value(QStringLiteral("children")).toArray();
+}
+
+} // namespace
+
+void TestGestures::eachDropIsOneUndoStep_data()
+{
+    // Keys checked on the child that attaches (join, insert or cut); kind -2 skips the target keys.
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<QStringList>("types");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<int>("displaced");
+    QTest::addColumn<int>("originTarget");
+    QTest::addColumn<int>("originKind");
+    const QStringList join{QStringLiteral("block_join")};
+    QTest::newRow("top-level stack to empty canvas") << "move" << QStringList{"block_move"} << -2 << 0 << 0 << 0 << 0;
+    QTest::newRow("out of a mouth to empty canvas") << "cut" << QStringList{"block_cut"} << -2 << 0 << 0 << int(F1) << 2;
+    QTest::newRow("under a block that has a next") << "join-next" << join << 0 << int(W1) << int(F1) << 0 << 0;
+    QTest::newRow("into a filled mouth") << "join-mouth" << join << 2 << int(F1) << int(W2) << 0 << 0;
+    QTest::newRow("above a stack") << "join-above" << join << 1 << int(E1) << 0 << 0 << 0;
+    QTest::newRow("C block around a stack") << "wrap" << join << 4 << int(W5) << 0 << 0 << 0;
+    QTest::newRow("next block into an else mouth")
+        << "insert-else" << QStringList{"block_insert"} << 3 << int(E1) << 0 << int(W5) << 0;
+    QTest::newRow("reporter into a number slot") << "reporter" << join << 0 << 0 << 0 << 0 << 0;
+    QTest::newRow("stack onto the palette")
+        << "palette" << QStringList{"block_insert", "block_move", "block_delete"} << -1 << 0 << 0 << 0 << 0;
+    QTest::newRow("stack with a comment onto the palette")
+        << "palette-comment" << QStringList{"comment_delete", "block_insert", "block_move", "block_delete"} << -1
+        << 0 << 0 << 0 << 0;
+}
+
+void TestGestures::eachDropIsOneUndoStep()
+{
+    QFETCH(QString, gesture);
+    QFETCH(QStringList, types);
+    QFETCH(int, kind);
+    QFETCH(int, target);
+    QFETCH(int, displaced);
+    QFETCH(int, originTarget);
+    QFETCH(int, originKind);
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(startProgram()));
+    if (gesture == QLatin1String("palette-comment"))
+        f.pane->addComment(byId(W6), 0, 0);
+    QUndoStack *stack = f.pane->undoStack();
+    const QString before = programState(f.pane);
+    const int count = stack->count();
+
+    if (gesture == QLatin1String("move")) {
+        f.dragBlock(byId(W5), QPointF(620, 300));
+    } else if (gesture == QLatin1String("cut")) {
+        f.dragBlock(byId(W2), QPointF(300, 500));
+        QVERIFY(!byId(F1)->subStack1());
+        QCOMPARE(byId(W2)->nextBlock(), byId(W3));
+    } else if (gesture == QLatin1String("join-next")) {
+        f.dragBlock(byId(W7), nextPlace(byId(W1)));
+        QCOMPARE(byId(W1)->nextBlock(), byId(W7));
+        QCOMPARE(byId(W7)->nextBlock(), byId(F1));
+    } else if (gesture == QLatin1String("join-mouth")) {
+        f.dragBlock(byId(W7), byId(F1)->mapToScene(QPointF(15, byId(F1)->outline()->mouthTop())));
+        QCOMPARE(byId(F1)->subStack1(), byId(W7));
+        QCOMPARE(byId(W7)->nextBlock(), byId(W2));
+    } else if (gesture == QLatin1String("join-above")) {
+        const int h = byId(W7)->outline()->height();
+        f.dragBlock(byId(W7), byId(E1)->mapToScene(QPointF(0, -(h - 5))));
+        QCOMPARE(byId(W7)->nextBlock(), byId(E1));
+    } else if (gesture == QLatin1String("wrap")) {
+        const int mouth = byId(F2)->outline()->mouthTop();
+        f.dragBlock(byId(F2), byId(W5)->mapToScene(QPointF(-15, 5 - mouth)));
+        QCOMPARE(byId(F2)->subStack1(), byId(W5));
+        QCOMPARE(byId(W5)->nextBlock(), byId(W6));
+    } else if (gesture == QLatin1String("insert-else")) {
+        f.dragBlock(byId(W6), byId(E1)->mapToScene(QPointF(15, byId(E1)->outline()->elseMouthTop())));
+        QCOMPARE(byId(E1)->subStack2(), byId(W6));
+        QVERIFY(!byId(W5)->nextBlock());
+    } else if (gesture == QLatin1String("reporter")) {
+        f.dragBlock(byId(P1), byId(W5)->argAt(0)->scenePos() + QPointF(6, 4));
+        QCOMPARE(byId(W5)->args().value(0), static_cast<QGraphicsItem *>(byId(P1)));
+    } else {
+        const QPointF grip = byId(W5)->scenePos() + QPointF(4, 4);
+        f.press(grip);
+        f.moveTo(grip + QPointF(1, 1));
+        f.dragImage = QRect(20, 20, 40, 40);
+        f.moveTo(grip + QPointF(40, 40));
+        f.release(grip + QPointF(40, 40));
+        QVERIFY(!byId(W5) && !byId(W6));
+        f.pane->refreshItemLists();
+        QVERIFY(f.pane->comments().isEmpty());
+    }
+    QCOMPARE(stack->count(), count + 1);
+    const QUndoCommand *pushed = stack->command(stack->count() - 1);
+    QCOMPARE(static_cast<const BaseUndoCommand *>(pushed)->type(), QStringLiteral("command_group"));
+    const QJsonArray children = childrenOf(pushed);
+    QStringList got;
+    for (int i = 0; i < pushed->childCount(); ++i)
+        got << static_cast<const BaseUndoCommand *>(pushed->child(i))->type();
+    QCOMPARE(got, types);
+    QJsonObject last;
+    for (const QJsonValue &child : children)
+        if (QStringList{"block_join", "block_insert", "block_cut"}.contains(
+                child.toObject().value(QStringLiteral("type")).toString()))
+            last = child.toObject();
+    const QString lastType = last.value(QStringLiteral("type")).toString();
+    const QString kindKey = lastType == QLatin1String("block_join") ? QStringLiteral("insertPos")
+                                                                     : QStringLiteral("insert_pos");
+    if (kind != -2) {
+        QCOMPARE(last.value(kindKey).toInt(), kind);
+        QCOMPARE(last.value(QStringLiteral("targetId")).toString(), idOrEmpty(target));
+        QCOMPARE(last.value(QStringLiteral("target_nextId")).toString(), idOrEmpty(displaced));
+    }
+    if (lastType == QLatin1String("block_insert") || lastType == QLatin1String("block_cut")) {
+        QCOMPARE(last.value(QStringLiteral("origin_targetId")).toString(), idOrEmpty(originTarget));
+        QCOMPARE(last.value(QStringLiteral("origin_insert_pos")).toInt(), originTarget ? originKind : -1);
+    }
+
+    const QString after = programState(f.pane);
+    f.pane->undo();
+    QCOMPARE(programState(f.pane), before);
+    f.pane->redo();
+    QCOMPARE(programState(f.pane), after);
+}
+
+void TestGestures::emptyMouthPreviewsWhatItWouldWrap()
+{
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(startProgram()));
+    // A stack whose second block has a body taller than the least mouth.
+    ZVBlockBase *top = createBlockItem(QStringLiteral("go %n"), QStringLiteral(" "), Qt::blue,
+                                       QStringLiteral("test_go"), {QStringLiteral("1")}, nullptr);
+    ZVBlockBase *tall = createBlockItem(QStringLiteral("show %l.custom"), QStringLiteral(" "), Qt::blue,
+                                        QStringLiteral("test_show"), {}, nullptr);
+    f.pane->attachItem(top);
+    top->setPos(300, 800);
+    top->setNextBlock(tall);
+    const int tallMouth = tall->outline()->height() - 5;
+    QVERIFY(tallMouth > ZVBlockShapeBase::kLeastMouth);
+
+    auto *engine = f.pane->gesture();
+    ZVBlockBase *loop = byId(F2);
+    const QPointF grip = loop->scenePos() + QPointF(4, 4);
+    f.press(grip);
+    f.moveTo(grip + QPointF(1, 1));
+    // Over the place under the first block: the loop would take the tall one into its mouth.
+    const QPointF place = nextPlace(top);
+    f.moveTo(place + QPointF(5, 5));
+    QCOMPARE(engine->target().kind, 0);
+    QCOMPARE(engine->target().item, static_cast<QGraphicsItem *>(top));
+    QVERIFY(engine->indicator()->isVisible());
+    QCOMPARE(engine->indicator()->pos(), place + QPointF(0, 5));
+    QCOMPARE(loop->outline()->mouth1Height(), tallMouth);
+    // Around the tall block's stack: the wrapped block is the target itself.
+    const int mouth = loop->outline()->mouthTop();
+    f.moveTo(top->mapToScene(QPointF(-15, 5 - mouth)) + QPointF(5, 5));
+    QCOMPARE(engine->target().kind, 4);
+    QCOMPARE(loop->outline()->mouth1Height(),
+             std::max(top->outline()->height() - 5, int(ZVBlockShapeBase::kLeastMouth)));
+    // Away from every place the mouth is the empty one again.
+    f.moveTo(QPointF(1300, 900));
+    QCOMPARE(engine->target().kind, -1);
+    QVERIFY(!engine->indicator()->isVisible());
+    QCOMPARE(loop->outline()->mouth1Height(), ZVBlockShapeBase::kLeastMouth);
+    f.release(QPointF(1300, 900));
+    QVERIFY(!loop->subStack1());
+}
+
+void TestGestures::pressInAnEmptyMouthReachesTheBlockBehind()
+{
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(startProgram()));
+    ZVBlockBase *loop = byId(F2);
+    ZVBlockBase *behind = byId(W7);
+    // The loop lies over W7 with W7 in its empty mouth, too far left to wrap it; put
+    // down last, the loop shows above W7.
+    const int mouth = loop->outline()->mouthTop();
+    f.dragBlock(loop, behind->scenePos() + QPointF(-80, 5 - mouth));
+    QVERIFY(!loop->subStack1() && !behind->parentItem()->isAncestorOf(loop));
+    const QPointF loopAt = loop->scenePos();
+    const QPointF behindAt = behind->scenePos();
+    const QPointF inMouth = behindAt + QPointF(20, 14);
+    QVERIFY(loop->sceneBoundingRect().contains(inMouth));
+    f.press(inMouth);
+    f.moveTo(inMouth + QPointF(1, 1));
+    f.moveTo(inMouth + QPointF(201, 101));
+    f.release(inMouth + QPointF(201, 101));
+    QCOMPARE(loop->scenePos(), loopAt);
+    QVERIFY((behind->scenePos() - (behindAt + QPointF(200, 100))).manhattanLength() <= 2);
+}
+
+void TestGestures::popupsCloseByThePressPoint()
+{
+    // A press inside an open picker that ends outside it (a small slip) keeps it open;
+    // one that starts outside and ends inside closes it.
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(startProgram()));
+    QList<QPointF> points;
+    CanvasServices::instance().closePickersOnRelease = [&points](const QPointF &p_at) { points << p_at; };
+    const QPointF pressAt(900, 700);
+    f.press(pressAt);
+    const QPointF pressScene = f.pane->pressScenePos();
+    f.moveTo(pressAt + QPointF(3, 3));
+    f.release(pressAt + QPointF(3, 3));
+    QCOMPARE(points.size(), 1);
+    QCOMPARE(points.first(), pressScene);
+}
+
+void TestGestures::dragScrollsAtTheEdges_data()
+{
+    QTest::addColumn<QPoint>("edge");
+    QTest::addColumn<int>("horizontal");
+    QTest::addColumn<int>("vertical");
+    // Points in the canvas's own coordinates (the fixture's canvas is 1600 x 1000).
+    QTest::newRow("top") << QPoint(800, 20) << 0 << -1;
+    QTest::newRow("bottom") << QPoint(800, 985) << 0 << 1;
+    QTest::newRow("left") << QPoint(20, 500) << -1 << 0;
+    QTest::newRow("right") << QPoint(1575, 500) << 1 << 0;
+    QTest::newRow("top left corner") << QPoint(20, 20) << -1 << -1;
+    QTest::newRow("just inside the band's edge") << QPoint(800, 35) << 0 << 0;
+}
+
+void TestGestures::dragScrollsAtTheEdges()
+{
+    QFETCH(QPoint, edge);
+    QFETCH(int, horizontal);
+    QFETCH(int, vertical);
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(startProgram()));
+    f.pane->setSceneSize(20000, 20000);
+    QScrollBar *hbar = f.pane->horizontalScrollBar();
+    QScrollBar *vbar = f.pane->verticalScrollBar();
+    hbar->setValue(500);
+    vbar->setValue(500);
+    ZVBlockBase *dragged = byId(W7);
+    dragged->setPos(f.pane->mapToScene(f.pane->viewport()->rect().center()));
+    const QPointF grip = dragged->scenePos() + QPointF(4, 4);
+    f.press(grip);
+    f.moveTo(grip + QPointF(1, 1));
+    QCursor::setPos(f.pane->mapToGlobal(edge));
+    const QPoint local = f.pane->viewport()->mapFrom(f.pane, edge);
+    QMouseEvent move(QEvent::MouseMove, local, f.pane->viewport()->mapToGlobal(local), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.pane->viewport(), &move);
+    QTest::qWait(350);
+    const int h = hbar->value() - 500;
+    const int v = vbar->value() - 500;
+    // Steps of 20 every 100 ms, only towards the edges the pointer is near.
+    QCOMPARE(h % 20, 0);
+    QCOMPARE(v % 20, 0);
+    QCOMPARE(h > 0 ? 1 : h < 0 ? -1 : 0, horizontal);
+    QCOMPARE(v > 0 ? 1 : v < 0 ? -1 : 0, vertical);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, f.pane->viewport()->mapToGlobal(local), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.pane->viewport(), &release);
+    const QPoint stopped(hbar->value(), vbar->value());
+    QTest::qWait(250);
+    QCOMPARE(QPoint(hbar->value(), vbar->value()), stopped);
+    QCursor::setPos(f.pane->mapToGlobal(QPoint(800, 500)));
+}
+
+void TestGestures::wheelOverTheBottomStrip_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("horizontal");
+    QTest::addColumn<bool>("verticalMoved");
+    QTest::newRow("bottom strip") << QPoint(400, 960) << 500 - 96 << false;
+    QTest::newRow("bottom strip, rightmost 50 px") << QPoint(1570, 960) << 500 << true;
+    QTest::newRow("above the strip") << QPoint(400, 900) << 500 << true;
+}
+
+void TestGestures::wheelOverTheBottomStrip()
+{
+    QFETCH(QPoint, at);
+    QFETCH(int, horizontal);
+    QFETCH(bool, verticalMoved);
+    CanvasFixture f;
+    f.pane->setSceneSize(20000, 20000);
+    f.pane->horizontalScrollBar()->setValue(500);
+    f.pane->verticalScrollBar()->setValue(500);
+    const QPointF local = f.pane->viewport()->mapFrom(f.pane, at);
+    QWheelEvent event(local, f.pane->viewport()->mapToGlobal(local.toPoint()), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(f.pane->viewport(), &event);
+    QCOMPARE(f.pane->horizontalScrollBar()->value(), horizontal);
+    QCOMPARE(f.pane->verticalScrollBar()->value() != 500, verticalMoved);
+    QCOMPARE(f.pane->zoom(), 1.0);
+}
+
+void TestGestures::zoomButtonsOnTheCanvas()
+{
+    CanvasFixture f;
+    f.pane->setZoom(1.0);
+    QList<QPushButton *> buttons = f.pane->zoomButtons()->findChildren<QPushButton *>();
+    QCOMPARE(buttons.size(), 3);
+    std::sort(buttons.begin(), buttons.end(), [](QPushButton *a, QPushButton *b) { return a->y() < b->y(); });
+    auto click = [](QPushButton *p_button, int p_times) {
+        for (int i = 0; i < p_times; ++i)
+            QTest::mouseClick(p_button, Qt::LeftButton);
+    };
+    const QString key = QLatin1String(CONFIG_ID_SCRIPTSPANE_ZOOM);
+    click(buttons.at(0), 10);
+    // The step that reaches 2.0 keeps the view's scale and the saved value of 1.9.
+    QCOMPARE(f.pane->zoom(), 2.0);
+    QVERIFY(qAbs(f.pane->transform().m11() - 2.15) < 1e-6);
+    QCOMPARE(Config::getString(key), QStringLiteral("1.900000"));
+    click(buttons.at(2), 1);
+    QVERIFY(qAbs(f.pane->zoom() - 1.9) < 1e-9);
+    click(buttons.at(1), 1);
+    QCOMPARE(f.pane->zoom(), 1.0);
+    QCOMPARE(f.pane->transform().m11(), 1.25);
+    QCOMPARE(Config::getString(key), QStringLiteral("1.000000"));
+    f.pane->setZoom(0.6);
+    click(buttons.at(2), 1);
+    QCOMPARE(f.pane->zoom(), 0.5);
+    QVERIFY(qAbs(f.pane->transform().m11() - 0.85) < 1e-6);
+}
+
+void TestGestures::tabWrapsAroundTheChain()
+{
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(startProgram()));
+    FocusManager *focus = FocusManager::instance();
+    focus->rebuild();
+    const QList<BlockArgBase *> chain = focus->chain();
+    QVERIFY(chain.size() > 2);
+    // The slot whose text field has the scene's focus.
+    auto focusedSlot = [&] {
+        QGraphicsItem *item = f.pane->scene()->focusItem();
+        while (item && !dynamic_cast<BlockArgBase *>(item))
+            item = item->parentItem();
+        return item;
+    };
+    auto slotAt = [&](int p_index) { return static_cast<QGraphicsItem *>(chain.at(p_index)); };
+    focus->nextFocusN(chain.last());
+    QCOMPARE(focusedSlot(), slotAt(0));
+    focus->prevFocusN(chain.first());
+    QCOMPARE(focusedSlot(), slotAt(chain.size() - 1));
+    focus->nextFocusN(chain.at(0));
+    QCOMPARE(focusedSlot(), slotAt(1));
+    focus->prevFocusN(chain.at(1));
+    QCOMPARE(focusedSlot(), slotAt(0));
+    // From a block rather than a slot nothing moves.
+    focus->nextFocusN(byId(W1));
+    QCOMPARE(focusedSlot(), slotAt(0));
+
+    // The keys of a text field being edited walk the same chain.
+    f.pane->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.pane));
+    focus->nextFocusN(chain.at(chain.size() - 2));
+    QCOMPARE(focusedSlot(), slotAt(chain.size() - 1));
+    QTest::keyClick(f.pane, Qt::Key_Tab);
+    QCOMPARE(focusedSlot(), slotAt(0));
+    QTest::keyClick(f.pane, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(focusedSlot(), slotAt(chain.size() - 1));
+}
+
+void TestGestures::longPressOpensTheBlockMenu()
+{
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(startProgram()));
+    QStringList menus;
+    const auto saved = ItemServices::instance().showBlockMenu;
+    ItemServices::instance().showBlockMenu = [&](const QPointF &, ZVBlockBase *p_block, BlockArgBase *,
+                                                 const QString &p_menu, QGraphicsView *) {
+        menus << p_menu + (p_block == byId(W5) ? QStringLiteral(" W5") : QStringLiteral(" other"));
+    };
+    const QPointF grip = byId(W5)->scenePos() + QPointF(4, 4);
+    QCursor::setPos(f.pane->viewport()->mapToGlobal(f.viewPoint(grip)));
+    f.press(grip);
+    QTest::qWait(700);
+    QVERIFY(menus.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(menus.size(), 1, 3000);
+    QCOMPARE(menus, QStringList{QStringLiteral("copypaste W5")});
+    f.release(grip);
+    ItemServices::instance().showBlockMenu = saved;
+    QCOMPARE(menus.size(), 1);
+    QCursor::setPos(f.pane->mapToGlobal(QPoint(800, 500)));
+}
+
+void TestGestures::capLoopIsOfferedOnlyFreePlaces()
+{
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(startProgram()));
+    ZVBlockBase *loop = createBlockItem(QStringLiteral("forever"), QStringLiteral("cf"), Qt::blue,
+                                        QStringLiteral("test_forever"), {}, nullptr);
+    ZVBlockBase *inner = createBlockItem(QStringLiteral("go %n"), QStringLiteral(" "), Qt::blue,
+                                         QStringLiteral("test_go"), {QStringLiteral("1")}, nullptr);
+    f.pane->attachItem(loop);
+    loop->setPos(1300, 850);
+    loop->setSubStack1(inner);
+    QVERIFY(loop->isCap());
+    const QPointF grip = loop->scenePos() + QPointF(4, 4);
+    f.press(grip);
+    f.moveTo(grip + QPointF(1, 1));
+    f.moveTo(grip + QPointF(-100, -100));
+    QStringList offered;
+    for (const eventhandle::AttachTarget &c : f.pane->gesture()->candidates()) {
+        auto *block = dynamic_cast<ZVBlockBase *>(c.item);
+        QVERIFY(block);
+        offered << QStringLiteral("%1 %2").arg(c.kind).arg(block == f.pane->startHat() ? QStringLiteral("start")
+                                                                                       : block->id().right(2));
+    }
+    f.release(grip + QPointF(-100, -100));
+    // Only the ends of stacks and empty mouths; never above a stack, never around one.
+    auto at = [](int p_kind, int p_id) { return QStringLiteral("%1 %2").arg(p_kind).arg(testId(p_id).right(2)); };
+    QStringList expected{at(0, W4), at(0, W3), at(0, W6), at(0, E1), at(2, E1), at(3, E1), at(0, F2), at(2, F2),
+                         at(0, W7)};
+    ZVBlockBase *hat = f.pane->startHat();
+    if (hat && hat->scene() && hat->isVisible() && !hat->nextBlock())
+        expected << QStringLiteral("0 start");
+    offered.sort();
+    expected.sort();
+    QCOMPARE(offered, expected);
+}
+
+void TestGestures::startHatSurvivesThePalette()
+{
+    CanvasFixture f;
+    ZVBlockBase *hat = f.pane->startHat();
+    QVERIFY(hat && hat->isVisible());
+    const QPointF grip = hat->scenePos() + QPointF(10, 10);
+    const int count = f.pane->undoStack()->count();
+    f.press(grip);
+    f.moveTo(grip + QPointF(1, 1));
+    f.dragImage = QRect(20, 20, 40, 40);
+    f.moveTo(grip + QPointF(40, 40));
+    f.release(grip + QPointF(40, 40));
+    QCOMPARE(ZVBlockBase::blockById(hat->id()), hat);
+    QVERIFY(hat->scene());
+    QCOMPARE(f.pane->undoStack()->count(), count + 1);
+    QCOMPARE(childrenOf(f.pane->undoStack()->command(count)).at(0).toObject().value("type").toString(),
+             QStringLiteral("block_move"));
+}
+
+void TestGestures::shiftDragNavigatesTheMiniMap()
+{
+    CanvasFixture f;
+    f.pane->setSceneSize(20000, 12000);
+    QTest::keyPress(f.pane, Qt::Key_Shift, Qt::ShiftModifier);
+    QVERIFY(f.pane->miniMap()->isVisible());
+    QLabel *label = f.pane->miniMap()->pictureLabel();
+    QVERIFY(label->width() > 0 && label->height() > 0);
+    const QPoint onMap(label->width() * 3 / 4, label->height() / 4);
+    QCursor::setPos(label->mapToGlobal(onMap));
+    const QPoint local(700, 400);
+    QMouseEvent press(QEvent::MouseButtonPress, local, f.pane->viewport()->mapToGlobal(local), Qt::LeftButton,
+                      Qt::LeftButton, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(f.pane->viewport(), &press);
+    // A move that the view's own hand drag does not turn into scrolling of its own.
+    QMouseEvent move(QEvent::MouseMove, local, f.pane->viewport()->mapToGlobal(local) + QPoint(5, 5), Qt::NoButton,
+                     Qt::LeftButton, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(f.pane->viewport(), &move);
+    // The point on the map names a scene point; the bars go to its share of their range.
+    const double sw = 20000;
+    const double sh = 12000;
+    const int x = int(sw * onMap.x() / label->width());
+    const int y = int(sh * onMap.y() / label->height());
+    QCOMPARE(f.pane->horizontalScrollBar()->value(), int(x * f.pane->horizontalScrollBar()->maximum() / sw));
+    QCOMPARE(f.pane->verticalScrollBar()->value(), int(y * f.pane->verticalScrollBar()->maximum() / sh));
+    QVERIFY(f.pane->horizontalScrollBar()->value() > 0 && f.pane->verticalScrollBar()->value() > 0);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, f.pane->viewport()->mapToGlobal(local), Qt::LeftButton,
+                        Qt::NoButton, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(f.pane->viewport(), &release);
+    QCursor::setPos(f.pane->mapToGlobal(QPoint(800, 500)));
+}
+
+void TestGestures::dragGrowsTheScene()
+{
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(startProgram()));
+    QCOMPARE(f.pane->sceneRect().size(), QSizeF(10000, 10000));
+    f.pane->horizontalScrollBar()->setValue(f.pane->horizontalScrollBar()->maximum());
+    f.pane->verticalScrollBar()->setValue(f.pane->verticalScrollBar()->maximum());
+    ZVBlockBase *dragged = byId(W7);
+    dragged->setPos(f.pane->mapToScene(f.pane->viewport()->rect().center()));
+    f.dragImage = QRect(5000, 5000, 400, 300);
+    const QPointF grip = dragged->scenePos() + QPointF(4, 4);
+    f.press(grip);
+    f.moveTo(grip + QPointF(1, 1));
+    // The scene point under the pointer plus the drag image's size.
+    const QPoint corner = f.pane->viewport()->rect().bottomRight() - QPoint(40, 40);
+    const QPointF under = f.pane->mapToScene(corner);
+    QVERIFY(under.x() + 400 > 10000 && under.y() + 300 > 10000);
+    f.mouse(QEvent::MouseMove, f.pane->mapToScene(corner), Qt::NoButton, Qt::LeftButton);
+    // To the view's frame: the pointer's place is taken in the canvas widget's coordinates.
+    const QSizeF grown = f.pane->sceneRect().size();
+    QVERIFY(qAbs(grown.width() - (under.x() + 400)) <= 2 && qAbs(grown.height() - (under.y() + 300)) <= 2);
+    f.release(f.pane->mapToScene(corner));
+    QCOMPARE(f.pane->sceneRect().size(), grown);
+    // Never while the mini map shows.
+    f.pane->miniMap()->show();
+    f.dragImage = QRect(5000, 5000, 900, 900);
+    const QPointF again = dragged->scenePos() + QPointF(4, 4);
+    f.press(again);
+    f.moveTo(again + QPointF(1, 1));
+    f.moveTo(f.pane->mapToScene(corner));
+    QCOMPARE(f.pane->gesture()->state(), int(eventhandle::EventHandleBase::Dragging));
+    QCOMPARE(f.pane->sceneRect().size(), grown);
+    f.release(f.pane->mapToScene(corner));
 }
 
 QTEST_MAIN(TestGestures)
