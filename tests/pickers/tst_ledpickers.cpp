@@ -2,6 +2,8 @@
 
 #include "ledemotionitem.h"
 #include "ledemotionpicker.h"
+#include "ledmatrixdrawer.h"
+#include "ledmatrixitem.h"
 #include "ledsymbolitem.h"
 #include "ledsymbolpicker.h"
 
@@ -52,6 +54,7 @@ private slots:
     void geometry_data();
     void geometry();
     void emoticonPickThroughClicks();
+    void emoticonAnimatesUnderPointer();
     void symbolPickThroughClicks();
     void scrolling();
     void releaseOutsideCloses();
@@ -127,6 +130,47 @@ void TestLedPickers::emoticonPickThroughClicks()
     QCOMPARE(argText(2, 0), QStringLiteral("k_emoticon_eye"));
     stack->redo();
     QCOMPARE(argText(2, 0), QStringLiteral("k_emoticon_smile"));
+}
+
+// Dizzy runs frames 2, 3, 4, 1, 2 ... while the pointer rests on it and
+// shows its still image (frame 4) again once the pointer leaves.
+void TestLedPickers::emoticonAnimatesUnderPointer()
+{
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(emoticonProgram()));
+    clickSlot(f, argOf(2, 0));
+    LedEmotionPicker *picker = onlyOpen(LedEmotionPicker::openPickers());
+    QVERIFY(picker);
+    auto *dizzy = static_cast<LedEmotionItem *>(picker->m_items.at(10));
+    QCOMPARE(dizzy->m_emoticon.name, QStringLiteral("k_emoticon_dizzy"));
+    const QStringList frames{
+        QStringLiteral("0x0,0x38,0x44,0x92,0xaa,0x88,0x70,0x0"), QStringLiteral("0x0,0x30,0x40,0x98,0xa4,0x84,0x44,0x38"),
+        QStringLiteral("0x0,0x1c,0x22,0xa2,0x92,0x44,0x38,0x0"), QStringLiteral("0x0,0x38,0x44,0x42,0x4a,0x32,0x4,0x18")};
+    // The dizzy item sits in the sixth row: scroll it into the content area first.
+    for (int i = 0; i < 25; ++i)
+        wheel(f, centreOf(picker), -120);
+    QCOMPARE(dizzy->y(), 385.0 - 150);
+    const QPointF over = centreOf(dizzy);
+    QVERIFY(picker->m_content->sceneBoundingRect().contains(over));
+    auto leftEye = [dizzy] { return dizzy->m_leftEye->m_drawer->toText(); };
+    QCOMPARE(leftEye(), frames[3]);
+
+    const QPoint local = f.viewPoint(over);
+    QCursor::setPos(f.pane->viewport()->mapToGlobal(local));
+    QMouseEvent hover(QEvent::MouseMove, local, f.pane->viewport()->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(f.pane->viewport(), &hover);
+    for (int frame : {1, 2, 3, 0, 1})
+        QTRY_COMPARE(leftEye(), frames[frame]);
+
+    const QPoint away = f.viewPoint(centreOf(picker->m_items.at(0)) + QPointF(0, -300));
+    QCursor::setPos(f.pane->viewport()->mapToGlobal(away));
+    QMouseEvent leave(QEvent::MouseMove, away, f.pane->viewport()->mapToGlobal(away), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(f.pane->viewport(), &leave);
+    QTRY_COMPARE(leftEye(), frames[3]);
+    QTest::qWait(450);
+    QCOMPARE(leftEye(), frames[3]);
 }
 
 void TestLedPickers::symbolPickThroughClicks()
