@@ -65,6 +65,7 @@ private slots:
     void undoKeyInASlotMayTakeItsBlock();
     void typingInNotesIsOneStep_data();
     void typingInNotesIsOneStep();
+    void freeCodeGripResizesAsOneStep();
 };
 
 void TestUndo::textEditsMerge_data()
@@ -354,6 +355,47 @@ void TestUndo::typingInNotesIsOneStep()
     QTest::keyClick(f.pane->viewport(), Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(stack->index(), 1);
     QCOMPARE(text(), typed);
+}
+
+// The grip of a free-code block, dragged on the canvas: one undo step per drag,
+// and the panel never gets smaller than 200 x 73.
+void TestUndo::freeCodeGripResizesAsOneStep()
+{
+    CanvasFixture f;
+    const QJsonArray scripts = one(QJsonArray{"proc_code", testId(9), 240, 90, "", "old();", ""});
+    QVERIFY(f.pane->loadProject(projectDocument(QJsonArray{QJsonArray{100, 100, scripts}})));
+    auto *code = dynamic_cast<RawCode *>(byId(9)->parts().value(0));
+    QVERIFY(code);
+    QCOMPARE(code->size(), QSizeF(240, 90));
+    QUndoStack *stack = f.pane->undoStack();
+    auto dragGrip = [&](const QPointF &p_by) {
+        const QPointF grip = code->mapToScene(QPointF(code->size().width() - 2, code->size().height() - 2));
+        const QPoint local = f.viewPoint(grip);
+        QMouseEvent hover(QEvent::MouseMove, local, f.pane->viewport()->mapToGlobal(local), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.pane->viewport(), &hover);
+        QVERIFY(code->isResizeCursor());
+        // The resize starts where the first move lands.
+        f.press(grip);
+        f.moveTo(grip + QPointF(2, 2));
+        f.moveTo(grip + QPointF(2, 2) + p_by);
+        f.release(grip + QPointF(2, 2) + p_by);
+    };
+    // Points go through the zoomed view in whole pixels: allow a pixel either way.
+    auto near = [](const QSizeF &p_a, const QSizeF &p_b) {
+        return qAbs(p_a.width() - p_b.width()) <= 1 && qAbs(p_a.height() - p_b.height()) <= 1;
+    };
+    dragGrip(QPointF(60, 40));
+    const QSizeF grown = code->size();
+    QVERIFY2(near(grown, QSizeF(300, 130)), qPrintable(QStringLiteral("%1x%2").arg(grown.width()).arg(grown.height())));
+    QCOMPARE(stack->count(), 1);
+    dragGrip(QPointF(-500, -500));
+    QCOMPARE(code->size(), QSizeF(200, 73));
+    QCOMPARE(stack->count(), 2);
+    stack->undo();
+    QCOMPARE(code->size(), grown);
+    stack->undo();
+    QCOMPARE(code->size(), QSizeF(240, 90));
 }
 
 QTEST_MAIN(TestUndo)
