@@ -58,6 +58,7 @@ private slots:
     void symbolPickThroughClicks();
     void scrolling();
     void releaseOutsideCloses();
+    void secondSlotGetsItsOwnPicker();
     void goneTargetClosesWithoutEdit();
     void clearEmptiesLists();
 };
@@ -231,6 +232,32 @@ void TestLedPickers::scrolling()
     QCOMPARE(picker->m_items.last()->y(), 219.0);
     wheel(f, centreOf(picker->m_items.last()), -120);
     QCOMPARE(picker->m_items.last()->y(), 219.0);
+}
+
+// With a picker open, a click on the LED slot of another block closes it and
+// opens one for that slot, which then picks into that slot only.
+void TestLedPickers::secondSlotGetsItsOwnPicker()
+{
+    CanvasFixture f;
+    const QJsonArray first{pickerBlock(QStringLiteral("main"), 1, {}),
+                           pickerBlock(QStringLiteral("action_led_symbol_pro"), 2, {"1", "2"})};
+    const QJsonArray second = one(pickerBlock(QStringLiteral("action_led_symbol_pro"), 3, {"5", "2"}));
+    QVERIFY(f.pane->loadProject(projectDocument(QJsonArray{QJsonArray{100, 150, first}, QJsonArray{100, 700, second}})));
+    clickSlot(f, argOf(2, 0));
+    QPointer<LedSymbolPicker> firstPicker = onlyOpen(LedSymbolPicker::openPickers());
+    QVERIFY(firstPicker);
+    clickSlot(f, argOf(3, 0));
+    QTRY_VERIFY(!firstPicker);
+    LedSymbolPicker *picker = onlyOpen(LedSymbolPicker::openPickers());
+    QVERIFY(picker);
+    QVERIFY(picker->isVisible());
+    QGraphicsObject *digitZero = picker->m_items.at(9);
+    const QPointF at = centreOf(digitZero);
+    QVERIFY(picker->m_content->sceneBoundingRect().contains(at));
+    f.press(at);
+    f.release(at);
+    QCOMPARE(argText(3, 0), QStringLiteral("10"));
+    QCOMPARE(argText(2, 0), QStringLiteral("1"));
 }
 
 void TestLedPickers::releaseOutsideCloses()
