@@ -9,6 +9,7 @@
 #include "tesseracomment.h"
 
 #include <QFile>
+#include <QGraphicsPathItem>
 #include <QGraphicsTextItem>
 #include <QPointer>
 #include <QProcess>
@@ -105,6 +106,7 @@ private slots:
     void versionTwoDocumentLoads();
     void savingTwiceIsByteIdentical();
     void commentsComeBackAttached();
+    void foldedCommentSavesItsUnfoldedSize();
     void failedSaveReportsAndKeepsHistory();
     void saveReplacesWholeFile();
     void reopeningDropsTheOldProgramLater();
@@ -410,6 +412,51 @@ void TestProjectIO::commentsComeBackAttached()
         }
     }
     QCOMPARE(attached, 1);
+}
+
+// The triangle of a comment, clicked on the canvas, folds it to its header with the
+// first line as title; the file keeps the unfolded size and the folded state.
+void TestProjectIO::foldedCommentSavesItsUnfoldedSize()
+{
+    CanvasFixture f;
+    const QJsonArray start = one(QJsonArray{"controlWait", testId(1), "1"});
+    const QJsonArray comments{QJsonArray{testId(8), 700, 300, 240, 180, true, -1, "first line\nsecond"}};
+    QVERIFY(f.pane->loadProject(projectDocument(QJsonArray{QJsonArray{100, 100, start}}, comments)));
+    f.pane->refreshItemLists();
+    QCOMPARE(f.pane->comments().size(), 1);
+    TesseraComment *note = f.pane->comments().first();
+    QCOMPARE(note->boundingRect().size(), QSizeF(240, 180));
+    auto clickTriangle = [&] {
+        const QPointF at = note->mapToScene(QPointF(8, 8));
+        f.press(at);
+        f.release(at);
+    };
+    auto savedComment = [&] {
+        QByteArray bytes;
+        f.pane->saveProject(bytes);
+        return QJsonDocument::fromJson(bytes).object().value(QStringLiteral("scriptComments")).toArray().at(0).toArray();
+    };
+    clickTriangle();
+    QVERIFY(!note->isExpanded());
+    QCOMPARE(note->boundingRect().size(), QSizeF(240, 19));
+    QCOMPARE(note->title(), QStringLiteral("first line"));
+    const QJsonArray folded = savedComment();
+    QCOMPARE(folded.size(), 8);
+    QCOMPARE(folded.at(3).toInt(), 240);
+    QCOMPARE(folded.at(4).toInt(), 180);
+    QCOMPARE(folded.at(5), QJsonValue(false));
+    QCOMPARE(folded.at(7).toString(), QStringLiteral("first line\nsecond"));
+
+    // Read back, it shows folded and unfolds to the saved size.
+    QVERIFY(f.pane->loadProject(projectDocument(QJsonArray{QJsonArray{100, 100, start}}, QJsonArray{folded})));
+    f.pane->refreshItemLists();
+    QCOMPARE(f.pane->comments().size(), 1);
+    note = f.pane->comments().first();
+    QVERIFY(!note->isExpanded());
+    clickTriangle();
+    QVERIFY(note->isExpanded());
+    QCOMPARE(note->boundingRect().size(), QSizeF(240, 180));
+    QCOMPARE(savedComment().at(5), QJsonValue(true));
 }
 
 void TestProjectIO::failedSaveReportsAndKeepsHistory()

@@ -11,11 +11,14 @@
 #include "commenteditcommand.h"
 #include "commentmovecommand.h"
 #include "qgraphicstextfield.h"
+#include "rawcode.h"
+#include "tesseracomment.h"
 #include "undocommandgroup.h"
 #include "varcreatecommand.h"
 #include "vardeletecommand.h"
 #include "zvblock.h"
 
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QUndoStack>
 
@@ -60,6 +63,9 @@ private slots:
     void variableCommandsEditTheDocument();
     void typingInALoadedSlotIsUndoable();
     void undoKeyInASlotMayTakeItsBlock();
+    void typingInNotesIsOneStep_data();
+    void typingInNotesIsOneStep();
+    void freeCodeGripResizesAsOneStep();
 };
 
 void TestUndo::textEditsMerge_data()
@@ -297,6 +303,99 @@ void TestUndo::undoKeyInASlotMayTakeItsBlock()
     f.pane->undoStack()->redo();
     QVERIFY(byId(50));
     QCOMPARE(argText(50), QStringLiteral("7"));
+}
+
+void TestUndo::typingInNotesIsOneStep_data()
+{
+    QTest::addColumn<bool>("comment");
+    QTest::newRow("free code") << false;
+    QTest::newRow("comment") << true;
+}
+
+// A free-code block and a free comment read from a file, clicked and typed into:
+// the keystrokes are one undo step, the keys in the field reach the canvas's undo
+// and redo, and the saved file carries the typed text.
+void TestUndo::typingInNotesIsOneStep()
+{
+    QFETCH(bool, comment);
+    CanvasFixture f;
+    const QJsonArray scripts = one(QJsonArray{"proc_code", testId(9), 240, 90, "", "old();", ""});
+    const QJsonArray comments{QJsonArray{testId(8), 700, 300, 200, 120, true, -1, "old"}};
+    QVERIFY(f.pane->loadProject(projectDocument(QJsonArray{QJsonArray{100, 100, scripts}}, comments)));
+    QUndoStack *stack = f.pane->undoStack();
+    f.pane->refreshItemLists();
+    QCOMPARE(f.pane->comments().size(), 1);
+    TesseraComment *note = f.pane->comments().first();
+    auto *code = dynamic_cast<RawCode *>(byId(9)->parts().value(0));
+    QVERIFY(code);
+    QGraphicsItem *field = comment ? static_cast<QGraphicsItem *>(note->textField())
+                                   : static_cast<QGraphicsItem *>(code->codeField());
+    auto text = [&] { return comment ? note->text() : code->codeText(); };
+    const QString old = text();
+
+    const QPointF on = field->mapToScene(QPointF(10, 8));
+    f.press(on);
+    f.release(on);
+    QTRY_COMPARE(f.pane->scene()->focusItem(), field);
+    QTest::keyClick(f.pane->viewport(), Qt::Key_End);
+    QTest::keyClicks(f.pane->viewport(), QStringLiteral("x++;"));
+    const QString typed = old + QStringLiteral("x++;");
+    QCOMPARE(text(), typed);
+    QCOMPARE(stack->count(), 1);
+
+    QByteArray saved;
+    QVERIFY(f.pane->saveProject(saved));
+    const QString savedText = QString::fromUtf8(saved);
+    QVERIFY2(savedText.contains(QLatin1Char('"') + typed + QLatin1Char('"')), saved.constData());
+    QVERIFY(!savedText.contains(QStringLiteral("\"") + old + QStringLiteral("\"")));
+
+    QTest::keyClick(f.pane->viewport(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(stack->index(), 0);
+    QCOMPARE(text(), old);
+    QTest::keyClick(f.pane->viewport(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(stack->index(), 1);
+    QCOMPARE(text(), typed);
+}
+
+// The grip of a free-code block, dragged on the canvas: one undo step per drag,
+// and the panel never gets smaller than 200 x 73.
+void TestUndo::freeCodeGripResizesAsOneStep()
+{
+    CanvasFixture f;
+    const QJsonArray scripts = one(QJsonArray{"proc_code", testId(9), 240, 90, "", "old();", ""});
+    QVERIFY(f.pane->loadProject(projectDocument(QJsonArray{QJsonArray{100, 100, scripts}})));
+    auto *code = dynamic_cast<RawCode *>(byId(9)->parts().value(0));
+    QVERIFY(code);
+    QCOMPARE(code->size(), QSizeF(240, 90));
+    QUndoStack *stack = f.pane->undoStack();
+    auto dragGrip = [&](const QPointF &p_by) {
+        const QPointF grip = code->mapToScene(QPointF(code->size().width() - 2, code->size().height() - 2));
+        const QPoint local = f.viewPoint(grip);
+        QMouseEvent hover(QEvent::MouseMove, local, f.pane->viewport()->mapToGlobal(local), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.pane->viewport(), &hover);
+        QVERIFY(code->isResizeCursor());
+        // The resize starts where the first move lands.
+        f.press(grip);
+        f.moveTo(grip + QPointF(2, 2));
+        f.moveTo(grip + QPointF(2, 2) + p_by);
+        f.release(grip + QPointF(2, 2) + p_by);
+    };
+    // Points go through the zoomed view in whole pixels: allow a pixel either way.
+    auto near = [](const QSizeF &p_a, const QSizeF &p_b) {
+        return qAbs(p_a.width() - p_b.width()) <= 1 && qAbs(p_a.height() - p_b.height()) <= 1;
+    };
+    dragGrip(QPointF(60, 40));
+    const QSizeF grown = code->size();
+    QVERIFY2(near(grown, QSizeF(300, 130)), qPrintable(QStringLiteral("%1x%2").arg(grown.width()).arg(grown.height())));
+    QCOMPARE(stack->count(), 1);
+    dragGrip(QPointF(-500, -500));
+    QCOMPARE(code->size(), QSizeF(200, 73));
+    QCOMPARE(stack->count(), 2);
+    stack->undo();
+    QCOMPARE(code->size(), grown);
+    stack->undo();
+    QCOMPARE(code->size(), QSizeF(240, 90));
 }
 
 QTEST_MAIN(TestUndo)

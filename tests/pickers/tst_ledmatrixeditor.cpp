@@ -1,10 +1,15 @@
 #include "pickertestsupport.h"
 
+#include "clipboard.h"
 #include "ledmatrixdrawer.h"
 #include "ledmatrixeditor.h"
 #include "ledmatrixwidget.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QClipboard>
 #include <QPushButton>
 #include <QUndoStack>
@@ -54,6 +59,7 @@ private slots:
     void initTestCase() { initPickersForTest(); }
     void clickOkRecordsOneEdit();
     void cancelAfterPasteChangesNothing();
+    void copyPasteAcrossEditors();
     void mousePainting();
     void gapClickChangesNothing();
 };
@@ -106,6 +112,60 @@ void TestLedMatrixEditor::cancelAfterPasteChangesNothing()
     clickSlot(f, argOf(2, 0));
     QCOMPARE(pasted, QStringLiteral("0x3c,0x0,0x0,0x0,0x0,0x0,0x0,0x0"));
     QCOMPARE(f.pane->undoStack()->count(), before);
+}
+
+// Ctrl+C in one editor and Ctrl+V in the next carry the image; the menu offers
+// paste only while the clipboard holds an LED image.
+void TestLedMatrixEditor::copyPasteAcrossEditors()
+{
+    CanvasFixture f;
+    const QString cross = QStringLiteral("0x81,0x42,0x24,0x18,0x18,0x24,0x42,0x81");
+    QVERIFY(f.pane->loadProject(oneBlockProgram(pickerBlock(QStringLiteral("action_led_custom_pro"), 2,
+                                                            {cross, "2"}))));
+    QApplication::clipboard()->clear();
+    auto pasteEnabled = [](LedMatrixEditor *p_editor) {
+        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(20, 20), p_editor->mapToGlobal(QPoint(20, 20)));
+        QCoreApplication::sendEvent(p_editor, &request);
+        const bool enabled = p_editor->m_pasteAction->isEnabled();
+        p_editor->m_menu->hide();
+        return enabled;
+    };
+    whenEditorOpens([&](LedMatrixEditor *p_editor) {
+        QVERIFY(!pasteEnabled(p_editor));
+        QVERIFY(QTest::qWaitForWindowActive(p_editor));
+        QTest::keyClick(p_editor, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QString::fromUtf8(QApplication::clipboard()->mimeData()->data(ledMatrixMimeType)), cross);
+        QVERIFY(pasteEnabled(p_editor));
+        clickButton(p_editor, "LME_cnacel");
+    });
+    clickSlot(f, argOf(2, 0));
+
+    // Clear the slot with one editor, then paste the copied image in another.
+    whenEditorOpens([](LedMatrixEditor *p_editor) {
+        p_editor->m_canvas->m_drawer->clearRows();
+        clickButton(p_editor, "LME_comfirm");
+    });
+    clickSlot(f, argOf(2, 0));
+    QCOMPARE(argText(2, 0), kDark);
+    whenEditorOpens([](LedMatrixEditor *p_editor) {
+        QVERIFY(QTest::qWaitForWindowActive(p_editor)); // the shortcuts work in the active window
+        QTest::keyClick(p_editor, Qt::Key_V, Qt::ControlModifier);
+        clickButton(p_editor, "LME_comfirm");
+    });
+    clickSlot(f, argOf(2, 0));
+    QCOMPARE(argText(2, 0), cross);
+
+    // A text under the LED key without eight items pastes as an all-dark image.
+    auto *seven = new QMimeData();
+    seven->setData(ledMatrixMimeType, QByteArray("0x1,0x1,0x1,0x1,0x1,0x1,0x1"));
+    QApplication::clipboard()->setMimeData(seven);
+    whenEditorOpens([](LedMatrixEditor *p_editor) {
+        QVERIFY(QTest::qWaitForWindowActive(p_editor)); // the shortcuts work in the active window
+        QTest::keyClick(p_editor, Qt::Key_V, Qt::ControlModifier);
+        clickButton(p_editor, "LME_comfirm");
+    });
+    clickSlot(f, argOf(2, 0));
+    QCOMPARE(argText(2, 0), kDark);
 }
 
 void TestLedMatrixEditor::mousePainting()

@@ -2,6 +2,8 @@
 
 #include "ledemotionitem.h"
 #include "ledemotionpicker.h"
+#include "ledmatrixdrawer.h"
+#include "ledmatrixitem.h"
 #include "ledsymbolitem.h"
 #include "ledsymbolpicker.h"
 
@@ -52,9 +54,11 @@ private slots:
     void geometry_data();
     void geometry();
     void emoticonPickThroughClicks();
+    void emoticonAnimatesUnderPointer();
     void symbolPickThroughClicks();
     void scrolling();
     void releaseOutsideCloses();
+    void secondSlotGetsItsOwnPicker();
     void goneTargetClosesWithoutEdit();
     void clearEmptiesLists();
 };
@@ -129,6 +133,47 @@ void TestLedPickers::emoticonPickThroughClicks()
     QCOMPARE(argText(2, 0), QStringLiteral("k_emoticon_smile"));
 }
 
+// Dizzy runs frames 2, 3, 4, 1, 2 ... while the pointer rests on it and
+// shows its still image (frame 4) again once the pointer leaves.
+void TestLedPickers::emoticonAnimatesUnderPointer()
+{
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(emoticonProgram()));
+    clickSlot(f, argOf(2, 0));
+    LedEmotionPicker *picker = onlyOpen(LedEmotionPicker::openPickers());
+    QVERIFY(picker);
+    auto *dizzy = static_cast<LedEmotionItem *>(picker->m_items.at(10));
+    QCOMPARE(dizzy->m_emoticon.name, QStringLiteral("k_emoticon_dizzy"));
+    const QStringList frames{
+        QStringLiteral("0x0,0x38,0x44,0x92,0xaa,0x88,0x70,0x0"), QStringLiteral("0x0,0x30,0x40,0x98,0xa4,0x84,0x44,0x38"),
+        QStringLiteral("0x0,0x1c,0x22,0xa2,0x92,0x44,0x38,0x0"), QStringLiteral("0x0,0x38,0x44,0x42,0x4a,0x32,0x4,0x18")};
+    // The dizzy item sits in the sixth row: scroll it into the content area first.
+    for (int i = 0; i < 25; ++i)
+        wheel(f, centreOf(picker), -120);
+    QCOMPARE(dizzy->y(), 385.0 - 150);
+    const QPointF over = centreOf(dizzy);
+    QVERIFY(picker->m_content->sceneBoundingRect().contains(over));
+    auto leftEye = [dizzy] { return dizzy->m_leftEye->m_drawer->toText(); };
+    QCOMPARE(leftEye(), frames[3]);
+
+    const QPoint local = f.viewPoint(over);
+    QCursor::setPos(f.pane->viewport()->mapToGlobal(local));
+    QMouseEvent hover(QEvent::MouseMove, local, f.pane->viewport()->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(f.pane->viewport(), &hover);
+    for (int frame : {1, 2, 3, 0, 1})
+        QTRY_COMPARE(leftEye(), frames[frame]);
+
+    const QPoint away = f.viewPoint(centreOf(picker->m_items.at(0)) + QPointF(0, -300));
+    QCursor::setPos(f.pane->viewport()->mapToGlobal(away));
+    QMouseEvent leave(QEvent::MouseMove, away, f.pane->viewport()->mapToGlobal(away), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(f.pane->viewport(), &leave);
+    QTRY_COMPARE(leftEye(), frames[3]);
+    QTest::qWait(450);
+    QCOMPARE(leftEye(), frames[3]);
+}
+
 void TestLedPickers::symbolPickThroughClicks()
 {
     CanvasFixture f;
@@ -187,6 +232,32 @@ void TestLedPickers::scrolling()
     QCOMPARE(picker->m_items.last()->y(), 219.0);
     wheel(f, centreOf(picker->m_items.last()), -120);
     QCOMPARE(picker->m_items.last()->y(), 219.0);
+}
+
+// With a picker open, a click on the LED slot of another block closes it and
+// opens one for that slot, which then picks into that slot only.
+void TestLedPickers::secondSlotGetsItsOwnPicker()
+{
+    CanvasFixture f;
+    const QJsonArray first{pickerBlock(QStringLiteral("main"), 1, {}),
+                           pickerBlock(QStringLiteral("action_led_symbol_pro"), 2, {"1", "2"})};
+    const QJsonArray second = one(pickerBlock(QStringLiteral("action_led_symbol_pro"), 3, {"5", "2"}));
+    QVERIFY(f.pane->loadProject(projectDocument(QJsonArray{QJsonArray{100, 150, first}, QJsonArray{100, 700, second}})));
+    clickSlot(f, argOf(2, 0));
+    QPointer<LedSymbolPicker> firstPicker = onlyOpen(LedSymbolPicker::openPickers());
+    QVERIFY(firstPicker);
+    clickSlot(f, argOf(3, 0));
+    QTRY_VERIFY(!firstPicker);
+    LedSymbolPicker *picker = onlyOpen(LedSymbolPicker::openPickers());
+    QVERIFY(picker);
+    QVERIFY(picker->isVisible());
+    QGraphicsObject *digitZero = picker->m_items.at(9);
+    const QPointF at = centreOf(digitZero);
+    QVERIFY(picker->m_content->sceneBoundingRect().contains(at));
+    f.press(at);
+    f.release(at);
+    QCOMPARE(argText(3, 0), QStringLiteral("10"));
+    QCOMPARE(argText(2, 0), QStringLiteral("1"));
 }
 
 void TestLedPickers::releaseOutsideCloses()
