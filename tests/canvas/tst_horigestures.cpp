@@ -88,7 +88,7 @@ private slots:
         std::unique_ptr<ZVBlockBase> dragged(iconBlock("hori_action_move_stop"));
         dragged->setPos(0, -dragged->boundingRect().height());
         ZVBlockBase *a = m_pane->startHat();
-        auto *b = reinterpret_cast<QGraphicsItem *>(dragged.get());
+        auto *b = static_cast<QGraphicsItem *>(dragged.get());
         // 10.7 then 10.3: best becomes 10 and 10.3 is not below it.
         eventhandle::AttachTarget t =
             gesture()->nearestTarget(dragged.get(), {{0, a, QPointF(0, 10.7)}, {2, b, QPointF(0, 10.3)}});
