@@ -420,8 +420,8 @@ void TestProjectIO::foldedCommentSavesItsUnfoldedSize()
 {
     CanvasFixture f;
     const QJsonArray start = one(QJsonArray{"controlWait", testId(1), "1"});
-    const QJsonArray comments{QJsonArray{testId(8), 700, 300, 240, 180, true, -1, "first line\nsecond"}};
-    QVERIFY(f.pane->loadProject(projectDocument(QJsonArray{QJsonArray{100, 100, start}}, comments)));
+    const QJsonArray comments = one(QJsonArray{testId(8), 700, 300, 240, 180, true, -1, "first line\nsecond"});
+    QVERIFY(f.pane->loadProject(projectDocument(one(QJsonArray{100, 100, start}), comments)));
     f.pane->refreshItemLists();
     QCOMPARE(f.pane->comments().size(), 1);
     TesseraComment *note = f.pane->comments().first();
@@ -448,7 +448,7 @@ void TestProjectIO::foldedCommentSavesItsUnfoldedSize()
     QCOMPARE(folded.at(7).toString(), QStringLiteral("first line\nsecond"));
 
     // Read back, it shows folded and unfolds to the saved size.
-    QVERIFY(f.pane->loadProject(projectDocument(QJsonArray{QJsonArray{100, 100, start}}, QJsonArray{folded})));
+    QVERIFY(f.pane->loadProject(projectDocument(one(QJsonArray{100, 100, start}), one(folded))));
     f.pane->refreshItemLists();
     QCOMPARE(f.pane->comments().size(), 1);
     note = f.pane->comments().first();

@@ -320,8 +320,8 @@ void TestUndo::typingInNotesIsOneStep()
     QFETCH(bool, comment);
     CanvasFixture f;
     const QJsonArray scripts = one(QJsonArray{"proc_code", testId(9), 240, 90, "", "old();", ""});
-    const QJsonArray comments{QJsonArray{testId(8), 700, 300, 200, 120, true, -1, "old"}};
-    QVERIFY(f.pane->loadProject(projectDocument(QJsonArray{QJsonArray{100, 100, scripts}}, comments)));
+    const QJsonArray comments = one(QJsonArray{testId(8), 700, 300, 200, 120, true, -1, "old"});
+    QVERIFY(f.pane->loadProject(projectDocument(one(QJsonArray{100, 100, scripts}), comments)));
     QUndoStack *stack = f.pane->undoStack();
     f.pane->refreshItemLists();
     QCOMPARE(f.pane->comments().size(), 1);
@@ -363,7 +363,7 @@ void TestUndo::freeCodeGripResizesAsOneStep()
 {
     CanvasFixture f;
     const QJsonArray scripts = one(QJsonArray{"proc_code", testId(9), 240, 90, "", "old();", ""});
-    QVERIFY(f.pane->loadProject(projectDocument(QJsonArray{QJsonArray{100, 100, scripts}})));
+    QVERIFY(f.pane->loadProject(projectDocument(one(QJsonArray{100, 100, scripts}))));
     auto *code = dynamic_cast<RawCode *>(byId(9)->parts().value(0));
     QVERIFY(code);
     QCOMPARE(code->size(), QSizeF(240, 90));

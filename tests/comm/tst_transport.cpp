@@ -127,7 +127,11 @@ private slots:
         delete second;
         QCOMPARE(bluetooth.sent.size(), 2);
         QVERIFY(bluetooth.sentAt[1] - bluetooth.sentAt[0] >= 300);
-        QVERIFY(bluetooth.sentAt[1] >= firstWaitEnded);
+        // The first thread reads the clock only after its wait has returned and let the
+        // lock go, so on a loaded machine the second send may come a little before that
+        // reading; without the lock it would come about 100 ms before the wait ended.
+        QVERIFY2(bluetooth.sentAt[1] >= firstWaitEnded - 50,
+                 qPrintable(QStringLiteral("%1 %2").arg(bluetooth.sentAt[1]).arg(firstWaitEnded)));
         BluetoothLink::setCurrent(nullptr);
     }
 

@@ -378,6 +378,10 @@ ZVBlock *ZVBlock::createPrototype()
         if (kind.startsWith(QLatin1Char('%')))
             tokens << kind;
     for (int i = 0; i < m_paramNames.size(); ++i) {
+        // A name the prototype has no slot for (a file with more names than its text
+        // has places) gets no reporter: nothing would own it.
+        if (i >= proto->m_argItems.size())
+            break;
         const QString type = tokens.value(i) == QLatin1String("%b") ? QStringLiteral("b") : QStringLiteral("r");
         ZVBlock *reporter = create(m_paramNames[i], type, QColor::fromRgba(BlockCatalog::kParamReporterRgb),
                                    QStringLiteral("getParam"), QStringList(), nullptr);
