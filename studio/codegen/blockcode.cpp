@@ -28,13 +28,15 @@ QString blockCode::genProgram(const ProgramInput &p_program)
 QString blockCode::genProgram(const Program &p_program, const QVector<ProgramVariable> &p_variables)
 {
     const CodeProgram program(p_program, p_variables, m_tree);
-    m_treeBlocks = m_tree.blockCount();
-    QString text = genProgram(program);
-    m_treeBlocks = 0;
-    return text;
+    return writeProgram(program, m_tree.blockCount());
 }
 
 QString blockCode::genProgram(const CodeProgram &p_program)
+{
+    return writeProgram(p_program, 0);
+}
+
+QString blockCode::writeProgram(const CodeProgram &p_program, size_t p_blocks)
 {
     prototypes.clear();
     setVariables(p_program.variables);
@@ -69,21 +71,23 @@ QString blockCode::genProgram(const CodeProgram &p_program)
     if (!events.isEmpty())
         writeEventTask(events, eventText);
 
+    const QString head = headers.join(QString());
+    const QString declared = prototypes.join(QString());
     QString text;
-    const int around = headers.join(QString()).size() + variables.size() + prototypes.join(QString()).size() + 1
-            + procedures.size() + eventText.size() + tasks.size();
-    if (m_treeBlocks && m_mainTextPerBlock > 0)
-        text.reserve(int(std::min<double>(around + m_treeBlocks * m_mainTextPerBlock * 1.125, 1 << 28)));
-    text += headers.join(QString());
+    const int around = head.size() + variables.size() + declared.size() + 1 + procedures.size() + eventText.size()
+            + tasks.size();
+    if (p_blocks && m_mainTextPerBlock > 0)
+        text.reserve(int(std::min<double>(around + p_blocks * m_mainTextPerBlock * 1.125, 1 << 28)));
+    text += head;
     text += variables;
-    text += prototypes.join(QString());
+    text += declared;
     text += QLatin1Char('\n');
     text += procedures;
     const int mainStart = text.size();
     if (main)
         writeScript(*main->blocks, text);
-    if (m_treeBlocks)
-        m_mainTextPerBlock = double(text.size() - mainStart) / double(m_treeBlocks);
+    if (p_blocks)
+        m_mainTextPerBlock = double(text.size() - mainStart) / double(p_blocks);
     text += eventText;
     text += tasks;
     return text;

@@ -47,6 +47,9 @@ protected:
     const RuleTable &languageRules() const override;
 
 private:
+    // The whole text; p_blocks, the typed blocks of a program from the model (0 for
+    // others), sizes its buffer.
+    QString writeProgram(const CodeProgram &p_program, size_t p_blocks);
     // Appends a sub-stack as genSequence writes it.
     void writeSequence(const CodeValue &p_stack, IndentWriter &p_writer);
     // A condition or count: a block's text, a string as it stands, else "0".
@@ -55,8 +58,7 @@ private:
     // The typed blocks of the last program written from the program model, kept
     // so the next one reuses their memory.
     CodeTree m_tree;
-    // The main script's text per block of the last program from the model: its
-    // buffer is reserved from it, so a big program's text is not copied as it grows.
-    size_t m_treeBlocks = 0;
+    // The main script's text per block of the last program from the model: the next
+    // one's buffer is reserved from it, so a big text is not copied as it grows.
     double m_mainTextPerBlock = 0;
 };
