@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+// The controller's own constant for degrees: a little above pi, so sin 30 reads 0.5000005.
+constexpr double kPi = 3.141596;
 
 // The math block's functions by menu position (1-based); angles in degrees.
 const QVector<std::function<double(double)>> &mathFunctions()

@@ -35,7 +35,8 @@ int limitedArg(bleCommThread *p_thread, const ScriptBlock *p_block, int p_index,
 
 int motionCounts(float p_degrees, double p_factor)
 {
-    const int degrees = limited(p_degrees, -32768, 32767);
+    // The controller takes whole degrees as a signed 16-bit value, unclamped: 40000 wraps.
+    const qint16 degrees = qint16(quint16(online::truncToInt(p_degrees) & 0xFFFF));
     return int(double(degrees) * p_factor) & 0xFFFF;
 }
 

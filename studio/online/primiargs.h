@@ -18,9 +18,9 @@ int limited(float p_value, int p_low, int p_high);
 int limitedArg(bleCommThread *p_thread, const ScriptBlock *p_block, int p_index, int p_low, int p_high);
 // A value limited to lo..hi in single precision.
 float limitedFloat(float p_value, float p_low, float p_high);
-// Encoder counts of a distance or turn move: degrees saturated to the signed
-// 16-bit range and cut to whole degrees, times the factor, cut toward zero;
-// the low 16 bits the frame carries.
+// Encoder counts of a distance or turn move: degrees cut to whole degrees
+// (saturating at the int range, NaN as 0), taken as a signed 16-bit value,
+// times the factor, cut toward zero; the low 16 bits the frame carries.
 int motionCounts(float p_degrees, double p_factor);
 int turnCounts(float p_turns, double p_factor);
 // The literal text of argument n; a nested reporter reads as empty text.

@@ -257,9 +257,11 @@ private slots:
         QTest::addColumn<int>("counts");
         const float inf = std::numeric_limits<float>::infinity();
         QTest::newRow("nan") << std::numeric_limits<float>::quiet_NaN() << 0 << 0;
-        QTest::newRow("+inf") << inf << 100 << 0x3330;
-        QTest::newRow("-inf") << -inf << -100 << (-78643 & 0xFFFF);
-        QTest::newRow("1e30") << 1e30f << 100 << 0x3330;
+        // Whole degrees wrap to 16 bits: the int range's ends give -1 and 0 degrees.
+        QTest::newRow("+inf") << inf << 100 << 0xFFFE;
+        QTest::newRow("-inf") << -inf << -100 << 0;
+        QTest::newRow("1e30") << 1e30f << 100 << 0xFFFE;
+        QTest::newRow("40000 wraps") << 40000.0f << 100 << (-61286 & 0xFFFF);
         QTest::newRow("32767.9") << 32767.9f << 100 << 0x3330;
         QTest::newRow("-0.9") << -0.9f << 0 << 0;
         QTest::newRow("360") << 360.0f << 100 << 864;
@@ -298,11 +300,11 @@ private slots:
                                       << QStringList{"1b013202ce6003"};
         QTest::newRow("distance 1000") << 138 << (up + QStringList{"n:100", "n:1000"})
                                        << QStringList{"1b0164029c6009"};
-        // Saturated at 32767 degrees before scaling: 78640 counts, low 16 bits 0x3330.
+        // 100000 degrees taken as 16 bits is -31072: -74572 counts, low 16 bits 0xDCB4.
         // (Unknown directions leave the powers 0: the simulated motion then takes no time.)
         const QStringList still = {"", "", "m:move_direction:nope", "n:50"};
-        QTest::newRow("distance 100000 saturates") << 146 << (still + QStringList{"n:100000"})
-                                                   << QStringList{"1b010002003033"};
+        QTest::newRow("distance 100000 wraps") << 146 << (still + QStringList{"n:100000"})
+                                               << QStringList{"1b01000200b4dc"};
         QTest::newRow("distance nan") << 158 << (up + QStringList{"n:50", "n:nan"}) << QStringList{"1b013202ce"};
         QTest::newRow("distance -360") << 130 << (up + QStringList{"n:50", "n:-360"})
                                        << QStringList{"1b013202cea0fc"};
@@ -322,8 +324,8 @@ private slots:
             << 163 << QStringList{"m:ports:2", "n:-70", "m:rotation_direction:k_CCW"} << QStringList{"0d02"};
         QTest::newRow("motor cycles unlimited") << 152 << QStringList{"m:ports:1", "n:0", "n:40"}
                                                 << QStringList{"2101000087"};
-        QTest::newRow("motor cycles inf saturates") << 164 << QStringList{"m:ports:1", "n:0", "n:inf"}
-                                                    << QStringList{"2101003033"};
+        QTest::newRow("motor cycles inf") << 164 << QStringList{"m:ports:1", "n:0", "n:inf"}
+                                          << QStringList{"210100feff"};
         QTest::newRow("motor cycles -0.5") << 164 << QStringList{"m:ports:1", "n:-120", "n:-0.5"}
                                            << QStringList{"21019c50fe"};
         QTest::newRow("magnet attract") << 107 << QStringList{"m:ports:2", "m:magnet:k_absorption"}
@@ -408,8 +410,9 @@ private slots:
                                        << QStringList{"0b01ce0232"};
         QTest::newRow("178 360 degrees") << 178 << QStringList{"m:move_direction:k_direction_up", "n:40", "n:360"}
                                          << QStringList{"1b012802d84c04"};
+        // 1e9 degrees as 16 bits is -13824: -42240 counts.
         QTest::newRow("178 huge degrees") << 178 << QStringList{"m:move_direction:k_direction_up", "n:40", "n:1e9"}
-                                          << QStringList{"1b012802d8 1987"};
+                                          << QStringList{"1b012802d8 005b"};
         QTest::newRow("179 stop") << 179 << QStringList{} << QStringList{"0c0102"};
         QTest::newRow("180 motor") << 180 << QStringList{"m:ports:2", "n:-300"} << QStringList{"0d029c"};
         QTest::newRow("181 second motor negated") << 181 << QStringList{"m:ports:1", "n:40", "m:ports:2", "n:40"}
