@@ -18,6 +18,7 @@
 #include "setting.h"
 #include "shellfeatures.h"
 #include "startup.h"
+#include "startupchecks.h"
 #include "trtext.h"
 #include "zvbutton.h"
 
@@ -90,6 +91,7 @@ class TestBleOnline : public QObject
         CommandList::instance()->setType(p_type);
         m_window = startup::createMainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        waitForStartupChecks(m_window);
     }
 
     void closeWindow()

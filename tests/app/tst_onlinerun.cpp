@@ -20,6 +20,7 @@
 #include "setting.h"
 #include "toolbox.h"
 #include "startup.h"
+#include "startupchecks.h"
 #include "trtext.h"
 #include "usblistener.h"
 #include "zvblockbase.h"
@@ -253,6 +254,8 @@ private slots:
         QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(play());
         QVERIFY(play()->isVisible());
+
+        waitForStartupChecks(m_window);
     }
 
     void cleanupTestCase() { delete m_window; }
