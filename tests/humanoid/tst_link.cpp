@@ -179,6 +179,37 @@ private slots:
         QVERIFY(clock.elapsed() >= 100);
     }
 
+    // With the sync stopped and the last send long past, a command goes out at once; one
+    // queued with it waits for the first one's reply and 100 ms from its send.
+    void queueSpacingFromTheLastSend()
+    {
+        connectRobot();
+        QTest::mouseClick(ui()->btn_add, Qt::LeftButton);
+        QTRY_COMPARE(page(0).valuesRead, 1);
+        m_editor->OndisconnectSignal();
+        QVERIFY(!m_editor->syncing());
+        QTRY_COMPARE(m_editor->pendingCommands(), 0);
+        QTest::qWait(300);
+        const int before = m_device->frames().size();
+        QElapsedTimer clock;
+        clock.start();
+        m_editor->OngetmotorSignal();
+        m_editor->OngetmotorSignal();
+        QList<qint64> sentAt;
+        while (sentAt.size() < 2 && clock.elapsed() < 2000) {
+            const int sent = m_device->frames().size() - before;
+            while (sentAt.size() < sent)
+                sentAt.append(clock.elapsed());
+            QTest::qWait(1);
+        }
+        QCOMPARE(sentAt.size(), 2);
+        QVERIFY2(sentAt.at(0) < 80, qPrintable(QString::number(sentAt.at(0))));
+        QVERIFY2(sentAt.at(1) - sentAt.at(0) >= 95, qPrintable(QString::number(sentAt.at(1) - sentAt.at(0))));
+        QVERIFY(isBatch(m_device->frames().at(before).mid(4)));
+        QTRY_COMPARE(m_editor->pendingCommands(), 0);
+        QCOMPARE(m_device->frames().size(), before + 2);
+    }
+
     void playPage()
     {
         QVERIFY(m_editor->load(R"({"version":1,"actions":[{"name":"bow","nextpage":0,"exitpage":0,
