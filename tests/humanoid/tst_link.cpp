@@ -237,6 +237,51 @@ private slots:
         QTRY_COMPARE(payloads(m_device).last(), QByteArray::fromHex("0600"));
     }
 
+    // Types 4 and 14 get the selected step as one step record behind 0A 00, servos
+    // without an entry at the middle; the tool bar's set-motors sends the same.
+    void stepRecordForTheServoTableTypes()
+    {
+        m_editor.reset();
+        CommonHelper::instance()->setControllerType(4, false);
+        m_editor = std::make_unique<HumanEditor>();
+        m_editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
+        QVERIFY(m_editor->load(R"({"version":1,"actions":[{"name":"a","nextpage":0,"exitpage":0,
+            "repeattimes":1,"rate":100,"steps":[
+            {"duration":100,"waittime":0,"serves":[{"Id":1,"Value":0,"enabled":true}]},
+            {"duration":1239,"waittime":57,"serves":[{"Id":2,"Value":30,"enabled":true},
+                {"Id":25,"Value":10,"enabled":true},{"Id":4,"Value":-45,"enabled":false}]}]}]})"));
+        connectRobot();
+        clickCell(ui()->tableWidget_action, 1, 0);
+
+        QByteArray record(52, '\0');
+        record[0] = char(123);
+        record[2] = char(5);
+        for (int i = 0; i < 20; ++i)
+            record[5 + 2 * i] = 0x02;  // 512
+        record[6] = char(423 & 0xFF);  // servo 2 at 30 degrees: 512 - 88.8
+        record[7] = char(423 >> 8);
+        record[10] = char(645 & 0xFF);  // servo 4 at -45 degrees: 512 + 133.2, torque off
+        record[11] = char(645 >> 8);
+        record[44] = 0x02;
+        record[48] = 0x01;
+        record[49] = record[50] = record[51] = char(0xFF);
+        const QByteArray expected = QByteArray::fromHex("0a00") + record;
+        auto stepPayloads = [this] {
+            QList<QByteArray> found;
+            for (const QByteArray &payload : payloads(m_device)) {
+                if (payload.startsWith(QByteArray::fromHex("0a00")))
+                    found.append(payload);
+            }
+            return found;
+        };
+        QTRY_COMPARE(stepPayloads().size(), 1);
+        QCOMPARE(stepPayloads().last().toHex(' '), expected.toHex(' '));
+        m_editor->OnsetmotorsSignal();
+        QTRY_COMPARE(stepPayloads().size(), 2);
+        QCOMPARE(stepPayloads().last(), expected);
+    }
+
     // A servo read back above 4095 gets its torque switched off and on again.
     void solveFault()
     {
