@@ -179,6 +179,37 @@ private slots:
         QVERIFY(clock.elapsed() >= 100);
     }
 
+    // With the sync stopped and the last send long past, a command goes out at once; one
+    // queued with it waits for the first one's reply and 100 ms from its send.
+    void queueSpacingFromTheLastSend()
+    {
+        connectRobot();
+        QTest::mouseClick(ui()->btn_add, Qt::LeftButton);
+        QTRY_COMPARE(page(0).valuesRead, 1);
+        m_editor->OndisconnectSignal();
+        QVERIFY(!m_editor->syncing());
+        QTRY_COMPARE(m_editor->pendingCommands(), 0);
+        QTest::qWait(300);
+        const int before = m_device->frames().size();
+        QElapsedTimer clock;
+        clock.start();
+        m_editor->OngetmotorSignal();
+        m_editor->OngetmotorSignal();
+        QList<qint64> sentAt;
+        while (sentAt.size() < 2 && clock.elapsed() < 2000) {
+            const int sent = m_device->frames().size() - before;
+            while (sentAt.size() < sent)
+                sentAt.append(clock.elapsed());
+            QTest::qWait(1);
+        }
+        QCOMPARE(sentAt.size(), 2);
+        QVERIFY2(sentAt.at(0) < 80, qPrintable(QString::number(sentAt.at(0))));
+        QVERIFY2(sentAt.at(1) - sentAt.at(0) >= 95, qPrintable(QString::number(sentAt.at(1) - sentAt.at(0))));
+        QVERIFY(isBatch(m_device->frames().at(before).mid(4)));
+        QTRY_COMPARE(m_editor->pendingCommands(), 0);
+        QCOMPARE(m_device->frames().size(), before + 2);
+    }
+
     void playPage()
     {
         QVERIFY(m_editor->load(R"({"version":1,"actions":[{"name":"bow","nextpage":0,"exitpage":0,
@@ -204,6 +235,51 @@ private slots:
         QTest::mouseClick(m_editor->toolBar()->downloadButton(), Qt::LeftButton);
         QCOMPARE(downloads.count(), 1);
         QTRY_COMPARE(payloads(m_device).last(), QByteArray::fromHex("0600"));
+    }
+
+    // Types 4 and 14 get the selected step as one step record behind 0A 00, servos
+    // without an entry at the middle; the tool bar's set-motors sends the same.
+    void stepRecordForTheServoTableTypes()
+    {
+        m_editor.reset();
+        CommonHelper::instance()->setControllerType(4, false);
+        m_editor = std::make_unique<HumanEditor>();
+        m_editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
+        QVERIFY(m_editor->load(R"({"version":1,"actions":[{"name":"a","nextpage":0,"exitpage":0,
+            "repeattimes":1,"rate":100,"steps":[
+            {"duration":100,"waittime":0,"serves":[{"Id":1,"Value":0,"enabled":true}]},
+            {"duration":1239,"waittime":57,"serves":[{"Id":2,"Value":30,"enabled":true},
+                {"Id":25,"Value":10,"enabled":true},{"Id":4,"Value":-45,"enabled":false}]}]}]})"));
+        connectRobot();
+        clickCell(ui()->tableWidget_action, 1, 0);
+
+        QByteArray record(52, '\0');
+        record[0] = char(123);
+        record[2] = char(5);
+        for (int i = 0; i < 20; ++i)
+            record[5 + 2 * i] = 0x02;  // 512
+        record[6] = char(423 & 0xFF);  // servo 2 at 30 degrees: 512 - 88.8
+        record[7] = char(423 >> 8);
+        record[10] = char(645 & 0xFF);  // servo 4 at -45 degrees: 512 + 133.2, torque off
+        record[11] = char(645 >> 8);
+        record[44] = 0x02;
+        record[48] = 0x01;
+        record[49] = record[50] = record[51] = char(0xFF);
+        const QByteArray expected = QByteArray::fromHex("0a00") + record;
+        auto stepPayloads = [this] {
+            QList<QByteArray> found;
+            for (const QByteArray &payload : payloads(m_device)) {
+                if (payload.startsWith(QByteArray::fromHex("0a00")))
+                    found.append(payload);
+            }
+            return found;
+        };
+        QTRY_COMPARE(stepPayloads().size(), 1);
+        QCOMPARE(stepPayloads().last().toHex(' '), expected.toHex(' '));
+        m_editor->OnsetmotorsSignal();
+        QTRY_COMPARE(stepPayloads().size(), 2);
+        QCOMPARE(stepPayloads().last(), expected);
     }
 
     // A servo read back above 4095 gets its torque switched off and on again.

@@ -92,6 +92,8 @@ private slots:
     void readDefaultsOfMissingKeys();
     void writeThenReadKeepsEverything();
     void writtenDocumentRoundTripsByteForByte();
+    void writtenDocumentText();
+    void readOddValuesAsTheyStand();
     void itemModelRows();
     void documentKeepsARefusedFile();
     void documentKeepsUneditedBytes();
@@ -212,6 +214,94 @@ void TestModel::writtenDocumentRoundTripsByteForByte()
     QByteArray second;
     again.write(second);
     QCOMPARE(second, first);
+}
+
+// The exact text another program reading "action.json" sees: indented by four spaces,
+// keys in ascending order, numbers as integers except the servo angle.
+void TestModel::writtenDocumentText()
+{
+    ActionModel model;
+    model.insertRows(0, 1);
+    ActionModel::ActionPage_t *page = model.pages.first();
+    page->name = QStringLiteral("bow");
+    page->nextPage = 2;
+    page->steps.append({500, 120, {{3, 12.5, true}, {21, -40.0, false}}});
+    QByteArray bytes("stale");
+    model.write(bytes);
+    const QByteArray expected = R"({
+    "actions": [
+        {
+            "exitpage": 0,
+            "name": "bow",
+            "nextpage": 2,
+            "rate": 100,
+            "repeattimes": 1,
+            "steps": [
+                {
+                    "duration": 500,
+                    "serves": [
+                        {
+                            "Id": 3,
+                            "Value": 12.5,
+                            "enabled": true
+                        },
+                        {
+                            "Id": 21,
+                            "Value": -40,
+                            "enabled": false
+                        }
+                    ],
+                    "waittime": 120
+                }
+            ]
+        }
+    ],
+    "version": 1
+}
+)";
+    QCOMPARE(QString::fromUtf8(bytes), QString::fromUtf8(expected));
+}
+
+// A document from elsewhere: values of another JSON type take the defaults, and nothing
+// is range-checked (negative times, servo numbers outside 1 to 20, a servo twice).
+void TestModel::readOddValuesAsTheyStand()
+{
+    ActionModel model;
+    QVERIFY(model.read(R"({"version":1,"actions":[{"name":"odd","nextpage":"2","exitpage":300,
+        "repeattimes":true,"rate":-5,"steps":[
+            {"duration":-100,"waittime":"50","serves":[
+                {"Id":3.0,"Value":30,"enabled":1},{"Id":21,"Value":"12","enabled":true},
+                {"Id":3,"Value":-1e3,"enabled":false},"x"]},
+            [1,2]]}]})"));
+    QCOMPARE(model.pages.size(), 1);
+    const ActionModel::ActionPage_t *page = model.pages.first();
+    QCOMPARE(page->name, QStringLiteral("odd"));
+    QCOMPARE(page->nextPage, 0);
+    QCOMPARE(page->exitPage, 300);
+    QCOMPARE(page->repeatTimes, 0);
+    QCOMPARE(page->rate, -5);
+    QCOMPARE(page->valuesRead, 0);
+    QCOMPARE(page->steps.size(), 2);
+    const ActionModel::ActionStep_t &step = page->steps.at(0);
+    QCOMPARE(step.duration, -100);
+    QCOMPARE(step.waitTime, 0);
+    QCOMPARE(step.serves.size(), 4);
+    QCOMPARE(step.serves.at(0).Id, 3);
+    QCOMPARE(step.serves.at(0).Value, 30.0);
+    QVERIFY(!step.serves.at(0).enabled);
+    QCOMPARE(step.serves.at(1).Id, 21);
+    QCOMPARE(step.serves.at(1).Value, 0.0);
+    QVERIFY(step.serves.at(1).enabled);
+    QCOMPARE(step.serves.at(2).Id, 3);
+    QCOMPARE(step.serves.at(2).Value, -1000.0);
+    // A servo element that is no object reads as servo 0 at 0 degrees, off.
+    QCOMPARE(step.serves.at(3).Id, 0);
+    QCOMPARE(step.serves.at(3).Value, 0.0);
+    QVERIFY(!step.serves.at(3).enabled);
+    // A step element that is no object is a step of no time and no servos.
+    QCOMPARE(page->steps.at(1).duration, 0);
+    QCOMPARE(page->steps.at(1).waitTime, 0);
+    QVERIFY(page->steps.at(1).serves.isEmpty());
 }
 
 void TestModel::itemModelRows()

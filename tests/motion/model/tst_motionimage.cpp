@@ -126,6 +126,7 @@ private slots:
     void continuationPages();
     void continuationNameKeepsThePageName();
     void fullSlotsDropContinuations();
+    void lastSlotEndsTheContinuations();
     void moreThan128Pages();
 };
 
@@ -241,6 +242,36 @@ void TestMotionImage::fullSlotsDropContinuations()
     // The eighth step is written, the ninth is lost.
     QCOMPARE(quint8(image[ExpectedImage::step(5, 7) + 48]), quint8(1));
     QCOMPARE(leftOut, QStringList{QStringLiteral("6 (p5): 9-9")});
+}
+
+// With 126 pages, page 0 (30 steps) gets slots 126 and 127; its third continuation and
+// page 2's only one find no slot. The last placed one still links to the slot after it.
+void TestMotionImage::lastSlotEndsTheContinuations()
+{
+    ActionModel model;
+    for (int i = 0; i < 126; ++i)
+        model.pages.append(newPage(QStringLiteral("p%1").arg(i), i == 0 ? 30 : (i == 2 ? 9 : 0)));
+    model.pages.at(0)->nextPage = 5;
+    model.pages.at(2)->nextPage = 9;
+
+    ExpectedImage expected;
+    for (int i = 0; i < 126; ++i)
+        expected.name(i, "p" + QByteArray::number(i));
+    expected.blankSlot(126, 50);
+    expected.blankSlot(127, 50);
+    expected.name(126, "p0-1");
+    expected.name(127, "p0-2");
+    for (int s = 0; s < 24; ++s) {
+        const int slot = s < 8 ? 0 : (s < 16 ? 126 : 127);
+        expected.usedStep(slot, s % 8, 10 * (s + 1), s, {{1 + s % 20, 512}}, 1u << (s % 20));
+    }
+    for (int s = 0; s < 8; ++s)
+        expected.usedStep(2, s, 10 * (s + 1), s, {{1 + s, 512}}, 1u << s);
+    expected.byte(ExpectedImage::slot(0), 126);
+    expected.byte(ExpectedImage::slot(126), 127);
+    expected.byte(ExpectedImage::slot(127), 128);
+    expected.byte(ExpectedImage::slot(2), 9);
+    QCOMPARE(firstDifference(imageOf(model), expected.bytes()), QString());
 }
 
 void TestMotionImage::moreThan128Pages()

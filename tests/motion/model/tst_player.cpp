@@ -106,6 +106,7 @@ private slots:
     void noPageStartsAndStops();
     void repeatedPageKeepsItsSpacing();
     void nextPageChainsAndStopEnds();
+    void stepsLessPageAndLinkBeyondTheEnd();
     void stopThenPlayRunsOneChain();
 
 private:
@@ -328,6 +329,48 @@ void TestPlayer::nextPageChainsAndStopEnds()
     QTest::qWait(400);
     QCOMPARE(changed.count(), steps);
     QCOMPARE(stopped.count(), 1);
+}
+
+// A page without steps goes at once to its repeat and link decisions; a link past the
+// last page ends playback at the tick after the linking page's last step.
+void TestPlayer::stepsLessPageAndLinkBeyondTheEnd()
+{
+    auto *empty = new ActionModel::ActionPage_t;
+    empty->repeatTimes = 3;
+    empty->nextPage = 2;
+    auto *last = new ActionModel::ActionPage_t;
+    last->nextPage = 9;
+    last->steps << stepOf(200, 100, {{4, 0, true}});
+    m_model.pages << empty << last;
+
+    actions::ActionPlayer player;
+    QSignalSpy changed(&player, &actions::ActionPlayer::stepChanged);
+    QSignalSpy stopped(&player, &actions::ActionPlayer::stoped);
+    const int from = m_device->stamps().size();
+    player.play(&m_model, 0);
+    QVERIFY(stopped.wait(3000));
+    QCOMPARE(stopped.count(), 1);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first(), (QList<QVariant>{1, 0}));
+
+    const QList<StampedHid::Stamp> all = m_device->stamps().mid(from);
+    QList<StampedHid::Stamp> sent;
+    qint64 stepReply = -1;
+    for (const StampedHid::Stamp &stamp : all) {
+        if (!stamp.reply)
+            sent << stamp;
+        else if (sent.size() == 2 && stepReply < 0)
+            stepReply = stamp.ms;
+    }
+    QCOMPARE(sent.size(), 3);
+    QCOMPARE(sent.at(0).payload, QByteArray("\x05\x00\x01", 3));
+    QVERIFY(isStep(sent.at(1).payload));
+    QCOMPARE(sent.at(2).payload, QByteArray("\x05\x00\x00", 3));
+    // The empty page costs no time: the step follows the mode-on reply at once.
+    QVERIFY2(sent.at(1).ms - sent.at(0).ms < 200, qPrintable(QString::number(sent.at(1).ms - sent.at(0).ms)));
+    QVERIFY(stepReply >= 0);
+    const qint64 gap = sent.at(2).ms - stepReply;
+    QVERIFY2(gap >= 295 && gap < 550, qPrintable(QString::number(gap)));
 }
 
 void TestPlayer::stopThenPlayRunsOneChain()

@@ -25,6 +25,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void pagePlaysWrappedStepsWithTheirDelays();
+    void servoCommandsOverTheStreamLink();
 
 private:
     struct Packet
@@ -117,6 +118,36 @@ void TestPlayerSim::pagePlaysWrappedStepsWithTheirDelays()
     const double endGap = sent.at(3).ms - sent.at(2).ms;
     QVERIFY2(stepGap >= 1590 && stepGap < 1850, qPrintable(QString::number(stepGap)));
     QVERIFY2(endGap >= 1290 && endGap < 1550, qPrintable(QString::number(endGap)));
+}
+
+// Angle and read payloads go wrapped; the torque switch is a command frame of its own.
+void TestPlayerSim::servoCommandsOverTheStreamLink()
+{
+    const int before = packets().size();
+    const int framesBefore = m_sim.frames().size();
+    actions::ActionChannel *channel = actions::ActionChannel::instance();
+    channel->setServeAngle(3, 30.0f);
+    channel->readServe(4, 200);
+    channel->setServeEnable(5, true);
+    QTRY_VERIFY_WITH_TIMEOUT(packets().size() >= before + 2 && m_sim.frames().size() > framesBefore, 3000);
+
+    const QList<Packet> sent = packets().mid(before);
+    QCOMPARE(sent.size(), 2);
+    // 512 - 30 x 888 / 300 = 423.2: 423 is 0x01A7.
+    QCOMPARE(sent.at(0).bytes.mid(3).toHex(' '), QByteArray("0e 02 00 01 03 01 a7 01 ff 03 00"));
+    QCOMPARE(sent.at(1).bytes.mid(3).toHex(' '), QByteArray("0f 02 00 00 04 01 00 00 00 00 00 00"));
+    QCOMPARE(sent.at(0).bytes.at(0), '\x01');
+    QCOMPARE(sent.at(1).bytes.at(0), '\x01');
+    QCOMPARE(quint8(sent.at(1).bytes[1]), quint8(sent.at(0).bytes[1] + 1));
+
+    const QByteArray frame = m_sim.frames().mid(framesBefore).last();
+    QCOMPARE(frame.size(), 20);
+    QCOMPARE(frame.left(5).toHex(' '), QByteArray("71 7a 66 05 01"));
+    QCOMPARE(frame.mid(5, 13), QByteArray(13, '\0'));
+    quint8 sum = 0;
+    for (int i = 2; i <= 18; ++i)
+        sum = quint8(sum + quint8(frame[i]));
+    QCOMPARE(quint8(frame[19]), quint8(~sum));
 }
 
 QTEST_GUILESS_MAIN(TestPlayerSim)
