@@ -236,6 +236,31 @@ private slots:
         QVERIFY2(compileC(c).isEmpty(), qPrintable(compileC(c) + c));
     }
 
+    // The block generator writes its casts in Python as "(int)(...)" and "(float)(...)",
+    // calls of int and float there; the translated program must still build.
+    void generatedCastsCompile_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("motor encoder") << "v = (int)(motor_encoder(A))\n";
+        QTest::newRow("image compared") << "if ((int)(get_AI_image(P1)) == AI_image_apple):\n    stop_move()\n";
+        QTest::newRow("reporter shown") << "show(1,\"%.2f\",(float)(timer()))\n";
+        QTest::newRow("nested") << "v = (int)((float)(timer()) * 2)\n";
+    }
+
+    void generatedCastsCompile()
+    {
+        if (QStandardPaths::findExecutable("arm-none-eabi-gcc").isEmpty())
+            QSKIP("arm-none-eabi-gcc is not installed");
+        QFETCH(QString, program);
+        TranslatorMgr translators;
+        QSignalSpy done(&translators, &TranslatorMgr::endSignal);
+        translators.translate("from zelvorine import *\n" + program, 2);
+        QCOMPARE(done.count(), 1);
+        QVERIFY2(done.at(0).at(0).toInt() == 0, qPrintable(translators.errorText()));
+        const QString c = translators.result();
+        QVERIFY2(compileC(c).isEmpty(), qPrintable(compileC(c) + c));
+    }
+
     // The line-based translator's text rules.
     void lineRules_data()
     {

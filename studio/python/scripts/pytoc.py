@@ -22,6 +22,8 @@ BINARY = {
     ast.BitAnd: "&", ast.BitOr: "|", ast.BitXor: "^",
     ast.LShift: "<<", ast.RShift: ">>",
 }
+# The block generator writes C's casts as "(int)(x)", which Python reads as a call.
+CASTS = {"int", "float"}
 COMPARE = {
     ast.Eq: "==", ast.NotEq: "!=", ast.Lt: "<", ast.LtE: "<=", ast.Gt: ">", ast.GtE: ">=",
 }
@@ -394,6 +396,10 @@ class Translator:
             params = [a for a in self.tree.body if isinstance(a, ast.FunctionDef) and a.name == name][0].args.args
             if len(params) != len(node.args):
                 raise TranslateError(node, "%s takes %d arguments" % (name, len(params)))
+        elif name in CASTS and isinstance(func, ast.Name):
+            if len(node.args) != 1:
+                raise TranslateError(node, "%s takes one value" % name)
+            return "((%s)(%s))" % (name, self.expr(node.args[0]))
         elif name.isascii() and name.isidentifier():
             cname = name
         else:
