@@ -74,6 +74,7 @@ class Translator:
         self.globals = {}      # python name -> "float" or "text"
         self.functions = {}    # python name -> (C name, returns value)
         self.scope = None
+        self.counters = 0      # hidden loop counters made so far
 
     # ---- the program ------------------------------------------------------
     def program(self):
@@ -286,16 +287,38 @@ class Translator:
             start, end, step = args
         var = self.variable(node, node.target.id)
         if len(args) == 3 and not self.is_positive_constant(call.args[2]):
-            if self.is_negative_constant(call.args[2]):
-                head = "for (%s = %s; %s > %s; %s += %s)" % (var, start, var, end, var, step)
-            else:
+            if not self.is_negative_constant(call.args[2]):
                 raise TranslateError(node, "the step of range() must be a number")
+            compare = ">"
         else:
-            head = "for (%s = %s; %s < %s; %s += %s)" % (var, start, var, end, var, step)
+            compare = "<"
+        # Python counts on whatever the body does to the variable (nested repeat
+        # blocks all use i): such a loop counts with a hidden counter of its own.
+        counter = var
+        if self.rebinds(node.body, node.target.id):
+            self.counters += 1
+            counter = "loop_%d" % self.counters
+        head = "for (%s%s = %s; %s %s %s; %s += %s)" % ("float " if counter != var else "", counter, start,
+                                                        counter, compare, end, counter, step)
         out = [pad + head, pad + "{"]
+        if counter != var:
+            out.append(pad + "    %s = %s;" % (var, counter))
         out += self.block(node.body, depth + 1)
         out.append(pad + "}")
         return out
+
+    @staticmethod
+    def rebinds(body, name):
+        for stmt in body:
+            for sub in ast.walk(stmt):
+                targets = []
+                if isinstance(sub, ast.Assign):
+                    targets = sub.targets
+                elif isinstance(sub, (ast.AugAssign, ast.For)):
+                    targets = [sub.target]
+                if any(isinstance(t, ast.Name) and t.id == name for t in targets):
+                    return True
+        return False
 
     @staticmethod
     def constant_value(node):
