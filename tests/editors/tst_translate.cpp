@@ -274,6 +274,14 @@ private slots:
         QTest::newRow("body changes i") << "for i in range(2, 9, 3):\n    i += 5\n    n = n + i\n";
         QTest::newRow("start end step") << "for i in range(2, 9, 3):\n    n = n + i\n";
         QTest::newRow("counting down") << "for i in range(10, 0, -2):\n    n = n + i\n";
+        // A function's own loop counts on a variable of its own, as in Python.
+        QTest::newRow("procedure loop called in a loop")
+            << "def p():\n    for i in range(2):\n        pass\nfor i in range(3):\n    p()\n    n = n + 1\n";
+        QTest::newRow("task loop beside the main loop")
+            << "def user_task2():\n    for i in range(5):\n        pass\nfor i in range(3):\n    user_task2()\n"
+               "    n = n + 1\n";
+        QTest::newRow("function reads the program's i")
+            << "def p():\n    global n\n    n = n + i\nfor i in range(4):\n    p()\n";
         QTest::newRow("i read after the inner loop") << "for i in range(3):\n    for i in range(5):\n        i = i * 2\n"
                                                         "    n = n + i\n";
     }

@@ -154,9 +154,12 @@ class Translator:
         for stmt in node.body:
             self.collect_assigned(stmt, assigned)
         # Variables of the program are shared with its functions and tasks, as the
-        # block programs expect; the rest are the function's own.
-        local_names = {n for n in assigned if n not in params and n not in self.globals
-                       and n not in declared_global}
+        # block programs expect; the rest are the function's own, and so is a loop
+        # variable, as in Python (a procedure's repeat must not move its caller's).
+        loop_names = {sub.target.id for sub in ast.walk(node)
+                      if isinstance(sub, ast.For) and isinstance(sub.target, ast.Name)}
+        local_names = {n for n in assigned if n not in params and n not in declared_global
+                       and (n not in self.globals or n in loop_names)}
         self.scope = Scope(params | local_names)
         out = [self.prototype(node), "{"]
         for name in sorted(local_names):
