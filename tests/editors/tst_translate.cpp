@@ -236,6 +236,95 @@ private slots:
         QVERIFY2(compileC(c).isEmpty(), qPrintable(compileC(c) + c));
     }
 
+    // The block generator writes its casts in Python as "(int)(...)" and "(float)(...)",
+    // calls of int and float there; the translated program must still build.
+    void generatedCastsCompile_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("motor encoder") << "v = (int)(motor_encoder(A))\n";
+        QTest::newRow("image compared") << "if ((int)(get_AI_image(P1)) == AI_image_apple):\n    stop_move()\n";
+        QTest::newRow("reporter shown") << "show(1,\"%.2f\",(float)(timer()))\n";
+        QTest::newRow("nested") << "v = (int)((float)(timer()) * 2)\n";
+    }
+
+    void generatedCastsCompile()
+    {
+        if (QStandardPaths::findExecutable("arm-none-eabi-gcc").isEmpty())
+            QSKIP("arm-none-eabi-gcc is not installed");
+        QFETCH(QString, program);
+        TranslatorMgr translators;
+        QSignalSpy done(&translators, &TranslatorMgr::endSignal);
+        translators.translate("from zelvorine import *\n" + program, 2);
+        QCOMPARE(done.count(), 1);
+        QVERIFY2(done.at(0).at(0).toInt() == 0, qPrintable(translators.errorText()));
+        const QString c = translators.result();
+        QVERIFY2(compileC(c).isEmpty(), qPrintable(compileC(c) + c));
+    }
+
+    // A counted loop runs as often in the translated C as in Python itself, also when
+    // its body rebinds the loop variable (nested repeat blocks all use i).
+    void loopsCountAsInPython_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("nested loops share i") << "for i in range(3):\n    for i in range(2):\n        n = n + 1\n";
+        QTest::newRow("nested in a function")
+            << "def f():\n    global n\n    for i in range(4):\n        for i in range(3):\n            n = n + 1\n"
+               "        n = n + 1\nf()\n";
+        QTest::newRow("body sets i") << "for i in range(4):\n    n = n + i\n    i = 10\n";
+        QTest::newRow("body changes i") << "for i in range(2, 9, 3):\n    i += 5\n    n = n + i\n";
+        QTest::newRow("start end step") << "for i in range(2, 9, 3):\n    n = n + i\n";
+        QTest::newRow("counting down") << "for i in range(10, 0, -2):\n    n = n + i\n";
+        // A function's own loop counts on a variable of its own, as in Python.
+        QTest::newRow("procedure loop called in a loop")
+            << "def p():\n    for i in range(2):\n        pass\nfor i in range(3):\n    p()\n    n = n + 1\n";
+        QTest::newRow("task loop beside the main loop")
+            << "def user_task2():\n    for i in range(5):\n        pass\nfor i in range(3):\n    user_task2()\n"
+               "    n = n + 1\n";
+        QTest::newRow("function reads the program's i")
+            << "def p():\n    global n\n    n = n + i\nfor i in range(4):\n    p()\n";
+        QTest::newRow("i read after the inner loop") << "for i in range(3):\n    for i in range(5):\n        i = i * 2\n"
+                                                        "    n = n + i\n";
+    }
+
+    void loopsCountAsInPython()
+    {
+        const QString cc = QStandardPaths::findExecutable("cc");
+        const QString python3 = QStandardPaths::findExecutable("python3");
+        if (cc.isEmpty() || python3.isEmpty())
+            QSKIP("a host C compiler and python3 are needed");
+        QFETCH(QString, program);
+        const QString source = "n = 0\n" + program;
+
+        QProcess python;
+        python.start(python3, {"-c", source + "print(int(n))\n"});
+        QVERIFY(python.waitForFinished(30000));
+        const QByteArray expected = python.readAllStandardOutput().trimmed();
+        QVERIFY2(python.exitCode() == 0 && !expected.isEmpty(), python.readAllStandardError().constData());
+
+        TranslatorMgr translators;
+        QSignalSpy done(&translators, &TranslatorMgr::endSignal);
+        translators.translate(source, 2);
+        QCOMPARE(done.count(), 1);
+        QVERIFY2(done.at(0).at(0).toInt() == 0, qPrintable(translators.errorText()));
+        const QString c = translators.result();
+
+        // The program alone, against an empty robot API and a driver that prints n.
+        QTemporaryDir host;
+        QVERIFY(writeFile(host.filePath("zelvorine.h"), ""));
+        QVERIFY(writeFile(host.filePath("program.c"), c.toUtf8()));
+        QVERIFY(writeFile(host.filePath("driver.c"), "#include <stdio.h>\nextern float v_n;\nvoid user_main(void);\n"
+                                                     "int main(void) { user_main(); printf(\"%d\\n\", (int)v_n); return 0; }\n"));
+        QProcess compiler;
+        compiler.setWorkingDirectory(host.path());
+        compiler.start(cc, {"-std=gnu11", "-I", host.path(), "-o", "run", "program.c", "driver.c"});
+        QVERIFY(compiler.waitForFinished(60000));
+        QVERIFY2(compiler.exitCode() == 0, qPrintable(compiler.readAllStandardError() + c));
+        QProcess run;
+        run.start(host.filePath("run"), QStringList());
+        QVERIFY(run.waitForFinished(30000));
+        QVERIFY2(run.readAllStandardOutput().trimmed() == expected, qPrintable("python gives " + expected + "\n" + c));
+    }
+
     // The line-based translator's text rules.
     void lineRules_data()
     {

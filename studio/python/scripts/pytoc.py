@@ -22,6 +22,8 @@ BINARY = {
     ast.BitAnd: "&", ast.BitOr: "|", ast.BitXor: "^",
     ast.LShift: "<<", ast.RShift: ">>",
 }
+# The block generator writes C's casts as "(int)(x)", which Python reads as a call.
+CASTS = {"int", "float"}
 COMPARE = {
     ast.Eq: "==", ast.NotEq: "!=", ast.Lt: "<", ast.LtE: "<=", ast.Gt: ">", ast.GtE: ">=",
 }
@@ -72,6 +74,7 @@ class Translator:
         self.globals = {}      # python name -> "float" or "text"
         self.functions = {}    # python name -> (C name, returns value)
         self.scope = None
+        self.counters = 0      # hidden loop counters made so far
 
     # ---- the program ------------------------------------------------------
     def program(self):
@@ -151,9 +154,12 @@ class Translator:
         for stmt in node.body:
             self.collect_assigned(stmt, assigned)
         # Variables of the program are shared with its functions and tasks, as the
-        # block programs expect; the rest are the function's own.
-        local_names = {n for n in assigned if n not in params and n not in self.globals
-                       and n not in declared_global}
+        # block programs expect; the rest are the function's own, and so is a loop
+        # variable, as in Python (a procedure's repeat must not move its caller's).
+        loop_names = {sub.target.id for sub in ast.walk(node)
+                      if isinstance(sub, ast.For) and isinstance(sub.target, ast.Name)}
+        local_names = {n for n in assigned if n not in params and n not in declared_global
+                       and (n not in self.globals or n in loop_names)}
         self.scope = Scope(params | local_names)
         out = [self.prototype(node), "{"]
         for name in sorted(local_names):
@@ -284,16 +290,38 @@ class Translator:
             start, end, step = args
         var = self.variable(node, node.target.id)
         if len(args) == 3 and not self.is_positive_constant(call.args[2]):
-            if self.is_negative_constant(call.args[2]):
-                head = "for (%s = %s; %s > %s; %s += %s)" % (var, start, var, end, var, step)
-            else:
+            if not self.is_negative_constant(call.args[2]):
                 raise TranslateError(node, "the step of range() must be a number")
+            compare = ">"
         else:
-            head = "for (%s = %s; %s < %s; %s += %s)" % (var, start, var, end, var, step)
+            compare = "<"
+        # Python counts on whatever the body does to the variable (nested repeat
+        # blocks all use i): such a loop counts with a hidden counter of its own.
+        counter = var
+        if self.rebinds(node.body, node.target.id):
+            self.counters += 1
+            counter = "loop_%d" % self.counters
+        head = "for (%s%s = %s; %s %s %s; %s += %s)" % ("float " if counter != var else "", counter, start,
+                                                        counter, compare, end, counter, step)
         out = [pad + head, pad + "{"]
+        if counter != var:
+            out.append(pad + "    %s = %s;" % (var, counter))
         out += self.block(node.body, depth + 1)
         out.append(pad + "}")
         return out
+
+    @staticmethod
+    def rebinds(body, name):
+        for stmt in body:
+            for sub in ast.walk(stmt):
+                targets = []
+                if isinstance(sub, ast.Assign):
+                    targets = sub.targets
+                elif isinstance(sub, (ast.AugAssign, ast.For)):
+                    targets = [sub.target]
+                if any(isinstance(t, ast.Name) and t.id == name for t in targets):
+                    return True
+        return False
 
     @staticmethod
     def constant_value(node):
@@ -394,6 +422,10 @@ class Translator:
             params = [a for a in self.tree.body if isinstance(a, ast.FunctionDef) and a.name == name][0].args.args
             if len(params) != len(node.args):
                 raise TranslateError(node, "%s takes %d arguments" % (name, len(params)))
+        elif name in CASTS and isinstance(func, ast.Name):
+            if len(node.args) != 1:
+                raise TranslateError(node, "%s takes one value" % name)
+            return "((%s)(%s))" % (name, self.expr(node.args[0]))
         elif name.isascii() and name.isidentifier():
             cname = name
         else:
