@@ -77,6 +77,14 @@ void addControlRows()
     same("math function not in menu", R"(["math_mathOp",0,"k_nope","9"])", "");
     both("touch event", R"(["event_sensor_touch",0,"1"])", "if(touch_event(P1))\n{\n",
          "if touch_event(P1):\n{\n");
+    both("touch event pro", R"(["event_sensor_touch_pro",0,"12"])", "if(touch_event(P12))\n{\n",
+         "if touch_event(P12):\n{\n");
+    both("touch event r0 unknown port", R"(["event_sensor_touch_r0",0,"x"])", "if(touch_event(0))\n{\n",
+         "if touch_event(0):\n{\n");
+    same("math function last item", R"(["math_mathOp",0,"k_pow10","2"])", "math_pow10(2)");
+    same("math function with reporter", R"(["math_mathOp",0,"k_abs",["readVariable",0,"speed"]])", "math_abs(var_speed)");
+    same("math function wrong count", R"(["math_mathOp",0,"k_abs"])", "");
+    same("operator without operands", R"(["-",0])", "(-0)");
     both("start placeholder", R"(["event_press_start",0])", "if(false)\n{ \n//" + notice + "\n",
          "if False:\n{\n#" + notice + "\n");
     both("main hat", R"(["main",0])", "void user_main()\n{\n", "");

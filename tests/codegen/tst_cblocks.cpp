@@ -24,6 +24,7 @@ private slots:
     void mainOnly();
     void lastMainWins();
     void eventScriptsInCanvasOrder();
+    void sectionsWithoutMain();
     void eventHatWithoutRuleKeepsBracesMatched();
     void prototypesResetBetweenRuns();
     void indentation();
@@ -144,6 +145,58 @@ void TestCBlocks::eventScriptsInCanvasOrder()
                             "        if(touch_event(P1))\n        {\n        }\n"
                             "        if(touch_event(P2))\n        {\n            wait(2);\n        }\n"
                             "    }\n}\n"));
+}
+
+// Prototypes follow the procedures' canvas order; parallel tasks come by number,
+// whatever their place; a stack without a hat and a missing main script give nothing.
+void TestCBlocks::sectionsWithoutMain()
+{
+    ProgramInput input = withVariables({
+        script(R"([["sub_task_3",403],["controlWait",305,"3"]])", 0, 0),
+        script(R"([["sub_task_2",402],["controlWait",305,"2"]])", 0, 50),
+        script(R"([["controlWait",305,"9"]])", 0, 5),
+        script(R"([["procDef",0,"second %b",["flag"],[],false],)"
+               R"(["controlIf",300,["getParam",2,"flag"],[["call",1,"first %n","1"]]]])", 50, 40),
+        script(R"([["procDef",0,"first %n",["n"],[],false],["controlWait",305,["getParam",2,"n"]]])", 10, 40.4),
+        script(R"([["event_sensor_touch",1316,"2"]])", 0, 150),
+    });
+    const QString expected = QStringList{
+        "#include \"zelvorine.h\"",
+        "float var_speed = 0.0;",
+        "float var_e9809fe5baa6 = 0.0;",
+        "void _first(float _n);",
+        "void _second(bool _flag);",
+        "",
+        "void _first(float _n)",
+        "{",
+        "    wait(_n);",
+        "}",
+        "void _second(bool _flag)",
+        "{",
+        "    if(_flag)",
+        "    {",
+        "        _first(1);",
+        "    }",
+        "}",
+        "void user_task1()",
+        "{",
+        "    while(1)",
+        "    {",
+        "        if(touch_event(P2))",
+        "        {",
+        "        }",
+        "    }",
+        "}",
+        "void user_task2()",
+        "{",
+        "    wait(2);",
+        "}",
+        "void user_task3()",
+        "{",
+        "    wait(3);",
+        "}",
+    }.join('\n') + '\n';
+    QCOMPARE(m_gen->genProgram(input), expected);
 }
 
 // "sub_task" sits in the events category of the palette but has no C form: it opens

@@ -61,6 +61,29 @@ QJsonArray blockFromSpec(const QString &p_opcode)
     return block;
 }
 
+// The block once per item of each of its menus, the other slots as blockFromSpec
+// fills them.
+QVector<QJsonArray> menuVariants(const QString &p_opcode)
+{
+    const QJsonArray base = blockFromSpec(p_opcode);
+    const BlockSpec spec = BlockCatalog::specOf(p_opcode);
+    static const QRegularExpression token(QStringLiteral("%[nsb]|%([mcld])\\.(\\S+)"));
+    auto it = token.globalMatch(spec.value(spec_field::Label));
+    QVector<QJsonArray> variants;
+    for (int slot = 2; it.hasNext(); ++slot) {
+        const QRegularExpressionMatch match = it.next();
+        const QString kind = match.captured(1);
+        if ((kind != QLatin1String("m") && kind != QLatin1String("d")) || !BlockCatalog::hasMenu(match.captured(2)))
+            continue;
+        for (const QString &item : BlockCatalog::menuEntries(match.captured(2))) {
+            QJsonArray block = base;
+            block[slot] = item;
+            variants.append(block);
+        }
+    }
+    return variants;
+}
+
 QString firmwareHeaderFolder()
 {
     QDirIterator it(qEnvironmentVariable("TF_SOURCE_DIR") + QStringLiteral("/firmware/runtime"),
@@ -126,6 +149,9 @@ private slots:
     void pythonParses_data();
     void pythonParses();
     void userTextsCompile();
+    void everyMenuItemCompiles_data();
+    void everyMenuItemCompiles();
+    void programConstructsCompile();
     void programModelGivesTheSameText_data();
     void programModelGivesTheSameText();
     void oneGeneratorWritesProgramsInTurn();
@@ -373,6 +399,89 @@ void TestCorpus::userTextsCompile()
                        {one(QJsonArray{QStringLiteral("sub_task"), 400}), QPointF(0, 50)}};
     blockCode generator;
     const QString errors = compileErrors(QStringLiteral("texts.c"), generator.genProgram(program));
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+}
+
+void TestCorpus::everyMenuItemCompiles_data()
+{
+    typeRows();
+}
+
+// Menu items become robot API constants or pass through as identifiers: every item of
+// every menu of the palette, not only the default one, must name something the header has.
+void TestCorpus::everyMenuItemCompiles()
+{
+    QFETCH(int, type);
+    if (QStandardPaths::findExecutable(QStringLiteral("arm-none-eabi-gcc")).isEmpty())
+        QSKIP("arm-none-eabi-gcc is not installed; the generated C is not compiled");
+    if (firmwareHeaderFolder().isEmpty())
+        QSKIP("the firmware's zelvorine.h is not in the tree yet");
+    const Corpus corpus = corpusOf(type);
+    QJsonArray main = one(QJsonArray{QStringLiteral("main"), 0});
+    int variants = 0;
+    for (const QString &opcode : corpus.opcodes) {
+        const QString kind = BlockCatalog::specOf(opcode).value(spec_field::Type);
+        if (kind == QLatin1String("h") || kind == QLatin1String("c") || kind == QLatin1String("e"))
+            continue;
+        for (const QJsonArray &block : menuVariants(opcode)) {
+            ++variants;
+            if (kind == QLatin1String("r"))
+                main.append(QJsonArray{QStringLiteral("setVar:to:"), 801, QStringLiteral("v"), block});
+            else if (kind == QLatin1String("b"))
+                main.append(QJsonArray{QStringLiteral("controlIf"), 300, block, QJsonArray()});
+            else
+                main.append(block);
+        }
+    }
+    QVERIFY(variants > 0);
+    ProgramInput program;
+    program.variables = corpus.program.variables;
+    program.scripts = {{main, QPointF()}};
+    blockCode generator;
+    const QString errors = compileErrors(QStringLiteral("menus_%1.c").arg(type), generator.genProgram(program));
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+}
+
+// What only whole programs hold: procedures with number and boolean parameters and
+// their calls, reporters in loop bounds, conditions and text displays, nested loops,
+// free code, the event task and a parallel task.
+void TestCorpus::programConstructsCompile()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("arm-none-eabi-gcc")).isEmpty())
+        QSKIP("arm-none-eabi-gcc is not installed; the generated C is not compiled");
+    if (firmwareHeaderFolder().isEmpty())
+        QSKIP("the firmware's zelvorine.h is not in the tree yet");
+    CommandList::instance()->setType(1);
+    const auto stack = [](const char *p_json) { return QJsonDocument::fromJson(QByteArray(p_json)).array(); };
+    ProgramInput program;
+    program.variables = {{QStringLiteral("speed"), QStringLiteral("var_speed")},
+                         {QStringLiteral("速度"), QStringLiteral("var_e9809fe5baa6")}};
+    program.scripts = {
+        {stack(R"([["procDef",0,"go %n %b",["速度","ok"],[],false],)"
+               R"(["controlIfElse",306,["getParam",2,"ok"],[["actionMotor",100,"A",["getParam",2,"速度"]]],[]],)"
+               R"(["actionDisplay",105,"k_line1",["getParam",2,"速度"]]])"), QPointF(10, 40)},
+        {stack(R"([["main",0],["setVar:to:",801,"速度",["math_mathOp",519,"k_sqrt",["dataRandom",501,"1","10"]]],)"
+               R"(["controlFor",301,["readVariable",800,"速度"],[["controlFor",301,"2",)"
+               R"([["call",1,"go %n %b",["*",0,"2",["readVariable",800,"speed"]],["&&",0,["true",0],["!",0,["false",0]]]]]]]],)"
+               R"(["actionDisplay",105,"k_line2",["math_modulo",517,"7","3"]],)"
+               R"(["action_dispaly_text_r9",2439,["sensor_ultrasonic_r9",2451,"A"]],)"
+               R"(["action_display_line_r9",2440,"k_line2",["math_round",518,"2.5"]],)"
+               R"(["action_led_custom_so",912,"0x0,0x1,0x2,0x3,0x4,0x5,0x6,0x7","1"],)"
+               R"(["action_led_custom_r9",2434,"0x0,0x1,0x2,0x3,0x4,0x5,0x6,0x7","1"],)"
+               R"(["proc_code",-1,"200","100","","if (var_speed > 1) { wait(1); }\nwait(2);",""],)"
+               R"(["controlWhile",302,["||",0,["==",0,"1","1"],["!=",0,"2","3"]],[["controlBreak",304]]],)"
+               R"(["controlUntil",308,["sensorTouch",206,"1"],[["changeVar:by:",802,"速度","-1.5"]]],)"
+               R"(["controlForever",303,[["controlWaitUntil",307,["<",0,["sensorTimer",209],"5"]],["controlBreak",304]]]])"),
+         QPointF(0, 100)},
+        {stack(R"([["event_sensor_touch",1316,"2"],["controlWait",305,"1"]])"), QPointF(0, 200)},
+        {stack(R"([["sub_task",400],["controlWait",305,"1"]])"), QPointF(0, 250)},
+        {stack(R"([["sub_task_8",408],["controlForever",303,[["controlWait",305,"0.5"]]]])"), QPointF(0, 300)},
+    };
+    blockCode generator;
+    const QString text = generator.genProgram(program);
+    QVERIFY2(text.contains(QStringLiteral("void _go(float _速度,bool _ok)\n")) && text.contains(QLatin1String("void user_task8()")),
+             qPrintable(text));
+    const QString errors = compileErrors(QStringLiteral("constructs.c"), text);
     QVERIFY2(errors.isEmpty(), qPrintable(errors));
 }
 

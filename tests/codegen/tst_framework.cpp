@@ -213,6 +213,8 @@ void TestFramework::layoutWhereverTheTextIsCut_data()
     QTest::newRow("braces") << "a {\nb\n\n  c\n}\nx{}\n" << false << "a {\n    b\n      c\n}\nx{}\n";
     QTest::newRow("unbalanced") << "}\n}\nq\n{\nr\n" << false << "}\n}\nq\n{\nr\n";
     QTest::newRow("last line open") << "q {\nr" << false << "q {\n    r\n";
+    // A line of blanks is not an empty line: it stays, behind the indent.
+    QTest::newRow("line of blanks kept") << "a {\n   \n}\n" << false << "a {\n       \n}\n";
     // Marks become line breaks: the pieces that are only white space go, and a
     // piece after a mark starts at the margin.
     QTest::newRow("python marks")
