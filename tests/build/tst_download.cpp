@@ -180,6 +180,30 @@ private slots:
             QCOMPARE(CommonHelper::instance()->controllerType(), 1);
     }
 
+    // A controller plugged in while the poll waits still gets the program.
+    void pluggedInDuringThePoll()
+    {
+        CommonHelper::instance()->setControllerType(2, false);
+        fillProgramSlotTable(2);
+        m_sim->device()->setModelCode("RK4407");
+        m_sim->device()->inner()->setPresent(false);
+        buildDialog::Timings timings = fastTimings();
+        timings.pollTries = 200;
+        buildDialog::setDefaultTimings(timings);
+        buildDialog dialog;
+        buildDialog::setDefaultTimings(fastTimings());
+        dialog.startBuild("P3", "void user_main(void) {}\n", 0);
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.messageText(),
+                                  QString::fromUtf8("未检测到控制器.请确保控制器已通过USB线连接至电脑,并且控制器灯处于白色常亮状态."),
+                                  10000);
+        QTest::qWait(200);
+        QCOMPARE(dialog.outcome(), buildDialog::Outcome::Pending);
+        m_sim->device()->inner()->setPresent(true);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.outcome() != buildDialog::Outcome::Pending, 10000);
+        QCOMPARE(dialog.messageText(), QString::fromUtf8("下载成功！\n点击控制器按键，运行程序"));
+        QCOMPARE(m_sim->slotFile(3), m_image);
+    }
+
     void crashedMakeIsNoSuccess()
     {
         CommonHelper::instance()->setControllerType(5, false);
