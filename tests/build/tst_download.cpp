@@ -1,12 +1,15 @@
 #include "buildfixture.h"
 #include "buildjob.h"
 #include "hidpacket.h"
+#include "mainwindowhooks.h"
 #include "programslottable.h"
 #include "serialport.h"
 #include "simrunner.h"
 
 #include <QCheckBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 
 using namespace build_test;
 
@@ -175,6 +178,30 @@ private slots:
         QVERIFY(dialog.compileErrors().isEmpty());
         if (type == 6)
             QCOMPARE(CommonHelper::instance()->controllerType(), 1);
+    }
+
+    // A controller plugged in while the poll waits still gets the program.
+    void pluggedInDuringThePoll()
+    {
+        CommonHelper::instance()->setControllerType(2, false);
+        fillProgramSlotTable(2);
+        m_sim->device()->setModelCode("RK4407");
+        m_sim->device()->inner()->setPresent(false);
+        buildDialog::Timings timings = fastTimings();
+        timings.pollTries = 200;
+        buildDialog::setDefaultTimings(timings);
+        buildDialog dialog;
+        buildDialog::setDefaultTimings(fastTimings());
+        dialog.startBuild("P3", "void user_main(void) {}\n", 0);
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.messageText(),
+                                  QString::fromUtf8("未检测到控制器.请确保控制器已通过USB线连接至电脑,并且控制器灯处于白色常亮状态."),
+                                  10000);
+        QTest::qWait(200);
+        QCOMPARE(dialog.outcome(), buildDialog::Outcome::Pending);
+        m_sim->device()->inner()->setPresent(true);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.outcome() != buildDialog::Outcome::Pending, 10000);
+        QCOMPARE(dialog.messageText(), QString::fromUtf8("下载成功！\n点击控制器按键，运行程序"));
+        QCOMPARE(m_sim->slotFile(3), m_image);
     }
 
     void crashedMakeIsNoSuccess()
@@ -425,6 +452,66 @@ private slots:
         buildDialog::setPortLister([] { return SerialPort::portNames(); });
     }
 
+    // Type 19 against the simulator as a process of its own, with the build tree and the
+    // controller's slot folder in folders whose names have a blank.
+    void serialDownloadToSimulatorProcess()
+    {
+        CommonHelper::instance()->setControllerType(19, false);
+        fillProgramSlotTable(19);
+        QTemporaryDir tree(QDir::tempPath() + "/build tree-XXXXXX");
+        QTemporaryDir slotDir(QDir::tempPath() + "/controller slots-XXXXXX");
+        for (const QString &model : {"Zippa7", "Brontel_Module4"})
+            QVERIFY(writeFile(tree.path() + "/" + model + "/example/build/gcc/Makefile", "all:\n"));
+        BuildPaths::setBuildTreeRoot(tree.path());
+        QProcess sim;
+        sim.start(TF_CONTROLLER_SIM, {"--serial", "--log-frames", "--slots", slotDir.path()});
+        QVERIFY(sim.waitForStarted(5000));
+        QVERIFY(sim.waitForReadyRead(5000));
+        const QString line = QString::fromLocal8Bit(sim.readLine()).trimmed();
+        QVERIFY2(line.startsWith("serial "), qPrintable(line));
+        const QString port = line.mid(7);
+        buildDialog::setPortLister([port] { return QStringList{port}; });
+        auto restore = qScopeGuard([&] {
+            buildDialog::setPortLister([] { return SerialPort::portNames(); });
+            BuildPaths::setBuildTreeRoot(m_tree.path());
+            SerialPort::instance()->closePort();
+            sim.kill();
+            sim.waitForFinished(5000);
+        });
+
+        buildDialog dialog;
+        dialog.startBuild("P4", "void user_main(void) {}\n", 0);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.outcome() != buildDialog::Outcome::Pending, 30000);
+        QCOMPARE(dialog.messageText(), QString::fromUtf8("下载成功！\n点击控制器按键，运行程序"));
+        QCOMPARE(dialog.iconPath(), QString(":/download-completed-icon-30x30.png"));
+        QCOMPARE(dialog.imagePath(), tree.path() + "/Zippa7/example/build/gcc/objects/APP_4.bin");
+        QTRY_COMPARE_WITH_TIMEOUT(readFile(slotDir.filePath("slot4.bin")), m_image, 5000);
+        // The finished sender gives the studio its serial link back.
+        QTRY_VERIFY_WITH_TIMEOUT(SerialPort::instance()->isOpen(), 5000);
+        QCOMPARE(SerialPort::portName(), port);
+
+        // The announcement: "qz", 0xF6, kind 1, the size, the byte sum, slot 4, no sequence.
+        QByteArray expected(20, '\0');
+        expected[0] = 'q';
+        expected[1] = 'z';
+        expected[2] = char(0xF6);
+        expected[3] = 1;
+        const quint32 size = quint32(m_image.size());
+        for (int i = 0; i < 4; ++i)
+            expected[4 + i] = char(size >> (8 * i));
+        unsigned char sum = 0;
+        for (char byte : m_image)
+            sum = static_cast<unsigned char>(sum + quint8(byte));
+        expected[8] = char(sum);
+        expected[9] = 4;
+        unsigned char check = 0;
+        for (int i = 2; i <= 18; ++i)
+            check = static_cast<unsigned char>(check + quint8(expected[i]));
+        expected[19] = char(~check);
+        const QString log = QString::fromLocal8Bit(sim.readAll());
+        QVERIFY2(log.contains(" in " + QString::fromLatin1(expected.toHex()) + " "), qPrintable(log));
+    }
+
     // Type 19 upgrades over the serial link: version by command frame, file by YModem.
     void serialUpgrade_data()
     {
@@ -502,6 +589,74 @@ private slots:
         QCOMPARE(startFrames(m_sim->device()->inner(), 1), 2);
         QCOMPARE(startFrames(m_sim->device()->inner(), 4), soundSent);
         QCOMPARE(m_sim->device()->inner()->lastStoredPath().endsWith(soundSent ? "SOUND_ROM.bin" : "UPDATE.bin"), true);
+    }
+
+    // A controller already at the file's version is told so, the start button stays usable;
+    // a failed first pass ends the upgrade without a second one.
+    void upgradePassFails()
+    {
+        CommonHelper::instance()->setControllerType(5, false);
+        m_sim->device()->setModelCode("RK4400");
+        m_sim->device()->setVersion(1, 2, 0);
+        QVERIFY(writeFile(BuildPaths::firmwarePath(5), firmwareFile("RK4400", 1, 2, 0)));
+        buildDialog dialog;
+        QVERIFY(dialog.prepareFirmwareUpgrade());
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.messageText(), QString::fromUtf8("当前固件 V1.2.0\n已是最新版本无需升级"), 10000);
+        QVERIFY(dialog.startButton()->isEnabled());
+        m_sim->device()->inner()->setAnswering(false);
+        dialog.on_startButton_released();
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.outcome(), buildDialog::Outcome::Failed, 15000);
+        QCOMPARE(dialog.messageText(), QString::fromUtf8("下载失败！"));
+        QTest::qWait(300);
+        QCOMPARE(startFrames(m_sim->device()->inner(), 1), 1);
+    }
+
+    // A type-1 controller whose firmware gives no type answer can still be upgraded.
+    void type1UpgradeWithoutTypeAnswer()
+    {
+        CommonHelper::instance()->setControllerType(1, false);
+        m_sim->device()->setModelCode("");
+        m_sim->device()->setTypeAnswerWithoutCode(true);
+        m_sim->device()->setVersion(1, 0, 0);
+        m_sim->device()->setSoundVersion(9);
+        QVERIFY(writeFile(BuildPaths::firmwarePath(1), firmwareFile(currentModelCode().toLatin1(), 1, 2, 0)));
+        buildDialog dialog;
+        QVERIFY(dialog.prepareFirmwareUpgrade());
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.messageText(), QString::fromUtf8("请升级固件"), 10000);
+        dialog.on_startButton_released();
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.outcome(), buildDialog::Outcome::Succeeded, 15000);
+        QCOMPARE(startFrames(m_sim->device()->inner(), 1), 2);
+    }
+
+    // Type 6 meeting a type-1 controller asks the main window for its firmware check once
+    // per palette type, however many downloads follow.
+    void paletteEventOnce()
+    {
+        struct Hooks : MainWindowHooks {
+            QWidget widget;
+            void updateBlockPalette() override {}
+            void requestRestart() override {}
+            void switchCentralWidget(int) override {}
+            QWidget *dialogParent() override { return &widget; }
+        } hooks;
+        struct Counter : QObject {
+            int count = 0;
+            bool eventFilter(QObject *, QEvent *e) override { if (e->type() == 1107) ++count; return false; }
+        } counter;
+        hooks.widget.installEventFilter(&counter);
+        CommonHelper::setMainWindow(&hooks);
+        auto restore = qScopeGuard([] { CommonHelper::setMainWindow(nullptr); });
+        buildDialog::notifiedPaletteTypes.clear();
+        for (int round = 0; round < 2; ++round) {
+            CommonHelper::instance()->setControllerType(6, false);
+            m_sim->device()->setModelCode("RK4404");
+            buildDialog dialog;
+            dialog.startBuild("abc", "void user_main(void) {}\n", 0);
+            QTRY_VERIFY_WITH_TIMEOUT(dialog.outcome() != buildDialog::Outcome::Pending, 10000);
+            QCOMPARE(dialog.outcome(), buildDialog::Outcome::Succeeded);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(counter.count, 1);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "buildfixture.h"
 #include "programslottable.h"
+#include "serialport.h"
 #include "startup.h"
 
 #include <QProcess>
@@ -91,6 +92,42 @@ private slots:
         QVERIFY(image.size() > 1024);
         QCOMPARE(sim.storedFiles(), QStringList{"slot2.bin"});
         QCOMPARE(sim.slotFile(2), image);
+    }
+
+    // The serial road of type 19 as the same user: YModem into the simulator, which runs as
+    // a process of its own and files the image in a folder whose name has a blank.
+    void buildsAndDownloadsOverSerial()
+    {
+        CommonHelper::instance()->setControllerType(19, false);
+        fillProgramSlotTable(19);
+        QTemporaryDir slotDir(m_home.path() + "/controller slots-XXXXXX");
+        QProcess sim;
+        sim.start(TF_CONTROLLER_SIM, {"--serial", "--slots", slotDir.path()});
+        QVERIFY(sim.waitForStarted(5000));
+        QVERIFY(sim.waitForReadyRead(5000));
+        const QString line = QString::fromLocal8Bit(sim.readLine()).trimmed();
+        QVERIFY2(line.startsWith("serial "), qPrintable(line));
+        const QString port = line.mid(7);
+        buildDialog::setPortLister([port] { return QStringList{port}; });
+        auto restore = qScopeGuard([&] {
+            buildDialog::setPortLister([] { return SerialPort::portNames(); });
+            SerialPort::instance()->closePort();
+            sim.kill();
+            sim.waitForFinished(5000);
+        });
+
+        buildDialog dialog;
+        dialog.startBuild("P2", QString::fromUtf8(kProgram), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.outcome() != buildDialog::Outcome::Pending, 300000);
+        QVERIFY2(dialog.outcome() == buildDialog::Outcome::Succeeded,
+                 qPrintable(dialog.messageText() + "\n" + dialog.buildOutput()));
+        QCOMPARE(dialog.programSlot(), 2);
+        QVERIFY(dialog.imagePath().endsWith("/Zippa7/example/build/gcc/objects/APP_2.bin"));
+        const QByteArray image = readFile(dialog.imagePath());
+        QVERIFY(image.size() > 1024);
+        QTRY_COMPARE_WITH_TIMEOUT(readFile(slotDir.filePath("slot2.bin")), image, 10000);
+        // The finished sender gives the studio its serial link back.
+        QTRY_VERIFY_WITH_TIMEOUT(SerialPort::instance()->isOpen(), 5000);
     }
 
     // A build that fails for another reason than the program shows make's own words.

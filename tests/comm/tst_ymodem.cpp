@@ -774,6 +774,39 @@ private slots:
         QCOMPARE(completed.size(), 1);
     }
 
+    // An answer with another command byte is no go-ahead: the start frame goes out again.
+    // Of two frames in one chunk only the first is looked at until more bytes arrive.
+    void startAnswers()
+    {
+        PtyPair pty;
+        QVERIFY(pty.ok());
+        QVERIFY(pty.openB());
+        QVERIFY(SerialPort::instance()->openPort(pty.a(), 380400, 3000));
+        QTemporaryDir dir;
+        const QString path = writeFile(dir.path(), "user.bin", patterned(100));
+        YModemSender sender;
+        sender.setTimings(400, 3000, 100);
+        QSignalSpy completed(&sender, &BaseFileSender::completed);
+        sender.start(path, 1, 2);
+        QByteArray first;
+        QTRY_VERIFY_WITH_TIMEOUT((first += pty.readB()).size() >= 20, 2000);
+        QCOMPARE(first.size(), 20);
+        const QByteArray other = protocol::finishFrame(protocol::makeFrame(0xF7), false);
+        const QByteArray go = protocol::finishFrame(protocol::makeFrame(protocol::CmdYmodemStart), false);
+        pty.writeB(other + go);
+        // Still announcing: the go-ahead waits behind the other frame, the port stays the studio's.
+        QTest::qWait(250);
+        QVERIFY(SerialPort::instance()->isOpen());
+        QByteArray seen;
+        QTRY_VERIFY_WITH_TIMEOUT((seen += pty.readB()).size() >= 20, 2000);
+        QCOMPARE(seen.size(), 20);
+        QVERIFY(SerialPort::instance()->isOpen());
+        // The next arrival lets the waiting go-ahead through: the port is handed over.
+        pty.writeB(QByteArray(1, '\0'));
+        QTRY_VERIFY_WITH_TIMEOUT(!SerialPort::instance()->isOpen(), 2000);
+        QCOMPARE(completed.size(), 0);
+    }
+
     void noAnswerAfterFourStartFrames()
     {
         PtyPair pty;
