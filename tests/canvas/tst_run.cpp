@@ -16,6 +16,8 @@
 #include "scriptrunner.h"
 #include "scriptsnapshot.h"
 #include "toolbox.h"
+#include "trtext.h"
+#include "zvbutton.h"
 
 #include <QSignalSpy>
 #include <QWidget>
@@ -328,6 +330,42 @@ private slots:
         post(new online::ShowValueEvent(online::kShowValueEvent, std::make_tuple(debuggerId, QStringLiteral("9.00"))));
         QCOMPARE(f.valueOf(rebuilt), QStringLiteral("9.00"));
         QCOMPARE(f.debug->rowOrder(), QList<ZVBlockBase *>{rebuilt});
+    }
+
+    // The keys typed into the debugger and chart blocks' first slots name their entries;
+    // a key another entry has is refused and the entry keeps its own.
+    void typedKeysRenameTheEntries()
+    {
+        Fixture f;
+        const QJsonArray stack{block("main", 1), block("debugger", 2, {"a", "0"}), block("debugger", 3, {"b", "0"}),
+                               block("chart", 4, {"c", "0"})};
+        QVERIFY(f.load(one(script(50, 50, stack))));
+        auto typeInto = [&](int p_block, const QList<int> &p_keys, const QString &p_text) {
+            BlockArgBase *slot = blockWithId(p_block)->argAt(0);
+            const QPointF onSlot = slot->mapToScene(slot->boundingRect().center());
+            f.canvas->press(onSlot);
+            f.canvas->release(onSlot);
+            QTRY_COMPARE(f.pane()->scene()->focusItem(), static_cast<QGraphicsItem *>(slot->textField()));
+            for (int key : p_keys)
+                QTest::keyClick(f.pane()->viewport(), Qt::Key(key));
+            QTest::keyClicks(f.pane()->viewport(), p_text);
+            QCoreApplication::processEvents();
+        };
+        typeInto(3, {Qt::Key_End}, QStringLiteral("x"));
+        QCOMPARE(f.keyOf(blockWithId(3)), QStringLiteral("bx"));
+        typeInto(4, {Qt::Key_End}, QStringLiteral("d"));
+        QCOMPARE(f.chartName(blockWithId(4)), QStringLiteral("cd"));
+        QCOMPARE(f.chart->items().value(blockWithId(4)).button->text(),
+                 TRText::instance()->text(QStringLiteral("k_chart")) + QStringLiteral("cd"));
+        // "a" is block 2's key: the slot refuses it, and the row keeps what the slot holds.
+        typeInto(3, {Qt::Key_End, Qt::Key_Backspace, Qt::Key_Backspace}, QStringLiteral("a"));
+        QTest::qWait(20);
+        QCOMPARE(blockWithId(3)->argAt(0)->value().toString(), QString());
+        QCOMPARE(f.keyOf(blockWithId(3)), QString());
+        QCOMPARE(f.keyOf(blockWithId(2)), QStringLiteral("a"));
+        // Undoing the edit brings the key back with the text.
+        QTest::keyClick(f.pane()->viewport(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.keyOf(blockWithId(3)), QStringLiteral("bx"));
     }
 
     void deviceEvents_data()

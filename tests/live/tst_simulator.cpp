@@ -222,6 +222,80 @@ private slots:
         QVERIFY(port->valueLabel()->text().startsWith(SensorSelector::sensorTypeName(7)));
     }
 
+    // Each sensor's reading as the port column shows it: its name, then the first line.
+    void portValuesAsTheColumnShowsThem_data()
+    {
+        QTest::addColumn<int>("port");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QList<int>>("raw");
+        QTest::addColumn<QStringList>("lines");
+        // Percentages of 4000 and of 2500, truncated; distances unscaled.
+        QTest::newRow("infrared, half") << 1 << 1 << QList<int>{2000} << QStringList{"50"};
+        QTest::newRow("ultrasonic, raw") << 2 << 15 << QList<int>{1234} << QStringList{"1234"};
+        QTest::newRow("integrated grey, five probes")
+            << 5 << 3 << QList<int>{2500, 1250, 0, 25, 5000} << QStringList{"1:100", "2:50", "3:0", "4:1", "5:200"};
+        // Bytes 8..11 are 1, 2, 3, 4: temperature from 10 and 11, humidity from 8 and 9.
+        QTest::newRow("temperature and humidity")
+            << 4 << 20 << QList<int>{0x0201, 0x0403}
+            << QStringList{SimulatorDialog::tr("温度") + ":3.4", SimulatorDialog::tr("湿度") + ":1.2"};
+    }
+
+    void portValuesAsTheColumnShowsThem()
+    {
+        QFETCH(int, port);
+        QFETCH(int, type);
+        QFETCH(QList<int>, raw);
+        QFETCH(QStringList, lines);
+        SimLink link;
+        link.controller.setSensorValues(type, raw);
+        CommonHelper::instance()->setControllerType(1, false);
+        SimulatorDialog dialog(nullptr);
+        dialog.show();
+        QVERIFY(waitUsable(dialog, link));
+        PortWidget *column = dialog.portWidgets().value(port);
+        switchPortOn(column, type);
+        QCOMPARE(column->sensorType(), type);
+        const QString title = SensorSelector::sensorTypeName(type);
+        QTRY_COMPARE(column->valueLabel()->text(), title + "\n" + lines.first());
+        QCOMPARE(column->valueLabel()->toolTip().isEmpty(), lines.size() < 2);
+        // A click on the label steps to the next line, and the next readings stay on it.
+        QTest::mouseClick(column->valueLabel(), Qt::LeftButton);
+        QCOMPARE(column->valueLabel()->text(), title + "\n" + lines.value(1, lines.first()));
+        QTest::qWait(300);
+        QCOMPARE(column->valueLabel()->text(), title + "\n" + lines.value(1, lines.first()));
+    }
+
+    // The controller unplugged and back: the status label comes and goes and the port
+    // readings go on; a hidden window reads nothing until it is shown again.
+    void lostLinkAndHidingPauseThePorts()
+    {
+        SimLink link;
+        link.controller.setSensorValue(1, 2000);
+        CommonHelper::instance()->setControllerType(1, false);
+        SimulatorDialog dialog(nullptr);
+        dialog.show();
+        QVERIFY(waitUsable(dialog, link));
+        PortWidget *column = dialog.portWidgets().value(1);
+        switchPortOn(column, 1);
+        const QString title = SensorSelector::sensorTypeName(1);
+        QTRY_COMPARE(column->valueLabel()->text(), title + "\n50");
+
+        link.device->inner()->setPresent(false);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.statusLabel()->isVisible(), 5000);
+        QCOMPARE(dialog.statusLabel()->text(), SimulatorDialog::tr("控制器未连接"));
+        link.controller.setSensorValue(1, 1000);
+        link.device->inner()->setPresent(true);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.statusLabel()->isVisible(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(column->valueLabel()->text(), title + "\n25", 5000);
+
+        dialog.hide();
+        link.controller.setSensorValue(1, 3000);
+        QTest::qWait(300);
+        QCOMPARE(column->valueLabel()->text(), title + "\n25");
+        dialog.show();
+        QTRY_COMPARE_WITH_TIMEOUT(column->valueLabel()->text(), title + "\n75", 5000);
+    }
+
     void typeCheck_data()
     {
         QTest::addColumn<int>("type");
