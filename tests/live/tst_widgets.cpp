@@ -140,6 +140,35 @@ private slots:
         QVERIFY(port.button()->isChecked());
     }
 
+    // A double click on an icon picks that sensor without the OK button.
+    void doubleClickPicksTheSensor()
+    {
+        PortWidget port;
+        port.setPortId(1);
+        port.show();
+        QSignalSpy toggled(&port, &PortWidget::toggled);
+        whenChooserOpens([](SensorSelector *p_selector) {
+            QListWidget *list = p_selector->list();
+            list->doItemsLayout();
+            QListWidgetItem *humidity = list->item(8);
+            QCOMPARE(humidity->data(SensorSelector::kTypeRole).toInt(), 20);
+            // As the pointer sends a double click: press, release, second press as a double click, release.
+            const QPoint onIcon = list->visualItemRect(humidity).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, onIcon);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, onIcon);
+            QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, onIcon);
+            // Still open: the double click did nothing, and the port stays off.
+            if (p_selector->isVisible())
+                p_selector->reject();
+        });
+        QTest::mouseClick(port.button(), Qt::LeftButton);
+        QCOMPARE(port.sensorType(), 20);
+        QVERIFY(port.button()->isChecked());
+        QCOMPARE(toggled.count(), 1);
+        QCOMPARE(toggled.first().first().toBool(), true);
+        QCOMPARE(port.valueLabel()->text(), SensorSelector::sensorTypeName(20) + "\n");
+    }
+
     void labelClicksStepThroughTheLines()
     {
         PortWidget port;
