@@ -368,6 +368,36 @@ private slots:
         QCOMPARE(f.keyOf(blockWithId(3)), QStringLiteral("bx"));
     }
 
+    // The next run clears the charts and their ranges; the debugger rows keep their last values.
+    void restartClearsChartsNotRows()
+    {
+        Fixture f;
+        const QJsonArray stack{block("main", 1), block("debugger", 2, {"a", "0"}), block("chart", 3, {"c", "0"})};
+        QVERIFY(f.load(one(script(50, 50, stack))));
+        QSignalSpy status(f.pane(), &ScriptsPane::runStatusChanged);
+        f.pane()->runScripts();
+        ChartView *view = f.chart->chartOf(blockWithId(3));
+        QVERIFY(view && view->isRunning());
+        QTRY_VERIFY(!f.pane()->isRunning());
+        QVERIFY(!view->isRunning());
+        auto post = [&](QEvent *p_event) {
+            QCOMPARE(QCoreApplication::sendEvent(f.pane(), p_event), true);
+            delete p_event;
+        };
+        post(new online::ShowValueEvent(online::kShowValueEvent,
+                                        std::make_tuple(blockWithId(2)->id(), QStringLiteral("7.00"))));
+        post(new online::ChartValueEvent(online::kChartValueEvent, std::make_tuple(blockWithId(3)->id(), 250.0f)));
+        QCOMPARE(view->samples().size(), 1);
+        QCOMPARE(view->yMaximum(), 250.0f);
+
+        f.pane()->runScripts();
+        QCOMPARE(status.at(2).first().toBool(), true);
+        QVERIFY(view->samples().isEmpty());
+        QCOMPARE(view->yMaximum(), 100.0f);
+        QCOMPARE(f.valueOf(blockWithId(2)), QStringLiteral("7.00"));
+        QTRY_VERIFY(!f.pane()->isRunning());
+    }
+
     void deviceEvents_data()
     {
         QTest::addColumn<QStringList>("hats");
