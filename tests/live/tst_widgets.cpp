@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -210,6 +211,27 @@ private slots:
         field->selectAll();
         QTest::keyClicks(field, QStringLiteral("150"));
         QCOMPARE(field->text(), QStringLiteral("15"));
+    }
+
+    // The slider closes when its box moves, and goes with the box.
+    void sliderFollowsItsBox()
+    {
+        QWidget window;
+        window.resize(300, 200);
+        auto *box = new ZvComboBox(&window);
+        box->setGeometry(20, 20, 80, 30);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseClick(box->dropButton(), Qt::LeftButton);
+        QPointer<QSlider> slider = box->slider();
+        QTRY_VERIFY(slider->isVisible());
+        box->move(40, 20);
+        QVERIFY(!slider->isVisible());
+        QTest::mouseClick(box->dropButton(), Qt::LeftButton);
+        QTRY_VERIFY(slider->isVisible());
+        QCOMPARE(slider->pos(), box->mapToGlobal(box->rect().bottomLeft()));
+        delete box;
+        QVERIFY(!slider);
     }
 
     void sliderOpensUnderTheBoxAndSetsTheNumber()
