@@ -23,6 +23,8 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QInputDialog>
 #include <QScreen>
 #include <QFile>
@@ -740,6 +742,56 @@ private slots:
         makeModified(m_window);
         QCOMPARE(m_window->saveScriptView(), int(MainWindow::Saved));
         QCOMPARE(actionEntry(plain), ProjectIO::newActionDocument());
+    }
+
+    // The studio's own file dialogs, filled in by keyboard: a name typed without suffix is
+    // saved with the project suffix, in the folder last used, and opens again.
+    void fileDialogsByKeyboard()
+    {
+        QTemporaryDir dir(m_dir.path() + QStringLiteral("/class 3 projects XXXXXX"));
+        CommonHelper::setLastOpenPath(dir.path());
+        MainWindow::prompts().saveFileName = nullptr;
+        m_keepModals = true;
+        auto restore = qScopeGuard([this] {
+            MainWindow::prompts().saveFileName = [this](const QString &) { return m_saveName; };
+            m_keepModals = false;
+        });
+        QString typed;
+        QString caption;
+        QString folder;
+        auto *fill = new QTimer(this);
+        connect(fill, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (!name || typed.isEmpty())
+                return;
+            caption = dialog->windowTitle();
+            folder = dialog->directory().absolutePath();
+            name->setFocus();
+            QTest::keyClicks(name, typed);
+            QTest::keyClick(name, Qt::Key_Return);
+            typed.clear();
+        });
+        fill->start(20);
+        auto done = qScopeGuard([fill] { delete fill; });
+
+        makeModified(m_window);
+        typed = QStringLiteral("line follower");
+        QCOMPARE(m_window->saveScriptView(), int(MainWindow::Saved));
+        const QString saved = dir.filePath(QStringLiteral("line follower.zvj"));
+        QCOMPARE(m_window->currentFilePath(), saved);
+        QVERIFY(QFile::exists(saved));
+        QCOMPARE(caption, TRText::instance()->text(QStringLiteral("k_save_file")));
+        QCOMPARE(folder, dir.path());
+
+        m_window->newFile();
+        settle();
+        typed = QStringLiteral("line follower.zvj");
+        m_window->openScriptFile();
+        settle();
+        QCOMPARE(caption, TRText::instance()->text(QStringLiteral("k_openfile")));
+        QCOMPARE(m_window->currentFilePath(), saved);
+        QCOMPARE(m_window->windowTitle(), CommonHelper::windowTitle(saved, false));
     }
 
     void toolsEntryFollowsKeys()

@@ -44,6 +44,7 @@ private slots:
     void builtWithMouseAndKeys();
     void typedNameIsCheckedOnConfirm_data();
     void typedNameIsCheckedOnConfirm();
+    void deletedByMouse();
 };
 
 void TestCustomBlocks::uniqueName_data()
@@ -341,6 +342,30 @@ void TestCustomBlocks::typedNameIsCheckedOnConfirm()
     QVERIFY(editor.result() != QDialog::Accepted);
     // The focus is back on the name, so typing goes on there.
     QTRY_COMPARE(editor.view()->scene()->focusItem(), static_cast<QGraphicsItem *>(editor.parts()[0]));
+}
+
+// Click a part, then its delete button: the part goes and the focus moves to the one before.
+void TestCustomBlocks::deletedByMouse()
+{
+    Editor editor(QStringLiteral("go %n to %n"), {QStringLiteral("a"), QStringLiteral("b")});
+    showActive(editor);
+    QTest::mouseClick(editor.view()->viewport(), Qt::LeftButton, Qt::NoModifier, partPoint(editor, editor.parts()[0]));
+    QVERIFY(!editor.deleteButton()->isVisible());
+    QTest::mouseClick(editor.view()->viewport(), Qt::LeftButton, Qt::NoModifier, partPoint(editor, editor.parts()[2]));
+    QTRY_VERIFY(editor.deleteButton()->isVisible());
+    QTest::mouseClick(editor.deleteButton(), Qt::LeftButton);
+    QCOMPARE(editor.parts().size(), 3);
+    QCOMPARE(editor.specString(), QStringLiteral("go %n %n"));
+    QTRY_VERIFY(editor.view()->scene()->focusItem()
+                == dynamic_cast<BlockArg *>(editor.parts()[1])->textField());
+    // A parameter slot clicked and deleted the same way.
+    QTest::mouseClick(editor.view()->viewport(), Qt::LeftButton, Qt::NoModifier, partPoint(editor, editor.parts()[2]));
+    QTRY_VERIFY(editor.deleteButton()->isVisible());
+    QTest::mouseClick(editor.deleteButton(), Qt::LeftButton);
+    QCOMPARE(editor.specString(), QStringLiteral("go %n"));
+    QCOMPARE(editor.argNames(), QStringList{"a"});
+    QTest::mouseClick(editor.findChild<QPushButton *>(QStringLiteral("PSE_cancelBtn")), Qt::LeftButton);
+    QCOMPARE(editor.result(), int(QDialog::Rejected));
 }
 
 QTEST_MAIN(TestCustomBlocks)
