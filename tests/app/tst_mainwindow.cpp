@@ -19,6 +19,7 @@
 #include "zvblockbase.h"
 #include "zipwriter.h"
 #include "zwtoolbar.h"
+#include "appnameedit.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -605,6 +606,8 @@ private slots:
         QTest::newRow("yes") << "k_yes" << true << true;
         QTest::newRow("no") << "k_No" << false << true;
         QTest::newRow("cancel") << "k_cancel" << false << false;
+        // Escape closes the box without an answer: nothing is saved or replaced.
+        QTest::newRow("escape") << "" << false << false;
     }
 
     void saveQuestionAnsweredByMouse()
@@ -638,6 +641,8 @@ private slots:
             for (QAbstractButton *button : box->buttons())
                 buttons << button->text();
             defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+            if (answerKey.isEmpty())
+                QTest::keyClick(box, Qt::Key_Escape);
             for (QAbstractButton *button : box->buttons())
                 if (button->text() == TRText::instance()->text(answerKey))
                     QTest::mouseClick(button, Qt::LeftButton);
@@ -792,6 +797,28 @@ private slots:
         QCOMPARE(caption, TRText::instance()->text(QStringLiteral("k_openfile")));
         QCOMPARE(m_window->currentFilePath(), saved);
         QCOMPARE(m_window->windowTitle(), CommonHelper::windowTitle(saved, false));
+    }
+
+    // The program name travels with the project; a new project is called "RunA" again.
+    void programNameTravelsWithProject()
+    {
+        QTemporaryDir dir(m_dir.path() + QStringLiteral("/named programs XXXXXX"));
+        QLineEdit *field = m_window->toolBar()->nameEdit()->lineEdit();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, QStringLiteral("Car7"));
+        QCOMPARE(m_window->toolBar()->programName(), QStringLiteral("Car7"));
+        m_saveName = dir.filePath(QStringLiteral("car seven.zvj"));
+        QCOMPARE(m_window->saveScriptView(), int(MainWindow::Saved));
+
+        m_window->newFile();
+        settle();
+        QCOMPARE(field->text(), QStringLiteral("RunA"));
+        QCOMPARE(m_window->toolBar()->programName(), QStringLiteral("RunA"));
+        m_window->openScript(m_saveName, false);
+        settle();
+        QCOMPARE(field->text(), QStringLiteral("Car7"));
+        QVERIFY(!m_window->isWindowModified());
     }
 
     void toolsEntryFollowsKeys()

@@ -299,6 +299,19 @@ private slots:
         QCOMPARE(edit.text(), QString("LongerName"));
     }
 
+    // A stored slot the controller does not have leaves the first slot chosen.
+    void missingSlotKeepsFirst()
+    {
+        setType(16);
+        auto restore = qScopeGuard([this] { setType(1); });
+        ProgramDocument document;
+        ZWToolBar bar;
+        bar.setDocument(&document);
+        QVERIFY(document.open(R"({"programName":"P3"})", nullptr));
+        QCOMPARE(bar.nameEdit()->text(), QStringLiteral("P1"));
+        QCOMPARE(bar.programName(), QStringLiteral("P1"));
+    }
+
     // Typed by the user: a seventh character and anything but ASCII letters and digits
     // stay out, and the download carries what the field shows.
     void typedProgramName()
