@@ -299,13 +299,16 @@ void TestCustomBlocks::builtWithMouseAndKeys()
     QCOMPARE(editor.parts().size(), 4);
     QTest::keyClicks(editor.view(), QStringLiteral("far"));
     QTest::mouseClick(editor.optionButtons()[1], Qt::LeftButton);
+    // A new slot's name is selected: typing replaces it.
+    QTest::keyClicks(editor.view(), QStringLiteral("fast"));
+    QCOMPARE(Editor::partText(editor.parts()[4]), QStringLiteral("fast"));
     QTest::mouseClick(editor.view()->viewport(), Qt::LeftButton, Qt::NoModifier,
                       partPoint(editor, editor.parts()[2]));
     QCOMPARE(Editor::partText(editor.parts()[2]), QStringLiteral("number2"));
     QTest::mouseClick(okButton(editor), Qt::LeftButton);
     QCOMPARE(editor.result(), int(QDialog::Accepted));
     QCOMPARE(editor.specString(), QStringLiteral("move %n %n far %b"));
-    QCOMPARE(editor.argNames(), (QStringList{"number1", "number2", "boolean1"}));
+    QCOMPARE(editor.argNames(), (QStringList{"number1", "number2", "fast"}));
     QCOMPARE(editor.argDefaults(), (QStringList{"1", "1", "0"}));
 }
 
