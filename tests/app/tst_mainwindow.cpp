@@ -12,18 +12,24 @@
 #include "projectio.h"
 #include "scriptspane.h"
 #include "shellfeatures.h"
+#include "trtext.h"
 #include "startup.h"
 #include "blockids.h"
 #include "zvblock.h"
 #include "zvblockbase.h"
+#include "zipwriter.h"
 #include "zwtoolbar.h"
+#include "appnameedit.h"
 
 #include <Qsci/qsciscintilla.h>
 
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QInputDialog>
 #include <QScreen>
 #include <QFile>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSplitter>
@@ -77,6 +83,8 @@ private:
     QString m_saveName;
     int m_answer = MainWindow::AnswerYes;
     int m_canvasMessages = 0;
+    // While set, the closer leaves modal boxes to the test that drives them.
+    bool m_keepModals = false;
 
     void settle()
     {
@@ -95,6 +103,8 @@ private slots:
         // The canvas reports its own load failures in a message box: close such boxes.
         auto *closer = new QTimer(this);
         connect(closer, &QTimer::timeout, this, [this] {
+            if (m_keepModals)
+                return;
             if (QWidget *modal = QApplication::activeModalWidget()) {
                 ++m_canvasMessages;
                 modal->close();
@@ -339,6 +349,9 @@ private slots:
         QTest::addColumn<int>("criticals");
         QTest::newRow("broken archive") << QByteArray("PK\x03\x04 garbage", 12) << 1;
         QTest::newRow("not a project") << QByteArray("{\"Version\":\"99\"}") << 0;
+        ZipWriter programOnly;
+        QVERIFY(programOnly.addFile(QStringLiteral("tessera.json"), QByteArray("{}")));
+        QTest::newRow("archive without actions") << programOnly.finish() << 1;
         QTest::newRow("array root") << corpusFile("arrayroot.json") << 0;
         QTest::newRow("no code page decodes it") << corpusFile("undecodable.json") << 0;
         // The directory gives tessera.json a compressed size of 0xFFFFFE0C (it once hung the open).
@@ -546,6 +559,266 @@ private slots:
         delete editor.data();
         m_window->openFile(m_dir.filePath("missing.zqc"));
         QVERIFY(m_window->isVisible());
+    }
+
+    // The File menu's keys work in the window, not only while the menu is open; files go
+    // to a folder whose path has blanks.
+    void fileKeysWorkInTheWindow()
+    {
+        QTemporaryDir dir(m_dir.path() + QStringLiteral("/my projects XXXXXX"));
+        QApplication::setActiveWindow(m_window);
+        QTRY_VERIFY(m_window->isActiveWindow());
+        makeModified(m_window);
+
+        m_saveName = dir.filePath(QStringLiteral("robot car.zvj"));
+        QTest::keyClick(m_window, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(m_window->currentFilePath(), m_saveName);
+        QVERIFY(QFile::exists(m_saveName));
+        QVERIFY(!MainWindow::isProjectModified());
+        QCOMPARE(m_window->windowTitle(), CommonHelper::windowTitle(m_saveName, false));
+
+        m_saveName = dir.filePath(QStringLiteral("robot car copy.zvj"));
+        QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(m_window->currentFilePath(), m_saveName);
+        QVERIFY(QFile::exists(m_saveName));
+
+        QTest::keyClick(m_window, Qt::Key_N, Qt::ControlModifier);
+        settle();
+        QVERIFY(m_window->currentFilePath().isEmpty());
+        QCOMPARE(m_window->windowTitle(), CommonHelper::windowTitle("untitled", false));
+
+        const QString first = dir.filePath(QStringLiteral("robot car.zvj"));
+        MainWindow::prompts().openFileName = [&] { return first; };
+        auto restore = qScopeGuard([] { MainWindow::prompts().openFileName = nullptr; });
+        QTest::keyClick(m_window, Qt::Key_O, Qt::ControlModifier);
+        settle();
+        QCOMPARE(m_window->currentFilePath(), first);
+        QVERIFY(!m_window->isWindowModified());
+    }
+
+    // The real question box, answered with the mouse, before File > New replaces a
+    // modified project.
+    void saveQuestionAnsweredByMouse_data()
+    {
+        QTest::addColumn<QString>("answerKey");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("yes") << "k_yes" << true << true;
+        QTest::newRow("no") << "k_No" << false << true;
+        QTest::newRow("cancel") << "k_cancel" << false << false;
+        // Escape closes the box without an answer: nothing is saved or replaced.
+        QTest::newRow("escape") << "" << false << false;
+    }
+
+    void saveQuestionAnsweredByMouse()
+    {
+        QFETCH(QString, answerKey);
+        QFETCH(bool, written);
+        QFETCH(bool, replaced);
+        const auto text = [](const char *p_key) { return TRText::instance()->text(QLatin1String(p_key)); };
+        QTemporaryDir dir(m_dir.path() + QStringLiteral("/answer box XXXXXX"));
+        m_saveName = dir.filePath(QStringLiteral("my work.zvj"));
+        makeModified(m_window);
+
+        MainWindow::prompts().saveQuestion = nullptr;
+        m_keepModals = true;
+        auto restore = qScopeGuard([this] {
+            MainWindow::prompts().saveQuestion = [this] { return m_answer; };
+            m_keepModals = false;
+        });
+        QString title;
+        QString question;
+        QStringList buttons;
+        QString defaultButton;
+        auto *answer = new QTimer(this);
+        connect(answer, &QTimer::timeout, this, [&, answer] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            answer->stop();
+            title = box->windowTitle();
+            question = box->text();
+            for (QAbstractButton *button : box->buttons())
+                buttons << button->text();
+            defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+            if (answerKey.isEmpty())
+                QTest::keyClick(box, Qt::Key_Escape);
+            for (QAbstractButton *button : box->buttons())
+                if (button->text() == TRText::instance()->text(answerKey))
+                    QTest::mouseClick(button, Qt::LeftButton);
+        });
+        answer->start(20);
+        QAction *newEntry = nullptr;
+        for (QAction *action : m_window->toolBar()->fileMenu()->actions())
+            if (action->text() == text("k_new_file"))
+                newEntry = action;
+        QVERIFY(newEntry);
+        newEntry->trigger();
+        settle();
+        delete answer;
+
+        QCOMPARE(title, text("k_save"));
+        QCOMPARE(question, text("k_ismodify_save"));
+        buttons.sort();
+        QStringList expected{text("k_yes"), text("k_No"), text("k_cancel")};
+        expected.sort();
+        QCOMPARE(buttons, expected);
+        QCOMPARE(defaultButton, text("k_yes"));
+        QCOMPARE(QFile::exists(m_saveName), written);
+        QCOMPARE(m_window->canvas()->undoStack()->canUndo(), !replaced);
+        QCOMPARE(MainWindow::isProjectModified(), !replaced);
+        QVERIFY(m_window->currentFilePath().isEmpty());
+    }
+
+    // File > Close goes through the window's close: a cancelled question keeps it open.
+    void closeEntryAsksFirst()
+    {
+        makeModified(m_window);
+        m_answer = MainWindow::AnswerCancel;
+        QAction *close = m_window->toolBar()->fileMenu()->actions().last();
+        QCOMPARE(close->text(), TRText::instance()->text(QStringLiteral("k_close")));
+        close->trigger();
+        settle();
+        QVERIFY(m_window->isVisible());
+        QVERIFY(MainWindow::isProjectModified());
+        QVERIFY(m_window->canvas()->undoStack()->canUndo());
+    }
+
+    // A project that cannot be written back shows the read-only mark; saving over it fails
+    // with the message and keeps both the work and the file.
+    void readOnlyProjectKeepsWork()
+    {
+        QTemporaryDir dir(m_dir.path() + QStringLiteral("/read only XXXXXX"));
+        const QString path = dir.filePath(QStringLiteral("locked project.zvj"));
+        m_saveName = path;
+        QCOMPARE(m_window->saveScriptView(), int(MainWindow::Saved));
+        QFile locked(path);
+        QVERIFY(locked.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        auto restore = qScopeGuard([&] {
+            QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            locked.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        });
+        if (QFileInfo(path).isWritable())
+            QSKIP("This user may write any file");
+        QVERIFY(locked.open(QIODevice::ReadOnly));
+        const QByteArray bytes = locked.readAll();
+        locked.close();
+
+        m_window->openScript(path, false);
+        settle();
+        QCOMPARE(m_window->currentFilePath(), path);
+        QCOMPARE(m_window->windowTitle(), CommonHelper::windowTitle(path, true));
+        QVERIFY(m_window->windowTitle().endsWith(TRText::instance()->text(QStringLiteral("[只读]"))));
+
+        makeModified(m_window);
+        QCOMPARE(m_window->saveScriptView(), int(MainWindow::WriteFailed));
+        QCOMPARE(m_criticals, QStringList{MainWindow::tr("文件保存失败")});
+        QVERIFY(MainWindow::isProjectModified());
+        QVERIFY(m_window->canvas()->undoStack()->canUndo());
+        QCOMPARE(m_window->currentFilePath(), path);
+        QVERIFY(locked.open(QIODevice::ReadOnly));
+        QCOMPARE(locked.readAll(), bytes);
+    }
+
+    // An older project that is the bare block-program JSON opens without motions, and is
+    // written back as an archive with the empty action document.
+    void plainProgramFileOpens()
+    {
+        QTemporaryDir dir(m_dir.path() + QStringLiteral("/old files XXXXXX"));
+        m_saveName = dir.filePath(QStringLiteral("zipped.zvj"));
+        QCOMPARE(m_window->saveScriptView(), int(MainWindow::Saved));
+        QByteArray program;
+        QByteArray actions;
+        QVERIFY(ProjectIO::unzipProject(m_saveName, program, actions));
+        const QString plain = dir.filePath(QStringLiteral("old program.zvj"));
+        QFile file(plain);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(program);
+        file.close();
+
+        m_window->newFile();
+        settle();
+        m_window->openScript(plain, false);
+        settle();
+        QCOMPARE(m_window->currentFilePath(), plain);
+        QVERIFY(m_criticals.isEmpty());
+        QVERIFY(!m_window->isWindowModified());
+        makeModified(m_window);
+        QCOMPARE(m_window->saveScriptView(), int(MainWindow::Saved));
+        QCOMPARE(actionEntry(plain), ProjectIO::newActionDocument());
+    }
+
+    // The studio's own file dialogs, filled in by keyboard: a name typed without suffix is
+    // saved with the project suffix, in the folder last used, and opens again.
+    void fileDialogsByKeyboard()
+    {
+        QTemporaryDir dir(m_dir.path() + QStringLiteral("/class 3 projects XXXXXX"));
+        CommonHelper::setLastOpenPath(dir.path());
+        MainWindow::prompts().saveFileName = nullptr;
+        m_keepModals = true;
+        auto restore = qScopeGuard([this] {
+            MainWindow::prompts().saveFileName = [this](const QString &) { return m_saveName; };
+            m_keepModals = false;
+        });
+        QString typed;
+        QString caption;
+        QString folder;
+        auto *fill = new QTimer(this);
+        connect(fill, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (!name || typed.isEmpty())
+                return;
+            caption = dialog->windowTitle();
+            folder = dialog->directory().absolutePath();
+            name->setFocus();
+            QTest::keyClicks(name, typed);
+            QTest::keyClick(name, Qt::Key_Return);
+            typed.clear();
+        });
+        fill->start(20);
+        auto done = qScopeGuard([fill] { delete fill; });
+
+        makeModified(m_window);
+        typed = QStringLiteral("line follower");
+        QCOMPARE(m_window->saveScriptView(), int(MainWindow::Saved));
+        const QString saved = dir.filePath(QStringLiteral("line follower.zvj"));
+        QCOMPARE(m_window->currentFilePath(), saved);
+        QVERIFY(QFile::exists(saved));
+        QCOMPARE(caption, TRText::instance()->text(QStringLiteral("k_save_file")));
+        QCOMPARE(folder, dir.path());
+
+        m_window->newFile();
+        settle();
+        typed = QStringLiteral("line follower.zvj");
+        m_window->openScriptFile();
+        settle();
+        QCOMPARE(caption, TRText::instance()->text(QStringLiteral("k_openfile")));
+        QCOMPARE(m_window->currentFilePath(), saved);
+        QCOMPARE(m_window->windowTitle(), CommonHelper::windowTitle(saved, false));
+    }
+
+    // The program name travels with the project; a new project is called "RunA" again.
+    void programNameTravelsWithProject()
+    {
+        QTemporaryDir dir(m_dir.path() + QStringLiteral("/named programs XXXXXX"));
+        QLineEdit *field = m_window->toolBar()->nameEdit()->lineEdit();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, QStringLiteral("Car7"));
+        QCOMPARE(m_window->toolBar()->programName(), QStringLiteral("Car7"));
+        m_saveName = dir.filePath(QStringLiteral("car seven.zvj"));
+        QCOMPARE(m_window->saveScriptView(), int(MainWindow::Saved));
+
+        m_window->newFile();
+        settle();
+        QCOMPARE(field->text(), QStringLiteral("RunA"));
+        QCOMPARE(m_window->toolBar()->programName(), QStringLiteral("RunA"));
+        m_window->openScript(m_saveName, false);
+        settle();
+        QCOMPARE(field->text(), QStringLiteral("Car7"));
+        QVERIFY(!m_window->isWindowModified());
     }
 
     void toolsEntryFollowsKeys()

@@ -298,6 +298,41 @@ private slots:
         edit.setText("LongerName");
         QCOMPARE(edit.text(), QString("LongerName"));
     }
+
+    // A stored slot the controller does not have leaves the first slot chosen.
+    void missingSlotKeepsFirst()
+    {
+        setType(16);
+        auto restore = qScopeGuard([this] { setType(1); });
+        ProgramDocument document;
+        ZWToolBar bar;
+        bar.setDocument(&document);
+        QVERIFY(document.open(R"({"programName":"P3"})", nullptr));
+        QCOMPARE(bar.nameEdit()->text(), QStringLiteral("P1"));
+        QCOMPARE(bar.programName(), QStringLiteral("P1"));
+    }
+
+    // Typed by the user: a seventh character and anything but ASCII letters and digits
+    // stay out, and the download carries what the field shows.
+    void typedProgramName()
+    {
+        setType(1);
+        ZWToolBar bar;
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QLineEdit *edit = bar.nameEdit()->lineEdit();
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(bar.programName(), QString());
+        for (const QChar c : QStringLiteral("Car_ 7-x程Yz9"))
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(edit->text(), QStringLiteral("Car7xY"));
+        QSignalSpy download(&bar, &ZWToolBar::downloadSignal);
+        QTest::mouseClick(bar.findChild<QPushButton *>(QStringLiteral("ZWToolBar_Download")), Qt::LeftButton);
+        QCOMPARE(download.size(), 1);
+        QCOMPARE(download.at(0).at(0).toString(), QStringLiteral("Car7xY"));
+    }
 };
 
 int main(int argc, char **argv)

@@ -7,6 +7,7 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QApplication>
 #include <QPushButton>
 
 namespace {
@@ -40,6 +41,10 @@ private slots:
     void deleteButton();
     void editUpdatesDefinitionAndCalls();
     void roundTripThroughSaveAndLoad();
+    void builtWithMouseAndKeys();
+    void typedNameIsCheckedOnConfirm_data();
+    void typedNameIsCheckedOnConfirm();
+    void deletedByMouse();
 };
 
 void TestCustomBlocks::uniqueName_data()
@@ -248,6 +253,122 @@ void TestCustomBlocks::roundTripThroughSaveAndLoad()
     QCOMPARE(definitions.first()->defaultArgs(), (QStringList{"1", "0"}));
     QCOMPARE(g.pane->procedureNames(), QStringList{"move"});
     QCOMPARE(g.pane->callBlocksOf(QStringLiteral("move %n steps %b"), false).size(), 1);
+}
+
+namespace {
+
+QPoint partPoint(Editor &p_editor, QGraphicsItem *p_part)
+{
+    return p_editor.view()->mapFromScene(p_part->sceneBoundingRect().center());
+}
+
+void showActive(Editor &p_editor)
+{
+    p_editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p_editor));
+    QApplication::setActiveWindow(&p_editor);
+    QTRY_VERIFY(p_editor.isActiveWindow());
+}
+
+// Typed as a keyboard would, also for characters that have no key of their own.
+void typeText(QWidget *p_widget, const QString &p_text)
+{
+    for (const QChar c : p_text)
+        QTest::sendKeyEvent(QTest::Click, p_widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+QPushButton *okButton(Editor &p_editor)
+{
+    return p_editor.findChild<QPushButton *>(QStringLiteral("PSE_comfirmBtn"));
+}
+
+} // namespace
+
+// The user's way: type the name into the focused field, add parts with the option
+// buttons, type a label, click OK.
+void TestCustomBlocks::builtWithMouseAndKeys()
+{
+    Editor editor{QString(), QStringList()};
+    showActive(editor);
+    QTest::keyClicks(editor.view(), QStringLiteral("move"));
+    QCOMPARE(Editor::partText(editor.parts()[0]), QStringLiteral("move"));
+    QCOMPARE(editor.optionButtons().size(), 3);
+    QTest::mouseClick(editor.optionButtons()[0], Qt::LeftButton);
+    QTest::mouseClick(editor.optionButtons()[0], Qt::LeftButton);
+    QTest::mouseClick(editor.optionButtons()[2], Qt::LeftButton);
+    QCOMPARE(editor.parts().size(), 4);
+    QTest::keyClicks(editor.view(), QStringLiteral("far"));
+    QTest::mouseClick(editor.optionButtons()[1], Qt::LeftButton);
+    // A new slot's name is selected: typing replaces it.
+    QTest::keyClicks(editor.view(), QStringLiteral("fast"));
+    QCOMPARE(Editor::partText(editor.parts()[4]), QStringLiteral("fast"));
+    QTest::mouseClick(editor.view()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      partPoint(editor, editor.parts()[2]));
+    QCOMPARE(Editor::partText(editor.parts()[2]), QStringLiteral("number2"));
+    QTest::mouseClick(okButton(editor), Qt::LeftButton);
+    QCOMPARE(editor.result(), int(QDialog::Accepted));
+    QCOMPARE(editor.specString(), QStringLiteral("move %n %n far %b"));
+    QCOMPARE(editor.argNames(), (QStringList{"number1", "number2", "fast"}));
+    QCOMPARE(editor.argDefaults(), (QStringList{"1", "1", "0"}));
+}
+
+void TestCustomBlocks::typedNameIsCheckedOnConfirm_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    // Leaving the field for the OK button already rewrites the name, so the click confirms it.
+    QTest::newRow("blank inside") << " my func" << "" << "my_func";
+    QTest::newRow("digit first") << "3d" << "函数名首字母不能是数字" << "3d";
+    QTest::newRow("chinese") << "前进" << "函数名只能包含字母，数字，下划线" << "前进";
+    QTest::newRow("taken") << "jump" << "函数名以存在,不能重复定义" << "jump";
+}
+
+void TestCustomBlocks::typedNameIsCheckedOnConfirm()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    Editor editor{QString(), QStringList()};
+    editor.setTakenNames({QStringLiteral("jump")});
+    showActive(editor);
+    typeText(editor.view(), typed);
+    QTest::mouseClick(okButton(editor), Qt::LeftButton);
+    if (message.isEmpty()) {
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+        QCOMPARE(editor.specString(), shown);
+        return;
+    }
+    QTRY_COMPARE(messageOf(editor), message);
+    QCOMPARE(Editor::partText(editor.parts()[0]), shown);
+    QVERIFY(editor.isVisible());
+    QVERIFY(editor.result() != QDialog::Accepted);
+    // The focus is back on the name, so typing goes on there.
+    QTRY_COMPARE(editor.view()->scene()->focusItem(), static_cast<QGraphicsItem *>(editor.parts()[0]));
+}
+
+// Click a part, then its delete button: the part goes and the focus moves to the one before.
+void TestCustomBlocks::deletedByMouse()
+{
+    Editor editor(QStringLiteral("go %n to %n"), {QStringLiteral("a"), QStringLiteral("b")});
+    showActive(editor);
+    QTest::mouseClick(editor.view()->viewport(), Qt::LeftButton, Qt::NoModifier, partPoint(editor, editor.parts()[0]));
+    QVERIFY(!editor.deleteButton()->isVisible());
+    QTest::mouseClick(editor.view()->viewport(), Qt::LeftButton, Qt::NoModifier, partPoint(editor, editor.parts()[2]));
+    QTRY_VERIFY(editor.deleteButton()->isVisible());
+    QTest::mouseClick(editor.deleteButton(), Qt::LeftButton);
+    QCOMPARE(editor.parts().size(), 3);
+    QCOMPARE(editor.specString(), QStringLiteral("go %n %n"));
+    QTRY_VERIFY(editor.view()->scene()->focusItem()
+                == dynamic_cast<BlockArg *>(editor.parts()[1])->textField());
+    // A parameter slot clicked and deleted the same way.
+    QTest::mouseClick(editor.view()->viewport(), Qt::LeftButton, Qt::NoModifier, partPoint(editor, editor.parts()[2]));
+    QTRY_VERIFY(editor.deleteButton()->isVisible());
+    QTest::mouseClick(editor.deleteButton(), Qt::LeftButton);
+    QCOMPARE(editor.specString(), QStringLiteral("go %n"));
+    QCOMPARE(editor.argNames(), QStringList{"a"});
+    QTest::mouseClick(editor.findChild<QPushButton *>(QStringLiteral("PSE_cancelBtn")), Qt::LeftButton);
+    QCOMPARE(editor.result(), int(QDialog::Rejected));
 }
 
 QTEST_MAIN(TestCustomBlocks)
