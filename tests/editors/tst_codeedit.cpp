@@ -564,6 +564,36 @@ private slots:
         QCOMPARE(readFile(path), QByteArray("opened\n"));
     }
 
+    // The selected text goes into the find and replace fields; Escape closes each pop-up.
+    void selectionFillsTheDialogsAndEscapeCloses()
+    {
+        auto window = newWindow();
+        window->setCode("set_motor(A, 40);\n");
+        window->editor()->setSelection(0, 0, 0, 9);
+        QTest::keyClick(window->editor(), Qt::Key_F, Qt::ControlModifier);
+        QTRY_VERIFY(window->findDialog() && window->findDialog()->isVisible());
+        QCOMPARE(window->findDialog()->lineEdit->text(), QString("set_motor"));
+        QCOMPARE(window->findDialog()->lineEdit->selectedText(), QString("set_motor"));
+        QTest::keyClick(window->findDialog()->lineEdit, Qt::Key_Escape);
+        QVERIFY(!window->findDialog()->isVisible());
+
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window->editor(), Qt::Key_H, Qt::ControlModifier);
+        QTRY_VERIFY(window->replacePopup() && window->replacePopup()->isVisible());
+        QCOMPARE(window->replacePopup()->lineEdit_old->text(), QString("set_motor"));
+        QTest::keyClick(window->replacePopup()->lineEdit_new, Qt::Key_Escape);
+        QVERIFY(!window->replacePopup()->isVisible());
+
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window->editor(), Qt::Key_G, Qt::ControlModifier);
+        QTRY_VERIFY(window->gotoPopup() && window->gotoPopup()->isVisible());
+        QTest::keyClick(window->gotoPopup()->lineEdit, Qt::Key_Escape);
+        QVERIFY(!window->gotoPopup()->isVisible());
+        QCOMPARE(window->editor()->text(), QString("set_motor(A, 40);\n"));
+    }
+
     void helpTreeInsertsTheExample()
     {
         auto window = newWindow();
