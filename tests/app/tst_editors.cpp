@@ -1,8 +1,11 @@
 #include "../common/testhome.h"
 #include "application.h"
+#include "appnameedit.h"
+#include "commonhelper.h"
 #include "codeedittoolbar.h"
 #include "codeeditor.h"
 #include "mainwindow.h"
+#include "programnamefield.h"
 #include "pythoneditview.h"
 #include "scriptspane.h"
 #include "pythonscript.h"
@@ -11,6 +14,8 @@
 #include "trtext.h"
 #include "zwtoolbar.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -63,6 +68,29 @@ private slots:
     }
 
     void cleanupTestCase() { delete m_window; }
+
+    // The editors' name field is the shell's: type 2 shows the slot list, whose
+    // choice the download sends; any other type the free text.
+    void nameFieldFollowsTheControllerType()
+    {
+        codeedittoolbar bar;
+        auto *edit = bar.nameEdit()->findChild<AppNameEdit *>();
+        QVERIFY(edit);
+        const int type = CommonHelper::instance()->controllerType();
+        auto restore = qScopeGuard([type] { CommonHelper::instance()->setControllerType(type, true); });
+        CommonHelper::instance()->setControllerType(2, true);
+        QCOMPARE(edit->currentPage(), 1);
+        edit->comboBox()->setCurrentIndex(1);
+        QSignalSpy download(&bar, &codeedittoolbar::downloadSignal);
+        bar.button("k_download")->click();
+        QCOMPARE(download.last().at(0).toString(), edit->comboBox()->itemText(1));
+        CommonHelper::instance()->setControllerType(5, true);
+        QCOMPARE(edit->currentPage(), 0);
+        edit->lineEdit()->clear();
+        QTest::keyClicks(edit->lineEdit(), "Car7");
+        bar.button("k_download")->click();
+        QCOMPARE(download.last().at(0).toString(), QString("Car7"));
+    }
 
     void switchToCAndBack()
     {

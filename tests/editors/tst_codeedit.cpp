@@ -10,11 +10,14 @@
 #include "functiontree.h"
 #include "mainwindowhooks.h"
 #include "programnamefield.h"
+#include "pythoneditview.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMessageBox>
+#include <QCheckBox>
+#include <QFileDialog>
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QTextCodec>
@@ -87,6 +90,49 @@ void answerNextBox(const QString &p_button, QString *p_text = nullptr)
     timer->start(10);
 }
 
+// Answers the next file dialog with a path typed into its name field, or cancels it.
+void answerNextFileDialog(const QString &p_path)
+{
+    auto *timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, p_path] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+        if (p_path.isEmpty() || !name) {
+            dialog->reject();
+            return;
+        }
+        name->setText(p_path);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    timer->start(10);
+}
+
+// Clicks into the text at a line and index, as the mouse does.
+void clickAt(CodeEditor *p_editor, int p_line, int p_index)
+{
+    const long position = p_editor->positionFromLineIndex(p_line, p_index);
+    const int x = int(p_editor->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, position));
+    const int y = int(p_editor->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, position));
+    QTest::mouseClick(p_editor->viewport(), Qt::LeftButton, {}, QPoint(x + 1, y + p_editor->textHeight(p_line) / 2));
+}
+
+// Clicks a check box on its indicator.
+void toggle(QCheckBox *p_box)
+{
+    QTest::mouseClick(p_box, Qt::LeftButton, {}, QPoint(6, p_box->height() / 2));
+}
+
+QString selection(CodeEditor *p_editor)
+{
+    int line = -1, index = -1, toLine = -1, toIndex = -1;
+    p_editor->getSelection(&line, &index, &toLine, &toIndex);
+    return QStringLiteral("%1:%2-%3:%4").arg(line).arg(index).arg(toLine).arg(toIndex);
+}
+
 } // namespace
 
 // The C editor window as the user drives it: keys, clicks, files and the build.
@@ -106,6 +152,9 @@ class TestCodeEdit : public QObject
         window->resize(1000, 700);
         window->show();
         window->activateWindow();
+        // Shortcuts reach only the active window.
+        if (!QTest::qWaitForWindowActive(window.get()))
+            qWarning("the editor window did not become active");
         return window;
     }
 
@@ -252,6 +301,297 @@ private slots:
         QCOMPARE(window->editor()->text(), QString("abab x abab\nabab\n"));
         window->editor()->undo();
         QCOMPARE(window->editor()->text(), QString("ab x ab\nab\n"));
+    }
+
+    void findHonoursCaseAndWholeWord_data()
+    {
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<bool>("caseSen");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("plain") << false << false << "0:0-0:5";
+        QTest::newRow("whole word") << true << false << "0:7-0:12";
+        QTest::newRow("case") << false << true << "0:0-0:5";
+        QTest::newRow("case and whole word") << true << true << "0:13-0:18";
+    }
+
+    void findHonoursCaseAndWholeWord()
+    {
+        QFETCH(bool, whole);
+        QFETCH(bool, caseSen);
+        QFETCH(QString, found);
+        searchDialog::resetSearchStarted();
+        auto window = newWindow();
+        window->setCode("motorx Motor motor\n");
+        window->editor()->setCursorPosition(0, 0);
+        QTest::keyClick(window->editor(), Qt::Key_F, Qt::ControlModifier);
+        QTRY_VERIFY(window->findDialog() && window->findDialog()->isVisible()); // the shortcut animates a click
+        searchDialog *find = window->findDialog();
+        find->lineEdit->clear();
+        QTest::keyClicks(find->lineEdit, "motor");
+        if (whole != find->checkBox_wholeword->isChecked())
+            toggle(find->checkBox_wholeword);
+        if (caseSen != find->checkBox_caseSen->isChecked())
+            toggle(find->checkBox_caseSen);
+        QTest::mouseClick(find->btn_findnext, Qt::LeftButton);
+        QCOMPARE(selection(window->editor()), found);
+    }
+
+    // Backward wraps to the end; a click in the text restarts a repeated search there.
+    void findBackwardWrapsAndClickRestarts()
+    {
+        searchDialog::resetSearchStarted();
+        auto window = newWindow();
+        window->setCode("ab\nab\nab\n");
+        window->editor()->setCursorPosition(0, 0);
+        QTest::mouseClick(window->toolBar()->button("k_find"), Qt::LeftButton);
+        searchDialog *find = window->findDialog();
+        QTest::keyClicks(find->lineEdit, "ab");
+        toggle(find->checkBox_up);
+        QTest::keyClick(find->lineEdit, Qt::Key_Return);
+        QCOMPARE(selection(window->editor()), QString("2:0-2:2"));
+        QTest::keyClick(find->lineEdit, Qt::Key_Return);
+        QCOMPARE(selection(window->editor()), QString("1:0-1:2"));
+
+        toggle(find->checkBox_down);
+        QTest::keyClick(find->lineEdit, Qt::Key_Return);
+        QCOMPARE(selection(window->editor()), QString("2:0-2:2"));
+        clickAt(window->editor(), 0, 1);
+        QTest::keyClick(find->lineEdit, Qt::Key_Return); // from the click, not after line 2
+        QCOMPARE(selection(window->editor()), QString("1:0-1:2"));
+    }
+
+    // Replace first finds; each further press replaces the found text and finds the next.
+    void replaceStepsThroughTheText()
+    {
+        replaceDialog::resetSearchStarted();
+        auto window = newWindow();
+        window->setCode("ab Ab ab\n");
+        window->editor()->setCursorPosition(0, 0);
+        QTest::keyClick(window->editor(), Qt::Key_H, Qt::ControlModifier);
+        QTRY_VERIFY(window->replacePopup() && window->replacePopup()->isVisible());
+        replaceDialog *replace = window->replacePopup();
+        QTest::keyClicks(replace->lineEdit_old, "ab");
+        QTest::keyClicks(replace->lineEdit_new, "x");
+        toggle(replace->checkBox_caseSen);
+        QTest::mouseClick(replace->btn_replace, Qt::LeftButton);
+        QCOMPARE(window->editor()->text(), QString("ab Ab ab\n"));
+        QCOMPARE(selection(window->editor()), QString("0:0-0:2"));
+        QTest::mouseClick(replace->btn_replace, Qt::LeftButton);
+        QCOMPARE(window->editor()->text(), QString("x Ab ab\n"));
+        QCOMPARE(selection(window->editor()), QString("0:5-0:7"));
+        QTest::mouseClick(replace->btn_replace, Qt::LeftButton);
+        QCOMPARE(window->editor()->text(), QString("x Ab x\n"));
+        QTest::mouseClick(replace->btn_replace, Qt::LeftButton);
+        QCOMPARE(window->editor()->text(), QString("x Ab x\n"));
+    }
+
+    void replaceAllHonoursCaseAndWholeWord_data()
+    {
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<bool>("caseSen");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("plain") << "ab" << false << false << "x x xc x\nx\n";
+        QTest::newRow("case") << "ab" << false << true << "x Ab xc x\nx\n";
+        QTest::newRow("whole word") << "ab" << true << false << "x x abc x\nx\n";
+        QTest::newRow("case and whole word") << "ab" << true << true << "x Ab abc x\nx\n";
+        QTest::newRow("no match") << "zz" << false << false << "ab Ab abc ab\nab\n";
+        QTest::newRow("empty") << "" << false << false << "ab Ab abc ab\nab\n";
+    }
+
+    void replaceAllHonoursCaseAndWholeWord()
+    {
+        QFETCH(QString, find);
+        QFETCH(bool, whole);
+        QFETCH(bool, caseSen);
+        QFETCH(QString, result);
+        auto window = newWindow();
+        window->setCode("ab Ab abc ab\nab\n");
+        window->editor()->setCursorPosition(0, 4); // inside the second occurrence
+        QTest::mouseClick(window->toolBar()->button("k_replace"), Qt::LeftButton);
+        replaceDialog *replace = window->replacePopup();
+        QTest::keyClicks(replace->lineEdit_old, find);
+        QTest::keyClicks(replace->lineEdit_new, "x");
+        if (whole)
+            toggle(replace->checkBox_whole);
+        if (caseSen)
+            toggle(replace->checkBox_caseSen);
+        QTest::mouseClick(replace->btn_replaceAll, Qt::LeftButton);
+        QCOMPARE(window->editor()->text(), result);
+    }
+
+    // Lines past the end select nothing; the field takes at most six digits.
+    void gotoLimits()
+    {
+        auto window = newWindow();
+        window->setCode("one\ntwo\n");
+        window->editor()->setCursorPosition(0, 1);
+        QTest::keyClick(window->editor(), Qt::Key_G, Qt::ControlModifier);
+        QTRY_VERIFY(window->gotoPopup() && window->gotoPopup()->isVisible());
+        gotoDialog *jump = window->gotoPopup();
+        QTest::keyClicks(jump->lineEdit, "1000000");
+        QCOMPARE(jump->lineEdit->text(), QString("100000"));
+        QTest::keyClick(jump->lineEdit, Qt::Key_Return);
+        QVERIFY(!window->editor()->hasSelectedText());
+        QVERIFY(!jump->isVisible());
+        jump->show();
+        jump->lineEdit->clear();
+        QTest::keyClicks(jump->lineEdit, "1");
+        QTest::keyClick(jump->lineEdit, Qt::Key_Return);
+        QCOMPARE(window->editor()->selectedText(), QString("one"));
+    }
+
+    // An untitled text is saved through the file dialog; the suffix is added and the
+    // whole text lands in a path with blanks.
+    void saveAsAddsTheSuffix_data()
+    {
+        QTest::addColumn<bool>("python");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("C") << false << ".zqc";
+        QTest::newRow("Python") << true << ".zqpy";
+    }
+
+    void saveAsAddsTheSuffix()
+    {
+        QFETCH(bool, python);
+        QFETCH(QString, suffix);
+        std::unique_ptr<codeEditView> window(python ? new pythonEditView : new codeEditView);
+        window->initialize();
+        window->resize(1000, 700);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->editor()->setFocus();
+        QTest::keyClicks(window->editor(), "first line");
+        QTest::keyClick(window->editor(), Qt::Key_Return);
+        QTest::keyClicks(window->editor(), "second");
+        const QString base = m_dir.filePath(python ? "my lesson" : "my program");
+        answerNextFileDialog(base);
+        QTest::keyClick(window->editor(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(window->currentFile(), base + suffix);
+        QCOMPARE(readFile(base + suffix), QByteArray("first line\nsecond"));
+        QVERIFY(window->windowTitle().startsWith(QFileInfo(base).fileName() + suffix));
+        QVERIFY(!window->isWindowModified());
+    }
+
+    // A shorter text written over a longer file leaves nothing of the old one.
+    void saveReplacesTheWholeFile()
+    {
+        const QString path = m_dir.filePath("long one.zqc");
+        QVERIFY(writeFile(path, "a long old program text\nwith two lines\n"));
+        auto window = newWindow();
+        window->openFile(path);
+        window->editor()->setFocus();
+        window->editor()->selectAll();
+        QTest::keyClicks(window->editor(), "x");
+        QTest::mouseClick(window->toolBar()->button("k_save"), Qt::LeftButton);
+        QCOMPARE(readFile(path), QByteArray("x"));
+    }
+
+    // Yes on an untitled text asks for a name; cancelling that keeps the editor.
+    void switchAsksAndCancelledSaveAsKeeps()
+    {
+        m_main.hide();
+        auto window = newWindow();
+        window->editor()->setFocus();
+        QTest::keyClicks(window->editor(), "work");
+        QString question;
+        answerNextBox("是", &question);
+        answerNextFileDialog(QString());
+        QTest::keyClick(window->editor(), Qt::Key_F4);
+        QTRY_COMPARE(question, QString("文件已修改，是否保存"));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(window->isVisible());
+        QVERIFY(!m_main.isVisible());
+        QCOMPARE(window->editor()->text(), QString("work"));
+        QVERIFY(window->isWindowModified());
+
+        window->activateWindow(); // back from the dialogs
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        answerNextBox("否");
+        QTest::keyClick(window->editor(), Qt::Key_F4);
+        QTRY_VERIFY(!window->isVisible());
+        QVERIFY(m_main.isVisible());
+        m_main.hide();
+    }
+
+    // A file that cannot be read changes nothing and names its path.
+    void unreadableFileChangesNothing()
+    {
+        auto window = newWindow();
+        window->setCode("kept\n");
+        const QString title = window->windowTitle();
+        const QString missing = m_dir.filePath("no such file.zqc");
+        QString message;
+        answerNextBox("OK", &message);
+        window->openFile(missing);
+        QVERIFY2(message.contains(missing), qPrintable(message + "|" + missing));
+        QCOMPARE(window->editor()->text(), QString("kept\n"));
+        QCOMPARE(window->windowTitle(), title);
+        QVERIFY(window->currentFile().isEmpty());
+    }
+
+    // Ctrl+O asks for a file (a path with blanks) and Ctrl+N starts an untitled text,
+    // each after the save question for a changed text.
+    void openAndNewFromTheKeyboard()
+    {
+        const QString path = m_dir.filePath("keyboard lesson.zqc");
+        QVERIFY(writeFile(path, "opened\n"));
+        auto window = newWindow();
+        window->editor()->setFocus();
+        answerNextFileDialog(path);
+        QTest::keyClick(window->editor(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(window->currentFile(), path);
+        QCOMPARE(window->editor()->text(), QString("opened\n"));
+        QVERIFY(window->windowTitle().startsWith("keyboard lesson.zqc"));
+
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClicks(window->editor(), "x");
+        answerNextBox("取消");
+        QTest::keyClick(window->editor(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(window->editor()->text(), QString("xopened\n"));
+        QCOMPARE(window->currentFile(), path);
+
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        answerNextBox("否");
+        QTest::keyClick(window->editor(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(window->editor()->text(), QString());
+        QVERIFY(window->currentFile().isEmpty());
+        QVERIFY(window->windowTitle().startsWith("untitled"));
+        QVERIFY(!window->isWindowModified());
+        QCOMPARE(readFile(path), QByteArray("opened\n"));
+    }
+
+    // The selected text goes into the find and replace fields; Escape closes each pop-up.
+    void selectionFillsTheDialogsAndEscapeCloses()
+    {
+        auto window = newWindow();
+        window->setCode("set_motor(A, 40);\n");
+        window->editor()->setSelection(0, 0, 0, 9);
+        QTest::keyClick(window->editor(), Qt::Key_F, Qt::ControlModifier);
+        QTRY_VERIFY(window->findDialog() && window->findDialog()->isVisible());
+        QCOMPARE(window->findDialog()->lineEdit->text(), QString("set_motor"));
+        QCOMPARE(window->findDialog()->lineEdit->selectedText(), QString("set_motor"));
+        QTest::keyClick(window->findDialog()->lineEdit, Qt::Key_Escape);
+        QVERIFY(!window->findDialog()->isVisible());
+
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window->editor(), Qt::Key_H, Qt::ControlModifier);
+        QTRY_VERIFY(window->replacePopup() && window->replacePopup()->isVisible());
+        QCOMPARE(window->replacePopup()->lineEdit_old->text(), QString("set_motor"));
+        QTest::keyClick(window->replacePopup()->lineEdit_new, Qt::Key_Escape);
+        QVERIFY(!window->replacePopup()->isVisible());
+
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window->editor(), Qt::Key_G, Qt::ControlModifier);
+        QTRY_VERIFY(window->gotoPopup() && window->gotoPopup()->isVisible());
+        QTest::keyClick(window->gotoPopup()->lineEdit, Qt::Key_Escape);
+        QVERIFY(!window->gotoPopup()->isVisible());
+        QCOMPARE(window->editor()->text(), QString("set_motor(A, 40);\n"));
     }
 
     void helpTreeInsertsTheExample()

@@ -1,6 +1,7 @@
 #include "../common/testhome.h"
 #include "asttranslator.h"
 #include "codeedittoolbar.h"
+#include "codeeditor.h"
 #include "buildfixture.h"
 #include "commandlist.h"
 #include "commonhelper.h"
@@ -397,6 +398,30 @@ private slots:
         QCOMPARE(done.at(0).at(0).toInt(), code);
         if (code)
             QVERIFY(!translator.errorText().isEmpty());
+    }
+
+    // A program that does not translate shows the interpreter's message and builds
+    // nothing; a help-tree example goes in with a line break and no ";".
+    void pythonWindowFailureAndInsertion()
+    {
+        TestPythonWindow window;
+        window.initialize();
+        window.setCode("if x\n    move(A, 1)\n");
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseClick(window.toolBar()->button("k_download"), Qt::LeftButton);
+        auto *output = qobject_cast<QTextBrowser *>(window.outputPane());
+        QVERIFY2(output->toPlainText().contains("SyntaxError"), qPrintable(output->toPlainText()));
+        QVERIFY(window.builtName.isNull());
+
+        window.setCode("a\nbc\n");
+        window.editor()->setCursorPosition(1, 1);
+        emit window.apiTree()->itemDoubleClicked("stop_move()");
+        QCOMPARE(window.editor()->text(), QString("a\nbstop_move()\nc\n"));
+        int line = 0, index = 0;
+        window.editor()->getCursorPosition(&line, &index);
+        QCOMPARE(line, 2);
+        QCOMPARE(index, 0);
     }
 
     // The whole road: a Python program of help-tree entries in the Python window,
