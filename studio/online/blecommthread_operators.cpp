@@ -13,7 +13,7 @@
 namespace {
 
 // The controller's own constant for degrees: a little above pi, so sin 30 reads 0.5000005.
-constexpr double kPi = 3.141596;
+constexpr double kDegreePi = 3.141596;
 
 // The math block's functions by menu position (1-based); angles in degrees.
 const QVector<std::function<double(double)>> &mathFunctions()
@@ -23,12 +23,12 @@ const QVector<std::function<double(double)>> &mathFunctions()
         [](double x) { return std::floor(x); },
         [](double x) { return std::ceil(x); },
         [](double x) { return std::sqrt(x); },
-        [](double x) { return std::sin(x * kPi / 180.0); },
-        [](double x) { return std::cos(x * kPi / 180.0); },
-        [](double x) { return std::tan(x * kPi / 180.0); },
-        [](double x) { return std::asin(x) * 180.0 / kPi; },
-        [](double x) { return std::acos(x) * 180.0 / kPi; },
-        [](double x) { return std::atan(x) * 180.0 / kPi; },
+        [](double x) { return std::sin(x * kDegreePi / 180.0); },
+        [](double x) { return std::cos(x * kDegreePi / 180.0); },
+        [](double x) { return std::tan(x * kDegreePi / 180.0); },
+        [](double x) { return std::asin(x) * 180.0 / kDegreePi; },
+        [](double x) { return std::acos(x) * 180.0 / kDegreePi; },
+        [](double x) { return std::atan(x) * 180.0 / kDegreePi; },
         [](double x) { return std::log(x); },
         [](double x) { return std::log10(x); },
         [](double x) { return std::exp(x); },
