@@ -1,3 +1,4 @@
+#include "../online/simprocess.h"
 #include "buildfixture.h"
 #include "buildjob.h"
 #include "hidpacket.h"
@@ -463,20 +464,15 @@ private slots:
         for (const QString &model : {"Zippa7", "Brontel_Module4"})
             QVERIFY(writeFile(tree.path() + "/" + model + "/example/build/gcc/Makefile", "all:\n"));
         BuildPaths::setBuildTreeRoot(tree.path());
-        QProcess sim;
-        sim.start(TF_CONTROLLER_SIM, {"--serial", "--log-frames", "--slots", slotDir.path()});
-        QVERIFY(sim.waitForStarted(5000));
-        QVERIFY(sim.waitForReadyRead(5000));
-        const QString line = QString::fromLocal8Bit(sim.readLine()).trimmed();
-        QVERIFY2(line.startsWith("serial "), qPrintable(line));
-        const QString port = line.mid(7);
+        SimProcess sim;
+        QVERIFY(sim.startSerial(slotDir.path()));
+        const QString port = sim.serialPath();
         buildDialog::setPortLister([port] { return QStringList{port}; });
         auto restore = qScopeGuard([&] {
             buildDialog::setPortLister([] { return SerialPort::portNames(); });
             BuildPaths::setBuildTreeRoot(m_tree.path());
             SerialPort::instance()->closePort();
             sim.kill();
-            sim.waitForFinished(5000);
         });
 
         buildDialog dialog;
@@ -508,8 +504,7 @@ private slots:
         for (int i = 2; i <= 18; ++i)
             check = static_cast<unsigned char>(check + quint8(expected[i]));
         expected[19] = char(~check);
-        const QString log = QString::fromLocal8Bit(sim.readAll());
-        QVERIFY2(log.contains(" in " + QString::fromLatin1(expected.toHex()) + " "), qPrintable(log));
+        QTRY_VERIFY_WITH_TIMEOUT(sim.frames().contains(expected), 5000);
     }
 
     // Type 19 upgrades over the serial link: version by command frame, file by YModem.

@@ -1,3 +1,4 @@
+#include "../online/simprocess.h"
 #include "buildfixture.h"
 #include "programslottable.h"
 #include "serialport.h"
@@ -101,19 +102,14 @@ private slots:
         CommonHelper::instance()->setControllerType(19, false);
         fillProgramSlotTable(19);
         QTemporaryDir slotDir(m_home.path() + "/controller slots-XXXXXX");
-        QProcess sim;
-        sim.start(TF_CONTROLLER_SIM, {"--serial", "--slots", slotDir.path()});
-        QVERIFY(sim.waitForStarted(5000));
-        QVERIFY(sim.waitForReadyRead(5000));
-        const QString line = QString::fromLocal8Bit(sim.readLine()).trimmed();
-        QVERIFY2(line.startsWith("serial "), qPrintable(line));
-        const QString port = line.mid(7);
+        SimProcess sim;
+        QVERIFY(sim.startSerial(slotDir.path()));
+        const QString port = sim.serialPath();
         buildDialog::setPortLister([port] { return QStringList{port}; });
         auto restore = qScopeGuard([&] {
             buildDialog::setPortLister([] { return SerialPort::portNames(); });
             SerialPort::instance()->closePort();
             sim.kill();
-            sim.waitForFinished(5000);
         });
 
         buildDialog dialog;
