@@ -101,6 +101,7 @@ bool ZipEntryReader::readDirectory()
 
 bool ZipEntryReader::read(const QString &p_name, QByteArray &p_out) const
 {
+    m_lastInflated = 0;
     const Entry *found = nullptr;
     for (const Entry &entry : m_entries) {
         if (entry.name == p_name) {
@@ -162,6 +163,7 @@ bool ZipEntryReader::inflateEntry(const Entry &p_entry, qint64 p_dataStart, QByt
         if (result != Z_OK && result != Z_STREAM_END)
             break;
         const int produced = kInflateChunk - int(stream.avail_out);
+        m_lastInflated += produced;
         if (out.size() + qint64(produced) > qint64(p_entry.size)) {
             qWarning() << "archive entry inflates past its size:" << p_entry.name;
             result = Z_DATA_ERROR;

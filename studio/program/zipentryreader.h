@@ -19,6 +19,8 @@ public:
     // The entry's data, or false when it is missing, damaged, larger than the limit
     // or stored in a way this reader does not take (encrypted, not deflate or stored).
     bool read(const QString &p_name, QByteArray &p_out) const;
+    // Bytes the last read inflated, kept or not: what a hostile entry cost.
+    qint64 lastInflatedBytes() const { return m_lastInflated; }
 
 private:
     struct Entry
@@ -40,4 +42,5 @@ private:
     qint64 m_directoryStart = 0;
     QVector<Entry> m_entries;
     bool m_valid = false;
+    mutable qint64 m_lastInflated = 0;
 };

@@ -4,8 +4,8 @@
 #include "program.h"
 #include "projectarchive.h"
 #include "projectformat.h"
+#include "zipentryreader.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -95,24 +95,6 @@ bool openInto(const QString &p_path, Program &p_program, QByteArray *p_actions, 
 
 } // namespace
 
-// Project archives from outside: written by Python's zipfile, damaged, or hostile.
-namespace {
-
-// "At once": a refused archive inflates no more than the size limit. Sanitizer builds
-// copy the inflated bytes several times slower, so they get a longer bound.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr qint64 kAtOnceMs = 8000;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-constexpr qint64 kAtOnceMs = 8000;
-#else
-constexpr qint64 kAtOnceMs = 2000;
-#endif
-#else
-constexpr qint64 kAtOnceMs = 2000;
-#endif
-
-} // namespace
 
 class TestArchive : public QObject
 {
@@ -248,50 +230,59 @@ private slots:
         const QByteArray program = sampleDocument();
         const QByteArray actions = ProjectArchive::newActionDocument();
         QTest::addColumn<QByteArray>("archive");
+        // The most a refusal may inflate: the entry's declared size and the one chunk that
+        // passed it.
+        const qint64 kInflateSlack = 64 * 1024;
+        QTest::addColumn<qint64>("maxInflated");
 
         ZipFixtureEntry hanging{"tessera.json", program};
         hanging.declaredCompressed = 0xFFFFFE0C;
-        QTest::newRow("compressed size 0xFFFFFE0C") << buildZip({hanging, {"action.json", actions}});
+        QTest::newRow("compressed size 0xFFFFFE0C") << buildZip({hanging, {"action.json", actions}}) << qint64(0);
 
         ZipFixtureEntry small{"tessera.json", program};
         small.compressed = zeroBomb(40);
-        QTest::newRow("bomb under a small size") << buildZip({small, {"action.json", actions}});
+        QTest::newRow("bomb under a small size") << buildZip({small, {"action.json", actions}}) << qint64(program.size()) + kInflateSlack;
 
         ZipFixtureEntry atLimit{"tessera.json", program};
         atLimit.compressed = zeroBomb(80);
         atLimit.declaredSize = ProjectArchive::kMaxEntrySize;
-        QTest::newRow("bomb past the limit under the limit's size") << buildZip({atLimit, {"action.json", actions}});
+        QTest::newRow("bomb past the limit under the limit's size") << buildZip({atLimit, {"action.json", actions}}) << ProjectArchive::kMaxEntrySize + kInflateSlack;
 
         ZipFixtureEntry huge{"tessera.json", program};
         huge.compressed = zeroBomb(80);
         huge.declaredSize = 0xFFFFFFF0;
-        QTest::newRow("bomb declaring 4 GB") << buildZip({huge, {"action.json", actions}});
+        QTest::newRow("bomb declaring 4 GB") << buildZip({huge, {"action.json", actions}}) << qint64(0);
 
         QByteArray outside = buildZip({{"tessera.json", program}, {"action.json", actions}});
         outside.chop(6);
         putLe(outside, 0x7FFFFFF0, 4); // directory start
         putLe(outside, 0, 2);
-        QTest::newRow("directory past the end") << outside;
+        QTest::newRow("directory past the end") << outside << qint64(0);
 
         QByteArray truncated = buildZip({{"tessera.json", program}, {"action.json", actions}});
-        QTest::newRow("cut short") << truncated.left(truncated.size() / 2);
+        QTest::newRow("cut short") << truncated.left(truncated.size() / 2) << qint64(0);
     }
 
     void hostileArchiveRefusedAtOnce()
     {
         QFETCH(QByteArray, archive);
+        QFETCH(qint64, maxInflated);
         const QString path = m_dir.filePath(QStringLiteral("hostile.zvj"));
         writeFile(path, archive);
         Program program;
         QVERIFY(ProjectFormat::read(sampleDocument(), program, nullptr));
         const QByteArray before = ProjectFormat::write(program, QStringLiteral("app"));
-        QElapsedTimer timer;
-        timer.start();
         QString message;
         QVERIFY(!openInto(path, program, nullptr, &message));
-        QVERIFY2(timer.elapsed() < kAtOnceMs, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(message, QStringLiteral("打开文件失败"));
         QCOMPARE(ProjectFormat::write(program, QStringLiteral("app")), before);
+
+        // Bounded work: the reader stops inflating at the entry's declared size.
+        const ZipEntryReader reader(archive, ProjectArchive::kMaxEntrySize);
+        QByteArray data;
+        QVERIFY(!reader.read(QStringLiteral("tessera.json"), data));
+        QVERIFY2(reader.lastInflatedBytes() <= maxInflated, qPrintable(QString::number(reader.lastInflatedBytes())));
+        QVERIFY(data.isEmpty());
     }
 
     // The hand-built archive is a sound one when its headers tell the truth.
