@@ -1,6 +1,7 @@
 #include "onlinefixture.h"
 
 #include "actionprimis.h"
+#include "blockcatalog.h"
 #include "codegen.h"
 #include "controllersim.h"
 #include "d4primis.h"
@@ -132,6 +133,7 @@ private:
 private slots:
     void initTestCase()
     {
+        BlockCatalog::init();
         initLedSymbols();
         primitives::initPrimitives();
         m_sim = new SimRunner;
@@ -399,8 +401,8 @@ private slots:
                                      .replace("0132", id == 142 ? "0114" : "0132"));
             QCOMPARE(sent.at(1), QString::fromLatin1(body("0b0100 02")));
         }
-        if (id == 108)
-            QCOMPARE(sent.at(0), QString::fromLatin1(body(QString("10%1").arg(CodeGen::soundNumber("k_animal", "k_dog"), 2, 16, QLatin1Char('0')))));
+        if (id == 108) // the dog is the animal menu's sixth sound: 6 + 5
+            QCOMPARE(sent.at(0), QString::fromLatin1(body("100b")));
     }
 
     void d4Frames_data()
