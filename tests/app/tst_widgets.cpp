@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QThread>
 #include <QtConcurrent>
 #include <QtTest>
@@ -100,7 +101,8 @@ private slots:
         NotificationWidget *first = NotificationWidget::showMessage(QString(), "one", 1, &host);
         QCOMPARE(first->width(), 800);
         QCOMPARE(first->height(), int(2 / qApp->devicePixelRatio() * 80));
-        QVERIFY(first->hasHideTimer());
+        // Its second starts once it has slid into place.
+        QTRY_VERIFY(first->hasHideTimer());
         QCOMPARE(NotificationWidget::current(), first);
 
         QPointer<NotificationWidget> firstGuard(first);
@@ -230,6 +232,72 @@ private slots:
         QTest::mouseClick(box.buttonOf(&chart), Qt::LeftButton);
         QVERIFY(chart.hasHomeGeometry());
         QCOMPARE(chart.homePosition(), QPoint(900 - 150 - 20, 50));
+    }
+
+    // The real panels are tool windows: they line up beside the strip on the screen, stay on
+    // the studio's screen and move with the studio's window.
+    void toolBoxPlacesToolWindowsOnScreen()
+    {
+        QWidget window;
+        const QRect screen = window.screen()->availableGeometry();
+        window.setGeometry(screen.left() + 20, screen.top() + 20, 700, 500);
+        auto *zoom = new QWidget(&window);
+        zoom->setGeometry(640, 50, 40, 120);
+        ToolBox box(&window);
+        box.setAnchorWidget(zoom);
+        zvDialog debug(&window);
+        debug.resize(200, 300);
+        zvDialog chart(&window);
+        chart.resize(150, 300);
+        QVERIFY(debug.isWindow() && chart.isWindow());
+        box.setDebugPanel(&debug, ":/bug.svg");
+        box.setChartPanel(&chart, ":/bar-chart-line.svg");
+        window.show();
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QPoint strip = zoom->mapToGlobal(QPoint(0, 0));
+        QCOMPARE(box.panelPosition(&debug), QPoint(strip.x() - 200 - 20, strip.y()));
+
+        QTest::mouseClick(box.buttonOf(&debug), Qt::LeftButton);
+        QTRY_VERIFY(debug.isVisible());
+        QTRY_COMPARE(debug.pos(), QPoint(strip.x() - 200 - 20, strip.y()));
+        QCOMPARE(box.panelPosition(&chart), QPoint(strip.x() - 150 - 20 - (200 + 20), strip.y()));
+
+        // The window moves: the open panel and the place the closed one reopens at go with it.
+        QTest::mouseClick(box.buttonOf(&chart), Qt::LeftButton);
+        QTRY_VERIFY(chart.isVisible());
+        QTRY_COMPARE(chart.pos(), QPoint(strip.x() - 150 - 20 - (200 + 20), strip.y()));
+        QTest::mouseClick(box.buttonOf(&chart), Qt::LeftButton);
+        QTRY_VERIFY(!chart.isVisible());
+        window.move(window.pos() + QPoint(30, 20));
+        QTRY_COMPARE(zoom->mapToGlobal(QPoint(0, 0)), strip + QPoint(30, 20));
+        QTRY_COMPARE(debug.pos(), QPoint(strip.x() - 200 - 20, strip.y()) + QPoint(30, 20));
+        QCOMPARE(chart.homePosition(), QPoint(strip.x() - 150 - 20 - (200 + 20), strip.y()) + QPoint(30, 20));
+
+        // Near the screen's left edge a panel stays on the screen.
+        window.move(screen.left() - 500, window.y());
+        QTRY_VERIFY(zoom->mapToGlobal(QPoint(0, 0)).x() < screen.left() + 200);
+        QVERIFY(box.panelPosition(&chart).x() >= screen.left());
+    }
+
+    // A timed toast is in place for its whole second before it slides away.
+    void toastStaysItsWholeSecond()
+    {
+        QWidget window;
+        window.resize(800, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QPointer<NotificationWidget> toast = NotificationWidget::showMessage(QString(), QStringLiteral("saved"), 1, &window);
+        QTRY_COMPARE(toast->pos().y(), 10);
+        QElapsedTimer inPlace;
+        inPlace.start();
+        QTest::qWait(850);
+        // A busy machine may wake this test late; the toast's time is only checked when it did not.
+        if (inPlace.elapsed() < 950) {
+            QVERIFY(toast);
+            QCOMPARE(toast->pos().y(), 10);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!toast, 10000);
     }
 
     void toolBoxTellsHidePoints()

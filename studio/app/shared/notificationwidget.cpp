@@ -39,8 +39,6 @@ NotificationWidget *NotificationWidget::showMessage(const QString &p_title, cons
         parent = CommonHelper::mainWindow()->dialogParent();
     auto *toast = new NotificationWidget(parent, p_mode);
     s_current = toast;
-    if (p_mode == 1)
-        toast->startHideTimer(1000);
     if (!p_title.isEmpty()) {
         toast->m_titleLabel->setText(p_title);
         toast->m_titleLabel->show();
@@ -63,6 +61,13 @@ NotificationWidget *NotificationWidget::showMessage(const QString &p_title, cons
     slide->setDuration(200);
     slide->setStartValue(QPoint(toast->slideX(), -toast->height()));
     slide->setEndValue(QPoint(toast->slideX(), 10));
+    // A timed toast stays its whole second once it is in place.
+    if (p_mode == 1) {
+        QObject::connect(slide, &QPropertyAnimation::finished, toast, [toast] {
+            if (!toast->m_hiding && toast->m_timerId == -1)
+                toast->startHideTimer(1000);
+        });
+    }
     slide->start(QAbstractAnimation::DeleteWhenStopped);
     return toast;
 }
@@ -127,7 +132,7 @@ int NotificationWidget::slideX() const
 
 void NotificationWidget::startHideTimer(int p_ms)
 {
-    m_timerId = startTimer(p_ms, Qt::CoarseTimer);
+    m_timerId = startTimer(p_ms, Qt::PreciseTimer);
 }
 
 void NotificationWidget::hideAnimation()

@@ -5,7 +5,11 @@
 #include "zvbutton.h"
 #include "zvdialog.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QMoveEvent>
+#include <QScreen>
+#include <QWindow>
 #include <QSvgWidget>
 #include <QVBoxLayout>
 #include <QtDebug>
@@ -88,18 +92,29 @@ void ToolBox::applySizeRule()
     resize(30, 30 * n + m_layout->spacing() * (n - 1));
 }
 
-QRect ToolBox::anchorGeometry() const
+QWidget *ToolBox::anchorWidget() const
 {
     if (m_anchor)
-        return m_anchor->geometry();
+        return m_anchor;
     if (parentWidget()) {
         const QList<QWidget *> children = parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
         for (QWidget *child : children) {
             if (child->inherits("ZoomButtons"))
-                return child->geometry();
+                return child;
         }
     }
-    return geometry();
+    return nullptr;
+}
+
+QRect ToolBox::anchorGeometryFor(QWidget *p_panel) const
+{
+    QWidget *anchor = anchorWidget();
+    const QWidget *from = anchor ? anchor : this;
+    // Panels are tool windows placed on the screen; a panel inside a widget is placed in its parent.
+    QPoint topLeft = from->mapToGlobal(QPoint(0, 0));
+    if (!p_panel->isWindow() && p_panel->parentWidget())
+        topLeft = p_panel->parentWidget()->mapFromGlobal(topLeft);
+    return QRect(topLeft, from->size());
 }
 
 QPoint ToolBox::panelPosition(QWidget *p_panel)
@@ -107,14 +122,65 @@ QPoint ToolBox::panelPosition(QWidget *p_panel)
     p_panel->updateGeometry();
     if (auto *dialog = qobject_cast<zvDialog *>(p_panel))
         dialog->adjustContentSize();
-    const QRect anchor = anchorGeometry();
+    followWindow();
+    const QRect anchor = anchorGeometryFor(p_panel);
     int x = anchor.left() - p_panel->width() - 20;
     for (auto it = m_panels.cbegin(); it != m_panels.cend(); ++it) {
         QWidget *other = it.key();
         if (other != p_panel && other->isVisible())
             x -= other->width() + 20;
     }
-    return QPoint(x, anchor.top());
+    QPoint place(x, anchor.top());
+    if (p_panel->isWindow()) {
+        // Kept on the studio's screen, whatever room the window leaves beside the strip.
+        QScreen *screen = QGuiApplication::screenAt(anchor.center());
+        if (!screen && window()->windowHandle())
+            screen = window()->windowHandle()->screen();
+        if (screen) {
+            const QRect room = screen->availableGeometry();
+            place.setX(qBound(room.left(), place.x(), qMax(room.left(), room.right() + 1 - p_panel->width())));
+            place.setY(qBound(room.top(), place.y(), qMax(room.top(), room.bottom() + 1 - p_panel->height())));
+        }
+    }
+    return place;
+}
+
+void ToolBox::followWindow()
+{
+    QWidget *top = window();
+    if (top == this || top == m_followedWindow)
+        return;
+    if (m_followedWindow)
+        m_followedWindow->removeEventFilter(this);
+    m_followedWindow = top;
+    m_followedWindow->installEventFilter(this);
+}
+
+bool ToolBox::eventFilter(QObject *p_watched, QEvent *p_event)
+{
+    if (p_watched == m_followedWindow && p_event->type() == QEvent::Move) {
+        // Open panels and the places panels reopen at move with the studio's window.
+        const auto *move = static_cast<QMoveEvent *>(p_event);
+        const QPoint delta = move->pos() - move->oldPos();
+        if (!delta.isNull()) {
+            for (QWidget *panel : m_panels.keys()) {
+                if (!panel->isWindow())
+                    continue;
+                if (panel->isVisible())
+                    panel->move(panel->pos() + delta);
+                auto *dialog = qobject_cast<zvDialog *>(panel);
+                if (dialog && dialog->hasHomeGeometry())
+                    dialog->setHomeGeometry(dialog->homePosition() + delta, dialog->homeSize());
+            }
+        }
+    }
+    return QWidget::eventFilter(p_watched, p_event);
+}
+
+void ToolBox::showEvent(QShowEvent *p_event)
+{
+    QWidget::showEvent(p_event);
+    followWindow();
 }
 
 void ToolBox::onButtonClocked()

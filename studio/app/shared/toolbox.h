@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -46,10 +47,15 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *p_event) override;
+    void showEvent(QShowEvent *p_event) override;
+    bool eventFilter(QObject *p_watched, QEvent *p_event) override;
 
 private:
     void applySizeRule();
-    QRect anchorGeometry() const;
+    QWidget *anchorWidget() const;
+    // The strip's rectangle where the panel is placed: on the screen for a tool window.
+    QRect anchorGeometryFor(QWidget *p_panel) const;
+    void followWindow();
     void takeHidePoint(QWidget *p_dialog);
 
     QMap<QWidget *, Entry> m_panels;
@@ -60,4 +66,5 @@ private:
     notification::Observer *m_hidePointObserver = nullptr;
     QWidget *m_anchor = nullptr;
     std::function<QPoint(QWidget *)> m_chartItemLocator;
+    QPointer<QWidget> m_followedWindow;
 };
