@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTranslator>
@@ -29,15 +30,16 @@ struct LanguageRow
     const char *catalogue;
     const char *menuText; // shown untranslated, so users find their own language
     void (Language::*slot)();
+    const char *qtCatalogue; // Qt's own texts (standard buttons, file dialogs); none for English
 };
 
 // In the submenu's order.
 const LanguageRow languageRows[] = {
-    {Language::ChineseSimplified, ":/languages/tessera_zh_cn.qm", "简体中文", &Language::onChineseS},
-    {Language::ChineseTraditional, ":/languages/tessera_zh_tw.qm", "繁體中文", &Language::onChineseT},
-    {Language::English, ":/languages/tessera_en.qm", "English", &Language::onEnglish},
-    {Language::French, ":/languages/tessera_fr.qm", "Français", &Language::onFrench},
-    {Language::Korean, ":/languages/tessera_ko.qm", "한국어", &Language::onKorean},
+    {Language::ChineseSimplified, ":/languages/tessera_zh_cn.qm", "简体中文", &Language::onChineseS, "qtbase_zh_CN"},
+    {Language::ChineseTraditional, ":/languages/tessera_zh_tw.qm", "繁體中文", &Language::onChineseT, "qtbase_zh_TW"},
+    {Language::English, ":/languages/tessera_en.qm", "English", &Language::onEnglish, nullptr},
+    {Language::French, ":/languages/tessera_fr.qm", "Français", &Language::onFrench, "qtbase_fr"},
+    {Language::Korean, ":/languages/tessera_ko.qm", "한국어", &Language::onKorean, "qtbase_ko"},
 };
 
 struct WindowsLanguage
@@ -128,6 +130,32 @@ void Language::loadTranslator(int p_id)
         qDebug() << "load translator file error";
     // Installed even when empty, so there is always exactly one of ours.
     QCoreApplication::installTranslator(m_translator);
+
+    if (m_qtTranslator) {
+        QCoreApplication::removeTranslator(m_qtTranslator);
+        delete m_qtTranslator;
+        m_qtTranslator = nullptr;
+    }
+    const QString qtCatalogue = qtCatalogueName(p_id);
+    if (qtCatalogue.isEmpty())
+        return;
+    m_qtTranslator = new QTranslator(this);
+    if (m_qtTranslator->load(qtCatalogue, QLibraryInfo::location(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(m_qtTranslator);
+    } else {
+        qDebug() << "Qt's catalogue not found:" << qtCatalogue;
+        delete m_qtTranslator;
+        m_qtTranslator = nullptr;
+    }
+}
+
+QString Language::qtCatalogueName(int p_id)
+{
+    for (const LanguageRow &row : languageRows) {
+        if (row.id == p_id)
+            return QString::fromLatin1(row.qtCatalogue);
+    }
+    return QString();
 }
 
 void Language::createMenu(QMenu *p_menu)

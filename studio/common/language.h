@@ -34,6 +34,8 @@ public:
     static int startupLanguageId(const QLocale &p_locale);
     // Resource path of the catalogue of p_id; English for an id without its own.
     static QString catalogueFile(int p_id);
+    // The name of Qt's own catalogue for the language, empty where Qt's texts stand as they are.
+    static QString qtCatalogueName(int p_id);
 
 public slots:
     void onChineseS();
@@ -46,6 +48,7 @@ private:
     Language() = default;
 
     QTranslator *m_translator = nullptr;
+    QTranslator *m_qtTranslator = nullptr;
     int m_languageId = English;
     // Guarded: the menu owns the actions and may go before this process-wide object.
     QMap<int, QPointer<QAction>> m_menuActions;

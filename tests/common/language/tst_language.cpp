@@ -166,13 +166,16 @@ void TestLanguage::loadTranslatorKeepsOneCatalogue()
     language->loadTranslator(Language::ChineseSimplified);
     language->loadTranslator(Language::French);
     QCOMPARE(installedCatalogueVersion(), QStringLiteral("fr_v0.0.1"));
-    QCOMPARE(language->findChildren<QTranslator *>().size(), 1);
+    // Ours and Qt's own, so standard buttons speak the chosen language too.
+    QCOMPARE(language->findChildren<QTranslator *>().size(), 2);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Oui"));
 
     // An id without a catalogue of its own loads English but keeps its number.
     language->loadTranslator(0);
     QCOMPARE(language->languageId(), 0);
     QCOMPARE(installedCatalogueVersion(), QStringLiteral("en_v0.0.1"));
     QCOMPARE(language->findChildren<QTranslator *>().size(), 1);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
 }
 
 void TestLanguage::menuEntries()
