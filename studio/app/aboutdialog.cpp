@@ -45,15 +45,16 @@ aboutDialog::aboutDialog(QWidget *p_parent)
     const QString font = QStringLiteral("font: 9pt \"微软雅黑\";");
     m_name = new QLabel(this);
     m_name->setObjectName(QStringLiteral("appName"));
-    m_name->setGeometry(170, 90, 211, 24);
+    // The texts run to the box's right edge: names are longer in some languages.
+    m_name->setGeometry(170, 90, 250, 24);
     m_name->setStyleSheet(font);
     m_version = new QLabel(this);
     m_version->setObjectName(QStringLiteral("appVersion"));
-    m_version->setGeometry(169, 120, 201, 24);
+    m_version->setGeometry(169, 120, 251, 24);
     m_version->setStyleSheet(font);
     m_resource = new QLabel(this);
     m_resource->setObjectName(QStringLiteral("resVersion"));
-    m_resource->setGeometry(170, 150, 201, 24);
+    m_resource->setGeometry(170, 150, 250, 24);
     m_resource->setStyleSheet(font);
 
     new WidgetMover(this);

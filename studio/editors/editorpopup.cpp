@@ -1,6 +1,7 @@
 #include "editorpopup.h"
 
 #include "widgetmover.h"
+#include "windowshape.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +18,7 @@ EditorPopup::EditorPopup(const QString &p_objectName, const QString &p_backgroun
     setObjectName(p_objectName);
     setAttribute(Qt::WA_TranslucentBackground);
     resize(p_size);
+    WindowShape::keepOpaque(this);
     new WidgetMover(this);
     m_title->setObjectName(p_objectName + QStringLiteral("_TitleBar"));
     m_title->setGeometry(15, 9, 370, 26);

@@ -1,4 +1,5 @@
 #include "sensorselector.h"
+#include "windowshape.h"
 
 #include "makebuttonstylesheet.h"
 #include "trtext.h"
@@ -73,6 +74,7 @@ SensorSelector::SensorSelector(QWidget *p_parent)
     // The colour shows where the picture is missing from the resources.
     background->setStyleSheet(QStringLiteral(
         "QWidget#SensorSelector_bg{border-image:url(:/ss_bg.png); background-color: rgb(255, 244, 236);}"));
+    WindowShape::keepOpaque(this, background);
     outer->addWidget(background);
     auto *layout = new QVBoxLayout(background);
     layout->setContentsMargins(60, 40, 60, 60);

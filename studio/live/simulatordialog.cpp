@@ -13,6 +13,7 @@
 #include "trtext.h"
 #include "widgetmover.h"
 #include "zvcombobox.h"
+#include "windowshape.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -76,6 +77,7 @@ void SimulatorDialog::setupUi()
     background->setStyleSheet(QStringLiteral(
         "QWidget#SimulatorDialog_bg{border-image:url(:/simu_bg.png); background-color: rgb(255, 244, 236);}"));
     outer->addWidget(background);
+    WindowShape::keepOpaque(this, background);
     auto *layout = new QVBoxLayout(background);
     layout->setContentsMargins(20, 20, 20, 20);
 

@@ -15,6 +15,7 @@
 #include "versionreply.h"
 #include "widgetmover.h"
 #include "zvbutton.h"
+#include "windowshape.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -89,6 +90,7 @@ void FWUpgradeDialog::buildUi()
     setObjectName(QStringLiteral("UpgradeDialog"));
 
     m_background = upgradeui::backgroundPanel(this);
+    WindowShape::keepOpaque(this, m_background);
     auto *layout = new QVBoxLayout(m_background);
     layout->setContentsMargins(5, 95, 5, 0);
     layout->setSpacing(0);
@@ -123,6 +125,7 @@ void FWUpgradeDialog::buildUi()
     content->addStretch(1);
     m_messageLabel = upgradeui::sizedLabel(16, m_background);
     m_messageLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    m_messageLabel->setWordWrap(true);
     m_messageLabel->setText(tr("刷新固件期间请不要关闭APP和控制器"));
     content->addWidget(m_messageLabel, 30);
     content->addStretch(1);

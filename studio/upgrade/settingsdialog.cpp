@@ -6,6 +6,7 @@
 #include "makebuttonstylesheet.h"
 #include "tipsbar.h"
 #include "widgetmover.h"
+#include "windowshape.h"
 
 #include <QButtonGroup>
 #include <QDebug>
@@ -51,6 +52,7 @@ SettingsDialog::SettingsDialog(QWidget *parent) : QDialog(parent)
     connect(m_close, &QPushButton::released, this, &QDialog::close);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    WindowShape::keepOpaque(this);
 
     m_Title->setText(tr("设置"));
     m_batteryBox->setTitle(tr("电池设置"));

@@ -14,6 +14,7 @@
 #include "upgradeui.h"
 #include "versionreply.h"
 #include "widgetmover.h"
+#include "windowshape.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -80,6 +81,7 @@ UpgradeDialog::UpgradeDialog(QWidget *parent) : QWidget(parent)
 
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
+    WindowShape::keepOpaque(this, m_background);
     new WidgetMover(this);
     setUpdateFound(false);
 }

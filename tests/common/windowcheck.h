@@ -1,0 +1,205 @@
+#pragma once
+
+// Looks at a window as a pupil sees it on a plain desktop (an X server with a window manager
+// and no compositor): what the server shows, not what the widgets believe they painted.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSet>
+#include <QStringList>
+#include <QTest>
+#include <QTextDocument>
+#include <QWidget>
+
+namespace windowcheck {
+
+// The window's pixels as the screen shows them.
+inline QImage grab(QWidget *p_window)
+{
+    // The window manager maps and the window paints after it is exposed.
+    p_window->raise();
+    p_window->activateWindow();
+    QTest::qWait(300);
+    p_window->repaint();
+    QCoreApplication::processEvents();
+    const QRect area(p_window->mapToGlobal(QPoint(0, 0)), p_window->size());
+    QScreen *screen = p_window->screen() ? p_window->screen() : QGuiApplication::primaryScreen();
+    return screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Pictures go where CI keeps them: $TF_PICTURES_DIR, else test-pictures beside the test.
+inline QString save(const QImage &p_image, const QString &p_name)
+{
+    QString folder = QString::fromLocal8Bit(qgetenv("TF_PICTURES_DIR"));
+    if (folder.isEmpty())
+        folder = QCoreApplication::applicationDirPath() + QStringLiteral("/test-pictures");
+    QDir().mkpath(folder);
+    const QString path = folder + QLatin1Char('/') + p_name + QStringLiteral(".png");
+    p_image.save(path);
+    return path;
+}
+
+inline QString describe(const QWidget *p_widget)
+{
+    QString text;
+    if (auto *label = qobject_cast<const QLabel *>(p_widget))
+        text = label->text();
+    else if (auto *button = qobject_cast<const QAbstractButton *>(p_widget))
+        text = button->text();
+    return QStringLiteral("%1 \"%2\" '%3'")
+        .arg(QString::fromLatin1(p_widget->metaObject()->className()), p_widget->objectName(), text.left(40));
+}
+
+inline bool oneColour(const QImage &p_image, const QRect &p_rect)
+{
+    const QRect area = p_rect.intersected(p_image.rect());
+    if (area.isEmpty())
+        return false;
+    const QRgb first = p_image.pixel(area.topLeft());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(p_image.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if ((line[x] & 0xFFFFFF) != (first & 0xFFFFFF))
+                return false;
+        }
+    }
+    return true;
+}
+
+inline double blackShare(const QImage &p_image)
+{
+    qint64 black = 0;
+    for (int y = 0; y < p_image.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(p_image.constScanLine(y));
+        for (int x = 0; x < p_image.width(); ++x) {
+            if (qRed(line[x]) < 12 && qGreen(line[x]) < 12 && qBlue(line[x]) < 12)
+                ++black;
+        }
+    }
+    return p_image.width() * p_image.height() ? double(black) / (p_image.width() * p_image.height()) : 0.0;
+}
+
+inline bool drawsSomething(const QAbstractButton *p_button)
+{
+    if (!p_button->text().isEmpty() || !p_button->icon().isNull())
+        return true;
+    if (p_button->styleSheet().contains(QStringLiteral("image")))
+        return true;
+    // A rule of the application's style sheet that gives the button a picture.
+    const QString name = p_button->objectName();
+    if (name.isEmpty() || !qApp)
+        return false;
+    const QString sheet = qApp->styleSheet();
+    for (int at = sheet.indexOf(QLatin1Char('#') + name); at >= 0; at = sheet.indexOf(QLatin1Char('#') + name, at + 1)) {
+        const int open = sheet.indexOf(QLatin1Char('{'), at);
+        const int close = sheet.indexOf(QLatin1Char('}'), open);
+        if (open > 0 && close > open && sheet.mid(open, close - open).contains(QStringLiteral("image")))
+            return true;
+    }
+    return false;
+}
+
+inline int textWidth(const QWidget *p_widget, QString p_text)
+{
+    p_text.remove(QLatin1Char('&'));
+    int widest = 0;
+    for (const QString &line : p_text.split(QLatin1Char('\n')))
+        widest = qMax(widest, p_widget->fontMetrics().horizontalAdvance(line));
+    return widest;
+}
+
+// The share of black in the window's outer ring, where a see-through frame shows.
+inline double blackFrameShare(const QImage &p_image, int p_width = 4)
+{
+    const QRect inner = p_image.rect().adjusted(p_width, p_width, -p_width, -p_width);
+    qint64 black = 0;
+    qint64 all = 0;
+    for (int y = 0; y < p_image.height(); ++y) {
+        for (int x = 0; x < p_image.width(); ++x) {
+            if (inner.contains(x, y))
+                continue;
+            const QRgb pixel = p_image.pixel(x, y);
+            ++all;
+            if (qRed(pixel) < 12 && qGreen(pixel) < 12 && qBlue(pixel) < 12)
+                ++black;
+        }
+    }
+    return all ? double(black) / all : 0.0;
+}
+
+// Blank or one-colour buttons, labels and icons, clipped texts, a black window.
+inline QStringList problems(QWidget *p_window, const QImage &p_shot)
+{
+    QStringList found;
+    // A shaped window shows only what its mask keeps; the desktop shows around it.
+    QImage shown = p_shot;
+    if (!p_window->mask().isEmpty()) {
+        const QRegion mask = p_window->mask();
+        QImage keep(p_shot.size(), QImage::Format_RGB32);
+        keep.fill(Qt::black);
+        QPainter painter(&keep);
+        painter.setClipRegion(mask);
+        painter.fillRect(keep.rect(), Qt::white);
+        painter.end();
+        // Pixels outside the mask take a colour no black test counts.
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (keep.pixel(x, y) != QColor(Qt::white).rgb())
+                    shown.setPixel(x, y, qRgb(128, 128, 128));
+            }
+        }
+        shown = shown.copy(mask.boundingRect().intersected(shown.rect()));
+    }
+    if (blackShare(shown) > 0.25)
+        found << QStringLiteral("the window is mostly black (%1 %)").arg(int(blackShare(shown) * 100));
+    else if (blackFrameShare(shown) > 0.5)
+        found << QStringLiteral("the window's frame is black");
+    const QList<QWidget *> widgets = p_window->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (!widget->isVisible() || widget->window() != p_window || widget->width() < 6 || widget->height() < 6)
+            continue;
+        const QRect rect(widget->mapTo(p_window, QPoint(0, 0)), widget->size());
+        if (!p_window->rect().contains(rect.center()))
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            const bool hasPicture = label->pixmap() && !label->pixmap()->isNull();
+            const QString text = label->text();
+            if (text.isEmpty() && !hasPicture)
+                continue;
+            if (oneColour(p_shot, rect))
+                found << describe(widget) + QStringLiteral(": blank");
+            if (!text.isEmpty() && !hasPicture && !label->wordWrap() && !Qt::mightBeRichText(text)
+                && textWidth(label, text) > label->contentsRect().width() - 2 * label->margin() + 1)
+                found << describe(widget) + QStringLiteral(": text clipped (%1 px in %2)")
+                                                .arg(textWidth(label, text)).arg(label->contentsRect().width());
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            if (!drawsSomething(button))
+                continue;
+            if (oneColour(p_shot, rect))
+                found << describe(widget) + QStringLiteral(": blank");
+            if (!button->text().isEmpty()) {
+                int room = button->contentsRect().width();
+                if (!button->icon().isNull())
+                    room -= button->iconSize().width() + 4;
+                if (qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button))
+                    room -= 20;
+                if (textWidth(button, button->text()) > room)
+                    found << describe(widget) + QStringLiteral(": text clipped (%1 px in %2)")
+                                                    .arg(textWidth(button, button->text())).arg(room);
+            }
+        }
+    }
+    return found;
+}
+
+} // namespace windowcheck
