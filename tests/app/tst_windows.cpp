@@ -6,6 +6,8 @@
 #include "application.h"
 #include "commonhelper.h"
 #include "config.h"
+#include "controllertypes.h"
+#include "mainwindow.h"
 #include "fwupgradedialog.h"
 #include "settingsdialog.h"
 #include "simulatordialog.h"
@@ -63,16 +65,48 @@ private slots:
         });
     }
 
+    // The main window of every controller type, as the studio opens it (maximised).
+    void mainWindowOfEveryType_data()
+    {
+        QTest::addColumn<int>("type");
+        QList<int> types = acceptedControllerTypes.values();
+        std::sort(types.begin(), types.end());
+        for (int type : types)
+            QTest::newRow(qPrintable(QStringLiteral("main window type %1").arg(type))) << type;
+    }
+
+    void mainWindowOfEveryType()
+    {
+        QFETCH(int, type);
+        if (!m_window) {
+            m_window = startup::createMainWindow();
+            QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        }
+        CommonHelper::instance()->setControllerType(type, true);
+        QTest::qWait(200);
+        check(m_window, QString::fromUtf8(QTest::currentDataTag()).replace(' ', '-'));
+    }
+
     void dialogs()
     {
         QFETCH(WindowFactory, open);
         QScopedPointer<QWidget> window(open());
         QVERIFY(QTest::qWaitForWindowExposed(window.data()));
-        const QImage shot = windowcheck::grab(window.data());
-        const QString path = windowcheck::save(shot, QString::fromUtf8(QTest::currentDataTag()).replace(' ', '-'));
-        const QStringList problems = windowcheck::problems(window.data(), shot);
+        check(window.data(), QString::fromUtf8(QTest::currentDataTag()).replace(' ', '-'));
+    }
+
+    void cleanupTestCase() { delete m_window; }
+
+private:
+    static void check(QWidget *p_window, const QString &p_name)
+    {
+        const QImage shot = windowcheck::grab(p_window);
+        const QString path = windowcheck::save(shot, p_name);
+        const QStringList problems = windowcheck::problems(p_window, shot);
         QVERIFY2(problems.isEmpty(), qPrintable(path + QStringLiteral(":\n  ") + problems.join(QStringLiteral("\n  "))));
     }
+
+    MainWindow *m_window = nullptr;
 };
 
 int main(int argc, char **argv)
