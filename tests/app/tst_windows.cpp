@@ -2,6 +2,21 @@
 #include "../common/windowcheck.h"
 
 #include "aboutdialog.h"
+#include "bluetoothdialog.h"
+#include "builddialog.h"
+#include "chartbar.h"
+#include "codeeditview.h"
+#include "controllerdialog.h"
+#include "debugview.h"
+#include "gotodialog.h"
+#include "humaneditor.h"
+#include "kflashdialog.h"
+#include "makevariable.h"
+#include "procedurespeceditor.h"
+#include "pythoneditview.h"
+#include "replacedialog.h"
+#include "searchdialog.h"
+#include "toolsdialog.h"
 #include "appresources.h"
 #include "application.h"
 #include "commonhelper.h"
@@ -58,6 +73,32 @@ private slots:
             dialog->show();
             return dialog;
         });
+        QTest::newRow("controller chooser") << shown<ControllerDialog>();
+        QTest::newRow("download") << shown<buildDialog>();
+        QTest::newRow("tools") << shown<ToolsDialog>();
+        QTest::newRow("vision module flashing") << shown<KFlashDialog>();
+        QTest::newRow("new variable") << shown<MakeVariable>();
+        QTest::newRow("custom block") << WindowFactory([] {
+            auto *dialog = new ProcedureSpecEditor(QStringLiteral("jump %n times"), {QStringLiteral("times")});
+            dialog->show();
+            return dialog;
+        });
+        QTest::newRow("debug view") << WindowFactory([] {
+            auto *view = new DebugView(nullptr);
+            view->show();
+            return view;
+        });
+        QTest::newRow("chart bar") << WindowFactory([] {
+            auto *bar = new ChartBar(nullptr);
+            bar->show();
+            return bar;
+        });
+        QTest::newRow("C editor") << editor<codeEditView>(QStringLiteral("int main(void)\n{\n    return 0;\n}\n"));
+        QTest::newRow("Python editor") << editor<pythonEditView>(QStringLiteral("import Halcyon\nprint(1)\n"));
+        QTest::newRow("find") << shown<searchDialog>();
+        QTest::newRow("replace") << shown<replaceDialog>();
+        QTest::newRow("go to line") << shown<gotoDialog>();
+        QTest::newRow("humanoid editor") << shown<HumanEditor>();
         QTest::newRow("about") << WindowFactory([] {
             auto *dialog = new aboutDialog;
             dialog->show();
@@ -78,13 +119,21 @@ private slots:
     void mainWindowOfEveryType()
     {
         QFETCH(int, type);
-        if (!m_window) {
-            m_window = startup::createMainWindow();
-            QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        }
+        openMainWindow();
         CommonHelper::instance()->setControllerType(type, true);
         QTest::qWait(200);
         check(m_window, QString::fromUtf8(QTest::currentDataTag()).replace(' ', '-'));
+    }
+
+    // The connect dialog darkens the main window it lies over.
+    void bluetoothOverMainWindow()
+    {
+        openMainWindow();
+        CommonHelper::instance()->setControllerType(1, true);
+        QScopedPointer<BluetoothDialog> dialog(new BluetoothDialog(m_window));
+        dialog->show();
+        QTest::qWait(200);
+        check(m_window, QStringLiteral("bluetooth"));
     }
 
     void dialogs()
@@ -98,6 +147,36 @@ private slots:
     void cleanupTestCase() { delete m_window; }
 
 private:
+    void openMainWindow()
+    {
+        if (!m_window) {
+            m_window = startup::createMainWindow();
+            QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        }
+    }
+
+    template<typename Window>
+    static WindowFactory editor(const QString &p_code)
+    {
+        return [p_code] {
+            auto *window = new Window(nullptr);
+            window->initialize();
+            window->setCode(p_code);
+            window->show();
+            return window;
+        };
+    }
+
+    template<typename Window>
+    static WindowFactory shown()
+    {
+        return [] {
+            auto *window = new Window(nullptr);
+            window->show();
+            return window;
+        };
+    }
+
     static void check(QWidget *p_window, const QString &p_name)
     {
         const QImage shot = windowcheck::grab(p_window);

@@ -160,7 +160,9 @@ inline QStringList problems(QWidget *p_window, const QImage &p_shot)
         }
         shown = shown.copy(mask.boundingRect().intersected(shown.rect()));
     }
-    if (blackShare(shown) > 0.25)
+    if (oneColour(shown, shown.rect()))
+        found << QStringLiteral("the window shows nothing");
+    else if (blackShare(shown) > 0.25)
         found << QStringLiteral("the window is mostly black (%1 %)").arg(int(blackShare(shown) * 100));
     else if (blackFrameShare(shown) > 0.5)
         found << QStringLiteral("the window's frame is black");
