@@ -86,8 +86,8 @@ QString aboutDialog::resourceLine()
             qDebug() << "CheckSum failed " << info.storedCheckSum << info.computedCheckSum;
     }
     if (resource.isEmpty())
-        resource = QStringLiteral("资源错误");
-    return QStringLiteral("资源") + QStringLiteral(": ") + resource;
+        resource = TRText::instance()->text(QStringLiteral("k_resource_error"));
+    return TRText::instance()->text(QStringLiteral("k_resource")) + QStringLiteral(": ") + resource;
 }
 
 void aboutDialog::paintEvent(QPaintEvent *p_event)

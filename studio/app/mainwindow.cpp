@@ -99,7 +99,7 @@ QString k(const char *p_key)
 
 QString untitled()
 {
-    return QStringLiteral("untitled");
+    return k("k_untitled");
 }
 
 } // namespace

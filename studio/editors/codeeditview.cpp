@@ -55,7 +55,7 @@ codeEditView::codeEditView(QWidget *p_parent)
     m_innerSplitter = new QSplitter(Qt::Horizontal, this);
     m_innerSplitter->setGeometry(0, 34, width(), height() - 214);
     m_outerSplitter->setGeometry(0, 34, width(), height() - 34);
-    setWindowTitle(CommonHelper::windowTitle(QStringLiteral("untitled"), false));
+    setWindowTitle(CommonHelper::windowTitle(TRText::instance()->text(QStringLiteral("k_untitled")), false));
 }
 
 codeEditView::~codeEditView() = default;
@@ -323,7 +323,7 @@ void codeEditView::setCurrentFile(const QString &p_path, bool p_readOnly)
     m_currentFile = p_path;
     m_editor->setModified(false);
     setWindowModified(false);
-    const QString shown = p_path.isEmpty() ? QStringLiteral("untitled") : QFileInfo(p_path).fileName();
+    const QString shown = p_path.isEmpty() ? TRText::instance()->text(QStringLiteral("k_untitled")) : QFileInfo(p_path).fileName();
     setWindowTitle(CommonHelper::windowTitle(shown, p_readOnly));
 }
 

@@ -144,7 +144,7 @@ private slots:
         QVERIFY(!m_window->playButton());
         QVERIFY(!m_window->actionEditorPage()->isVisible());
         QCOMPARE(m_window->centralWidget(), m_window->mainPage());
-        QCOMPARE(m_window->windowTitle(), CommonHelper::windowTitle("untitled", false));
+        QCOMPARE(m_window->windowTitle(), CommonHelper::windowTitle(TRText::instance()->text("k_untitled"), false));
 
         m_window->switchCentralWidget(2);
         QCOMPARE(m_window->centralWidget(), m_window->actionEditorPage());
@@ -524,7 +524,7 @@ private slots:
         settle();
         QCOMPARE(questions, 1);
         QVERIFY(!MainWindow::isProjectModified());
-        QCOMPARE(m_window->windowTitle(), CommonHelper::windowTitle("untitled", false));
+        QCOMPARE(m_window->windowTitle(), CommonHelper::windowTitle(TRText::instance()->text("k_untitled"), false));
         MainWindow::prompts().saveQuestion = [this] { return m_answer; };
     }
 
@@ -585,7 +585,7 @@ private slots:
         QTest::keyClick(m_window, Qt::Key_N, Qt::ControlModifier);
         settle();
         QVERIFY(m_window->currentFilePath().isEmpty());
-        QCOMPARE(m_window->windowTitle(), CommonHelper::windowTitle("untitled", false));
+        QCOMPARE(m_window->windowTitle(), CommonHelper::windowTitle(TRText::instance()->text("k_untitled"), false));
 
         const QString first = dir.filePath(QStringLiteral("robot car.zvj"));
         MainWindow::prompts().openFileName = [&] { return first; };

@@ -162,7 +162,7 @@ private:
             auto *window = new Window(nullptr);
             window->initialize();
             window->setCode(p_code);
-            window->show();
+            window->showMaximized(); // as the main window opens it
             return window;
         };
     }

@@ -1,3 +1,4 @@
+#include "trtext.h"
 #include "../common/testhome.h"
 #include "buildfixture.h"
 #include "codeedittoolbar.h"
@@ -559,7 +560,7 @@ private slots:
         QTest::keyClick(window->editor(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(window->editor()->text(), QString());
         QVERIFY(window->currentFile().isEmpty());
-        QVERIFY(window->windowTitle().startsWith("untitled"));
+        QVERIFY(window->windowTitle().startsWith(TRText::instance()->text("k_untitled")));
         QVERIFY(!window->isWindowModified());
         QCOMPARE(readFile(path), QByteArray("opened\n"));
     }

@@ -286,6 +286,18 @@
 <context>
     <name>TRText</name>
     <message>
+        <source>未命名</source>
+        <translation>untitled</translation>
+    </message>
+    <message>
+        <source>资源</source>
+        <translation>Resources</translation>
+    </message>
+    <message>
+        <source>资源错误</source>
+        <translation>resource error</translation>
+    </message>
+    <message>
         <source>Artisan</source>
         <translation>Artisan</translation>
     </message>

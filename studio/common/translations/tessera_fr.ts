@@ -286,6 +286,18 @@
 <context>
     <name>TRText</name>
     <message>
+        <source>未命名</source>
+        <translation>sans titre</translation>
+    </message>
+    <message>
+        <source>资源</source>
+        <translation>Ressources</translation>
+    </message>
+    <message>
+        <source>资源错误</source>
+        <translation>erreur de ressources</translation>
+    </message>
+    <message>
         <source>Artisan</source>
         <translation>Artisan</translation>
     </message>

@@ -83,6 +83,18 @@
 <context>
     <name>TRText</name>
     <message>
+        <source>未命名</source>
+        <translation>無題</translation>
+    </message>
+    <message>
+        <source>资源</source>
+        <translation>リソース</translation>
+    </message>
+    <message>
+        <source>资源错误</source>
+        <translation>リソースエラー</translation>
+    </message>
+    <message>
         <source>Artisan</source>
         <translation type="unfinished"></translation>
     </message>

@@ -286,6 +286,18 @@
 <context>
     <name>TRText</name>
     <message>
+        <source>未命名</source>
+        <translation>제목 없음</translation>
+    </message>
+    <message>
+        <source>资源</source>
+        <translation>리소스</translation>
+    </message>
+    <message>
+        <source>资源错误</source>
+        <translation>리소스 오류</translation>
+    </message>
+    <message>
         <source>Artisan</source>
         <translation>Artisan</translation>
     </message>

@@ -83,6 +83,18 @@
 <context>
     <name>TRText</name>
     <message>
+        <source>未命名</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source>资源</source>
+        <translation>资源</translation>
+    </message>
+    <message>
+        <source>资源错误</source>
+        <translation>资源错误</translation>
+    </message>
+    <message>
         <source>Artisan</source>
         <translation>泽沃无线积木编程</translation>
     </message>

@@ -286,6 +286,18 @@
 <context>
     <name>TRText</name>
     <message>
+        <source>未命名</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source>资源</source>
+        <translation>資源</translation>
+    </message>
+    <message>
+        <source>资源错误</source>
+        <translation>資源錯誤</translation>
+    </message>
+    <message>
         <source>Artisan</source>
         <translation>澤沃無線積木編程</translation>
     </message>
