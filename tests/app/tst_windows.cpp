@@ -46,6 +46,9 @@ class TestWindows : public QObject
 private slots:
     void initTestCase()
     {
+        // The studio asks its update services as it starts: here they are on this machine.
+        Config::setString(QStringLiteral("upgrade.version_service_url"), QStringLiteral("http://127.0.0.1:9"));
+        Config::setString(QStringLiteral("upgrade.hotfix_resource_url"), QStringLiteral("http://127.0.0.1:9"));
         initAppResources();
         CommonHelper::loadStyleSheet(QStringLiteral(":/style-outside-school.qss"));
     }

@@ -286,6 +286,418 @@
 <context>
     <name>TRText</name>
     <message>
+        <source>采集手势</source>
+        <translation>Collect gesture</translation>
+    </message>
+    <message>
+        <source>训练</source>
+        <translation>Train</translation>
+    </message>
+    <message>
+        <source>验证</source>
+        <translation>Verify</translation>
+    </message>
+    <message>
+        <source>数字识别验证</source>
+        <translation>Verify digit recognition</translation>
+    </message>
+    <message>
+        <source>汽车识别验证</source>
+        <translation>Verify car recognition</translation>
+    </message>
+    <message>
+        <source>设置相机IP</source>
+        <translation>Set camera IP</translation>
+    </message>
+    <message>
+        <source>设置摄像头类型</source>
+        <translation>Set camera type</translation>
+    </message>
+    <message>
+        <source>初始化背景</source>
+        <translation>Initialise background</translation>
+    </message>
+    <message>
+        <source>设置颜色</source>
+        <translation>Set colour</translation>
+    </message>
+    <message>
+        <source>设置线宽</source>
+        <translation>Set line width</translation>
+    </message>
+    <message>
+        <source>显示图像</source>
+        <translation>Show image</translation>
+    </message>
+    <message>
+        <source>绘制圆</source>
+        <translation>Draw circle</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>圆心X</source>
+        <translation>centre X</translation>
+    </message>
+    <message>
+        <source>圆心Y</source>
+        <translation>centre Y</translation>
+    </message>
+    <message>
+        <source>半径</source>
+        <translation>radius</translation>
+    </message>
+    <message>
+        <source>分割矩形</source>
+        <translation>Split rectangle</translation>
+    </message>
+    <message>
+        <source>左上X</source>
+        <translation>top left X</translation>
+    </message>
+    <message>
+        <source>左上Y</source>
+        <translation>top left Y</translation>
+    </message>
+    <message>
+        <source>宽度</source>
+        <translation>width</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>height</translation>
+    </message>
+    <message>
+        <source>点1X</source>
+        <translation>point 1 X</translation>
+    </message>
+    <message>
+        <source>点1Y</source>
+        <translation>point 1 Y</translation>
+    </message>
+    <message>
+        <source>点2X</source>
+        <translation>point 2 X</translation>
+    </message>
+    <message>
+        <source>点2Y</source>
+        <translation>point 2 Y</translation>
+    </message>
+    <message>
+        <source>点3X</source>
+        <translation>point 3 X</translation>
+    </message>
+    <message>
+        <source>点3Y</source>
+        <translation>point 3 Y</translation>
+    </message>
+    <message>
+        <source>绘制轮廓</source>
+        <translation>Draw contours</translation>
+    </message>
+    <message>
+        <source>阈值X</source>
+        <translation>threshold X</translation>
+    </message>
+    <message>
+        <source>阈值Y</source>
+        <translation>threshold Y</translation>
+    </message>
+    <message>
+        <source>精度</source>
+        <translation>precision</translation>
+    </message>
+    <message>
+        <source>绘制椭圆</source>
+        <translation>Draw ellipse</translation>
+    </message>
+    <message>
+        <source>宽</source>
+        <translation>width</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>height</translation>
+    </message>
+    <message>
+        <source>椭圆旋转角度</source>
+        <translation>rotation</translation>
+    </message>
+    <message>
+        <source>椭圆起始角度</source>
+        <translation>start angle</translation>
+    </message>
+    <message>
+        <source>终止角度</source>
+        <translation>end angle</translation>
+    </message>
+    <message>
+        <source>填充多边形</source>
+        <translation>Fill polygon</translation>
+    </message>
+    <message>
+        <source>绘制直线</source>
+        <translation>Draw line</translation>
+    </message>
+    <message>
+        <source>起点X</source>
+        <translation>start X</translation>
+    </message>
+    <message>
+        <source>起点Y</source>
+        <translation>start Y</translation>
+    </message>
+    <message>
+        <source>终点X</source>
+        <translation>end X</translation>
+    </message>
+    <message>
+        <source>终点Y</source>
+        <translation>end Y</translation>
+    </message>
+    <message>
+        <source>绘制折线</source>
+        <translation>Draw polyline</translation>
+    </message>
+    <message>
+        <source>绘制文字</source>
+        <translation>Draw text</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>字号</source>
+        <translation>font size</translation>
+    </message>
+    <message>
+        <source>绘制矩形</source>
+        <translation>Draw rectangle</translation>
+    </message>
+    <message>
+        <source>左上点X</source>
+        <translation>top left X</translation>
+    </message>
+    <message>
+        <source>左上点Y</source>
+        <translation>top left Y</translation>
+    </message>
+    <message>
+        <source>右下点X</source>
+        <translation>bottom right X</translation>
+    </message>
+    <message>
+        <source>右下点Y</source>
+        <translation>bottom right Y</translation>
+    </message>
+    <message>
+        <source>加载图片</source>
+        <translation>Load picture</translation>
+    </message>
+    <message>
+        <source>文件路径</source>
+        <translation>file path</translation>
+    </message>
+    <message>
+        <source>保存图像</source>
+        <translation>Save image</translation>
+    </message>
+    <message>
+        <source>从视频文件读取图像</source>
+        <translation>Read image from video file</translation>
+    </message>
+    <message>
+        <source>秒数</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>创建窗口</source>
+        <translation>Create window</translation>
+    </message>
+    <message>
+        <source>刷新窗口</source>
+        <translation>Refresh window</translation>
+    </message>
+    <message>
+        <source>皮肤检测</source>
+        <translation>Skin detection</translation>
+    </message>
+    <message>
+        <source>识别二维码</source>
+        <translation>Read QR code</translation>
+    </message>
+    <message>
+        <source>颜色过滤</source>
+        <translation>Colour filter</translation>
+    </message>
+    <message>
+        <source>获取宽度</source>
+        <translation>Width of</translation>
+    </message>
+    <message>
+        <source>获取高度</source>
+        <translation>Height of</translation>
+    </message>
+    <message>
+        <source>设置图像尺寸</source>
+        <translation>Resize image</translation>
+    </message>
+    <message>
+        <source>拆分通道</source>
+        <translation>Split channels</translation>
+    </message>
+    <message>
+        <source>合并通道</source>
+        <translation>Merge channels</translation>
+    </message>
+    <message>
+        <source>图像扩边</source>
+        <translation>Add border</translation>
+    </message>
+    <message>
+        <source>边框色</source>
+        <translation>border colour</translation>
+    </message>
+    <message>
+        <source>图像加法</source>
+        <translation>Add images</translation>
+    </message>
+    <message>
+        <source>图像减法</source>
+        <translation>Subtract images</translation>
+    </message>
+    <message>
+        <source>图像混合</source>
+        <translation>Blend images</translation>
+    </message>
+    <message>
+        <source>权重</source>
+        <translation>weight</translation>
+    </message>
+    <message>
+        <source>图像位与</source>
+        <translation>Bitwise AND</translation>
+    </message>
+    <message>
+        <source>图像位或</source>
+        <translation>Bitwise OR</translation>
+    </message>
+    <message>
+        <source>图像位非</source>
+        <translation>Bitwise NOT</translation>
+    </message>
+    <message>
+        <source>图像位异或</source>
+        <translation>Bitwise XOR</translation>
+    </message>
+    <message>
+        <source>颜色空间转换</source>
+        <translation>Convert colour space</translation>
+    </message>
+    <message>
+        <source>转换方式</source>
+        <translation>conversion</translation>
+    </message>
+    <message>
+        <source>图像颜色过滤</source>
+        <translation>Filter image colour</translation>
+    </message>
+    <message>
+        <source>创建矩阵</source>
+        <translation>Create matrix</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>随机数数量</source>
+        <translation>count of random numbers</translation>
+    </message>
+    <message>
+        <source>创建算法</source>
+        <translation>Create algorithm</translation>
+    </message>
+    <message>
+        <source>使用散布式矩阵</source>
+        <translation>use scatter matrix</translation>
+    </message>
+    <message>
+        <source>显示矩阵</source>
+        <translation>Show matrix</translation>
+    </message>
+    <message>
+        <source>显示训练过程</source>
+        <translation>Show training</translation>
+    </message>
+    <message>
+        <source>训练数量</source>
+        <translation>training count</translation>
+    </message>
+    <message>
+        <source>显示步长</source>
+        <translation>display step</translation>
+    </message>
+    <message>
+        <source>动态显示</source>
+        <translation>animate</translation>
+    </message>
+    <message>
+        <source>线宽</source>
+        <translation>line width</translation>
+    </message>
+    <message>
+        <source>人脸注册</source>
+        <translation>Register face</translation>
+    </message>
+    <message>
+        <source>延时</source>
+        <translation>delay</translation>
+    </message>
+    <message>
+        <source>人脸识别开始</source>
+        <translation>Start face recognition</translation>
+    </message>
+    <message>
+        <source>人脸识别结果</source>
+        <translation>Face recognition result</translation>
+    </message>
+    <message>
+        <source>手势识别开始</source>
+        <translation>Start gesture recognition</translation>
+    </message>
+    <message>
+        <source>手势识别结果</source>
+        <translation>Gesture recognition result</translation>
+    </message>
+    <message>
+        <source>为手势</source>
+        <translation>is gesture</translation>
+    </message>
+    <message>
+        <source>表情识别开始</source>
+        <translation>Start emotion recognition</translation>
+    </message>
+    <message>
+        <source>表情识别结果</source>
+        <translation>Emotion recognition result</translation>
+    </message>
+    <message>
+        <source>为表情</source>
+        <translation>is emotion</translation>
+    </message>
+    <message>
+        <source>关闭窗口</source>
+        <translation>Close window</translation>
+    </message>
+    <message>
         <source>未命名</source>
         <translation>untitled</translation>
     </message>
@@ -475,11 +887,11 @@
     </message>
     <message>
         <source>退出动作页</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit action page</translation>
     </message>
     <message>
         <source>停止动作页</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop action page</translation>
     </message>
     <message>
         <source>显示</source>
@@ -1311,19 +1723,19 @@
     </message>
     <message>
         <source>设置头部电机</source>
-        <translation type="unfinished"></translation>
+        <translation>Set head motor</translation>
     </message>
     <message>
         <source>设置前部灯光</source>
-        <translation type="unfinished"></translation>
+        <translation>Set front light</translation>
     </message>
     <message>
         <source>获取当前动作页执行状态</source>
-        <translation type="unfinished"></translation>
+        <translation>State of the running action page</translation>
     </message>
     <message>
         <source>控制器按钮已按下</source>
-        <translation type="unfinished"></translation>
+        <translation>Controller button pressed</translation>
     </message>
     <message>
         <source>AI初始化</source>
@@ -2795,19 +3207,19 @@
     </message>
     <message>
         <source>机器人右臂</source>
-        <translation type="unfinished"></translation>
+        <translation>Robot&apos;s right arm</translation>
     </message>
     <message>
         <source>机器人左臂</source>
-        <translation type="unfinished"></translation>
+        <translation>Robot&apos;s left arm</translation>
     </message>
     <message>
         <source>机器人右腿</source>
-        <translation type="unfinished"></translation>
+        <translation>Robot&apos;s right leg</translation>
     </message>
     <message>
         <source>机器人左腿</source>
-        <translation type="unfinished"></translation>
+        <translation>Robot&apos;s left leg</translation>
     </message>
     <message>
         <source>步骤</source>

@@ -286,6 +286,418 @@
 <context>
     <name>TRText</name>
     <message>
+        <source>采集手势</source>
+        <translation>Collecter le geste</translation>
+    </message>
+    <message>
+        <source>训练</source>
+        <translation>Entraîner</translation>
+    </message>
+    <message>
+        <source>验证</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>数字识别验证</source>
+        <translation>Vérifier la reconnaissance des chiffres</translation>
+    </message>
+    <message>
+        <source>汽车识别验证</source>
+        <translation>Vérifier la reconnaissance des voitures</translation>
+    </message>
+    <message>
+        <source>设置相机IP</source>
+        <translation>Régler l&apos;IP de la caméra</translation>
+    </message>
+    <message>
+        <source>设置摄像头类型</source>
+        <translation>Régler le type de caméra</translation>
+    </message>
+    <message>
+        <source>初始化背景</source>
+        <translation>Initialiser le fond</translation>
+    </message>
+    <message>
+        <source>设置颜色</source>
+        <translation>Régler la couleur</translation>
+    </message>
+    <message>
+        <source>设置线宽</source>
+        <translation>Régler l&apos;épaisseur du trait</translation>
+    </message>
+    <message>
+        <source>显示图像</source>
+        <translation>Afficher l&apos;image</translation>
+    </message>
+    <message>
+        <source>绘制圆</source>
+        <translation>Dessiner un cercle</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>image</translation>
+    </message>
+    <message>
+        <source>圆心X</source>
+        <translation>centre X</translation>
+    </message>
+    <message>
+        <source>圆心Y</source>
+        <translation>centre Y</translation>
+    </message>
+    <message>
+        <source>半径</source>
+        <translation>rayon</translation>
+    </message>
+    <message>
+        <source>分割矩形</source>
+        <translation>Découper le rectangle</translation>
+    </message>
+    <message>
+        <source>左上X</source>
+        <translation>haut gauche X</translation>
+    </message>
+    <message>
+        <source>左上Y</source>
+        <translation>haut gauche Y</translation>
+    </message>
+    <message>
+        <source>宽度</source>
+        <translation>largeur</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>hauteur</translation>
+    </message>
+    <message>
+        <source>点1X</source>
+        <translation>point 1 X</translation>
+    </message>
+    <message>
+        <source>点1Y</source>
+        <translation>point 1 Y</translation>
+    </message>
+    <message>
+        <source>点2X</source>
+        <translation>point 2 X</translation>
+    </message>
+    <message>
+        <source>点2Y</source>
+        <translation>point 2 Y</translation>
+    </message>
+    <message>
+        <source>点3X</source>
+        <translation>point 3 X</translation>
+    </message>
+    <message>
+        <source>点3Y</source>
+        <translation>point 3 Y</translation>
+    </message>
+    <message>
+        <source>绘制轮廓</source>
+        <translation>Dessiner les contours</translation>
+    </message>
+    <message>
+        <source>阈值X</source>
+        <translation>seuil X</translation>
+    </message>
+    <message>
+        <source>阈值Y</source>
+        <translation>seuil Y</translation>
+    </message>
+    <message>
+        <source>精度</source>
+        <translation>précision</translation>
+    </message>
+    <message>
+        <source>绘制椭圆</source>
+        <translation>Dessiner une ellipse</translation>
+    </message>
+    <message>
+        <source>宽</source>
+        <translation>largeur</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>hauteur</translation>
+    </message>
+    <message>
+        <source>椭圆旋转角度</source>
+        <translation>rotation</translation>
+    </message>
+    <message>
+        <source>椭圆起始角度</source>
+        <translation>angle de départ</translation>
+    </message>
+    <message>
+        <source>终止角度</source>
+        <translation>angle de fin</translation>
+    </message>
+    <message>
+        <source>填充多边形</source>
+        <translation>Remplir le polygone</translation>
+    </message>
+    <message>
+        <source>绘制直线</source>
+        <translation>Dessiner une ligne</translation>
+    </message>
+    <message>
+        <source>起点X</source>
+        <translation>départ X</translation>
+    </message>
+    <message>
+        <source>起点Y</source>
+        <translation>départ Y</translation>
+    </message>
+    <message>
+        <source>终点X</source>
+        <translation>arrivée X</translation>
+    </message>
+    <message>
+        <source>终点Y</source>
+        <translation>arrivée Y</translation>
+    </message>
+    <message>
+        <source>绘制折线</source>
+        <translation>Dessiner une polyligne</translation>
+    </message>
+    <message>
+        <source>绘制文字</source>
+        <translation>Écrire du texte</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>texte</translation>
+    </message>
+    <message>
+        <source>字号</source>
+        <translation>taille</translation>
+    </message>
+    <message>
+        <source>绘制矩形</source>
+        <translation>Dessiner un rectangle</translation>
+    </message>
+    <message>
+        <source>左上点X</source>
+        <translation>haut gauche X</translation>
+    </message>
+    <message>
+        <source>左上点Y</source>
+        <translation>haut gauche Y</translation>
+    </message>
+    <message>
+        <source>右下点X</source>
+        <translation>bas droite X</translation>
+    </message>
+    <message>
+        <source>右下点Y</source>
+        <translation>bas droite Y</translation>
+    </message>
+    <message>
+        <source>加载图片</source>
+        <translation>Charger une image</translation>
+    </message>
+    <message>
+        <source>文件路径</source>
+        <translation>chemin du fichier</translation>
+    </message>
+    <message>
+        <source>保存图像</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>从视频文件读取图像</source>
+        <translation>Lire une image d&apos;une vidéo</translation>
+    </message>
+    <message>
+        <source>秒数</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>创建窗口</source>
+        <translation>Créer une fenêtre</translation>
+    </message>
+    <message>
+        <source>刷新窗口</source>
+        <translation>Rafraîchir la fenêtre</translation>
+    </message>
+    <message>
+        <source>皮肤检测</source>
+        <translation>Détection de la peau</translation>
+    </message>
+    <message>
+        <source>识别二维码</source>
+        <translation>Lire un code QR</translation>
+    </message>
+    <message>
+        <source>颜色过滤</source>
+        <translation>Filtre de couleur</translation>
+    </message>
+    <message>
+        <source>获取宽度</source>
+        <translation>Largeur de</translation>
+    </message>
+    <message>
+        <source>获取高度</source>
+        <translation>Hauteur de</translation>
+    </message>
+    <message>
+        <source>设置图像尺寸</source>
+        <translation>Redimensionner l&apos;image</translation>
+    </message>
+    <message>
+        <source>拆分通道</source>
+        <translation>Séparer les canaux</translation>
+    </message>
+    <message>
+        <source>合并通道</source>
+        <translation>Fusionner les canaux</translation>
+    </message>
+    <message>
+        <source>图像扩边</source>
+        <translation>Ajouter une bordure</translation>
+    </message>
+    <message>
+        <source>边框色</source>
+        <translation>couleur de bordure</translation>
+    </message>
+    <message>
+        <source>图像加法</source>
+        <translation>Additionner les images</translation>
+    </message>
+    <message>
+        <source>图像减法</source>
+        <translation>Soustraire les images</translation>
+    </message>
+    <message>
+        <source>图像混合</source>
+        <translation>Mélanger les images</translation>
+    </message>
+    <message>
+        <source>权重</source>
+        <translation>poids</translation>
+    </message>
+    <message>
+        <source>图像位与</source>
+        <translation>ET bit à bit</translation>
+    </message>
+    <message>
+        <source>图像位或</source>
+        <translation>OU bit à bit</translation>
+    </message>
+    <message>
+        <source>图像位非</source>
+        <translation>NON bit à bit</translation>
+    </message>
+    <message>
+        <source>图像位异或</source>
+        <translation>OU exclusif bit à bit</translation>
+    </message>
+    <message>
+        <source>颜色空间转换</source>
+        <translation>Convertir l&apos;espace colorimétrique</translation>
+    </message>
+    <message>
+        <source>转换方式</source>
+        <translation>conversion</translation>
+    </message>
+    <message>
+        <source>图像颜色过滤</source>
+        <translation>Filtrer la couleur de l&apos;image</translation>
+    </message>
+    <message>
+        <source>创建矩阵</source>
+        <translation>Créer une matrice</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>随机数数量</source>
+        <translation>nombre de valeurs aléatoires</translation>
+    </message>
+    <message>
+        <source>创建算法</source>
+        <translation>Créer l&apos;algorithme</translation>
+    </message>
+    <message>
+        <source>使用散布式矩阵</source>
+        <translation>utiliser la matrice de dispersion</translation>
+    </message>
+    <message>
+        <source>显示矩阵</source>
+        <translation>Afficher la matrice</translation>
+    </message>
+    <message>
+        <source>显示训练过程</source>
+        <translation>Afficher l&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>训练数量</source>
+        <translation>nombre d&apos;entraînements</translation>
+    </message>
+    <message>
+        <source>显示步长</source>
+        <translation>pas d&apos;affichage</translation>
+    </message>
+    <message>
+        <source>动态显示</source>
+        <translation>animation</translation>
+    </message>
+    <message>
+        <source>线宽</source>
+        <translation>épaisseur</translation>
+    </message>
+    <message>
+        <source>人脸注册</source>
+        <translation>Enregistrer le visage</translation>
+    </message>
+    <message>
+        <source>延时</source>
+        <translation>délai</translation>
+    </message>
+    <message>
+        <source>人脸识别开始</source>
+        <translation>Démarrer la reconnaissance faciale</translation>
+    </message>
+    <message>
+        <source>人脸识别结果</source>
+        <translation>Résultat de la reconnaissance faciale</translation>
+    </message>
+    <message>
+        <source>手势识别开始</source>
+        <translation>Démarrer la reconnaissance des gestes</translation>
+    </message>
+    <message>
+        <source>手势识别结果</source>
+        <translation>Résultat de la reconnaissance des gestes</translation>
+    </message>
+    <message>
+        <source>为手势</source>
+        <translation>est le geste</translation>
+    </message>
+    <message>
+        <source>表情识别开始</source>
+        <translation>Démarrer la reconnaissance des émotions</translation>
+    </message>
+    <message>
+        <source>表情识别结果</source>
+        <translation>Résultat de la reconnaissance des émotions</translation>
+    </message>
+    <message>
+        <source>为表情</source>
+        <translation>est l&apos;émotion</translation>
+    </message>
+    <message>
+        <source>关闭窗口</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+    <message>
         <source>未命名</source>
         <translation>sans titre</translation>
     </message>
@@ -475,11 +887,11 @@
     </message>
     <message>
         <source>退出动作页</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter la page d&apos;actions</translation>
     </message>
     <message>
         <source>停止动作页</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la page d&apos;actions</translation>
     </message>
     <message>
         <source>显示</source>
@@ -1311,19 +1723,19 @@
     </message>
     <message>
         <source>设置头部电机</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler le moteur de la tête</translation>
     </message>
     <message>
         <source>设置前部灯光</source>
-        <translation type="unfinished"></translation>
+        <translation>Régler la lumière avant</translation>
     </message>
     <message>
         <source>获取当前动作页执行状态</source>
-        <translation type="unfinished"></translation>
+        <translation>État de la page d&apos;actions en cours</translation>
     </message>
     <message>
         <source>控制器按钮已按下</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouton du contrôleur appuyé</translation>
     </message>
     <message>
         <source>AI初始化</source>
@@ -2795,19 +3207,19 @@
     </message>
     <message>
         <source>机器人右臂</source>
-        <translation type="unfinished"></translation>
+        <translation>Bras droit du robot</translation>
     </message>
     <message>
         <source>机器人左臂</source>
-        <translation type="unfinished"></translation>
+        <translation>Bras gauche du robot</translation>
     </message>
     <message>
         <source>机器人右腿</source>
-        <translation type="unfinished"></translation>
+        <translation>Jambe droite du robot</translation>
     </message>
     <message>
         <source>机器人左腿</source>
-        <translation type="unfinished"></translation>
+        <translation>Jambe gauche du robot</translation>
     </message>
     <message>
         <source>步骤</source>

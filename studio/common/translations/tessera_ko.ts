@@ -286,6 +286,418 @@
 <context>
     <name>TRText</name>
     <message>
+        <source>采集手势</source>
+        <translation>제스처 수집</translation>
+    </message>
+    <message>
+        <source>训练</source>
+        <translation>학습</translation>
+    </message>
+    <message>
+        <source>验证</source>
+        <translation>검증</translation>
+    </message>
+    <message>
+        <source>数字识别验证</source>
+        <translation>숫자 인식 검증</translation>
+    </message>
+    <message>
+        <source>汽车识别验证</source>
+        <translation>자동차 인식 검증</translation>
+    </message>
+    <message>
+        <source>设置相机IP</source>
+        <translation>카메라 IP 설정</translation>
+    </message>
+    <message>
+        <source>设置摄像头类型</source>
+        <translation>카메라 종류 설정</translation>
+    </message>
+    <message>
+        <source>初始化背景</source>
+        <translation>배경 초기화</translation>
+    </message>
+    <message>
+        <source>设置颜色</source>
+        <translation>색 설정</translation>
+    </message>
+    <message>
+        <source>设置线宽</source>
+        <translation>선 굵기 설정</translation>
+    </message>
+    <message>
+        <source>显示图像</source>
+        <translation>이미지 표시</translation>
+    </message>
+    <message>
+        <source>绘制圆</source>
+        <translation>원 그리기</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>이미지</translation>
+    </message>
+    <message>
+        <source>圆心X</source>
+        <translation>중심 X</translation>
+    </message>
+    <message>
+        <source>圆心Y</source>
+        <translation>중심 Y</translation>
+    </message>
+    <message>
+        <source>半径</source>
+        <translation>반지름</translation>
+    </message>
+    <message>
+        <source>分割矩形</source>
+        <translation>사각형 분할</translation>
+    </message>
+    <message>
+        <source>左上X</source>
+        <translation>왼쪽 위 X</translation>
+    </message>
+    <message>
+        <source>左上Y</source>
+        <translation>왼쪽 위 Y</translation>
+    </message>
+    <message>
+        <source>宽度</source>
+        <translation>너비</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>높이</translation>
+    </message>
+    <message>
+        <source>点1X</source>
+        <translation>점1 X</translation>
+    </message>
+    <message>
+        <source>点1Y</source>
+        <translation>점1 Y</translation>
+    </message>
+    <message>
+        <source>点2X</source>
+        <translation>점2 X</translation>
+    </message>
+    <message>
+        <source>点2Y</source>
+        <translation>점2 Y</translation>
+    </message>
+    <message>
+        <source>点3X</source>
+        <translation>점3 X</translation>
+    </message>
+    <message>
+        <source>点3Y</source>
+        <translation>점3 Y</translation>
+    </message>
+    <message>
+        <source>绘制轮廓</source>
+        <translation>윤곽 그리기</translation>
+    </message>
+    <message>
+        <source>阈值X</source>
+        <translation>임계값 X</translation>
+    </message>
+    <message>
+        <source>阈值Y</source>
+        <translation>임계값 Y</translation>
+    </message>
+    <message>
+        <source>精度</source>
+        <translation>정밀도</translation>
+    </message>
+    <message>
+        <source>绘制椭圆</source>
+        <translation>타원 그리기</translation>
+    </message>
+    <message>
+        <source>宽</source>
+        <translation>너비</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>높이</translation>
+    </message>
+    <message>
+        <source>椭圆旋转角度</source>
+        <translation>회전 각도</translation>
+    </message>
+    <message>
+        <source>椭圆起始角度</source>
+        <translation>시작 각도</translation>
+    </message>
+    <message>
+        <source>终止角度</source>
+        <translation>끝 각도</translation>
+    </message>
+    <message>
+        <source>填充多边形</source>
+        <translation>다각형 채우기</translation>
+    </message>
+    <message>
+        <source>绘制直线</source>
+        <translation>직선 그리기</translation>
+    </message>
+    <message>
+        <source>起点X</source>
+        <translation>시작점 X</translation>
+    </message>
+    <message>
+        <source>起点Y</source>
+        <translation>시작점 Y</translation>
+    </message>
+    <message>
+        <source>终点X</source>
+        <translation>끝점 X</translation>
+    </message>
+    <message>
+        <source>终点Y</source>
+        <translation>끝점 Y</translation>
+    </message>
+    <message>
+        <source>绘制折线</source>
+        <translation>꺾은선 그리기</translation>
+    </message>
+    <message>
+        <source>绘制文字</source>
+        <translation>글자 그리기</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>글자</translation>
+    </message>
+    <message>
+        <source>字号</source>
+        <translation>글자 크기</translation>
+    </message>
+    <message>
+        <source>绘制矩形</source>
+        <translation>사각형 그리기</translation>
+    </message>
+    <message>
+        <source>左上点X</source>
+        <translation>왼쪽 위 X</translation>
+    </message>
+    <message>
+        <source>左上点Y</source>
+        <translation>왼쪽 위 Y</translation>
+    </message>
+    <message>
+        <source>右下点X</source>
+        <translation>오른쪽 아래 X</translation>
+    </message>
+    <message>
+        <source>右下点Y</source>
+        <translation>오른쪽 아래 Y</translation>
+    </message>
+    <message>
+        <source>加载图片</source>
+        <translation>그림 불러오기</translation>
+    </message>
+    <message>
+        <source>文件路径</source>
+        <translation>파일 경로</translation>
+    </message>
+    <message>
+        <source>保存图像</source>
+        <translation>이미지 저장</translation>
+    </message>
+    <message>
+        <source>从视频文件读取图像</source>
+        <translation>동영상 파일에서 이미지 읽기</translation>
+    </message>
+    <message>
+        <source>秒数</source>
+        <translation>초</translation>
+    </message>
+    <message>
+        <source>创建窗口</source>
+        <translation>창 만들기</translation>
+    </message>
+    <message>
+        <source>刷新窗口</source>
+        <translation>창 새로 고침</translation>
+    </message>
+    <message>
+        <source>皮肤检测</source>
+        <translation>피부 감지</translation>
+    </message>
+    <message>
+        <source>识别二维码</source>
+        <translation>QR 코드 인식</translation>
+    </message>
+    <message>
+        <source>颜色过滤</source>
+        <translation>색 필터</translation>
+    </message>
+    <message>
+        <source>获取宽度</source>
+        <translation>너비 가져오기</translation>
+    </message>
+    <message>
+        <source>获取高度</source>
+        <translation>높이 가져오기</translation>
+    </message>
+    <message>
+        <source>设置图像尺寸</source>
+        <translation>이미지 크기 설정</translation>
+    </message>
+    <message>
+        <source>拆分通道</source>
+        <translation>채널 분리</translation>
+    </message>
+    <message>
+        <source>合并通道</source>
+        <translation>채널 병합</translation>
+    </message>
+    <message>
+        <source>图像扩边</source>
+        <translation>이미지 테두리 추가</translation>
+    </message>
+    <message>
+        <source>边框色</source>
+        <translation>테두리 색</translation>
+    </message>
+    <message>
+        <source>图像加法</source>
+        <translation>이미지 더하기</translation>
+    </message>
+    <message>
+        <source>图像减法</source>
+        <translation>이미지 빼기</translation>
+    </message>
+    <message>
+        <source>图像混合</source>
+        <translation>이미지 혼합</translation>
+    </message>
+    <message>
+        <source>权重</source>
+        <translation>가중치</translation>
+    </message>
+    <message>
+        <source>图像位与</source>
+        <translation>비트 AND</translation>
+    </message>
+    <message>
+        <source>图像位或</source>
+        <translation>비트 OR</translation>
+    </message>
+    <message>
+        <source>图像位非</source>
+        <translation>비트 NOT</translation>
+    </message>
+    <message>
+        <source>图像位异或</source>
+        <translation>비트 XOR</translation>
+    </message>
+    <message>
+        <source>颜色空间转换</source>
+        <translation>색 공간 변환</translation>
+    </message>
+    <message>
+        <source>转换方式</source>
+        <translation>변환 방식</translation>
+    </message>
+    <message>
+        <source>图像颜色过滤</source>
+        <translation>이미지 색 필터</translation>
+    </message>
+    <message>
+        <source>创建矩阵</source>
+        <translation>행렬 만들기</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>최솟값</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>최댓값</translation>
+    </message>
+    <message>
+        <source>随机数数量</source>
+        <translation>난수 개수</translation>
+    </message>
+    <message>
+        <source>创建算法</source>
+        <translation>알고리즘 만들기</translation>
+    </message>
+    <message>
+        <source>使用散布式矩阵</source>
+        <translation>산포 행렬 사용</translation>
+    </message>
+    <message>
+        <source>显示矩阵</source>
+        <translation>행렬 표시</translation>
+    </message>
+    <message>
+        <source>显示训练过程</source>
+        <translation>학습 과정 표시</translation>
+    </message>
+    <message>
+        <source>训练数量</source>
+        <translation>학습 횟수</translation>
+    </message>
+    <message>
+        <source>显示步长</source>
+        <translation>표시 간격</translation>
+    </message>
+    <message>
+        <source>动态显示</source>
+        <translation>동적 표시</translation>
+    </message>
+    <message>
+        <source>线宽</source>
+        <translation>선 굵기</translation>
+    </message>
+    <message>
+        <source>人脸注册</source>
+        <translation>얼굴 등록</translation>
+    </message>
+    <message>
+        <source>延时</source>
+        <translation>지연</translation>
+    </message>
+    <message>
+        <source>人脸识别开始</source>
+        <translation>얼굴 인식 시작</translation>
+    </message>
+    <message>
+        <source>人脸识别结果</source>
+        <translation>얼굴 인식 결과</translation>
+    </message>
+    <message>
+        <source>手势识别开始</source>
+        <translation>제스처 인식 시작</translation>
+    </message>
+    <message>
+        <source>手势识别结果</source>
+        <translation>제스처 인식 결과</translation>
+    </message>
+    <message>
+        <source>为手势</source>
+        <translation>제스처</translation>
+    </message>
+    <message>
+        <source>表情识别开始</source>
+        <translation>표정 인식 시작</translation>
+    </message>
+    <message>
+        <source>表情识别结果</source>
+        <translation>표정 인식 결과</translation>
+    </message>
+    <message>
+        <source>为表情</source>
+        <translation>표정</translation>
+    </message>
+    <message>
+        <source>关闭窗口</source>
+        <translation>창 닫기</translation>
+    </message>
+    <message>
         <source>未命名</source>
         <translation>제목 없음</translation>
     </message>
@@ -475,11 +887,11 @@
     </message>
     <message>
         <source>退出动作页</source>
-        <translation type="unfinished"></translation>
+        <translation>동작 페이지 종료</translation>
     </message>
     <message>
         <source>停止动作页</source>
-        <translation type="unfinished"></translation>
+        <translation>동작 페이지 정지</translation>
     </message>
     <message>
         <source>显示</source>
@@ -1311,19 +1723,19 @@
     </message>
     <message>
         <source>设置头部电机</source>
-        <translation type="unfinished"></translation>
+        <translation>머리 모터 설정</translation>
     </message>
     <message>
         <source>设置前部灯光</source>
-        <translation type="unfinished"></translation>
+        <translation>앞쪽 조명 설정</translation>
     </message>
     <message>
         <source>获取当前动作页执行状态</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 동작 페이지 실행 상태</translation>
     </message>
     <message>
         <source>控制器按钮已按下</source>
-        <translation type="unfinished"></translation>
+        <translation>컨트롤러 버튼 눌림</translation>
     </message>
     <message>
         <source>AI初始化</source>
@@ -2795,19 +3207,19 @@
     </message>
     <message>
         <source>机器人右臂</source>
-        <translation type="unfinished"></translation>
+        <translation>로봇 오른팔</translation>
     </message>
     <message>
         <source>机器人左臂</source>
-        <translation type="unfinished"></translation>
+        <translation>로봇 왼팔</translation>
     </message>
     <message>
         <source>机器人右腿</source>
-        <translation type="unfinished"></translation>
+        <translation>로봇 오른다리</translation>
     </message>
     <message>
         <source>机器人左腿</source>
-        <translation type="unfinished"></translation>
+        <translation>로봇 왼다리</translation>
     </message>
     <message>
         <source>步骤</source>

@@ -83,6 +83,418 @@
 <context>
     <name>TRText</name>
     <message>
+        <source>采集手势</source>
+        <translation>采集手势</translation>
+    </message>
+    <message>
+        <source>训练</source>
+        <translation>训练</translation>
+    </message>
+    <message>
+        <source>验证</source>
+        <translation>验证</translation>
+    </message>
+    <message>
+        <source>数字识别验证</source>
+        <translation>数字识别验证</translation>
+    </message>
+    <message>
+        <source>汽车识别验证</source>
+        <translation>汽车识别验证</translation>
+    </message>
+    <message>
+        <source>设置相机IP</source>
+        <translation>设置相机IP</translation>
+    </message>
+    <message>
+        <source>设置摄像头类型</source>
+        <translation>设置摄像头类型</translation>
+    </message>
+    <message>
+        <source>初始化背景</source>
+        <translation>初始化背景</translation>
+    </message>
+    <message>
+        <source>设置颜色</source>
+        <translation>设置颜色</translation>
+    </message>
+    <message>
+        <source>设置线宽</source>
+        <translation>设置线宽</translation>
+    </message>
+    <message>
+        <source>显示图像</source>
+        <translation>显示图像</translation>
+    </message>
+    <message>
+        <source>绘制圆</source>
+        <translation>绘制圆</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>图像</translation>
+    </message>
+    <message>
+        <source>圆心X</source>
+        <translation>圆心X</translation>
+    </message>
+    <message>
+        <source>圆心Y</source>
+        <translation>圆心Y</translation>
+    </message>
+    <message>
+        <source>半径</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>分割矩形</source>
+        <translation>分割矩形</translation>
+    </message>
+    <message>
+        <source>左上X</source>
+        <translation>左上X</translation>
+    </message>
+    <message>
+        <source>左上Y</source>
+        <translation>左上Y</translation>
+    </message>
+    <message>
+        <source>宽度</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>点1X</source>
+        <translation>点1X</translation>
+    </message>
+    <message>
+        <source>点1Y</source>
+        <translation>点1Y</translation>
+    </message>
+    <message>
+        <source>点2X</source>
+        <translation>点2X</translation>
+    </message>
+    <message>
+        <source>点2Y</source>
+        <translation>点2Y</translation>
+    </message>
+    <message>
+        <source>点3X</source>
+        <translation>点3X</translation>
+    </message>
+    <message>
+        <source>点3Y</source>
+        <translation>点3Y</translation>
+    </message>
+    <message>
+        <source>绘制轮廓</source>
+        <translation>绘制轮廓</translation>
+    </message>
+    <message>
+        <source>阈值X</source>
+        <translation>阈值X</translation>
+    </message>
+    <message>
+        <source>阈值Y</source>
+        <translation>阈值Y</translation>
+    </message>
+    <message>
+        <source>精度</source>
+        <translation>精度</translation>
+    </message>
+    <message>
+        <source>绘制椭圆</source>
+        <translation>绘制椭圆</translation>
+    </message>
+    <message>
+        <source>宽</source>
+        <translation>宽</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>椭圆旋转角度</source>
+        <translation>椭圆旋转角度</translation>
+    </message>
+    <message>
+        <source>椭圆起始角度</source>
+        <translation>椭圆起始角度</translation>
+    </message>
+    <message>
+        <source>终止角度</source>
+        <translation>终止角度</translation>
+    </message>
+    <message>
+        <source>填充多边形</source>
+        <translation>填充多边形</translation>
+    </message>
+    <message>
+        <source>绘制直线</source>
+        <translation>绘制直线</translation>
+    </message>
+    <message>
+        <source>起点X</source>
+        <translation>起点X</translation>
+    </message>
+    <message>
+        <source>起点Y</source>
+        <translation>起点Y</translation>
+    </message>
+    <message>
+        <source>终点X</source>
+        <translation>终点X</translation>
+    </message>
+    <message>
+        <source>终点Y</source>
+        <translation>终点Y</translation>
+    </message>
+    <message>
+        <source>绘制折线</source>
+        <translation>绘制折线</translation>
+    </message>
+    <message>
+        <source>绘制文字</source>
+        <translation>绘制文字</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>字号</source>
+        <translation>字号</translation>
+    </message>
+    <message>
+        <source>绘制矩形</source>
+        <translation>绘制矩形</translation>
+    </message>
+    <message>
+        <source>左上点X</source>
+        <translation>左上点X</translation>
+    </message>
+    <message>
+        <source>左上点Y</source>
+        <translation>左上点Y</translation>
+    </message>
+    <message>
+        <source>右下点X</source>
+        <translation>右下点X</translation>
+    </message>
+    <message>
+        <source>右下点Y</source>
+        <translation>右下点Y</translation>
+    </message>
+    <message>
+        <source>加载图片</source>
+        <translation>加载图片</translation>
+    </message>
+    <message>
+        <source>文件路径</source>
+        <translation>文件路径</translation>
+    </message>
+    <message>
+        <source>保存图像</source>
+        <translation>保存图像</translation>
+    </message>
+    <message>
+        <source>从视频文件读取图像</source>
+        <translation>从视频文件读取图像</translation>
+    </message>
+    <message>
+        <source>秒数</source>
+        <translation>秒数</translation>
+    </message>
+    <message>
+        <source>创建窗口</source>
+        <translation>创建窗口</translation>
+    </message>
+    <message>
+        <source>刷新窗口</source>
+        <translation>刷新窗口</translation>
+    </message>
+    <message>
+        <source>皮肤检测</source>
+        <translation>皮肤检测</translation>
+    </message>
+    <message>
+        <source>识别二维码</source>
+        <translation>识别二维码</translation>
+    </message>
+    <message>
+        <source>颜色过滤</source>
+        <translation>颜色过滤</translation>
+    </message>
+    <message>
+        <source>获取宽度</source>
+        <translation>获取宽度</translation>
+    </message>
+    <message>
+        <source>获取高度</source>
+        <translation>获取高度</translation>
+    </message>
+    <message>
+        <source>设置图像尺寸</source>
+        <translation>设置图像尺寸</translation>
+    </message>
+    <message>
+        <source>拆分通道</source>
+        <translation>拆分通道</translation>
+    </message>
+    <message>
+        <source>合并通道</source>
+        <translation>合并通道</translation>
+    </message>
+    <message>
+        <source>图像扩边</source>
+        <translation>图像扩边</translation>
+    </message>
+    <message>
+        <source>边框色</source>
+        <translation>边框色</translation>
+    </message>
+    <message>
+        <source>图像加法</source>
+        <translation>图像加法</translation>
+    </message>
+    <message>
+        <source>图像减法</source>
+        <translation>图像减法</translation>
+    </message>
+    <message>
+        <source>图像混合</source>
+        <translation>图像混合</translation>
+    </message>
+    <message>
+        <source>权重</source>
+        <translation>权重</translation>
+    </message>
+    <message>
+        <source>图像位与</source>
+        <translation>图像位与</translation>
+    </message>
+    <message>
+        <source>图像位或</source>
+        <translation>图像位或</translation>
+    </message>
+    <message>
+        <source>图像位非</source>
+        <translation>图像位非</translation>
+    </message>
+    <message>
+        <source>图像位异或</source>
+        <translation>图像位异或</translation>
+    </message>
+    <message>
+        <source>颜色空间转换</source>
+        <translation>颜色空间转换</translation>
+    </message>
+    <message>
+        <source>转换方式</source>
+        <translation>转换方式</translation>
+    </message>
+    <message>
+        <source>图像颜色过滤</source>
+        <translation>图像颜色过滤</translation>
+    </message>
+    <message>
+        <source>创建矩阵</source>
+        <translation>创建矩阵</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>最小值</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <source>随机数数量</source>
+        <translation>随机数数量</translation>
+    </message>
+    <message>
+        <source>创建算法</source>
+        <translation>创建算法</translation>
+    </message>
+    <message>
+        <source>使用散布式矩阵</source>
+        <translation>使用散布式矩阵</translation>
+    </message>
+    <message>
+        <source>显示矩阵</source>
+        <translation>显示矩阵</translation>
+    </message>
+    <message>
+        <source>显示训练过程</source>
+        <translation>显示训练过程</translation>
+    </message>
+    <message>
+        <source>训练数量</source>
+        <translation>训练数量</translation>
+    </message>
+    <message>
+        <source>显示步长</source>
+        <translation>显示步长</translation>
+    </message>
+    <message>
+        <source>动态显示</source>
+        <translation>动态显示</translation>
+    </message>
+    <message>
+        <source>线宽</source>
+        <translation>线宽</translation>
+    </message>
+    <message>
+        <source>人脸注册</source>
+        <translation>人脸注册</translation>
+    </message>
+    <message>
+        <source>延时</source>
+        <translation>延时</translation>
+    </message>
+    <message>
+        <source>人脸识别开始</source>
+        <translation>人脸识别开始</translation>
+    </message>
+    <message>
+        <source>人脸识别结果</source>
+        <translation>人脸识别结果</translation>
+    </message>
+    <message>
+        <source>手势识别开始</source>
+        <translation>手势识别开始</translation>
+    </message>
+    <message>
+        <source>手势识别结果</source>
+        <translation>手势识别结果</translation>
+    </message>
+    <message>
+        <source>为手势</source>
+        <translation>为手势</translation>
+    </message>
+    <message>
+        <source>表情识别开始</source>
+        <translation>表情识别开始</translation>
+    </message>
+    <message>
+        <source>表情识别结果</source>
+        <translation>表情识别结果</translation>
+    </message>
+    <message>
+        <source>为表情</source>
+        <translation>为表情</translation>
+    </message>
+    <message>
+        <source>关闭窗口</source>
+        <translation>关闭窗口</translation>
+    </message>
+    <message>
         <source>未命名</source>
         <translation>未命名</translation>
     </message>
@@ -200,7 +612,7 @@
     </message>
     <message>
         <source>时间</source>
-        <translation type="unfinished"></translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>距离</source>
@@ -272,11 +684,11 @@
     </message>
     <message>
         <source>退出动作页</source>
-        <translation type="unfinished"></translation>
+        <translation>退出动作页</translation>
     </message>
     <message>
         <source>停止动作页</source>
-        <translation type="unfinished"></translation>
+        <translation>停止动作页</translation>
     </message>
     <message>
         <source>显示</source>
@@ -488,7 +900,7 @@
     </message>
     <message>
         <source>通道</source>
-        <translation type="unfinished"></translation>
+        <translation>通道</translation>
     </message>
     <message>
         <source>湿度传感器端口</source>
@@ -540,7 +952,7 @@
     </message>
     <message>
         <source>秒</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>等待直到</source>
@@ -832,7 +1244,7 @@
     </message>
     <message>
         <source>颜色</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色</translation>
     </message>
     <message>
         <source>关闭LED灯</source>
@@ -1108,19 +1520,19 @@
     </message>
     <message>
         <source>设置头部电机</source>
-        <translation type="unfinished"></translation>
+        <translation>设置头部电机</translation>
     </message>
     <message>
         <source>设置前部灯光</source>
-        <translation type="unfinished"></translation>
+        <translation>设置前部灯光</translation>
     </message>
     <message>
         <source>获取当前动作页执行状态</source>
-        <translation type="unfinished"></translation>
+        <translation>获取当前动作页执行状态</translation>
     </message>
     <message>
         <source>控制器按钮已按下</source>
-        <translation type="unfinished"></translation>
+        <translation>控制器按钮已按下</translation>
     </message>
     <message>
         <source>AI初始化</source>
@@ -2306,7 +2718,7 @@
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>版本</source>
@@ -2590,19 +3002,19 @@
     </message>
     <message>
         <source>机器人右臂</source>
-        <translation type="unfinished"></translation>
+        <translation>机器人右臂</translation>
     </message>
     <message>
         <source>机器人左臂</source>
-        <translation type="unfinished"></translation>
+        <translation>机器人左臂</translation>
     </message>
     <message>
         <source>机器人右腿</source>
-        <translation type="unfinished"></translation>
+        <translation>机器人右腿</translation>
     </message>
     <message>
         <source>机器人左腿</source>
-        <translation type="unfinished"></translation>
+        <translation>机器人左腿</translation>
     </message>
     <message>
         <source>步骤</source>

@@ -286,6 +286,418 @@
 <context>
     <name>TRText</name>
     <message>
+        <source>采集手势</source>
+        <translation>採集手勢</translation>
+    </message>
+    <message>
+        <source>训练</source>
+        <translation>訓練</translation>
+    </message>
+    <message>
+        <source>验证</source>
+        <translation>驗證</translation>
+    </message>
+    <message>
+        <source>数字识别验证</source>
+        <translation>數字辨識驗證</translation>
+    </message>
+    <message>
+        <source>汽车识别验证</source>
+        <translation>汽車辨識驗證</translation>
+    </message>
+    <message>
+        <source>设置相机IP</source>
+        <translation>設定相機IP</translation>
+    </message>
+    <message>
+        <source>设置摄像头类型</source>
+        <translation>設定攝影機類型</translation>
+    </message>
+    <message>
+        <source>初始化背景</source>
+        <translation>初始化背景</translation>
+    </message>
+    <message>
+        <source>设置颜色</source>
+        <translation>設定顏色</translation>
+    </message>
+    <message>
+        <source>设置线宽</source>
+        <translation>設定線寬</translation>
+    </message>
+    <message>
+        <source>显示图像</source>
+        <translation>顯示影像</translation>
+    </message>
+    <message>
+        <source>绘制圆</source>
+        <translation>繪製圓</translation>
+    </message>
+    <message>
+        <source>图像</source>
+        <translation>影像</translation>
+    </message>
+    <message>
+        <source>圆心X</source>
+        <translation>圓心X</translation>
+    </message>
+    <message>
+        <source>圆心Y</source>
+        <translation>圓心Y</translation>
+    </message>
+    <message>
+        <source>半径</source>
+        <translation>半徑</translation>
+    </message>
+    <message>
+        <source>分割矩形</source>
+        <translation>分割矩形</translation>
+    </message>
+    <message>
+        <source>左上X</source>
+        <translation>左上X</translation>
+    </message>
+    <message>
+        <source>左上Y</source>
+        <translation>左上Y</translation>
+    </message>
+    <message>
+        <source>宽度</source>
+        <translation>寬度</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>点1X</source>
+        <translation>點1X</translation>
+    </message>
+    <message>
+        <source>点1Y</source>
+        <translation>點1Y</translation>
+    </message>
+    <message>
+        <source>点2X</source>
+        <translation>點2X</translation>
+    </message>
+    <message>
+        <source>点2Y</source>
+        <translation>點2Y</translation>
+    </message>
+    <message>
+        <source>点3X</source>
+        <translation>點3X</translation>
+    </message>
+    <message>
+        <source>点3Y</source>
+        <translation>點3Y</translation>
+    </message>
+    <message>
+        <source>绘制轮廓</source>
+        <translation>繪製輪廓</translation>
+    </message>
+    <message>
+        <source>阈值X</source>
+        <translation>閾值X</translation>
+    </message>
+    <message>
+        <source>阈值Y</source>
+        <translation>閾值Y</translation>
+    </message>
+    <message>
+        <source>精度</source>
+        <translation>精度</translation>
+    </message>
+    <message>
+        <source>绘制椭圆</source>
+        <translation>繪製橢圓</translation>
+    </message>
+    <message>
+        <source>宽</source>
+        <translation>寬</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>椭圆旋转角度</source>
+        <translation>橢圓旋轉角度</translation>
+    </message>
+    <message>
+        <source>椭圆起始角度</source>
+        <translation>橢圓起始角度</translation>
+    </message>
+    <message>
+        <source>终止角度</source>
+        <translation>終止角度</translation>
+    </message>
+    <message>
+        <source>填充多边形</source>
+        <translation>填充多邊形</translation>
+    </message>
+    <message>
+        <source>绘制直线</source>
+        <translation>繪製直線</translation>
+    </message>
+    <message>
+        <source>起点X</source>
+        <translation>起點X</translation>
+    </message>
+    <message>
+        <source>起点Y</source>
+        <translation>起點Y</translation>
+    </message>
+    <message>
+        <source>终点X</source>
+        <translation>終點X</translation>
+    </message>
+    <message>
+        <source>终点Y</source>
+        <translation>終點Y</translation>
+    </message>
+    <message>
+        <source>绘制折线</source>
+        <translation>繪製折線</translation>
+    </message>
+    <message>
+        <source>绘制文字</source>
+        <translation>繪製文字</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>字号</source>
+        <translation>字號</translation>
+    </message>
+    <message>
+        <source>绘制矩形</source>
+        <translation>繪製矩形</translation>
+    </message>
+    <message>
+        <source>左上点X</source>
+        <translation>左上點X</translation>
+    </message>
+    <message>
+        <source>左上点Y</source>
+        <translation>左上點Y</translation>
+    </message>
+    <message>
+        <source>右下点X</source>
+        <translation>右下點X</translation>
+    </message>
+    <message>
+        <source>右下点Y</source>
+        <translation>右下點Y</translation>
+    </message>
+    <message>
+        <source>加载图片</source>
+        <translation>載入圖片</translation>
+    </message>
+    <message>
+        <source>文件路径</source>
+        <translation>檔案路徑</translation>
+    </message>
+    <message>
+        <source>保存图像</source>
+        <translation>儲存影像</translation>
+    </message>
+    <message>
+        <source>从视频文件读取图像</source>
+        <translation>從影片檔讀取影像</translation>
+    </message>
+    <message>
+        <source>秒数</source>
+        <translation>秒數</translation>
+    </message>
+    <message>
+        <source>创建窗口</source>
+        <translation>建立視窗</translation>
+    </message>
+    <message>
+        <source>刷新窗口</source>
+        <translation>重新整理視窗</translation>
+    </message>
+    <message>
+        <source>皮肤检测</source>
+        <translation>皮膚偵測</translation>
+    </message>
+    <message>
+        <source>识别二维码</source>
+        <translation>辨識QR碼</translation>
+    </message>
+    <message>
+        <source>颜色过滤</source>
+        <translation>顏色過濾</translation>
+    </message>
+    <message>
+        <source>获取宽度</source>
+        <translation>取得寬度</translation>
+    </message>
+    <message>
+        <source>获取高度</source>
+        <translation>取得高度</translation>
+    </message>
+    <message>
+        <source>设置图像尺寸</source>
+        <translation>設定影像尺寸</translation>
+    </message>
+    <message>
+        <source>拆分通道</source>
+        <translation>拆分通道</translation>
+    </message>
+    <message>
+        <source>合并通道</source>
+        <translation>合併通道</translation>
+    </message>
+    <message>
+        <source>图像扩边</source>
+        <translation>影像擴邊</translation>
+    </message>
+    <message>
+        <source>边框色</source>
+        <translation>邊框色</translation>
+    </message>
+    <message>
+        <source>图像加法</source>
+        <translation>影像加法</translation>
+    </message>
+    <message>
+        <source>图像减法</source>
+        <translation>影像減法</translation>
+    </message>
+    <message>
+        <source>图像混合</source>
+        <translation>影像混合</translation>
+    </message>
+    <message>
+        <source>权重</source>
+        <translation>權重</translation>
+    </message>
+    <message>
+        <source>图像位与</source>
+        <translation>影像位元與</translation>
+    </message>
+    <message>
+        <source>图像位或</source>
+        <translation>影像位元或</translation>
+    </message>
+    <message>
+        <source>图像位非</source>
+        <translation>影像位元非</translation>
+    </message>
+    <message>
+        <source>图像位异或</source>
+        <translation>影像位元互斥或</translation>
+    </message>
+    <message>
+        <source>颜色空间转换</source>
+        <translation>色彩空間轉換</translation>
+    </message>
+    <message>
+        <source>转换方式</source>
+        <translation>轉換方式</translation>
+    </message>
+    <message>
+        <source>图像颜色过滤</source>
+        <translation>影像顏色過濾</translation>
+    </message>
+    <message>
+        <source>创建矩阵</source>
+        <translation>建立矩陣</translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation>最小值</translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <source>随机数数量</source>
+        <translation>隨機數數量</translation>
+    </message>
+    <message>
+        <source>创建算法</source>
+        <translation>建立演算法</translation>
+    </message>
+    <message>
+        <source>使用散布式矩阵</source>
+        <translation>使用散佈式矩陣</translation>
+    </message>
+    <message>
+        <source>显示矩阵</source>
+        <translation>顯示矩陣</translation>
+    </message>
+    <message>
+        <source>显示训练过程</source>
+        <translation>顯示訓練過程</translation>
+    </message>
+    <message>
+        <source>训练数量</source>
+        <translation>訓練數量</translation>
+    </message>
+    <message>
+        <source>显示步长</source>
+        <translation>顯示步長</translation>
+    </message>
+    <message>
+        <source>动态显示</source>
+        <translation>動態顯示</translation>
+    </message>
+    <message>
+        <source>线宽</source>
+        <translation>線寬</translation>
+    </message>
+    <message>
+        <source>人脸注册</source>
+        <translation>人臉註冊</translation>
+    </message>
+    <message>
+        <source>延时</source>
+        <translation>延時</translation>
+    </message>
+    <message>
+        <source>人脸识别开始</source>
+        <translation>人臉辨識開始</translation>
+    </message>
+    <message>
+        <source>人脸识别结果</source>
+        <translation>人臉辨識結果</translation>
+    </message>
+    <message>
+        <source>手势识别开始</source>
+        <translation>手勢辨識開始</translation>
+    </message>
+    <message>
+        <source>手势识别结果</source>
+        <translation>手勢辨識結果</translation>
+    </message>
+    <message>
+        <source>为手势</source>
+        <translation>為手勢</translation>
+    </message>
+    <message>
+        <source>表情识别开始</source>
+        <translation>表情辨識開始</translation>
+    </message>
+    <message>
+        <source>表情识别结果</source>
+        <translation>表情辨識結果</translation>
+    </message>
+    <message>
+        <source>为表情</source>
+        <translation>為表情</translation>
+    </message>
+    <message>
+        <source>关闭窗口</source>
+        <translation>關閉視窗</translation>
+    </message>
+    <message>
         <source>未命名</source>
         <translation>未命名</translation>
     </message>
@@ -475,11 +887,11 @@
     </message>
     <message>
         <source>退出动作页</source>
-        <translation type="unfinished"></translation>
+        <translation>退出動作頁</translation>
     </message>
     <message>
         <source>停止动作页</source>
-        <translation type="unfinished"></translation>
+        <translation>停止動作頁</translation>
     </message>
     <message>
         <source>显示</source>
@@ -1311,19 +1723,19 @@
     </message>
     <message>
         <source>设置头部电机</source>
-        <translation type="unfinished"></translation>
+        <translation>設定頭部馬達</translation>
     </message>
     <message>
         <source>设置前部灯光</source>
-        <translation type="unfinished"></translation>
+        <translation>設定前部燈光</translation>
     </message>
     <message>
         <source>获取当前动作页执行状态</source>
-        <translation type="unfinished"></translation>
+        <translation>取得目前動作頁執行狀態</translation>
     </message>
     <message>
         <source>控制器按钮已按下</source>
-        <translation type="unfinished"></translation>
+        <translation>控制器按鈕已按下</translation>
     </message>
     <message>
         <source>AI初始化</source>
@@ -2795,19 +3207,19 @@
     </message>
     <message>
         <source>机器人右臂</source>
-        <translation type="unfinished"></translation>
+        <translation>機器人右臂</translation>
     </message>
     <message>
         <source>机器人左臂</source>
-        <translation type="unfinished"></translation>
+        <translation>機器人左臂</translation>
     </message>
     <message>
         <source>机器人右腿</source>
-        <translation type="unfinished"></translation>
+        <translation>機器人右腿</translation>
     </message>
     <message>
         <source>机器人左腿</source>
-        <translation type="unfinished"></translation>
+        <translation>機器人左腿</translation>
     </message>
     <message>
         <source>步骤</source>
