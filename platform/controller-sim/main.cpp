@@ -89,8 +89,8 @@ int main(int argc, char* argv[])
         QStringLiteral("Be the AI vision module on the serial port: take the flashing script's packets and store "
                        "each image whole in the --slots folder as <kind>-<address>.bin. Faults (--fault, counted "
                        "over packets): silence, checksum, disconnect (the module drops out)."));
-    parser.addOptions({visionOption, ackOption, tcpOption, hostOption, serialOption, ymodemOption, slotsOption, logOption, sensorOption,
-                       varOption, faultOption, bleOption, rssiOption, serviceOption});
+    parser.addOptions({ackOption, tcpOption, hostOption, serialOption, ymodemOption, slotsOption, logOption, sensorOption,
+                       varOption, faultOption, bleOption, rssiOption, serviceOption, visionOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -180,8 +180,9 @@ int main(int argc, char* argv[])
             });
             module.setImageSink([&out, folder](const VisionModuleSim::Image& image) {
                 // The kind is one of the four the module knows, so it is safe as a file name.
-                const QString path =
-                    folder.filePath(QStringLiteral("%1-%2.bin").arg(image.kind).arg(image.address, 8, 16, QLatin1Char('0')));
+                const QString name =
+                    QStringLiteral("%1-%2.bin").arg(image.kind).arg(image.address, 8, 16, QLatin1Char('0'));
+                const QString path = folder.filePath(name);
                 QSaveFile file(path);
                 const bool stored = file.open(QIODevice::WriteOnly) && file.write(image.data) == image.data.size()
                                     && file.commit();

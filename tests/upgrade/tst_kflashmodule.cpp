@@ -86,7 +86,10 @@ class TestKFlashModule : public QObject
     {
         return CommonHelper::firmwarePath(controllerTypeOfCode(p_kind));
     }
-    QString builtPackage(const QString &p_kind) const { return QStringLiteral(TF_KFPKG_DIR "/%1/UPDATE.kfpkg").arg(p_kind); }
+    QString builtPackage(const QString &p_kind) const
+    {
+        return QStringLiteral(TF_KFPKG_DIR "/%1/UPDATE.kfpkg").arg(p_kind);
+    }
 
     void clearStored()
     {
