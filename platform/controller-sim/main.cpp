@@ -4,9 +4,11 @@
 #include "simpty.h"
 #include "simsession.h"
 #include "simtcpserver.h"
+#include "visionmodulesim.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QSaveFile>
 #include <QTextStream>
 
 namespace {
@@ -82,8 +84,13 @@ int main(int argc, char* argv[])
         QStringLiteral("motion-acks"),
         QStringLiteral("Over Bluetooth LE, acknowledge each motion at once (byte 3 = 0, its sequence) before "
                        "reporting its end, as controller types 10 to 13 do."));
+    const QCommandLineOption visionOption(
+        QStringLiteral("vision-module"),
+        QStringLiteral("Be the AI vision module on the serial port: take the flashing script's packets and store "
+                       "each image whole in the --slots folder as <kind>-<address>.bin. Faults (--fault, counted "
+                       "over packets): silence, checksum, disconnect (the module drops out)."));
     parser.addOptions({ackOption, tcpOption, hostOption, serialOption, ymodemOption, slotsOption, logOption, sensorOption,
-                       varOption, faultOption, bleOption, rssiOption, serviceOption});
+                       varOption, faultOption, bleOption, rssiOption, serviceOption, visionOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -106,13 +113,25 @@ int main(int argc, char* argv[])
         }
         controller.setSensorValues(sub, values);
     }
+    const bool visionModule = parser.isSet(visionOption);
+    VisionModuleSim module;
     for (const QString& text : parser.values(faultOption)) {
         ControllerSim::Fault fault;
         if (!ControllerSim::parseFault(text, fault)) {
             out << "controller-sim: --fault wants kind[=ms][@N], not " << text << "\n";
             return 2;
         }
-        controller.addFault(fault);
+        if (!visionModule) {
+            controller.addFault(fault);
+        } else if (!module.addFault(fault)) {
+            out << "controller-sim: the vision module takes the faults silence, checksum and disconnect, not " << text
+                << "\n";
+            return 2;
+        }
+    }
+    if (visionModule && (!parser.isSet(serialOption) || parser.isSet(tcpOption) || parser.isSet(bleOption))) {
+        out << "controller-sim: --vision-module wants --serial and no other link\n";
+        return 2;
     }
     const qint64 started = ControllerSim::monotonicNs();
     if (parser.isSet(logOption))
@@ -153,6 +172,29 @@ int main(int argc, char* argv[])
             return 1;
         }
         out << "serial " << pty->slavePath() << "\n";
+        if (visionModule) {
+            const QDir folder(parser.value(slotsOption));
+            module.setEventSink([&out](const QString& line) {
+                out << "kflash " << line << "\n";
+                out.flush();
+            });
+            module.setImageSink([&out, folder](const VisionModuleSim::Image& image) {
+                // The kind is one of the four the module knows, so it is safe as a file name.
+                const QString name =
+                    QStringLiteral("%1-%2.bin").arg(image.kind).arg(image.address, 8, 16, QLatin1Char('0'));
+                const QString path = folder.filePath(name);
+                QSaveFile file(path);
+                const bool stored = file.open(QIODevice::WriteOnly) && file.write(image.data) == image.data.size()
+                                    && file.commit();
+                out << "kflash " << (stored ? "stored " : "cannot store ") << path << "\n";
+                out.flush();
+            });
+            pty->setConsumer([pty, &module](const QByteArray& bytes) {
+                pty->writeAll(module.feed(bytes));
+                if (module.droppedOut())
+                    pty->hangUp();
+            });
+        }
         if (parser.isSet(ymodemOption))
             pty->session()->startYmodem(-1);
     }

@@ -44,15 +44,33 @@ void SimPty::onReadable()
     for (;;) {
         const ssize_t got = ::read(m_master, buffer, sizeof buffer);
         if (got > 0) {
-            m_session->feed(QByteArray(buffer, int(got)));
+            if (m_consumer)
+                m_consumer(QByteArray(buffer, int(got)));
+            else
+                m_session->feed(QByteArray(buffer, int(got)));
+            if (m_master < 0)
+                return;
             continue;
         }
         break;
     }
 }
 
+void SimPty::hangUp()
+{
+    if (m_notifier)
+        m_notifier->setEnabled(false);
+    if (m_master >= 0)
+        ::close(m_master);
+    if (m_slave >= 0)
+        ::close(m_slave);
+    m_master = m_slave = -1;
+}
+
 void SimPty::writeAll(const QByteArray& bytes)
 {
+    if (m_master < 0)
+        return;
     const char* data = bytes.constData();
     qint64 left = bytes.size();
     int stalls = 0;

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class ControllerSim;
 class QSocketNotifier;
 class SimSession;
@@ -19,13 +21,18 @@ public:
     bool open();
     QString slavePath() const { return m_slavePath; }
     SimSession* session() const { return m_session; }
+    // Hands what the host writes to p_consumer in place of the controller's session.
+    void setConsumer(std::function<void(const QByteArray&)> p_consumer) { m_consumer = std::move(p_consumer); }
+    void writeAll(const QByteArray& bytes);
+    // Closes both ends, as a device pulled out of its socket.
+    void hangUp();
 
 private:
     void onReadable();
-    void writeAll(const QByteArray& bytes);
 
     ControllerSim* m_controller;
     SimSession* m_session = nullptr;
+    std::function<void(const QByteArray&)> m_consumer;
     QSocketNotifier* m_notifier = nullptr;
     int m_master = -1;
     int m_slave = -1;

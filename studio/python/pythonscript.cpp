@@ -2,6 +2,7 @@
 #include <pybind11/embed.h>
 
 #include "pythonscript.h"
+#include "serialdevicepath.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -224,6 +225,13 @@ void PythonScript::pytoc(const QString &p_pyFile)
 void PythonScript::kFlashDownload(const QString &p_portName, int p_baudrate, const QString &p_fileName)
 {
     clearBuffers();
+    // The script opens what it is given: only a serial device may reach it.
+    const QString device = SerialDevicePath::resolve(p_portName);
+    if (device.isEmpty()) {
+        qWarning() << "not a serial device:" << p_portName;
+        emit kFlashFinished(false);
+        return;
+    }
     py::module_ module;
     if (!guarded([&] {
             module = moduleFromFile("kFlash.kflashwrapper", scriptFolder() + QStringLiteral("/kflashwrapper.py"));
@@ -233,7 +241,7 @@ void PythonScript::kFlashDownload(const QString &p_portName, int p_baudrate, con
         return;
     }
     const bool ok = guarded([&] {
-        module.attr("kFlash_process")(p_portName.toStdString(), p_baudrate, "bit_mic", p_fileName.toStdString());
+        module.attr("kFlash_process")(device.toStdString(), p_baudrate, "bit_mic", p_fileName.toStdString());
     });
     if (!ok)
         qWarning() << "evalFile error";

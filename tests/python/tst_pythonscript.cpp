@@ -5,6 +5,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 // The bridge against the real embedded interpreter, with scripts written by the test
 // into an application folder of its own (a blank in its path).
 class TestPythonScript : public QObject
@@ -13,6 +17,15 @@ class TestPythonScript : public QObject
 
 private:
     QTemporaryDir m_dir{QDir::tempPath() + QStringLiteral("/python bridge XXXXXX")};
+
+    int m_terminal = -1;
+    QString m_plainFileInDev;
+
+    static QByteArray readAll(const QString &p_path)
+    {
+        QFile file(p_path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
     QString writeFile(const QString &p_relative, const QByteArray &p_text)
     {
@@ -34,10 +47,20 @@ private slots:
         PythonScript::createInstance();
         QVERIFY(PythonScript::instance());
         QVERIFY(PythonScript::instance()->isReady());
+        m_terminal = posix_openpt(O_RDWR | O_NOCTTY);
+        QVERIFY(m_terminal >= 0 && grantpt(m_terminal) == 0 && unlockpt(m_terminal) == 0);
+        // A plain file where anyone may write under /dev, when this machine has such a place.
+        QFile plain(QStringLiteral("/dev/shm/tf-not-a-device-%1").arg(QCoreApplication::applicationPid()));
+        if (plain.open(QIODevice::WriteOnly))
+            m_plainFileInDev = plain.fileName();
     }
 
     void cleanupTestCase()
     {
+        if (m_terminal >= 0)
+            ::close(m_terminal);
+        if (!m_plainFileInDev.isEmpty())
+            QFile::remove(m_plainFileInDev);
         PythonScript::destroyInstance();
         QVERIFY(!PythonScript::instance());
         PythonScript::setApplicationFolder(QString());
@@ -132,7 +155,7 @@ private slots:
                                                              "    raise IOError('port gone')\n")
                                                << QList<int>{25} << false;
         QTest::newRow("arguments") << QByteArray("    assert (port, baud, board, path) == "
-                                                 "('/dev/ttyUSB0', 1500000, 'bit_mic', '/f w.kfpkg')\n"
+                                                 "('/dev/null', 1500000, 'bit_mic', '/f w.kfpkg')\n"
                                                  "    o = KFlashProgress()\n    del o\n")
                                    << QList<int>{} << true;
     }
@@ -148,7 +171,7 @@ private slots:
         PythonScript *python = PythonScript::instance();
         QSignalSpy progressSpy(python, &PythonScript::kFlashProgress);
         QSignalSpy finishedSpy(python, &PythonScript::kFlashFinished);
-        python->kFlashDownload(QStringLiteral("/dev/ttyUSB0"), 1500000, QStringLiteral("/f w.kfpkg"));
+        python->kFlashDownload(QStringLiteral("/dev/null"), 1500000, QStringLiteral("/f w.kfpkg"));
         QList<int> values;
         for (const QList<QVariant> &args : progressSpy)
             values << args.at(0).toInt();
@@ -157,13 +180,52 @@ private slots:
         QCOMPARE(finishedSpy.at(0).at(0).toBool(), finished);
     }
 
+    // Only a character device under /dev reaches the flashing script, named or by path.
+    void flashPortIsADevice_data()
+    {
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("scriptSees");
+
+        const QString terminal = QString::fromLocal8Bit(ptsname(m_terminal));
+        QTest::newRow("device path") << "/dev/null" << "/dev/null";
+        QTest::newRow("device name") << "null" << "/dev/null";
+        QTest::newRow("pseudo-terminal") << terminal << terminal;
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("no such device") << "ttyNoSuchPort9" << "";
+        QTest::newRow("file outside /dev") << m_dir.filePath("python/kflashwrapper.py") << "";
+        QTest::newRow("climbs out of /dev") << "/dev/../" + m_dir.filePath("python/kflashwrapper.py").mid(1) << "";
+        QTest::newRow("relative") << "../dev/null" << "";
+        QTest::newRow("folder") << "/dev/pts" << "";
+        QTest::newRow("doubled slash") << "/dev//null" << "";
+        QTest::newRow("option") << "-null" << "";
+        QTest::newRow("shell text") << "null; touch x" << "";
+        QTest::newRow("trailing newline") << "null\n" << "";
+        if (!m_plainFileInDev.isEmpty())
+            QTest::newRow("plain file under /dev") << m_plainFileInDev << "";
+    }
+    void flashPortIsADevice()
+    {
+        QFETCH(QString, port);
+        QFETCH(QString, scriptSees);
+        const QString seen = m_dir.filePath(QStringLiteral("port seen"));
+        QFile::remove(seen);
+        writeFile(QStringLiteral("python/kflashwrapper.py"),
+                  "def kFlash_process(port, baud, board, path):\n"
+                  "    open(" + QByteArray("'") + seen.toUtf8() + "', 'w').write(port)\n");
+        QSignalSpy finishedSpy(PythonScript::instance(), &PythonScript::kFlashFinished);
+        PythonScript::instance()->kFlashDownload(port, 1500000, QStringLiteral("f.kfpkg"));
+        QCOMPARE(finishedSpy.count(), 1);
+        QCOMPARE(finishedSpy.at(0).at(0).toBool(), !scriptSees.isEmpty());
+        QCOMPARE(QString::fromUtf8(readAll(seen)), scriptSees);
+    }
+
     void missingFlashScript()
     {
         QFile::remove(m_dir.filePath(QStringLiteral("python/kflashwrapper.py")));
         PythonScript *python = PythonScript::instance();
         QSignalSpy progressSpy(python, &PythonScript::kFlashProgress);
         QSignalSpy finishedSpy(python, &PythonScript::kFlashFinished);
-        python->kFlashDownload(QStringLiteral("p"), 115200, QStringLiteral("f"));
+        python->kFlashDownload(QStringLiteral("/dev/null"), 115200, QStringLiteral("f"));
         QCOMPARE(progressSpy.count(), 0);
         QCOMPARE(finishedSpy.count(), 1);
         QCOMPARE(finishedSpy.at(0).at(0).toBool(), false);

@@ -16,6 +16,10 @@
 #include <QtGui/private/qzipwriter_p.h>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 namespace {
 
 void writePackage(const QString &p_path, const QByteArray &p_flashList)
@@ -48,6 +52,9 @@ class TestKFlash : public QObject
 
     QTemporaryDir m_dir{QDir::tempPath() + "/tf kflash XXXXXX"};
     QStringList m_ports{"ttyUSB0", "ttyUSB1"};
+    // A terminal device that exists, for runs: the bridge passes only devices to the script.
+    int m_terminal = -1;
+    QString terminalPath() const { return QString::fromLocal8Bit(ptsname(m_terminal)); }
 
     QString package(const QString &p_kind) const
     {
@@ -67,6 +74,8 @@ private slots:
     void initTestCase()
     {
         TRText::instance()->init();
+        m_terminal = posix_openpt(O_RDWR | O_NOCTTY);
+        QVERIFY(m_terminal >= 0 && grantpt(m_terminal) == 0 && unlockpt(m_terminal) == 0);
         PythonScript::setApplicationFolder(m_dir.path());
         PythonScript::createInstance();
         QVERIFY(PythonScript::instance()->isReady());
@@ -77,6 +86,8 @@ private slots:
     }
     void cleanupTestCase()
     {
+        if (m_terminal >= 0)
+            ::close(m_terminal);
         PythonScript::destroyInstance();
         QDir(QCoreApplication::applicationDirPath() + "/firmwares").removeRecursively();
     }
@@ -147,7 +158,8 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::newRow("success") << QByteArray("    KFlashProgress.callback('fw', 100, 200, '')\n"
                                                "    KFlashProgress.callback('fw', 200, 200, '')\n"
-                                               "    assert port == 'ttyUSB1' and baud == 1500000 and board == 'bit_mic'\n"
+                                               "    assert port == '" + terminalPath().toUtf8()
+                                                   + "' and baud == 1500000 and board == 'bit_mic'\n"
                                                "    assert package.endswith('K210_FACE/UPDATE.kfpkg')\n")
                                  << true;
         QTest::newRow("raises") << QByteArray("    KFlashProgress.callback('fw', 1, 4, '')\n"
@@ -159,6 +171,8 @@ private slots:
         QFETCH(QByteArray, script);
         QFETCH(bool, ok);
         writeScript(script);
+        m_ports = QStringList{"ttyUSB0", terminalPath()};
+        auto restore = qScopeGuard([this] { m_ports = QStringList{"ttyUSB0", "ttyUSB1"}; });
         KFlashDialog dialog;
         dialog.show();
         dialog.portBox()->setCurrentIndex(1);
@@ -175,7 +189,7 @@ private slots:
         QVERIFY(dialog.isVisible());
         QVERIFY(dialog.downloadButton()->isEnabled());
         QVERIFY(!dialog.progressRow()->isHidden());
-        QCOMPARE(KFlashDialog::lastPort, QString("ttyUSB1"));
+        QCOMPARE(KFlashDialog::lastPort, terminalPath());
         const QString html = dialog.log()->toHtml();
         QVERIFY(dialog.log()->toPlainText().contains(ok ? "下载完成" : "下载失败！"));
         QVERIFY(html.contains(ok ? "#0000ff" : "#ff0000"));
