@@ -40,7 +40,8 @@ class TestShippedFirmware : public QObject
 
     QTemporaryDir m_home;
 
-    static bool shipped() { return QFileInfo(QStringLiteral(TF_BIN_DIR "/firmwares")).isDir(); }
+    // The build makes the firmware wherever the ARM tool chain is installed (scripts/setup does).
+    static bool shipped() { return !QStandardPaths::findExecutable(QStringLiteral("arm-none-eabi-gcc")).isEmpty(); }
 
 private slots:
     void initTestCase()
@@ -62,7 +63,7 @@ private slots:
     {
         QFETCH(int, type);
         if (!shipped())
-            QSKIP("no firmware was built (arm-none-eabi-gcc missing when the build was configured)");
+            QSKIP("arm-none-eabi-gcc is not installed: the build makes no firmware");
         const QString path = BuildPaths::firmwarePath(type);
         const QByteArray firmware = readFile(path);
         QVERIFY2(!firmware.isEmpty(), qPrintable(path));
