@@ -14,6 +14,14 @@ SECTIONS
     . = ALIGN(4);
   } >FLASH
 
+  /* A firmware image's header at offset 0x200 (version, model code), which the studio's
+     firmware upgrade reads; program images have none, and the section then takes no room. */
+  .fw_header ORIGIN(FLASH) + 0x200 :
+  {
+    KEEP(*(.fw_header))
+  } >FLASH
+  ASSERT(SIZEOF(.isr_vector) <= 0x200, "the vector table runs into the firmware header")
+
   .text :
   {
     . = ALIGN(4);

@@ -1,16 +1,13 @@
 #include "aboutdialog.h"
 
+#include "aboutpanel.h"
 #include "commonhelper.h"
-#include "shellfeatures.h"
 #include "trtext.h"
 #include "widgetmover.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QtDebug>
 
 aboutDialog::aboutDialog(QWidget *p_parent)
     : QDialog(p_parent)
@@ -57,6 +54,10 @@ aboutDialog::aboutDialog(QWidget *p_parent)
     m_resource->setGeometry(170, 150, 250, 24);
     m_resource->setStyleSheet(font);
 
+    // Under the labels, on the picture's lower edge: the update link and the firmware upgrade.
+    m_panel = new setting::AboutPanel(this);
+    m_panel->setGeometry(20, 180, 380, 26);
+
     new WidgetMover(this);
 
     const TRText *tr = TRText::instance();
@@ -73,21 +74,7 @@ aboutDialog::aboutDialog(QWidget *p_parent)
 
 QString aboutDialog::resourceLine()
 {
-    const ShellFeatures &features = ShellFeatures::instance();
-    if (!features.updaterExists || !features.updaterExists())
-        return QString();
-    QString resource;
-    ShellFeatures::UpdateInfo info;
-    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("UpdateInfo.json"));
-    if (features.readUpdateInfo && features.readUpdateInfo(path, info)) {
-        if (info.storedCheckSum == info.computedCheckSum)
-            resource = QString::number(info.version);
-        else
-            qDebug() << "CheckSum failed " << info.storedCheckSum << info.computedCheckSum;
-    }
-    if (resource.isEmpty())
-        resource = TRText::instance()->text(QStringLiteral("k_resource_error"));
-    return TRText::instance()->text(QStringLiteral("k_resource")) + QStringLiteral(": ") + resource;
+    return setting::AboutPanel::resourceLine();
 }
 
 void aboutDialog::paintEvent(QPaintEvent *p_event)

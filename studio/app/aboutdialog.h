@@ -4,8 +4,12 @@
 
 class QLabel;
 class QPushButton;
+namespace setting {
+class AboutPanel;
+}
 
-// The frameless box with the studio's name, version, build date and resource version.
+// The frameless box with the studio's name, version, build date and resource version, and
+// the update corner (setting::AboutPanel).
 class aboutDialog : public QDialog
 {
     Q_OBJECT
@@ -19,6 +23,7 @@ public:
     QLabel *nameLabel() const { return m_name; }
     QLabel *versionLabel() const { return m_version; }
     QLabel *resourceLabel() const { return m_resource; }
+    setting::AboutPanel *panel() const { return m_panel; }
 
 protected:
     void paintEvent(QPaintEvent *p_event) override;
@@ -30,4 +35,5 @@ private:
     QLabel *m_name;
     QLabel *m_version;
     QLabel *m_resource;
+    setting::AboutPanel *m_panel;
 };

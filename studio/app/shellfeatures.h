@@ -66,14 +66,6 @@ struct ShellFeatures
     std::function<void(QWidget *p_window)> createUpgradeDialog;
     std::function<void()> startAppUpgradeCheck;
     std::function<void()> checkFirmwareUpdates;
-    std::function<bool()> updaterExists;
-    struct UpdateInfo
-    {
-        int version = 0;
-        QString storedCheckSum;
-        QString computedCheckSum;
-    };
-    std::function<bool(const QString &p_path, UpdateInfo &p_info)> readUpdateInfo;
     std::function<void(const QString &p_url)> runHotfixCheck;
 
     // Version service: fetches one firmware file into p_target; p_done gets

@@ -34,16 +34,6 @@ void installUpgradeFeatures(ShellFeatures &p_features)
         if (s_upgradeDialog)
             s_upgradeDialog->checkFirmwareUpdates();
     };
-    p_features.updaterExists = [] { return Hotfix::updaterExists(); };
-    p_features.readUpdateInfo = [](const QString &p_path, ShellFeatures::UpdateInfo &p_info) {
-        Hotfix::UpdateInfo info;
-        if (!Hotfix::readUpdateInfo(p_path, info))
-            return false;
-        p_info.version = info.Version;
-        p_info.storedCheckSum = info.CheckSum;
-        p_info.computedCheckSum = info.checkSum();
-        return true;
-    };
     p_features.runHotfixCheck = [](const QString &p_url) {
         Hotfix *hotfix = Hotfix::current();
         if (!hotfix) {

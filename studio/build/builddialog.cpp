@@ -23,6 +23,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMetaEnum>
@@ -767,7 +768,12 @@ void buildDialog::showFirmwareInfo(const QString &p_firstLine)
     const QString latest = tr("当前固件 ") + m_controllerVersion + QLatin1Char('\n') + tr("已是最新版本无需升级");
     QString text;
     m_startButton->setEnabled(true);
-    if (m_fwReader.m_projectId != currentModelCode()) {
+    if (!QFileInfo(m_fwReader.m_filePath).isFile()) {
+        // Nothing to send: not the same fault as a file that is there but wrong.
+        text = tr("未找到固件文件") + QLatin1Char('\n') + tr("请点击“选择固件”选择固件文件");
+        m_startButton->setEnabled(false);
+        qWarning() << "no firmware file" << m_fwReader.m_filePath;
+    } else if (m_fwReader.m_projectId != currentModelCode()) {
         // A file of another model must not be sent to this controller.
         text = tr("固件格式错误或已损坏");
         m_startButton->setEnabled(false);

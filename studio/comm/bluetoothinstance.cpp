@@ -133,6 +133,12 @@ void BluetoothInstance::stopScan()
     m_backend->stopScan();
 }
 
+QString BluetoothInstance::deviceId()
+{
+    QMutexLocker locker(&m_deviceIdLock);
+    return m_deviceId;
+}
+
 void BluetoothInstance::onDiscoveryDevice(QString p_devId, QString p_name, int p_rssi)
 {
     m_deviceNames.insert(p_devId, p_name);

@@ -31,6 +31,8 @@ public:
     bool isConnected() override;
     void startScan(int btType) override;
     void stopScan() override;
+    // The device last asked to connect; empty until one is.
+    QString deviceId();
 
 signals:
     void serviceOTAStateChanged(QString p_deviceType);

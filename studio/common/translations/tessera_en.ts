@@ -3821,6 +3821,14 @@
         <translation>The firmware file is invalid or damaged</translation>
     </message>
     <message>
+        <source>未找到固件文件</source>
+        <translation>No firmware file found</translation>
+    </message>
+    <message>
+        <source>请点击“选择固件”选择固件文件</source>
+        <translation>Click “Select firmware” to choose a firmware file</translation>
+    </message>
+    <message>
         <source>当前版本：</source>
         <translation>Current version: </translation>
     </message>
@@ -4234,6 +4242,17 @@ angle</translation>
     <message>
         <source>无法启动 Python 解释器 %1</source>
         <translation>Cannot start the Python interpreter %1</translation>
+    </message>
+</context>
+<context>
+    <name>setting::AboutPanel</name>
+    <message>
+        <source>已经是最新版本</source>
+        <translation>Already the latest version</translation>
+    </message>
+    <message>
+        <source>请使用蓝牙连接机器人</source>
+        <translation>Please use Bluetooth to connect the robot</translation>
     </message>
 </context>
 </TS>

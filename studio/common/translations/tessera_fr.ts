@@ -3821,6 +3821,14 @@
         <translation>Le fichier du micrologiciel est invalide ou endommagé</translation>
     </message>
     <message>
+        <source>未找到固件文件</source>
+        <translation>Aucun fichier de micrologiciel trouvé</translation>
+    </message>
+    <message>
+        <source>请点击“选择固件”选择固件文件</source>
+        <translation>Cliquez sur « Choisir le micrologiciel » pour choisir un fichier</translation>
+    </message>
+    <message>
         <source>当前版本：</source>
         <translation>Version actuelle : </translation>
     </message>
@@ -4234,6 +4242,17 @@ angle</translation>
     <message>
         <source>无法启动 Python 解释器 %1</source>
         <translation>Impossible de démarrer l'interpréteur Python %1</translation>
+    </message>
+</context>
+<context>
+    <name>setting::AboutPanel</name>
+    <message>
+        <source>已经是最新版本</source>
+        <translation>Déjà la dernière version</translation>
+    </message>
+    <message>
+        <source>请使用蓝牙连接机器人</source>
+        <translation>Veuillez connecter le robot par Bluetooth</translation>
     </message>
 </context>
 </TS>

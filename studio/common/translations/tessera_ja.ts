@@ -3616,6 +3616,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>未找到固件文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请点击“选择固件”选择固件文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>当前版本：</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3828,6 +3836,17 @@
     <message>
         <source>无法启动 Python 解释器 %1</source>
         <translation>Python インタープリター %1 を起動できません</translation>
+    </message>
+</context>
+<context>
+    <name>setting::AboutPanel</name>
+    <message>
+        <source>已经是最新版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请使用蓝牙连接机器人</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

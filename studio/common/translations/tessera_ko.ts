@@ -3821,6 +3821,14 @@
         <translation>펌웨어 형식이 잘못되었거나 손상되었습니다</translation>
     </message>
     <message>
+        <source>未找到固件文件</source>
+        <translation>펌웨어 파일을 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>请点击“选择固件”选择固件文件</source>
+        <translation>“펌웨어 선택”을 눌러 펌웨어 파일을 고르십시오</translation>
+    </message>
+    <message>
         <source>当前版本：</source>
         <translation>현재 버전: </translation>
     </message>
@@ -4234,6 +4242,17 @@ ID</translation>
     <message>
         <source>无法启动 Python 解释器 %1</source>
         <translation>Python 인터프리터 %1을(를) 시작할 수 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>setting::AboutPanel</name>
+    <message>
+        <source>已经是最新版本</source>
+        <translation>이미 최신 버전입니다</translation>
+    </message>
+    <message>
+        <source>请使用蓝牙连接机器人</source>
+        <translation>블루투스로 로봇을 연결하십시오</translation>
     </message>
 </context>
 </TS>

@@ -3616,6 +3616,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>未找到固件文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请点击“选择固件”选择固件文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>当前版本：</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3735,6 +3743,17 @@
     </message>
     <message>
         <source>积木</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>setting::AboutPanel</name>
+    <message>
+        <source>已经是最新版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请使用蓝牙连接机器人</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

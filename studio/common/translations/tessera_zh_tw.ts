@@ -3821,6 +3821,14 @@
         <translation>固件格式錯誤或已損壞</translation>
     </message>
     <message>
+        <source>未找到固件文件</source>
+        <translation>未找到固件文件</translation>
+    </message>
+    <message>
+        <source>请点击“选择固件”选择固件文件</source>
+        <translation>請點擊“選擇固件”選擇固件文件</translation>
+    </message>
+    <message>
         <source>当前版本：</source>
         <translation>當前版本：</translation>
     </message>
@@ -4234,6 +4242,17 @@ ID</translation>
     <message>
         <source>无法启动 Python 解释器 %1</source>
         <translation>無法啟動 Python 直譯器 %1</translation>
+    </message>
+</context>
+<context>
+    <name>setting::AboutPanel</name>
+    <message>
+        <source>已经是最新版本</source>
+        <translation>已經是最新版本</translation>
+    </message>
+    <message>
+        <source>请使用蓝牙连接机器人</source>
+        <translation>請使用藍牙連接機器人</translation>
     </message>
 </context>
 </TS>
