@@ -1,5 +1,6 @@
 #include "../common/testhome.h"
 #include "application.h"
+#include "builddialog.h"
 #include "codeedittoolbar.h"
 #include "commonhelper.h"
 #include "editactionstoolbar.h"
@@ -169,6 +170,35 @@ private slots:
         for (QWidget *widget : widgets)
             QVERIFY2(!oneColour(widget->grab().toImage()), qPrintable(widget->objectName()));
         keepGrab(panel.grab().toImage(), QStringLiteral("servo-table-panel"));
+    }
+
+    // The download dialog's icon in each state: busy, failed, done.
+    void downloadDialogShowsItsIcon_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("compiling") << 0 << ":/download-icon-30x30.png";
+        QTest::newRow("connect failed") << 1 << ":/error-icon-30x30.png";
+        QTest::newRow("downloaded") << 2 << ":/download-completed-icon-30x30.png";
+    }
+    void downloadDialogShowsItsIcon()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, icon);
+        buildDialog dialog;
+        dialog.showCompiling();
+        if (state == 1)
+            dialog.onConnectCompleted(false);
+        else if (state == 2)
+            dialog.onFileSendCompleted(false, QString());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.iconPath(), icon);
+        const QImage grab = dialog.grab().toImage();
+        keepGrab(grab, QStringLiteral("download-dialog-%1").arg(state));
+        QVERIFY(!oneColour(grab.copy(89, 80, 30, 30)));
+        // The title strip behind the white title text is not white.
+        QVERIFY(grab.pixelColor(200, 4).lightness() < 230);
     }
 
     // The C and Python editors' tool bar: every button shows its picture, none falls back to its text.
