@@ -1,5 +1,7 @@
 #include "appresources.h"
 
+#include "pictures.h"
+
 #include <QtGlobal>
 
 void initAppResources()
@@ -10,4 +12,5 @@ void initAppResources()
     done = true;
     Q_INIT_RESOURCE(app);
     Q_INIT_RESOURCE(audio);
+    initPictures();
 }

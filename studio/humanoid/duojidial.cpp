@@ -1,8 +1,11 @@
 #include "duojidial.h"
 
+#include "humanoidresources.h"
+
 #include <QPainter>
 
-duojiDial::duojiDial(QWidget *p_parent) : QDial(p_parent), m_needle(QStringLiteral(":/action/zhizhen48x48.png"))
+duojiDial::duojiDial(QWidget *p_parent)
+    : QDial(p_parent), m_needle(humanoidPicture(QStringLiteral(":/action/zhizhen48x48.png")))
 {
     setRange(-15000, 15000);
     setSingleStep(100);

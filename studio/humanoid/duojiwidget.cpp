@@ -1,6 +1,7 @@
 #include "duojiwidget.h"
 
 #include "duojidial.h"
+#include "humanoidresources.h"
 
 #include <QPainter>
 #include <QStaticText>
@@ -10,7 +11,8 @@ constexpr int kPictureWidth = 48;
 }
 
 duojiWidget::duojiWidget(QWidget *p_parent)
-    : QWidget(p_parent), m_dial(new duojiDial(this)), m_background(QStringLiteral(":/action/duoji.png"))
+    : QWidget(p_parent), m_dial(new duojiDial(this)),
+      m_background(humanoidPicture(QStringLiteral(":/action/duoji.png")))
 {
     m_dial->setGeometry(0, 0, 48, 48);
     connect(m_dial, &QDial::valueChanged, this, &duojiWidget::duojiValueChanged);

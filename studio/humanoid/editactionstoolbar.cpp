@@ -1,6 +1,7 @@
 #include "editactionstoolbar.h"
 
 #include "hidcommuncation.h"
+#include "humanoidresources.h"
 #include "trtext.h"
 
 #include <QLabel>
@@ -19,13 +20,12 @@ std::function<void(QWidget *)> &aboutDialog()
 QString buttonStyle(const QString &p_normal, const QString &p_hover, const QString &p_pressed,
                     const QString &p_disabled = QString())
 {
-    const QString base = QStringLiteral(":/action/");
     QString style = QStringLiteral("QPushButton{border-image:url(%1);background:transparent;border:none;}"
                                    "QPushButton:hover{border-image:url(%2);}"
                                    "QPushButton:pressed{border-image:url(%3);}")
-                        .arg(base + p_normal, base + p_hover, base + p_pressed);
+                        .arg(p_normal, p_hover, p_pressed);
     if (!p_disabled.isEmpty())
-        style += QStringLiteral("QPushButton:disabled{border-image:url(%1);}").arg(base + p_disabled);
+        style += QStringLiteral("QPushButton:disabled{border-image:url(%1);}").arg(p_disabled);
     return style + QStringLiteral("QPushButton::menu-indicator{image:none;}");
 }
 
@@ -40,19 +40,27 @@ struct ButtonRow {
 
 // new, open, save, undo, redo, download, play, connect, disconnect.
 const ButtonRow kButtons[] = {
-    {"new-icon-nol-48x34.png", "new-icon-hover-48x34.png", "new-icon-pre-48x34.png", "", QT_TRANSLATE_NOOP("editactionstoolbar", "新建"), false},
-    {"import-nol-48x34.png", "import-hover-48x34.png", "import-pre-48x34.png", "", QT_TRANSLATE_NOOP("editactionstoolbar", "打开"), false},
-    {"save-nol-48x34.png", "save-hover-48x34.png", "save-icon-pre-48x34.png", "", QT_TRANSLATE_NOOP("editactionstoolbar", "保存"), false},
-    {"undo_nol_std.png", "undo_hover_std.png", "undo_pre_std.png", "undo_nol_disable_std.png", "k_undo", true},
-    {"redo_nol_std.png", "redo_hover_std.png", "redo_pre_std.png", "redo_nol_disable_std.png", "k_redo", true},
-    {"download-icon-nol-48x34.png", "download-icon-hover-48x34.png", "download-icon-pre-48x34.png",
-     "down_dis_48x34.png", QT_TRANSLATE_NOOP("editactionstoolbar", "下载"), false},
-    {"bofangdongzuo-icon-nol-48x34.png", "bofangdongzuo-icon-hover-48x34.png", "bofangdongzuo-icon-pre-48x34.png",
-     "bofangdongzuo-icon-dis-48x34.png", QT_TRANSLATE_NOOP("editactionstoolbar", "播放"), false},
-    {"connection-icon-nol-48x34.png", "connection-icon-hover-48x34.png", "connection-icon-pre-48x34.png", "",
-     QT_TRANSLATE_NOOP("editactionstoolbar", "连接"), false},
-    {"disconnect-icon-nol-48x34.png", "disconnect-icon-hover-48x34.png", "disconnect-icon-pre-48x34.png",
-     "disconnect_dis_48x34.png", QT_TRANSLATE_NOOP("editactionstoolbar", "断开"), false},
+    {":/action/new-icon-nol-48x34.png", ":/action/new-icon-hover-48x34.png", ":/action/new-icon-pre-48x34.png", "",
+     QT_TRANSLATE_NOOP("editactionstoolbar", "新建"), false},
+    {":/action/import-nol-48x34.png", ":/action/import-hover-48x34.png", ":/action/import-pre-48x34.png", "",
+     QT_TRANSLATE_NOOP("editactionstoolbar", "打开"), false},
+    {":/action/save-nol-48x34.png", ":/action/save-hover-48x34.png", ":/action/save-icon-pre-48x34.png", "",
+     QT_TRANSLATE_NOOP("editactionstoolbar", "保存"), false},
+    {":/action/undo_nol_std.png", ":/action/undo_hover_std.png", ":/action/undo_pre_std.png",
+     ":/action/undo_nol_disable_std.png", "k_undo", true},
+    {":/action/redo_nol_std.png", ":/action/redo_hover_std.png", ":/action/redo_pre_std.png",
+     ":/action/redo_nol_disable_std.png", "k_redo", true},
+    {":/action/download-icon-nol-48x34.png", ":/action/download-icon-hover-48x34.png",
+     ":/action/download-icon-pre-48x34.png", ":/action/down_dis_48x34.png",
+     QT_TRANSLATE_NOOP("editactionstoolbar", "下载"), false},
+    {":/action/bofangdongzuo-icon-nol-48x34.png", ":/action/bofangdongzuo-icon-hover-48x34.png",
+     ":/action/bofangdongzuo-icon-pre-48x34.png", ":/action/bofangdongzuo-icon-dis-48x34.png",
+     QT_TRANSLATE_NOOP("editactionstoolbar", "播放"), false},
+    {":/action/connection-icon-nol-48x34.png", ":/action/connection-icon-hover-48x34.png",
+     ":/action/connection-icon-pre-48x34.png", "", QT_TRANSLATE_NOOP("editactionstoolbar", "连接"), false},
+    {":/action/disconnect-icon-nol-48x34.png", ":/action/disconnect-icon-hover-48x34.png",
+     ":/action/disconnect-icon-pre-48x34.png", ":/action/disconnect_dis_48x34.png",
+     QT_TRANSLATE_NOOP("editactionstoolbar", "断开"), false},
 };
 
 QLabel *separator(QWidget *p_parent, const QString &p_picture)
@@ -73,6 +81,7 @@ void editactionstoolbar::setAboutDialog(std::function<void(QWidget *)> p_show)
 
 editactionstoolbar::editactionstoolbar(QWidget *p_parent) : QWidget(p_parent)
 {
+    initHumanoidResources();
     setFixedHeight(34);
     for (int i = 0; i < 9; ++i) {
         const ButtonRow &row = kButtons[i];
@@ -102,16 +111,17 @@ editactionstoolbar::editactionstoolbar(QWidget *p_parent) : QWidget(p_parent)
     x += 10;
     m_toFlow = new QPushButton(this);
     m_toFlow->setGeometry(x, 0, 48, 34);
-    m_toFlow->setStyleSheet(buttonStyle(QStringLiteral("icon-liuchengtuqiehuan-48x34.png"),
-                                        QStringLiteral("icon-liuchengtuqiehuan-hover-48x34.png"),
-                                        QStringLiteral("icon-liuchengtuqiehuan-pre-48x34.png")));
+    m_toFlow->setStyleSheet(buttonStyle(QStringLiteral(":/action/icon-liuchengtuqiehuan-48x34.png"),
+                                        QStringLiteral(":/action/icon-liuchengtuqiehuan-hover-48x34.png"),
+                                        QStringLiteral(":/action/icon-liuchengtuqiehuan-pre-48x34.png")));
     m_toFlow->setToolTip(tr("切换到流程图"));
     m_toFlow->setShortcut(Qt::Key_F4);
 
     m_more = new QPushButton(this);
     m_more->resize(68, 34);
-    m_more->setStyleSheet(buttonStyle(QStringLiteral("gengduo-nol.png"), QStringLiteral("gengduo-hover.png"),
-                                      QStringLiteral("gengduo-pre.png")));
+    m_more->setStyleSheet(buttonStyle(QStringLiteral(":/action/gengduo-nol.png"),
+                                      QStringLiteral(":/action/gengduo-hover.png"),
+                                      QStringLiteral(":/action/gengduo-pre.png")));
     m_menu = new QMenu(this);
     m_menu->setStyleSheet(QStringLiteral(
         "QMenu{background-color:white;border:none;}"
@@ -151,8 +161,10 @@ void editactionstoolbar::showPlayState()
 {
     onlineRunning = false;
     playButton()->setStyleSheet(buttonStyle(
-        QStringLiteral("bofangdongzuo-icon-nol-48x34.png"), QStringLiteral("bofangdongzuo-icon-hover-48x34.png"),
-        QStringLiteral("bofangdongzuo-icon-pre-48x34.png"), QStringLiteral("bofangdongzuo-icon-dis-48x34.png")));
+        QStringLiteral(":/action/bofangdongzuo-icon-nol-48x34.png"),
+        QStringLiteral(":/action/bofangdongzuo-icon-hover-48x34.png"),
+        QStringLiteral(":/action/bofangdongzuo-icon-pre-48x34.png"),
+        QStringLiteral(":/action/bofangdongzuo-icon-dis-48x34.png")));
     playButton()->setToolTip(tr("播放"));
 }
 
@@ -176,9 +188,9 @@ void editactionstoolbar::OnOline()
         showPlayState();
     } else {
         onlineRunning = true;
-        playButton()->setStyleSheet(buttonStyle(QStringLiteral("tingzhidongzuo-icon-nol-48x34.png"),
-                                                QStringLiteral("tingzhidongzuo-icon-hover-48x34.png"),
-                                                QStringLiteral("tingzhidongzuo-icon-pre-48x34.png")));
+        playButton()->setStyleSheet(buttonStyle(QStringLiteral(":/action/tingzhidongzuo-icon-nol-48x34.png"),
+                                                QStringLiteral(":/action/tingzhidongzuo-icon-hover-48x34.png"),
+                                                QStringLiteral(":/action/tingzhidongzuo-icon-pre-48x34.png")));
         playButton()->setToolTip(tr("停止"));
     }
     emit runOnlineSignal(onlineRunning);

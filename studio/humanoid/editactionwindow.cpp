@@ -1,5 +1,6 @@
 #include "editactionwindow.h"
 
+#include "humanoidresources.h"
 #include "serveenablewidget.h"
 
 #include <QBoxLayout>
@@ -42,6 +43,7 @@ QString tr(const char *p_text)
 
 void editActionWindow::setupUi(QWidget *p_widget)
 {
+    initHumanoidResources();
     p_widget->resize(1376, 825);
 
     auto *pagePanel = new QWidget(p_widget);

@@ -1,5 +1,7 @@
 #include "humanoidresources.h"
 
+#include "pictures.h"
+
 #include <QtGlobal>
 
 // Q_INIT_RESOURCE may not be used inside a namespace; the static library needs it
@@ -11,4 +13,11 @@ void initHumanoidResources()
         return;
     done = true;
     Q_INIT_RESOURCE(humanoid);
+    initPictures();
+}
+
+QPixmap humanoidPicture(const QString &p_path)
+{
+    initHumanoidResources();
+    return QPixmap(p_path);
 }

@@ -1,5 +1,7 @@
 #include "humanservegroup.h"
 
+#include "humanoidresources.h"
+
 #include "propertieswidget.h"
 #include "serveedit.h"
 #include "actionchannel.h"
@@ -71,7 +73,7 @@ int anchorY(const HumanServeGroup::Leader &p_leader)
 }  // namespace
 
 HumanServeGroup::HumanServeGroup(QWidget *p_parent)
-    : ServeGroupBase(p_parent), m_bodyPixmap(QStringLiteral(":/action/action-human.png")),
+    : ServeGroupBase(p_parent), m_bodyPixmap(humanoidPicture(QStringLiteral(":/action/action-human.png"))),
       m_properties(new PropertiesWidget(this))
 {
     setObjectName(QStringLiteral("HumanServeGroup"));

@@ -2,6 +2,7 @@
 
 #include "delegate2.h"
 #include "duojiwidget.h"
+#include "humanoidresources.h"
 #include "motortableitem.h"
 #include "scrollbarstyle.h"
 #include "actionchannel.h"
@@ -46,6 +47,7 @@ QString trForm(const char *p_text)
 
 ServeGroupWidget::ServeGroupWidget(QWidget *p_parent) : ServeGroupBase(p_parent)
 {
+    initHumanoidResources();
     groupBox_4 = new QGroupBox(this);
     groupBox_4->setObjectName(QStringLiteral("groupBox_4"));
     groupBox_4->setGeometry(990, 34, 340, 781);

@@ -1,10 +1,12 @@
 #include "zwdial.h"
 
+#include "humanoidresources.h"
+
 #include <QPainter>
 
 ZWDial::ZWDial(QWidget *p_parent)
-    : QDial(p_parent), m_face(QStringLiteral(":/action/dial_bg_116x116.png")),
-      m_pointer(QStringLiteral(":/action/zhizhen_24x76.png"))
+    : QDial(p_parent), m_face(humanoidPicture(QStringLiteral(":/action/dial_bg_116x116.png"))),
+      m_pointer(humanoidPicture(QStringLiteral(":/action/zhizhen_24x76.png")))
 {
     setRange(-15000, 15000);
 }

@@ -1,0 +1,14 @@
+#include "pictures.h"
+
+#include <QtGlobal>
+
+// Q_INIT_RESOURCE may not be used inside a namespace; the static library needs it called once
+// before the first picture is used.
+void initPictures()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    Q_INIT_RESOURCE(pictures);
+}
