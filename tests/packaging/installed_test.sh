@@ -91,7 +91,7 @@ echo "$(wc -l <"$work/t/files.txt") installed paths, none names $src or $build"
 in_root id pupil >/dev/null 2>&1 || in_root useradd --create-home --shell /bin/sh pupil || fail "useradd"
 as_pupil() { chroot --userspec=pupil:pupil "$R" env -i HOME=/home/pupil PATH=/usr/bin:/bin LANG=C.UTF-8 \
   QT_QPA_PLATFORM=offscreen "$@"; }
-in_root sh -c 'cd /home/pupil && test -w . && test ! -w /usr/lib/tile-foundry' || fail "pupil's folders"
+as_pupil sh -c 'test -w "$HOME" && test ! -w /usr/lib/tile-foundry' || fail "pupil cannot write their home or can write the studio's folder"
 
 # ---- the command, a project, the simulated controller over TCP ----
 in_root /tmp/controller-sim --tcp 20224 --listen 0.0.0.0 >"$work/t/sim.txt" 2>&1 &
