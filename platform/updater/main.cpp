@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-// ZelvorineUpdater -cmd check|download -url <resource address> -pack true
-// ZelvorineUpdater -cmd fix -ppid <studio pid> -ppfp <studio path> -pack true -ui true
+// tile-foundry-updater -cmd check|download -url <resource address> -pack true
+// tile-foundry-updater -cmd fix -ppid <studio pid> -ppfp <studio path> -pack true -ui true
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);

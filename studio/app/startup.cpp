@@ -120,6 +120,7 @@ void initServices()
     if (QScreen *screen = QGuiApplication::primaryScreen())
         qDebug() << "primaryScreen" << screen->size();
 
+    QApplication::setWindowIcon(applicationIcon());
     CommonHelper::loadStyleSheet(QStringLiteral(":/style-outside-school.qss"));
     QFont font = CommonHelper::appFont();
     font.setPixelSize(12);

@@ -47,16 +47,28 @@ bool folderWritable(const QString &p_folder)
     return g_writableCheck(p_folder);
 }
 
-// A developer build finds the build tree of the source checkout: it is never written
-// into, so builds leave the working copy clean.
+// A build folder carries this file beside its executables (never installed): the path of
+// the source checkout's build tree, relative to the file's folder.
+const QString kSourceTreeMarker = QStringLiteral("source-buildtree");
+
+QString sourceBuildTree()
+{
+    const QString folder = QCoreApplication::applicationDirPath();
+    QFile marker(folder + QLatin1Char('/') + kSourceTreeMarker);
+    if (!marker.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    const QString relative = QString::fromUtf8(marker.readLine(4096)).trimmed();
+    if (relative.isEmpty() || QDir::isAbsolutePath(relative))
+        return QString();
+    return QDir::cleanPath(folder + QLatin1Char('/') + relative);
+}
+
+// The source checkout's build tree is never written into, so builds leave the working
+// copy clean. It keeps the firmware sources beside it; an installed tree has them in src/.
 bool isSourceTree(const QString &p_root)
 {
-#ifdef TF_SOURCE_BUILDTREE
-    return QDir::cleanPath(p_root) == QDir::cleanPath(QStringLiteral(TF_SOURCE_BUILDTREE));
-#else
-    Q_UNUSED(p_root)
-    return false;
-#endif
+    return !QFileInfo(p_root + QStringLiteral("/src/firmware/runtime")).isDir()
+           && QFileInfo(p_root + QStringLiteral("/../firmware/runtime")).isDir();
 }
 
 } // namespace
@@ -78,9 +90,9 @@ QStringList BuildPaths::buildTreeCandidates()
         candidates << g_buildTreeRoot;
     candidates << applicationFolder() + QLatin1Char('/') + kInstalledTreeName
                << applicationFolder() + QStringLiteral("/buildtree");
-#ifdef TF_SOURCE_BUILDTREE
-    candidates << QStringLiteral(TF_SOURCE_BUILDTREE);
-#endif
+    const QString source = sourceBuildTree();
+    if (!source.isEmpty())
+        candidates << source;
     return candidates;
 }
 

@@ -7,8 +7,8 @@
 
 // Where the build tree, the model projects and the firmware files are.
 // The build tree is looked up in this order: a folder set by the caller (tests),
-// "Brontel_Module_GCC" then "buildtree" beside the executable, and in a developer
-// build the source tree's "buildtree".
+// "Brontel_Module_GCC" then "buildtree" beside the executable, and in a build folder
+// the source checkout's "buildtree" that the folder's "source-buildtree" file names.
 class BuildPaths
 {
 public:

@@ -97,9 +97,15 @@ Hotfix::Hotfix(const QString &p_url, QObject *p_parent) : QObject(p_parent), pro
 
 void Hotfix::computeUpdaterPath()
 {
+#ifdef Q_OS_WIN
     updaterPath = appFolder()
                   + (DeviceInfo::isNative64Bit() ? QStringLiteral("/ZelvorineUpdater-x64.exe")
                                                  : QStringLiteral("/ZelvorineUpdater-x32.exe"));
+#else
+    // The updater is this build's own program; the resource server names its files in
+    // "UpdateInfo.json", so no peer depends on this name.
+    updaterPath = appFolder() + QStringLiteral("/tile-foundry-updater");
+#endif
 }
 
 bool Hotfix::updaterExists()

@@ -45,6 +45,8 @@ private slots:
         QTest::mouseClick(editor()->form()->btn_add_page, Qt::LeftButton);
         QCOMPARE(editor()->form()->tableWidget_page->rowCount(), 2);
         QTRY_VERIFY(MainWindow::isProjectModified());
+        // A picture of the page for a look by eye (docs/pictures/take takes it for the README).
+        QVERIFY(m_window->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/humanoid.png")));
 
         // Saved under a folder whose name has a blank, and read back.
         QDir(m_dir.path()).mkdir(QStringLiteral("my robots"));

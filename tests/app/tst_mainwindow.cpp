@@ -154,6 +154,19 @@ private slots:
     }
 
     // The TCP host box says what it asks for, pre-filled with this machine's own address.
+    // The window carries the studio's own icon, drawn at the sizes a desktop asks for.
+    void windowHasTheStudioIcon()
+    {
+        const QIcon icon = m_window->windowIcon();
+        QVERIFY(!icon.isNull());
+        for (const int side : {16, 48, 256})
+            QCOMPARE(icon.actualSize(QSize(side, side)), QSize(side, side));
+        const QImage image = icon.pixmap(QSize(48, 48)).toImage();
+        // Opaque tile in the middle, transparent corner outside the rounded square.
+        QCOMPARE(qAlpha(image.pixel(24, 24)), 255);
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    }
+
     void tcpHostBoxIsTitled()
     {
         QString title;

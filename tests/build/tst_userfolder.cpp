@@ -57,7 +57,13 @@ private slots:
     {
         QFETCH(bool, installed);
         QTemporaryDir app(QDir::tempPath() + "/Zelvorine tessera app-XXXXXX");
-        if (installed) {
+        // The package's test points this at the studio a .deb installed.
+        const QString installedApp = qEnvironmentVariable("TF_INSTALLED_APP_DIR");
+        const QString appFolder = installed && !installedApp.isEmpty() ? installedApp : app.path();
+        if (installed && !installedApp.isEmpty()) {
+            QVERIFY2(QFileInfo(appFolder + "/Brontel_Module_GCC/mk").isDir(), qPrintable(appFolder));
+            BuildPaths::setApplicationFolder(appFolder);
+        } else if (installed) {
             const QString tree = app.path() + "/Brontel_Module_GCC";
             QCOMPARE(QProcess::execute("make", {"-s", "-C", qEnvironmentVariable("TF_SOURCE_DIR") + "/buildtree", "install",
                                                 "DESTDIR=" + tree}),
@@ -82,12 +88,12 @@ private slots:
         const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
         QVERIFY2(dataFolder.contains(" tessera") && dataFolder.contains(QString::fromUtf8("Zoë")), qPrintable(dataFolder));
         // Root may write the installed tree and builds there; anyone else in the data folder.
-        const QString buildRoot = installed && getuid() == 0 ? app.path() + "/Brontel_Module_GCC" : dataFolder + "/buildtree";
+        const QString buildRoot = installed && getuid() == 0 ? appFolder + "/Brontel_Module_GCC" : dataFolder + "/buildtree";
         QVERIFY2(dialog.imagePath().startsWith(buildRoot + "/Brontel_Module7/example/"), qPrintable(dialog.imagePath()));
         if (installed && getuid() != 0) {
             // The sources of the copy are the installed tree's.
             QCOMPARE(QFileInfo(dataFolder + "/buildtree/src/firmware").symLinkTarget(),
-                     app.path() + "/Brontel_Module_GCC/src/firmware");
+                     appFolder + "/Brontel_Module_GCC/src/firmware");
         }
         const QByteArray image = readFile(dialog.imagePath());
         QVERIFY(image.size() > 1024);

@@ -249,6 +249,13 @@ private slots:
         QCOMPARE(error.size(), 1);
     }
 
+    // The studio looks for the updater under the name the build gives it.
+    void updaterIsLookedForUnderItsBuiltName()
+    {
+        Hotfix hotfix("https://example.invalid/", nullptr);
+        QCOMPARE(QFileInfo(Hotfix::updaterPath).fileName(), QFileInfo(QStringLiteral(TF_UPDATER)).fileName());
+    }
+
     void missingUpdaterIsAnError()
     {
         Hotfix hotfix("https://example.invalid/", nullptr);
