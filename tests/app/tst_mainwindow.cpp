@@ -837,6 +837,7 @@ private slots:
     void hostileProgramNameFromAProject()
     {
         QFETCH(QString, name);
+        QFile::remove(QDir::home().filePath(QStringLiteral("X")));
         m_saveName = m_dir.filePath(QStringLiteral("hostile.zvj"));
         QCOMPARE(m_window->saveScriptView(), int(MainWindow::Saved));
         const QString path = m_window->currentFilePath();
@@ -850,8 +851,14 @@ private slots:
         settle();
         QCOMPARE(m_window->toolBar()->programName(), name);
 
+        // A type that builds at once, without looking for a controller first.
+        const int type = CommonHelper::instance()->controllerType();
+        CommonHelper::instance()->setControllerType(5, false);
         m_keepModals = true;
-        auto restore = qScopeGuard([this] { m_keepModals = false; });
+        auto restore = qScopeGuard([this, type] {
+            m_keepModals = false;
+            CommonHelper::instance()->setControllerType(type, false);
+        });
         buildDialog::Outcome outcome = buildDialog::Outcome::Pending;
         QString message;
         QElapsedTimer clock;
@@ -870,10 +877,10 @@ private slots:
         QTest::mouseClick(m_window->toolBar()->findChild<QPushButton *>(QStringLiteral("ZWToolBar_Download")),
                           Qt::LeftButton);
         watch.stop();
-        QCOMPARE(outcome, buildDialog::Outcome::Failed);
-        QCOMPARE(message.split(QLatin1Char('\n')).value(1), buildDialog::tr("程序名只能由最多6个英文字母和数字组成"));
         QTest::qWait(200);
         QVERIFY(!QFile::exists(QDir::home().filePath(QStringLiteral("X"))));
+        QCOMPARE(outcome, buildDialog::Outcome::Failed);
+        QCOMPARE(message.split(QLatin1Char('\n')).value(1), buildDialog::tr("程序名只能由最多6个英文字母和数字组成"));
     }
 
     void toolsEntryFollowsKeys()
