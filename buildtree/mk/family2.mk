@@ -7,6 +7,8 @@
 
 TARGET_NAME ?=
 USER_TASK_NUMBER ?= 0
+# Refuses a hostile or malformed name or task count before either is expanded.
+include $(BUILDTREE)/mk/arguments.mk
 
 FW_SOURCE_ROOT ?= $(if $(wildcard $(BUILDTREE)/src/firmware/objects),$(BUILDTREE)/src,$(BUILDTREE)/..)
 OBJECTS_DIR ?= $(FW_SOURCE_ROOT)/firmware/objects
@@ -23,14 +25,6 @@ AR := $(CROSS)ar
 
 OBJDIR := objects
 LIBDIR := $(OBJDIR)/lib
-
-bad_name := $(strip $(foreach c,/ \ : * ? % ; " ' < > |,$(findstring $(c),$(TARGET_NAME))))
-ifneq ($(bad_name)$(word 2,$(TARGET_NAME)),)
-$(error TARGET_NAME "$(TARGET_NAME)" must not contain path separators, blanks or any of : * ? % ; " ' < > |)
-endif
-ifneq ($(shell echo '$(USER_TASK_NUMBER)' | grep -Ex '[0-9]{1,3}'),$(USER_TASK_NUMBER))
-$(error USER_TASK_NUMBER "$(USER_TASK_NUMBER)" must be a number from 0 to 999)
-endif
 
 SLOT ?= $(or $(patsubst APP_%,%,$(filter APP_1 APP_2 APP_3 APP_4,$(TARGET_NAME))),1)
 

@@ -8,6 +8,8 @@
 TARGET_NAME ?=
 USER_TASK_NUMBER ?= 0
 IMAGE_EXT ?= bin
+# Refuses a hostile or malformed name or task count before either is expanded.
+include $(BUILDTREE)/mk/arguments.mk
 
 # Sources of the runtime and the platform: src/ of an installed tree, else this repository.
 FW_SOURCE_ROOT ?= $(if $(wildcard $(BUILDTREE)/src/firmware/runtime),$(BUILDTREE)/src,$(BUILDTREE)/..)
@@ -23,16 +25,6 @@ AR := $(CROSS)ar
 
 OBJDIR := objects
 LIBDIR := $(OBJDIR)/lib
-
-# The target name becomes a file name: refuse names that would leave objects/ or that
-# make cannot carry (path separators, blanks, make's own special characters).
-bad_name := $(strip $(foreach c,/ \ : * ? % ; " ' < > |,$(findstring $(c),$(TARGET_NAME))))
-ifneq ($(bad_name)$(word 2,$(TARGET_NAME)),)
-$(error TARGET_NAME "$(TARGET_NAME)" must not contain path separators, blanks or any of : * ? % ; " ' < > |)
-endif
-ifneq ($(shell echo '$(USER_TASK_NUMBER)' | grep -Ex '[0-9]{1,3}'),$(USER_TASK_NUMBER))
-$(error USER_TASK_NUMBER "$(USER_TASK_NUMBER)" must be a number from 0 to 999)
-endif
 
 # APP_1..APP_4 select their flash slot; every other name is linked for slot 1, the slot the
 # bootloader and the runtime fall back to.

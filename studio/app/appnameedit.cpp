@@ -15,7 +15,7 @@ AppNameEdit::AppNameEdit(QWidget *p_parent)
     m_lineEdit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_lineEdit->setText(QStringLiteral("RunA"));
     m_lineEdit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[a-zA-Z0-9]{0,6}")), m_lineEdit));
+        new QRegularExpressionValidator(QRegularExpression(QLatin1String(kProgramNamePattern)), m_lineEdit));
 
     fillProgramSlotTable(CommonHelper::instance()->controllerType());
 

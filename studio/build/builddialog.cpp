@@ -258,6 +258,8 @@ int buildDialog::build(const QString &p_name, const QString &p_code, int p_taskC
 
 void buildDialog::startBuild(const QString &p_name, const QString &p_code, int p_taskCount)
 {
+    if (refuseRequest(p_name, p_taskCount))
+        return;
     const int type = currentType();
     if (type == 1 || type == 6) {
         showCompiling();
@@ -295,6 +297,8 @@ void buildDialog::compile(const QString &p_name, const QString &p_code, int p_ta
     m_name = p_name;
     m_code = p_code;
     m_taskCount = p_taskCount;
+    if (refuseRequest(p_name, p_taskCount))
+        return;
     const BuildPlan plan = BuildJob::plan(p_name, p_taskCount);
     m_programSlot = plan.programSlot;
     m_imagePath = plan.imagePath;
@@ -304,13 +308,6 @@ void buildDialog::compile(const QString &p_name, const QString &p_code, int p_ta
 
     // An unwritten program or a stale image must never reach the controller.
     QString error;
-    if (!BuildJob::isSafeTargetName(plan.targetName)) {
-        m_progress->hide();
-        m_buildOutput = QStringLiteral("invalid program name ") + plan.targetName;
-        fail(tr_("k_compile_fail"));
-        qCritical() << "compile error " << m_buildOutput;
-        return;
-    }
     if (!BuildJob::writeCode(plan.folder, p_code, &error)) {
         m_progress->hide();
         m_buildOutput = error;
@@ -390,6 +387,25 @@ void buildDialog::failBuild()
     const QStringList toolErrors = BuildJob::toolErrors(m_buildOutput);
     fail(toolErrors.isEmpty() ? tr_("k_compile_fail")
                               : tr_("k_compile_fail") + QLatin1Char('\n') + toolErrors.join(QLatin1Char('\n')));
+}
+
+bool buildDialog::refuseRequest(const QString &p_name, int p_taskCount)
+{
+    const BuildJob::Refusal refusal = BuildJob::check(p_name, p_taskCount);
+    if (refusal == BuildJob::Refusal::None)
+        return false;
+    showCompiling();
+    m_progress->hide();
+    // The name is not shown: it may come from a project file and hold anything.
+    if (refusal == BuildJob::Refusal::ProgramName) {
+        m_buildOutput = QStringLiteral("program name refused");
+        fail(tr_("k_compile_fail") + QLatin1Char('\n') + tr("程序名只能由最多6个英文字母和数字组成"));
+    } else {
+        m_buildOutput = QStringLiteral("task count %1 refused").arg(p_taskCount);
+        fail(tr_("k_compile_fail"));
+    }
+    qCritical() << "compile error " << m_buildOutput;
+    return true;
 }
 
 QStringList buildDialog::compileErrors() const

@@ -132,6 +132,8 @@ private:
     void setIcon(const QString &p_path);
     void fail(const QString &p_text);
     void failBuild();
+    // Ends the build with a message when its name or task count must not reach make.
+    bool refuseRequest(const QString &p_name, int p_taskCount);
     void succeed(const QString &p_text);
     void startCheckPoll(int p_purpose);
     // One HID query answered within the type-query time; p_done gets 1 on time-out.

@@ -13,12 +13,9 @@ BuildPlan BuildJob::plan(const QString &p_name, int p_taskCount)
 {
     const int type = CommonHelper::instance()->controllerType();
     BuildPlan plan;
-    plan.targetName = p_name;
-    if (usesProgramSlots(type) && programSlotTable.contains(p_name)) {
-        const ProgramSlot &row = programSlotTable[p_name];
-        plan.targetName = row.targetName;
-        plan.programSlot = row.slot;
-    }
+    const ProgramSlot slot = target(p_name);
+    plan.targetName = slot.targetName;
+    plan.programSlot = slot.slot;
     plan.folder = BuildPaths::writableModelFolder(type);
     plan.imagePath = plan.folder + QStringLiteral("/build/gcc/objects/") + plan.targetName + QLatin1Char('.')
                      + CommonHelper::firmwareExtension();
@@ -30,10 +27,20 @@ BuildPlan BuildJob::plan(const QString &p_name, int p_taskCount)
     return plan;
 }
 
-bool BuildJob::isSafeTargetName(const QString &p_name)
+ProgramSlot BuildJob::target(const QString &p_name)
 {
-    return !p_name.contains(QLatin1Char('/')) && !p_name.contains(QLatin1Char('\\')) && p_name != QLatin1String(".")
-           && p_name != QLatin1String("..");
+    if (usesProgramSlots(CommonHelper::instance()->controllerType()) && programSlotTable.contains(p_name))
+        return programSlotTable.value(p_name);
+    return ProgramSlot{p_name, p_name, 0};
+}
+
+BuildJob::Refusal BuildJob::check(const QString &p_name, int p_taskCount)
+{
+    if (target(p_name).slot == 0 && !isAllowedProgramName(p_name))
+        return Refusal::ProgramName;
+    if (p_taskCount < 0 || p_taskCount > kMaxTaskCount)
+        return Refusal::TaskCount;
+    return Refusal::None;
 }
 
 bool BuildJob::writeCode(const QString &p_folder, const QString &p_code, QString *p_error)

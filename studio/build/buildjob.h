@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+struct ProgramSlot;
+
 // What one build of a program for the current controller type runs and produces.
 struct BuildPlan
 {
@@ -25,9 +27,19 @@ public:
     // The motion image of type 20 sits at this offset of the built image.
     static constexpr qint64 kMotionImageOffset = 0x20000;
 
+    // The highest task count the build tree takes.
+    static constexpr int kMaxTaskCount = 999;
+
+    // Why a request must not reach make: its values come from project files and editors.
+    enum class Refusal { None, ProgramName, TaskCount };
+
     static BuildPlan plan(const QString &p_name, int p_taskCount);
-    // The target name becomes a file name in the objects folder: no folders in it.
-    static bool isSafeTargetName(const QString &p_name);
+    // The target name and slot a program name builds as on the current controller type
+    // (slot 0: the name itself).
+    static ProgramSlot target(const QString &p_name);
+    // A slot's target name comes from the studio's own table; any other name must keep the
+    // program-name rule, since it becomes a file name and a word of make's command line.
+    static Refusal check(const QString &p_name, int p_taskCount);
     // Writes the whole program or nothing; false with a message on failure.
     static bool writeCode(const QString &p_folder, const QString &p_code, QString *p_error = nullptr);
     // The lines of make's error output about user_main.c, without their path prefix.

@@ -1,6 +1,10 @@
 #include "programslottable.h"
 
+#include <QRegularExpression>
+
 QMap<QString, ProgramSlot> programSlotTable;
+
+const char kProgramNamePattern[] = "[a-zA-Z0-9]{0,6}";
 
 namespace {
 
@@ -23,4 +27,10 @@ void fillProgramSlotTable(int p_type)
 bool usesProgramSlots(int p_type)
 {
     return p_type == 2 || p_type == 16 || p_type == 19;
+}
+
+bool isAllowedProgramName(const QString &p_name)
+{
+    static const QRegularExpression rule(QRegularExpression::anchoredPattern(QLatin1String(kProgramNamePattern)));
+    return rule.match(p_name).hasMatch();
 }

@@ -20,3 +20,9 @@ extern QMap<QString, ProgramSlot> programSlotTable;
 void fillProgramSlotTable(int p_type);
 // Types whose builds consult the table.
 bool usesProgramSlots(int p_type);
+
+// The rule of a free program name, the name field's validator: at most six ASCII letters
+// and digits, empty allowed.
+extern const char kProgramNamePattern[];
+// Whether a name keeps that rule; only such a name (or a slot's target name) reaches make.
+bool isAllowedProgramName(const QString &p_name);

@@ -1,5 +1,6 @@
 #include "wholefilewriter.h"
 
+#include <QBuffer>
 #include <QSaveFile>
 #include <QtDebug>
 
@@ -13,6 +14,14 @@ WholeFileWriter::WholeFileWriter(const QString &p_path) : m_path(p_path) {}
 
 bool WholeFileWriter::write(const QByteArray &p_bytes)
 {
+    QBuffer source;
+    source.setData(p_bytes);
+    source.open(QIODevice::ReadOnly);
+    return copyFrom(source);
+}
+
+bool WholeFileWriter::copyFrom(QIODevice &p_source)
+{
     m_error.clear();
     QSaveFile file(m_path);
     file.setDirectWriteFallback(m_directWriteFallback);
@@ -22,17 +31,28 @@ bool WholeFileWriter::write(const QByteArray &p_bytes)
         return false;
     }
     qint64 done = 0;
-    while (done < p_bytes.size()) {
-        const qint64 size = qMin(kChunkSize, p_bytes.size() - done);
-        const qint64 written = writeChunk(file, p_bytes.constData() + done, size);
-        if (written <= 0 || written > size) {
-            m_error = file.error() != QFileDevice::NoError ? file.errorString()
-                                                            : QStringLiteral("short write (disk full?)");
-            qWarning() << "write failed after" << done << "of" << p_bytes.size() << "bytes:" << m_path << m_error;
+    while (!p_source.atEnd()) {
+        const QByteArray chunk = p_source.read(kChunkSize);
+        if (chunk.isEmpty()) {
+            m_error = p_source.errorString();
+            qWarning() << "read failed after" << done << "bytes:" << m_path << m_error;
             file.cancelWriting();
             return false;
         }
-        done += written;
+        qint64 taken = 0;
+        while (taken < chunk.size()) {
+            const qint64 size = chunk.size() - taken;
+            const qint64 written = writeChunk(file, chunk.constData() + taken, size);
+            if (written <= 0 || written > size) {
+                m_error = file.error() != QFileDevice::NoError ? file.errorString()
+                                                                : QStringLiteral("short write (disk full?)");
+                qWarning() << "write failed after" << done + taken << "bytes:" << m_path << m_error;
+                file.cancelWriting();
+                return false;
+            }
+            taken += written;
+        }
+        done += taken;
     }
     if (!file.flush() || file.error() != QFileDevice::NoError) {
         m_error = file.errorString();

@@ -18,6 +18,8 @@ public:
     // A folder that forbids new files still takes the rewrite in place (not atomic then).
     void setDirectWriteFallback(bool p_enabled) { m_directWriteFallback = p_enabled; }
     bool write(const QByteArray &p_bytes);
+    // The same from a device read to its end piece by piece, so a large file is never held whole.
+    bool copyFrom(QIODevice &p_source);
     QString errorString() const { return m_error; }
 
     static bool writeFile(const QString &p_path, const QByteArray &p_bytes, QString *p_error = nullptr);

@@ -58,13 +58,13 @@ void AppDownloader::check()
     QNetworkRequest request{QUrl(versionservice::queryUrl(m_appId))};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(HttpRequestQt::stallTimeout());
-    m_manager->get(request);
+    HttpRequestQt::capReplySize(m_manager->get(request));
 }
 
 void AppDownloader::onFwCheckReplyFinished(QNetworkReply *reply)
 {
     reply->deleteLater();
-    if (reply->error() != QNetworkReply::NoError) {
+    if (reply->error() != QNetworkReply::NoError || HttpRequestQt::wasTooLarge(reply)) {
         emit finished(this, 1, networkError());
         return;
     }

@@ -1,12 +1,12 @@
 #include "firmwarefile.h"
 
 #include "fwinforeader.h"
+#include "wholefilewriter.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace firmwarefile {
 
@@ -23,17 +23,9 @@ Result replace(const QString &p_downloaded, const QString &p_target, const QStri
     if (!source.open(QIODevice::ReadOnly))
         return Result::WriteFailed;
     QDir().mkpath(QFileInfo(p_target).absolutePath());
-    QSaveFile target(p_target);
-    if (!target.open(QIODevice::WriteOnly))
-        return Result::WriteFailed;
-    while (!source.atEnd()) {
-        const QByteArray chunk = source.read(1 << 16);
-        if (chunk.isEmpty() || target.write(chunk) != chunk.size()) {
-            target.cancelWriting();
-            break;
-        }
-    }
-    if (!target.commit()) {
+    // Every write checked before the rename: a full disk keeps the old image, never half a new one.
+    WholeFileWriter target(p_target);
+    if (!target.copyFrom(source)) {
         qWarning() << "firmware not written" << p_target << target.errorString();
         return Result::WriteFailed;
     }

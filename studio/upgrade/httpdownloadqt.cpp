@@ -50,6 +50,8 @@ void HttpDownloadqt::start(QString url, QString filePath)
     m_url = url;
     QNetworkRequest request{QUrl(url)};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // The file as stored: a compressed transfer would lose its Content-Length on the way in.
+    request.setRawHeader("Accept-Encoding", "identity");
     m_reply = m_manager->get(request);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &HttpDownload::downloadProgress);
     connect(m_reply, &QNetworkReply::downloadProgress, &m_stallTimer, [this] { m_stallTimer.start(); });
@@ -108,6 +110,10 @@ void HttpDownloadqt::onFinished()
         if (m_errorCode == 0 && known && announced != m_written) {
             qWarning() << "HttpDownloadqt short body" << m_written << "of" << announced;
             m_errorCode = kShortBody;
+        }
+        if (m_errorCode == 0 && !known) {
+            qWarning() << "HttpDownloadqt body without a length, not taken as whole" << m_written << "bytes";
+            m_errorCode = kUnknownLength;
         }
         if (m_errorCode == 0 && (!m_file || !m_file->isOpen())) {
             qWarning() << "HttpDownloadqt target not written" << m_filePath;

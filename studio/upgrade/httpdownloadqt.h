@@ -9,8 +9,8 @@ class QFile;
 class QNetworkAccessManager;
 
 // The download over Qt Network, redirects followed. A target that cannot be
-// written, a body shorter than its Content-Length and a transfer that stalls
-// all end as failures (see errorForFile and the stall time-out).
+// written, a body without a Content-Length or shorter than it and a transfer
+// that stalls all end as failures.
 class HttpDownloadqt : public HttpDownload
 {
     Q_OBJECT
@@ -19,6 +19,9 @@ public:
     static constexpr int kFileError = QNetworkReply::UnknownContentError;
     // m_errorCode of a body that ended before its announced length.
     static constexpr int kShortBody = QNetworkReply::RemoteHostClosedError;
+    // m_errorCode of a body sent without a Content-Length: Qt takes a connection closed in
+    // the middle of it (chunked or not) for its end, so it cannot be told whole.
+    static constexpr int kUnknownLength = QNetworkReply::ProtocolFailure;
 
     explicit HttpDownloadqt(QObject *p_parent = nullptr);
     ~HttpDownloadqt() override;

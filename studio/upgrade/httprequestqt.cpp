@@ -7,6 +7,7 @@
 
 namespace {
 int s_stallTimeoutMs = 30000;
+const char kTooLargeProperty[] = "tf_tooLarge";
 }
 
 HttpRequestQt::HttpRequestQt(QObject *p_parent) : HttpRequest(p_parent)
@@ -30,6 +31,28 @@ int HttpRequestQt::stallTimeout()
     return s_stallTimeoutMs;
 }
 
+void HttpRequestQt::capReplySize(QNetworkReply *p_reply)
+{
+    auto check = [p_reply](qint64 p_announced) {
+        if (p_reply->property(kTooLargeProperty).toBool() || !p_reply->isRunning())
+            return;
+        if (p_announced > kMaxReplyBytes || p_reply->bytesAvailable() > kMaxReplyBytes) {
+            qWarning() << "reply larger than" << kMaxReplyBytes << "bytes refused:" << p_reply->url().toString();
+            p_reply->setProperty(kTooLargeProperty, true);
+            p_reply->abort();
+        }
+    };
+    QObject::connect(p_reply, &QNetworkReply::downloadProgress, p_reply,
+                     [check](qint64, qint64 p_total) { check(p_total); });
+    QObject::connect(p_reply, &QNetworkReply::readyRead, p_reply, [check] { check(-1); });
+}
+
+bool HttpRequestQt::wasTooLarge(const QNetworkReply *p_reply)
+{
+    // A reply that came whole at once has finished before it could be aborted.
+    return p_reply->property(kTooLargeProperty).toBool() || p_reply->bytesAvailable() > kMaxReplyBytes;
+}
+
 void HttpRequestQt::send()
 {
     QNetworkRequest request(QUrl(m_url, QUrl::TolerantMode));
@@ -41,6 +64,7 @@ void HttpRequestQt::send()
     }
     m_timedOut = false;
     m_reply = m_manager->get(request);
+    capReplySize(m_reply);
     // Every sign of life restarts the wait.
     connect(m_reply, &QNetworkReply::downloadProgress, &m_stallTimer, [this] { m_stallTimer.start(); });
     m_stallTimer.start(s_stallTimeoutMs);
@@ -53,7 +77,11 @@ void HttpRequestQt::onReplyFinished(QNetworkReply *reply)
         m_reply = nullptr;
         m_stallTimer.stop();
     }
-    if (reply->error() != QNetworkReply::NoError) {
+    if (wasTooLarge(reply)) {
+        m_response->m_error = kTooLarge;
+        m_response->m_errorString = QStringLiteral("Reply larger than %1 bytes").arg(kMaxReplyBytes);
+        m_response->m_data.clear();
+    } else if (reply->error() != QNetworkReply::NoError) {
         m_response->m_error = m_timedOut ? int(QNetworkReply::TimeoutError) : int(reply->error());
         m_response->m_errorString = m_timedOut ? QStringLiteral("Operation timed out") : reply->errorString();
         m_response->m_data.clear();

@@ -3,6 +3,7 @@
 
 #include "application.h"
 #include "blockjson.h"
+#include "builddialog.h"
 #include "blockpalette.h"
 #include "commandlist.h"
 #include "commchanneltcp.h"
@@ -36,6 +37,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUndoStack>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScopeGuard>
+#include <QElapsedTimer>
 #include <QtTest>
 
 namespace {
@@ -832,6 +837,63 @@ private slots:
         settle();
         QCOMPARE(field->text(), QStringLiteral("Car7"));
         QVERIFY(!m_window->isWindowModified());
+    }
+
+    // A project file's program name is the name make would get: one outside the name
+    // rule is refused with a message as Download is pressed, and nothing it names runs.
+    void hostileProgramNameFromAProject_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("make function") << "a$(shell cd;touch X)";
+        QTest::newRow("backtick") << "a`cd&&touch$${IFS}X`";
+    }
+    void hostileProgramNameFromAProject()
+    {
+        QFETCH(QString, name);
+        QFile::remove(QDir::home().filePath(QStringLiteral("X")));
+        m_saveName = m_dir.filePath(QStringLiteral("hostile.zvj"));
+        QCOMPARE(m_window->saveScriptView(), int(MainWindow::Saved));
+        const QString path = m_window->currentFilePath();
+        QByteArray program;
+        QByteArray actions;
+        QVERIFY(ProjectIO::unzipProject(path, program, actions));
+        QJsonObject object = QJsonDocument::fromJson(program).object();
+        object.insert(QStringLiteral("programName"), name);
+        QVERIFY(ProjectIO::zipProject(path, QJsonDocument(object).toJson(), actions));
+        m_window->openScript(path, false);
+        settle();
+        QCOMPARE(m_window->toolBar()->programName(), name);
+
+        // A type that builds at once, without looking for a controller first.
+        const int type = CommonHelper::instance()->controllerType();
+        CommonHelper::instance()->setControllerType(5, false);
+        m_keepModals = true;
+        auto restore = qScopeGuard([this, type] {
+            m_keepModals = false;
+            CommonHelper::instance()->setControllerType(type, false);
+        });
+        buildDialog::Outcome outcome = buildDialog::Outcome::Pending;
+        QString message;
+        QElapsedTimer clock;
+        clock.start();
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            auto *dialog = qobject_cast<buildDialog *>(QApplication::activeModalWidget());
+            // A build that got as far as make is closed after a while (which kills make).
+            if (!dialog || (dialog->outcome() == buildDialog::Outcome::Pending && clock.elapsed() < 20000))
+                return;
+            outcome = dialog->outcome();
+            message = dialog->messageText();
+            dialog->reject();
+        });
+        watch.start(50);
+        QTest::mouseClick(m_window->toolBar()->findChild<QPushButton *>(QStringLiteral("ZWToolBar_Download")),
+                          Qt::LeftButton);
+        watch.stop();
+        QTest::qWait(200);
+        QVERIFY(!QFile::exists(QDir::home().filePath(QStringLiteral("X"))));
+        QCOMPARE(outcome, buildDialog::Outcome::Failed);
+        QCOMPARE(message.split(QLatin1Char('\n')).value(1), buildDialog::tr("程序名只能由最多6个英文字母和数字组成"));
     }
 
     void toolsEntryFollowsKeys()

@@ -216,15 +216,26 @@ private slots:
         QCOMPARE(m_sim->device()->queries(0x0B), 0);
     }
 
-    void nameWithFoldersIsRefused()
+    // A name outside the program-name rule ends the build with a message; make never runs.
+    void nameOutsideTheRuleIsRefused_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("folders") << "../keep";
+        QTest::newRow("make function") << "a$(shell cd;touch X)";
+        QTest::newRow("seven characters") << "Program";
+    }
+    void nameOutsideTheRuleIsRefused()
+    {
+        QFETCH(QString, name);
         CommonHelper::instance()->setControllerType(5, false);
         const QString outside = projectFolder("Brontel_Module0") + "/build/keep.bin";
         QVERIFY(writeFile(outside, "keep"));
         buildDialog dialog;
-        dialog.startBuild("../keep", "void user_main(void) {}\n", 0);
+        dialog.startBuild(name, "void user_main(void) {}\n", 0);
         QCOMPARE(dialog.outcome(), buildDialog::Outcome::Failed);
-        QCOMPARE(dialog.messageText(), QString::fromUtf8("编译失败！"));
+        QCOMPARE(dialog.messageText(),
+                 QString::fromUtf8("编译失败！\n") + buildDialog::tr("程序名只能由最多6个英文字母和数字组成"));
+        QVERIFY(!dialog.messageText().contains(name));
         QVERIFY(QFile::exists(outside));
         QTest::qWait(200);
         QVERIFY(!QFile::exists(makeLog()));

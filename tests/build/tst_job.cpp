@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -88,6 +90,91 @@ private slots:
                                               "USER_TASK_NUMBER=" + QString::number(tasks)}));
         QCOMPARE(plan.workingDirectory, m_tree.path());
         QVERIFY(plan.program.endsWith("/make"));
+    }
+
+    // Only names the program-name rule allows reach make; slot keys build as their slot's name.
+    void check_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("tasks");
+        QTest::addColumn<int>("refusal");
+        const int none = int(BuildJob::Refusal::None);
+        const int name = int(BuildJob::Refusal::ProgramName);
+        const int tasks = int(BuildJob::Refusal::TaskCount);
+        QTest::newRow("free name") << 5 << "RunA" << 1 << none;
+        QTest::newRow("empty name") << 5 << "" << 0 << none;
+        QTest::newRow("six letters and digits") << 3 << "Car7x9" << 8 << none;
+        QTest::newRow("slot key on type 2") << 2 << "P2" << 0 << none;
+        QTest::newRow("slot key on type 3 is a free name") << 3 << "P2" << 0 << none;
+        QTest::newRow("seven characters") << 5 << "Program" << 0 << name;
+        QTest::newRow("make function") << 5 << "a$(shell cd;touch X)" << 0 << name;
+        QTest::newRow("backtick") << 5 << "a`cd&&touch${IFS}X`" << 0 << name;
+        QTest::newRow("folders") << 5 << "../keep" << 0 << name;
+        QTest::newRow("slot's target name typed") << 5 << "APP_1" << 0 << name;
+        QTest::newRow("type 19 name not a slot") << 19 << "a-b" << 0 << name;
+        QTest::newRow("line break") << 5 << "ab\n" << 0 << name;
+        QTest::newRow("non-ASCII letters") << 5 << QString::fromUtf8("程序") << 0 << name;
+        QTest::newRow("999 tasks") << 5 << "a" << 999 << none;
+        QTest::newRow("1000 tasks") << 5 << "a" << 1000 << tasks;
+        QTest::newRow("negative tasks") << 2 << "P1" << -1 << tasks;
+    }
+    void check()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, name);
+        QFETCH(int, tasks);
+        CommonHelper::instance()->setControllerType(type, false);
+        fillProgramSlotTable(type);
+        QTEST(int(BuildJob::check(name, tasks)), "refusal");
+    }
+
+    // The build tree's own check, for make called without the studio: a hostile value is
+    // refused as text, never expanded, so nothing it names runs.
+    void makefileRefusesHostileValues_data()
+    {
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("assignment");
+        QTest::addColumn<bool>("accepted");
+        for (const QString project : {"Brontel_Module4", "Family2"}) {
+            auto row = [&](const char *p_tag) { return &QTest::newRow(qPrintable(project + ": " + p_tag)); };
+            *row("slot name") << project << "TARGET_NAME=APP_2" << true;
+            *row("runtime image name") << project << "TARGET_NAME=robot-runtime-slot1" << true;
+            *row("make function") << project << "TARGET_NAME=a$(shell cd;touch X)" << false;
+            *row("backtick") << project << "TARGET_NAME=a`cd&&touch$${IFS}X`" << false;
+            *row("blank") << project << "TARGET_NAME=a b" << false;
+            *row("trailing blank") << project << "TARGET_NAME=ab " << false;
+            *row("folders") << project << "TARGET_NAME=../../escape" << false;
+            *row("task count") << project << "USER_TASK_NUMBER=999" << true;
+            *row("task count through the shell") << project << "USER_TASK_NUMBER=';cd;touch X;'" << false;
+            *row("task count make function") << project << "USER_TASK_NUMBER=$(shell cd;touch X)" << false;
+            *row("four digits") << project << "USER_TASK_NUMBER=1000" << false;
+            *row("no task count") << project << "USER_TASK_NUMBER=" << false;
+        }
+    }
+    void makefileRefusesHostileValues()
+    {
+        QFETCH(QString, project);
+        QFETCH(QString, assignment);
+        QFETCH(bool, accepted);
+        const QString make = QStandardPaths::findExecutable("make");
+        if (make.isEmpty())
+            QSKIP("make is not installed");
+        QTemporaryDir home;
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", home.path());
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(home.path());
+        // A dry run: nothing is built, but make reads its rules and checks the values.
+        const QString folder = qEnvironmentVariable("TF_SOURCE_DIR") + "/buildtree/" + project + "/example/build/gcc";
+        process.start(make, {"-n", "-s", "-C", folder, assignment});
+        QVERIFY(process.waitForFinished(60000));
+        const QString errors = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2((process.exitCode() == 0) == accepted, qPrintable(errors));
+        if (!accepted)
+            QVERIFY2(errors.contains("may hold only") || errors.contains("must be a number"), qPrintable(errors));
+        QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     }
 
     void readOnlyInstallBuildsInUserCopy()

@@ -20,6 +20,10 @@ class HttpTestServer : public QObject
 {
     Q_OBJECT
 public:
+    // How the end of a body is told: its Content-Length, only the closed connection, or
+    // chunks ending with an empty one (left out when the body is cut short).
+    enum Framing { ContentLength, CloseDelimited, Chunked };
+
     struct Route
     {
         int status = 200;
@@ -27,6 +31,7 @@ public:
         QByteArray location;   // for redirects
         int sendOnly = -1;     // send this many body bytes, then close (short body)
         bool stall = false;    // send half the body, then nothing more
+        Framing framing = ContentLength;
     };
 
     // p_tls: https with a certificate made for the test and trusted by this process.
@@ -92,26 +97,43 @@ private:
     void answer(QTcpSocket *p_socket, const Route &p_route)
     {
         QByteArray head = "HTTP/1.1 " + QByteArray::number(p_route.status)
-                          + (p_route.status == 200 ? " OK" : p_route.status == 302 ? " Found" : " Not Found")
-                          + "\r\nContent-Length: " + QByteArray::number(p_route.body.size()) + "\r\n";
+                          + (p_route.status == 200 ? " OK" : p_route.status == 302 ? " Found" : " Not Found") + "\r\n";
+        if (p_route.framing == ContentLength)
+            head += "Content-Length: " + QByteArray::number(p_route.body.size()) + "\r\n";
+        else if (p_route.framing == Chunked)
+            head += "Transfer-Encoding: chunked\r\n";
         if (!p_route.location.isEmpty())
             head += "Location: " + p_route.location + "\r\n";
         head += "Connection: close\r\n\r\n";
         p_socket->write(head);
         if (p_route.stall) {
-            p_socket->write(p_route.body.left(p_route.body.size() / 2));
+            p_socket->write(framed(p_route, p_route.body.left(p_route.body.size() / 2), false));
             p_socket->flush();
             m_held << p_socket;
             return;
         }
         if (p_route.sendOnly >= 0) {
-            p_socket->write(p_route.body.left(p_route.sendOnly));
+            p_socket->write(framed(p_route, p_route.body.left(p_route.sendOnly), false));
             p_socket->flush();
             p_socket->disconnectFromHost();
             return;
         }
-        p_socket->write(p_route.body);
+        p_socket->write(framed(p_route, p_route.body, true));
         p_socket->disconnectFromHost();
+    }
+
+    static QByteArray framed(const Route &p_route, const QByteArray &p_bytes, bool p_whole)
+    {
+        if (p_route.framing != Chunked)
+            return p_bytes;
+        QByteArray out;
+        for (int at = 0; at < p_bytes.size(); at += 4096) {
+            const QByteArray chunk = p_bytes.mid(at, 4096);
+            out += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+        }
+        if (p_whole)
+            out += "0\r\n\r\n";
+        return out;
     }
 
     class Server : public QTcpServer

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -262,6 +263,48 @@ private slots:
             QCOMPARE(dialog.contentLabel()->text(), QString("安装包无法启动"));
             QVERIFY(dialog.okButton()->isEnabled());
         }
+    }
+
+    // Over https too, an installer sent without a Content-Length is never run: a cut
+    // transfer looks the same as a whole one.
+    void installerWithoutLength_data()
+    {
+        QTest::addColumn<int>("framing");
+        QTest::addColumn<int>("sendOnly");
+        QTest::newRow("cut, no length") << int(HttpTestServer::CloseDelimited) << 10000;
+        QTest::newRow("whole, no length") << int(HttpTestServer::CloseDelimited) << -1;
+        QTest::newRow("cut, chunked") << int(HttpTestServer::Chunked) << 10000;
+    }
+    void installerWithoutLength()
+    {
+        QFETCH(int, framing);
+        QFETCH(int, sendOnly);
+#ifdef TF_SANITIZED_TLS
+        QSKIP("OpenSSL's handshake stalls under the address sanitizer's slow unwinder");
+#endif
+        HttpTestServer secure(true);
+        if (!secure.isTls())
+            QSKIP("openssl could not make a test certificate");
+        // A handshake on a busy machine is no stall.
+        HttpRequestQt::setStallTimeout(30000);
+        HttpDownloadqt::setStallTimeout(30000);
+        auto restore = qScopeGuard([this] {
+            HttpRequestQt::setStallTimeout(500);
+            HttpDownloadqt::setStallTimeout(500);
+            Config::setString("upgrade.version_service_url", m_server.url());
+        });
+        Config::setString("upgrade.version_service_url", secure.url());
+        secure.set("/installer.exe", {200, m_installer, {}, sendOnly, false, HttpTestServer::Framing(framing)});
+        secure.setJson(kQuery, QStringLiteral(R"({"state":1,"appversion":"4.0.0","update":"1","appurl":"%1"})")
+                                   .arg(secure.url("/installer.exe"))
+                                   .toUtf8());
+        UpgradeDialog dialog(nullptr);
+        dialog.startCheck();
+        QTRY_COMPARE_WITH_TIMEOUT(secure.requests().count("/installer.exe"), 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.okButton()->isEnabled() || !m_started.isEmpty(), 30000);
+        QVERIFY(m_started.isEmpty());
+        QCOMPARE(dialog.contentLabel()->text(), TRText::instance()->text("k_upgrade_download_error"));
+        QVERIFY(!QFile::exists(upgradepaths::installerPath()));
     }
 
     // A hot fix is offered only for this studio version, a new revision and a higher

@@ -55,6 +55,16 @@ private slots:
         m_server.set("/movedpage", {302, "<html>moved</html>", m_server.url("/text").toLatin1(), -1, false});
         m_server.set("/short", {200, m_body, {}, 1000, false});
         m_server.set("/stall", {200, m_body.repeated(40), {}, -1, true});
+        m_server.set("/stallquery", {200, m_body, {}, -1, true});
+        // Without a Content-Length only the closed connection ends the body, whole or cut alike
+        // (Qt takes a chunked body cut between two chunks for whole at times).
+        m_server.set("/nolength", {200, m_body, {}, -1, false, HttpTestServer::CloseDelimited});
+        m_server.set("/nolengthcut", {200, m_body, {}, 1000, false, HttpTestServer::CloseDelimited});
+        m_server.set("/chunked", {200, m_body, {}, -1, false, HttpTestServer::Chunked});
+        const QByteArray atCap(int(HttpRequestQt::kMaxReplyBytes), 'j');
+        m_server.set("/atcap", {200, atCap, {}, -1, false});
+        m_server.set("/overcap", {200, atCap + "j", {}, -1, false});
+        m_server.set("/overcapnolength", {200, atCap.repeated(3), {}, -1, false, HttpTestServer::CloseDelimited});
         HttpRequestQt::setStallTimeout(400);
         HttpDownloadqt::setStallTimeout(400);
     }
@@ -69,7 +79,10 @@ private slots:
         QTest::newRow("redirect followed") << "/moved" << 0 << QByteArray("{\"state\":0}");
         QTest::newRow("redirect with a page") << "/movedpage" << 0 << QByteArray("{\"state\":0}");
         QTest::newRow("404") << "/missing" << int(QNetworkReply::ContentNotFoundError) << QByteArray();
-        QTest::newRow("stalled") << "/stall" << int(QNetworkReply::TimeoutError) << QByteArray();
+        QTest::newRow("stalled") << "/stallquery" << int(QNetworkReply::TimeoutError) << QByteArray();
+        QTest::newRow("as large as allowed") << "/atcap" << 0 << QByteArray(int(HttpRequestQt::kMaxReplyBytes), 'j');
+        QTest::newRow("a byte too large") << "/overcap" << HttpRequestQt::kTooLarge << QByteArray();
+        QTest::newRow("too large without a length") << "/overcapnolength" << HttpRequestQt::kTooLarge << QByteArray();
     }
     void queryOutcomes()
     {
@@ -95,6 +108,9 @@ private slots:
         QTest::newRow("404") << "/missing" << int(QNetworkReply::ContentNotFoundError);
         QTest::newRow("short body") << "/short" << HttpDownloadqt::kShortBody;
         QTest::newRow("stalled") << "/stall" << int(QNetworkReply::TimeoutError);
+        QTest::newRow("no length") << "/nolength" << HttpDownloadqt::kUnknownLength;
+        QTest::newRow("no length, cut") << "/nolengthcut" << HttpDownloadqt::kUnknownLength;
+        QTest::newRow("chunked") << "/chunked" << HttpDownloadqt::kUnknownLength;
     }
     void downloadOutcomes()
     {
@@ -133,6 +149,42 @@ private slots:
         QCOMPARE(fetch(download, "/missing", target), int(QNetworkReply::ContentNotFoundError));
         QCOMPARE(fetch(download, "/file", target), 0);
         QCOMPARE(QFileInfo(target).size(), qint64(m_body.size()));
+    }
+
+    // A version service that never stops sending (no length, in its own process): the
+    // query ends with an error instead of holding the body in memory for ever.
+    void endlessReplyEnds()
+    {
+        QProcess peer;
+        peer.start("python3", {"-u", "-c", R"(
+import http.server
+class Endless(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        self.send_response(200)
+        self.end_headers()
+        try:
+            while True:
+                self.wfile.write(b' ' * 65536)
+        except OSError:
+            pass
+    def log_message(self, *args):
+        pass
+server = http.server.HTTPServer(('127.0.0.1', 0), Endless)
+print(server.server_address[1], flush=True)
+server.serve_forever()
+)"});
+        if (!peer.waitForStarted(5000) || !peer.waitForReadyRead(5000))
+            QSKIP("python3 is not available");
+        HttpRequestQt request;
+        QSignalSpy finished(&request, &HttpRequest::finished);
+        request.m_url = QStringLiteral("http://127.0.0.1:%1/app/version").arg(QString::fromLatin1(peer.readLine().trimmed()));
+        request.send();
+        const bool ended = finished.wait(30000);
+        peer.kill();
+        peer.waitForFinished(5000);
+        QVERIFY(ended);
+        QCOMPARE(request.m_response->m_error, HttpRequestQt::kTooLarge);
+        QVERIFY(request.m_response->m_data.isEmpty());
     }
 
     // A slow peer in its own process (Python's http.server): progress comes while the

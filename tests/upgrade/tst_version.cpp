@@ -1,4 +1,5 @@
 #include "httptestserver.h"
+#include "../common/smalltmpfs.h"
 #include "../common/testhome.h"
 
 #include "appdownloader.h"
@@ -169,6 +170,8 @@ private slots:
         QTest::newRow("stalled") << "/stall.bin" << "网络错误" << false;
         QTest::newRow("404") << "/missing.bin" << "网络错误" << false;
         QTest::newRow("target locked") << "/good.bin" << "文件操作错误" << true;
+        QTest::newRow("no length") << "/nolength.bin" << "网络错误" << false;
+        QTest::newRow("no length, cut") << "/nolengthcut.bin" << "网络错误" << false;
     }
     void failuresKeepTheOldFile()
     {
@@ -193,6 +196,8 @@ private slots:
         m_server.set("/other.bin", {200, firmwareImage("TN4404", 2, 0, 0), {}, -1, false});
         m_server.set("/short.bin", {200, image, {}, 600, false});
         m_server.set("/stall.bin", {200, image, {}, -1, true});
+        m_server.set("/nolength.bin", {200, image, {}, -1, false, HttpTestServer::CloseDelimited});
+        m_server.set("/nolengthcut.bin", {200, image, {}, 600, false, HttpTestServer::CloseDelimited});
         m_server.setJson("/app/version", QStringLiteral(R"({"state":1,"appversion":"2.0.0","appurl":"%1"})")
                                              .arg(m_server.url(route)).toUtf8());
         AppDownloader downloader(target, "VD4404", "1.0.0", nullptr);
@@ -204,12 +209,38 @@ private slots:
         QCOMPARE(readAll(target), old);
     }
 
+    // A full disk: the firmware is reported not written and the kept one stays whole.
+    void fullDiskKeepsTheOldFirmware()
+    {
+        const QByteArray old = firmwareImage("VD4404", 1, 0, 0);
+        QByteArray image = firmwareImage("VD4404", 2, 0, 0);
+        image.append(QByteArray(69536 - image.size(), '\x33'));
+        SmallTmpfs disk(256 * 1024, 0);
+        if (!disk.skipReason().isEmpty())
+            QSKIP(qPrintable(disk.skipReason()));
+        // Room for one 64 KiB piece of the new image, not for the whole.
+        QVERIFY(disk.place("kept.bin", old, 64 * 1024));
+        m_server.set("/big.bin", {200, image, {}, -1, false});
+        m_server.setJson("/app/version", QStringLiteral(R"({"state":1,"appversion":"2.0.0","appurl":"%1"})")
+                                             .arg(m_server.url("/big.bin")).toUtf8());
+        AppDownloader downloader(disk.filePath("kept.bin"), "VD4404", "1.0.0", nullptr);
+        downloader.requireProjectId("VD4404", FwInfoReader::kVersionOffset, FwInfoReader::kProjectIdOffset);
+        const QList<QVariant> result = runCheck(downloader);
+        QCOMPARE(result.value(1).toInt(), 1);
+        QCOMPARE(result.value(2).toString(), QString("文件操作错误"));
+        QCOMPARE(readAll(disk.filePath("kept.bin")), old);
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files), QStringList{"kept.bin"});
+    }
+
     void serviceFailures_data()
     {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QString>("message");
         QTest::newRow("not json") << QByteArray("<html>") << "数据解析错误";
         QTest::newRow("unreachable") << QByteArray() << "网络错误";
+        // Valid JSON, but far more than any answer of the service.
+        QTest::newRow("too large") << QByteArray(int(HttpRequestQt::kMaxReplyBytes), ' ') + R"({"state":0})"
+                                   << "网络错误";
     }
     void serviceFailures()
     {

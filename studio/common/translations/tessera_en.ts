@@ -3721,6 +3721,10 @@
 <context>
     <name>buildDialog</name>
     <message>
+        <source>程序名只能由最多6个英文字母和数字组成</source>
+        <translation>The program name may hold at most 6 letters (A-Z, a-z) and digits</translation>
+    </message>
+    <message>
         <source>下载</source>
         <translation>Download</translation>
     </message>

@@ -3721,6 +3721,10 @@
 <context>
     <name>buildDialog</name>
     <message>
+        <source>程序名只能由最多6个英文字母和数字组成</source>
+        <translation>Le nom du programme ne peut contenir que 6 lettres (A-Z, a-z) et chiffres au plus</translation>
+    </message>
+    <message>
         <source>下载</source>
         <translation>Télécharger</translation>
     </message>

@@ -3721,6 +3721,10 @@
 <context>
     <name>buildDialog</name>
     <message>
+        <source>程序名只能由最多6个英文字母和数字组成</source>
+        <translation>프로그램 이름은 영문자(A-Z, a-z)와 숫자로 최대 6자까지만 쓸 수 있습니다</translation>
+    </message>
+    <message>
         <source>下载</source>
         <translation>다운로드</translation>
     </message>

@@ -3721,6 +3721,10 @@
 <context>
     <name>buildDialog</name>
     <message>
+        <source>程序名只能由最多6个英文字母和数字组成</source>
+        <translation>程序名只能由最多6個英文字母和數字組成</translation>
+    </message>
+    <message>
         <source>下载</source>
         <translation>下載</translation>
     </message>
