@@ -264,7 +264,7 @@ bool codeEditView::loadFile(const QString &p_path)
     QByteArray bytes;
     QString reason;
     if (UserFile::readAll(p_path, kMaxFileSize, bytes, &reason) == UserFile::Status::Ok && bytes.contains('\0'))
-        reason = tr("Not a text file: it holds NUL bytes");
+        reason = tr("不是文本文件: 其中含有 NUL 字节");
     if (!reason.isEmpty()) {
         QMessageBox::warning(this, k("k_application"), k("k_readfile_error").arg(p_path, reason));
         return false;

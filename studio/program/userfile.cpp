@@ -19,9 +19,9 @@ QString reasonText(UserFile::Status p_status, int p_errno)
     case UserFile::Status::ReadFailed:
         return qt_error_string(p_errno);
     case UserFile::Status::NotRegular:
-        return QCoreApplication::translate("UserFile", "Not a regular file");
+        return QCoreApplication::translate("UserFile", "不是普通文件");
     case UserFile::Status::TooLarge:
-        return QCoreApplication::translate("UserFile", "The file is too large");
+        return QCoreApplication::translate("UserFile", "文件太大");
     }
     return QString();
 }

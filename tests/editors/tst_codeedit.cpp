@@ -521,9 +521,9 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
         QTest::newRow("missing") << "missing" << "No such file";
-        QTest::newRow("NUL byte") << "nul" << "NUL";
-        QTest::newRow("FIFO") << "fifo" << "Not a regular file";
-        QTest::newRow("too large") << "large" << "too large";
+        QTest::newRow("NUL byte") << "nul" << "NUL 字节";
+        QTest::newRow("FIFO") << "fifo" << "不是普通文件";
+        QTest::newRow("too large") << "large" << "文件太大";
     }
 
     // A file that cannot be read, or not shown whole and at once, changes nothing and
