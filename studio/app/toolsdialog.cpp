@@ -10,6 +10,7 @@
 #include "projectio.h"
 #include "shellfeatures.h"
 #include "trtext.h"
+#include "userfile.h"
 #include "zvblock.h"
 
 #include <QComboBox>
@@ -47,6 +48,9 @@ const QStringList ToolsDialog::toolsDeviceCodes = {
     QStringLiteral("VD7404"), QStringLiteral("TN4404")};
 
 namespace {
+
+// Pictures to convert are read whole; none a pupil converts comes near this.
+constexpr qint64 kMaxPictureFile = 64 * 1024 * 1024;
 
 QPushButton *addButton(QWidget *p_parent, QLayout *p_layout, const char *p_name, const QString &p_text)
 {
@@ -357,8 +361,12 @@ void ToolsDialog::on_convertButton_released()
     for (const QByteArray &name : QImageReader::supportedImageFormats())
         readable << QString::fromLatin1(name);
     for (const QString &file : files) {
+        const QString suffix = QFileInfo(file).suffix().toLower();
+        QByteArray bytes;
+        if (!readable.contains(suffix) || UserFile::readAll(file, kMaxPictureFile, bytes) != UserFile::Status::Ok)
+            continue;
         QImage image;
-        if (!image.load(file) || !readable.contains(QFileInfo(file).suffix().toLower()))
+        if (!image.loadFromData(bytes) && !image.loadFromData(bytes, suffix.toLatin1().constData()))
             continue;
         image.save(pathWithSuffix(file, format), format.toLatin1().constData());
     }
@@ -370,7 +378,10 @@ void ToolsDialog::on_svg_convertButton_released()
     const QString format = m_svgOutputImageType->currentText();
     const int scale = m_scaleSpinBox->value();
     for (const QString &file : files) {
-        QSvgRenderer renderer(file);
+        QByteArray bytes;
+        if (UserFile::readAll(file, kMaxPictureFile, bytes) != UserFile::Status::Ok)
+            continue;
+        QSvgRenderer renderer(bytes);
         const QSize size = renderer.viewBox().size() * scale;
         QPixmap pixmap(size);
         pixmap.fill(Qt::transparent);

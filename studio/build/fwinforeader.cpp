@@ -1,5 +1,7 @@
 #include "fwinforeader.h"
 
+#include "userfile.h"
+
 #include <QDebug>
 #include <QFile>
 
@@ -13,8 +15,9 @@ FwInfoReader::FwInfoReader(QObject *p_parent) : QObject(p_parent) {}
 bool FwInfoReader::read(const QString &p_filePath, int p_versionOffset, int p_projectIdOffset)
 {
     m_filePath = p_filePath;
-    QFile file(p_filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    // A user's choice: only a regular file, so that a FIFO cannot hold the window.
+    QFile file;
+    if (UserFile::open(p_filePath, file) != UserFile::Status::Ok)
         return false;
     file.seek(p_versionOffset);
     m_version = file.read(kVersionSize);

@@ -1,6 +1,9 @@
 #include "projectio.h"
 
+#include "blockcatalog.h"
+#include "commonhelper.h"
 #include "programdocument.h"
+#include "projectformat.h"
 #include "scriptspane.h"
 #include "trtext.h"
 #include "wholefilewriter.h"
@@ -23,8 +26,32 @@ bool ProjectIO::writeProjectJson(QByteArray &p_out)
 
 bool ProjectIO::readProjectJson(const QByteArray &p_bytes)
 {
+    Program program;
+    if (!ProjectFormat::read(p_bytes, program, &m_errorText))
+        return false;
+    // Blocks of the other style would be built without their slots and mouths, and the
+    // next save would drop what those held: such a program is refused whole.
+    if (!fitsBlockStyle(program, CommonHelper::instance()->m_blockStyle)) {
+        m_errorText = tr("该文件使用图标积木,当前积木样式无法打开");
+        qWarning() << "project refused: icon blocks under block style" << CommonHelper::instance()->m_blockStyle;
+        return false;
+    }
     // An accepted document replaces the program; the canvas rebuilds from it.
-    return m_canvas->document()->open(p_bytes, &m_errorText);
+    m_canvas->document()->resetProgram(std::move(program));
+    return true;
+}
+
+bool ProjectIO::fitsBlockStyle(const Program &p_program, int p_blockStyle)
+{
+    // Only the stacked style is selected at start-up; icon blocks are built by the other one.
+    if (p_blockStyle != 1)
+        return true;
+    for (const ProgramBlock *block : p_program.allBlocks()) {
+        const BlockSpec spec = BlockCatalog::specOf(block->opcode);
+        if (!spec.isEmpty() && spec.first().startsWith(QLatin1Char('{')))
+            return false;
+    }
+    return true;
 }
 
 bool ProjectIO::zipProject(const QString &p_path, const QByteArray &p_program, const QByteArray &p_actions)

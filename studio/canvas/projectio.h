@@ -1,5 +1,6 @@
 #pragma once
 
+#include "program.h"
 #include "projectarchive.h"
 
 #include <QByteArray>
@@ -23,6 +24,8 @@ public:
     // Checks the document first; only an accepted one clears the canvas and is built.
     bool readProjectJson(const QByteArray &p_bytes);
     QString errorText() const { return m_errorText; }
+    // Whether every block of the program is one the block style builds whole.
+    static bool fitsBlockStyle(const Program &p_program, int p_blockStyle);
 
     // The application's name as documents record it.
     static QString appName();

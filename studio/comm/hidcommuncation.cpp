@@ -3,6 +3,7 @@
 #include "callresult.h"
 #include "hidapidevice.h"
 #include "hidpacket.h"
+#include "userfile.h"
 
 #include <QDeadlineTimer>
 #include <QDebug>
@@ -253,8 +254,8 @@ bool hidCommuncation::runFile(const QString& path, int fileType, int flag)
 {
     if (path.isEmpty())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (UserFile::open(path, file) != UserFile::Status::Ok)
         return false;
     const QString name = QFileInfo(path).fileName();
     const QByteArray start = HidPacket::startFrame(fileType, quint32(file.size()), flag, name);

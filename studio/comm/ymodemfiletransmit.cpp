@@ -1,5 +1,7 @@
 #include "ymodemfiletransmit.h"
 
+#include "userfile.h"
+
 #include <QDebug>
 #include <QFileInfo>
 #include <QSerialPort>
@@ -124,7 +126,7 @@ Ymodem::Code YmodemFileTransmit::callback(Status status, unsigned char* data, un
     case StatusEstablish: {
         m_file.setFileName(m_fileName);
         const QByteArray header = headerData(m_fileName, m_file.size());
-        if (header.isEmpty() || !m_file.open(QIODevice::ReadOnly)) {
+        if (header.isEmpty() || UserFile::open(m_fileName, m_file) != UserFile::Status::Ok) {
             qWarning() << "file open failed";
             finish(StatusFailure);
             return CodeCan;

@@ -2,6 +2,7 @@
 
 #include "protocol.h"
 #include "serialport.h"
+#include "userfile.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -55,8 +56,8 @@ void YModemSender::start(const QString& path, int kind, int slot)
 
 void YModemSender::startCmd()
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (UserFile::open(m_path, file) != UserFile::Status::Ok) {
         qWarning() << "void YModemSender::startCmd()" << "YModemSender 打开文件失败" << m_path;
         complete(true, QStringLiteral("打开文件失败"));
         return;

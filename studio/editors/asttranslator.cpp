@@ -38,6 +38,8 @@ void AstTranslator::fail(const QString &p_message)
 
 void AstTranslator::translate()
 {
+    if (!acceptsCodeSize())
+        return;
     const QString folder = workFolder();
     const QString source = folder + QStringLiteral("/temp.py");
     const QString target = folder + QStringLiteral("/temp.c");

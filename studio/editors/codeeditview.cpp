@@ -10,6 +10,7 @@
 #include "replacedialog.h"
 #include "searchdialog.h"
 #include "trtext.h"
+#include "userfile.h"
 #include "wholefilewriter.h"
 
 #include <Qsci/qsciapis.h>
@@ -258,18 +259,21 @@ void codeEditView::openFile(const QString &p_path)
 
 bool codeEditView::loadFile(const QString &p_path)
 {
-    QFile file(p_path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        QMessageBox::warning(this, k("k_application"), k("k_readfile_error").arg(p_path, file.errorString()));
+    // A text the editor could not show whole (cut at a NUL byte) or not lay out in a
+    // moment is refused, never shown in part.
+    QByteArray bytes;
+    QString reason;
+    if (UserFile::readAll(p_path, kMaxFileSize, bytes, &reason) == UserFile::Status::Ok && bytes.contains('\0'))
+        reason = tr("不是文本文件: 其中含有 NUL 字节");
+    if (!reason.isEmpty()) {
+        QMessageBox::warning(this, k("k_application"), k("k_readfile_error").arg(p_path, reason));
         return false;
     }
     CommonHelper::setLastOpenPath(p_path);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString text = decodeText(file.readAll());
-    m_editor->setText(text);
+    m_editor->setText(decodeText(bytes));
     m_editor->setCursorPosition(m_editor->lines() + 1, 0);
     QApplication::restoreOverrideCursor();
-    file.close();
     // A loaded text starts a fresh history: undo cannot go back to the previous file.
     m_editor->emptyUndoBuffer();
     setCurrentFile(p_path, !QFileInfo(p_path).isWritable());

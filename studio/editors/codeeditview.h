@@ -23,6 +23,10 @@ class codeEditView : public QMainWindow
     Q_OBJECT
 
 public:
+    // Larger program texts are refused on opening: a pupil's program is far smaller, and
+    // the editor would lay out a huge one for seconds on the GUI thread.
+    static constexpr qint64 kMaxFileSize = 1024 * 1024;
+
     explicit codeEditView(QWidget *p_parent = nullptr);
     ~codeEditView() override;
 

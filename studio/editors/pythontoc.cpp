@@ -74,6 +74,8 @@ QString pythonToC::interpreterPath()
 
 void pythonToC::translate()
 {
+    if (!acceptsCodeSize())
+        return;
     const QString path = AstTranslator::workFolder() + QStringLiteral("/temp.py");
     QString error;
     m_error.clear();

@@ -5,6 +5,8 @@
 #include "actionwriter.h"
 #include "trtext.h"
 
+#include <limits>
+
 namespace humanoid {
 
 namespace {
@@ -38,8 +40,12 @@ void fillDefaultServes(actions::ActionModel::ActionStep_t &p_step)
 QByteArray batchServePayload(const actions::ActionModel::ActionStep_t &p_step, const QMap<int, bool> &p_enables)
 {
     QList<int> positions;
-    for (const actions::ActionModel::Serve_t &serve : p_step.serves)
-        positions.append(actions::ActionChannel::angleToPosition(float(serve.Value)));
+    for (const actions::ActionModel::Serve_t &serve : p_step.serves) {
+        // A file's angle may lie beyond any float; past that it is far off every servo anyway.
+        const double angle = qBound(-double(std::numeric_limits<float>::max()), serve.Value,
+                                    double(std::numeric_limits<float>::max()));
+        positions.append(actions::ActionChannel::angleToPosition(float(angle)));
+    }
     return protocol::makeBatchServoPacket(p_enables, p_step.duration / 10, p_step.waitTime / 10, positions);
 }
 

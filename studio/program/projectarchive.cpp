@@ -1,5 +1,6 @@
 #include "projectarchive.h"
 
+#include "userfile.h"
 #include "zipentryreader.h"
 #include "zipwriter.h"
 
@@ -8,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QtDebug>
 
 const char ProjectArchive::kProgramEntry[] = "tessera.json";
 const char ProjectArchive::kActionEntry[] = "action.json";
@@ -21,14 +23,15 @@ bool hasZipSignature(const QByteArray &p_bytes)
     return p_bytes.size() >= 4 && p_bytes.startsWith(QByteArray::fromRawData(kZipSignature, 4));
 }
 
-// Reads a project file whole; larger than any archive of two entries within the limit is refused.
+// Reads a project file whole: a regular file only (a FIFO would block the open for good),
+// and none larger than an archive of two entries within the limit.
 bool readWholeFile(const QString &p_path, QByteArray &p_out)
 {
-    QFile file(p_path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > ProjectArchive::kMaxFileSize)
-        return false;
-    p_out = file.read(ProjectArchive::kMaxFileSize + 1);
-    return file.error() == QFileDevice::NoError && p_out.size() <= ProjectArchive::kMaxFileSize;
+    QString reason;
+    if (UserFile::readAll(p_path, ProjectArchive::kMaxFileSize, p_out, &reason) == UserFile::Status::Ok)
+        return true;
+    qWarning() << "project file refused:" << p_path << reason;
+    return false;
 }
 
 } // namespace
@@ -89,8 +92,8 @@ bool ProjectArchive::readBytes(const QByteArray &p_file, QByteArray &p_program, 
 
 bool ProjectArchive::isZipFile(const QString &p_path)
 {
-    QFile file(p_path);
-    return file.open(QIODevice::ReadOnly) && hasZipSignature(file.read(4));
+    QFile file;
+    return UserFile::open(p_path, file) == UserFile::Status::Ok && hasZipSignature(file.read(4));
 }
 
 QByteArray ProjectArchive::newActionDocument()

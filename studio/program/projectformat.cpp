@@ -39,10 +39,10 @@ ProgramComment readComment(QJsonArray p_array, int p_version)
         comment.id = p_array.first().toString();
         p_array.removeFirst();
     }
-    comment.x = p_array.at(0).toDouble();
-    comment.y = p_array.at(1).toDouble();
-    comment.width = p_array.at(2).toDouble();
-    comment.height = p_array.at(3).toDouble();
+    comment.x = ProgramComment::clampedPosition(p_array.at(0).toDouble());
+    comment.y = ProgramComment::clampedPosition(p_array.at(1).toDouble());
+    comment.width = ProgramComment::clampedSide(p_array.at(2).toDouble(), ProgramComment::kDefaultWidth);
+    comment.height = ProgramComment::clampedSide(p_array.at(3).toDouble(), ProgramComment::kDefaultHeight);
     comment.expanded = p_array.at(4).toBool();
     comment.blockIndex = p_array.at(5).toInt(-1);
     comment.text = p_array.at(6).toString();
@@ -158,10 +158,8 @@ int ProjectFormat::fileVersion(const QJsonObject &p_object)
 {
     if (!p_object.contains(QStringLiteral("Version")))
         return 1;
-    const QJsonValue value = p_object.value(QStringLiteral("Version"));
-    if (value.isDouble())
-        return int(value.toDouble());
-    return value.toString().toInt();
+    // Only a text counts: a number (or anything else) reads as 0, and the arrays' shape decides.
+    return p_object.value(QStringLiteral("Version")).toString().toInt();
 }
 
 namespace {

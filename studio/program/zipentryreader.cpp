@@ -91,8 +91,10 @@ bool ZipEntryReader::readDirectory()
         entry.compressedSize = le32(m_archive, at + 20);
         entry.size = le32(m_archive, at + 24);
         entry.localOffset = le32(m_archive, at + 42);
+        // Taken with its length: a name holding a NUL byte must not end there and pass for another.
         const QByteArray name = m_archive.mid(int(at + kDirectoryHeaderSize), int(nameSize));
-        entry.name = (entry.flags & kFlagUtf8) ? QString::fromUtf8(name) : QString::fromLatin1(name);
+        entry.name = (entry.flags & kFlagUtf8) ? QString::fromUtf8(name.constData(), name.size())
+                                               : QString::fromLatin1(name.constData(), name.size());
         m_entries << entry;
         at = next;
     }

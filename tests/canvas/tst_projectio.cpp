@@ -107,6 +107,8 @@ private slots:
     void savingTwiceIsByteIdentical();
     void commentsComeBackAttached();
     void foldedCommentSavesItsUnfoldedSize();
+    void commentSizesStayOnTheCanvas_data();
+    void commentSizesStayOnTheCanvas();
     void failedSaveReportsAndKeepsHistory();
     void saveReplacesWholeFile();
     void reopeningDropsTheOldProgramLater();
@@ -160,6 +162,21 @@ void TestProjectIO::refusedDocumentLeavesProgram_data()
         << doc({{"Controller", CommonHelper::controllerTypeName(4)}}) << "软件控制器类型与文件的不一致,请切换软件当前控制器类型";
     QTest::newRow("unknown type name") << doc({{"Controller", "no-such-robot"}})
                                        << "软件控制器类型与文件的不一致,请切换软件当前控制器类型";
+    // Ten icon blocks (values, a loop's mouth) that the stacked style would build without
+    // their slots: saved again they would come back as seven, their values gone.
+    const QJsonArray iconStack{
+        QJsonArray{"hori_mainmodule", testId(21)},
+        QJsonArray{"hori_action_move_forward_time", testId(22), "2.5"},
+        QJsonArray{"hori_action_move_speed", testId(23), "motor_speed_2"},
+        QJsonArray{"hori_control_for", testId(24), "3",
+                   QJsonArray{QJsonArray{"hori_action_motor_cw_time", testId(25), "1.5", "B"},
+                              QJsonArray{"hori_av_light", testId(26), "C", "light_color_green"},
+                              QJsonArray{"hori_control_wait", testId(27), "0.5"}}},
+        QJsonArray{"hori_control_forever", testId(28),
+                   QJsonArray{QJsonArray{"hori_action_move_forward", testId(29)},
+                              QJsonArray{"hori_action_move_stop", testId(30)}}}};
+    QTest::newRow("icon blocks") << doc({{"Scripts", one(QJsonArray{100, 100, iconStack})}})
+                                 << "该文件使用图标积木,当前积木样式无法打开";
     QTest::newRow("not json") << QByteArray("this is no project") << "加载文件失败";
     QTest::newRow("empty") << QByteArray() << "加载文件失败";
 }
@@ -457,6 +474,45 @@ void TestProjectIO::foldedCommentSavesItsUnfoldedSize()
     QVERIFY(note->isExpanded());
     QCOMPARE(note->boundingRect().size(), QSizeF(240, 180));
     QCOMPARE(savedComment().at(5), QJsonValue(true));
+}
+
+void TestProjectIO::commentSizesStayOnTheCanvas_data()
+{
+    QTest::addColumn<QJsonArray>("stored");
+    QTest::addColumn<QJsonArray>("saved");
+    QTest::newRow("height 1.1e17") << QJsonArray{10, 20, 200, 1.1e17, true} << QJsonArray{10, 20, 200, 90000, true};
+    QTest::newRow("folded, width 1e17") << QJsonArray{10, 20, 1e17, 150, false}
+                                        << QJsonArray{10, 20, 90000, 150, false};
+    QTest::newRow("negative sides") << QJsonArray{10, 20, -5e9, -1e17, true} << QJsonArray{10, 20, 0, 0, true};
+    QTest::newRow("position far out") << QJsonArray{-1e17, 3e10, 200, 120, true}
+                                      << QJsonArray{-90000, 90000, 200, 120, true};
+    QTest::newRow("no numbers") << QJsonArray{qQNaN(), qQNaN(), qQNaN(), qQNaN(), true}
+                                << QJsonArray{0, 0, 200, 120, true};
+}
+
+// Sizes beyond any canvas are held to its largest side before they are made ints, on
+// the way in from a document and from a comment's own array form.
+void TestProjectIO::commentSizesStayOnTheCanvas()
+{
+    QFETCH(QJsonArray, stored);
+    QFETCH(QJsonArray, saved);
+    QJsonArray array = stored;
+    array << -1 << QStringLiteral("note");
+    std::unique_ptr<TesseraComment> direct(TesseraComment::fromJson(array));
+    QCOMPARE(QJsonArray::fromVariantList(direct->toJson().toVariantList().mid(0, 5)), saved);
+
+    if (std::isnan(stored.at(0).toDouble()))
+        return; // no document holds a NaN
+    CanvasFixture f;
+    QJsonArray entry{testId(9)};
+    for (const QJsonValue &value : array)
+        entry << value;
+    QVERIFY(f.pane->loadProject(projectDocument(sampleScripts(), one(entry))));
+    QByteArray bytes;
+    f.pane->saveProject(bytes);
+    const QJsonArray written =
+            QJsonDocument::fromJson(bytes).object().value(QStringLiteral("scriptComments")).toArray().at(0).toArray();
+    QCOMPARE(QJsonArray::fromVariantList(written.toVariantList().mid(1, 5)), saved);
 }
 
 void TestProjectIO::failedSaveReportsAndKeepsHistory()

@@ -224,6 +224,9 @@ private slots:
             const QString opcode = record.value(spec_field::Opcode);
             if (record.size() < 4 || opcode.isEmpty() || record.value(spec_field::Type) == QLatin1String("h"))
                 continue;
+            // Icon blocks open only under their own style (online.hori runs them there).
+            if (record.value(0).startsWith(QLatin1Char('{')))
+                continue;
             stack.append(block(opcode, ++n, QJsonArray::fromStringList(record.mid(spec_field::FirstDefault))));
         }
         stack.append(block(blockOpcode(907), ++n, {"k_animal"}));

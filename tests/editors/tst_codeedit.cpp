@@ -24,6 +24,7 @@
 #include <QTextCodec>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace build_test;
@@ -516,17 +517,39 @@ private slots:
         m_main.hide();
     }
 
-    // A file that cannot be read changes nothing and names its path.
+    void unreadableFileChangesNothing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "missing" << "No such file";
+        QTest::newRow("NUL byte") << "nul" << "NUL 字节";
+        QTest::newRow("FIFO") << "fifo" << "不是普通文件";
+        QTest::newRow("too large") << "large" << "文件太大";
+    }
+
+    // A file that cannot be read, or not shown whole and at once, changes nothing and
+    // names its path and why.
     void unreadableFileChangesNothing()
     {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString path = m_dir.filePath(QStringLiteral("refused %1.zqc").arg(kind));
+        if (kind == "nul") {
+            QByteArray text("void user_main(void)\n{\n");
+            text += '\0';
+            QVERIFY(writeFile(path, text + QByteArray(2 * 1024 * 100, 'x')));
+        } else if (kind == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == "large") {
+            QVERIFY(writeFile(path, QByteArray(codeEditView::kMaxFileSize + 1, 'x')));
+        }
         auto window = newWindow();
         window->setCode("kept\n");
         const QString title = window->windowTitle();
-        const QString missing = m_dir.filePath("no such file.zqc");
         QString message;
         answerNextBox("OK", &message);
-        window->openFile(missing);
-        QVERIFY2(message.contains(missing), qPrintable(message + "|" + missing));
+        window->openFile(path);
+        QVERIFY2(message.contains(path) && message.contains(reason), qPrintable(message + "|" + path));
         QCOMPARE(window->editor()->text(), QString("kept\n"));
         QCOMPARE(window->windowTitle(), title);
         QVERIFY(window->currentFile().isEmpty());

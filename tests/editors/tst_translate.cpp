@@ -424,6 +424,39 @@ private slots:
         QCOMPARE(index, 0);
     }
 
+    void oversizedProgramRefused_data()
+    {
+        QTest::addColumn<QString>("program");
+        QString oneLine = "x = 1";
+        while (oneLine.size() <= TranslatorBase::kMaxCodeSize)
+            oneLine += " + 1";
+        QTest::newRow("one long line") << oneLine + "\n";
+        QString lines;
+        while (lines.size() <= TranslatorBase::kMaxCodeSize)
+            lines += "stop_move()\n";
+        QTest::newRow("many lines") << lines;
+    }
+
+    // A program past the size limit is refused with a message before anything is
+    // translated: the window never waits on it, and nothing is built.
+    void oversizedProgramRefused()
+    {
+        QFETCH(QString, program);
+        const QString workFile = AstTranslator::workFolder() + "/temp.py";
+        QVERIFY(writeFile(workFile, "kept\n"));
+        TestPythonWindow window;
+        window.initialize();
+        window.setCode(program);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseClick(window.toolBar()->button("k_download"), Qt::LeftButton);
+        auto *output = qobject_cast<QTextBrowser *>(window.outputPane());
+        QVERIFY2(output->toPlainText().contains(QString::number(TranslatorBase::kMaxCodeSize / 1024) + " KB"),
+                 qPrintable(output->toPlainText().left(200)));
+        QVERIFY(window.builtName.isNull());
+        QCOMPARE(readFile(workFile), QByteArray("kept\n"));
+    }
+
     // The whole road: a Python program of help-tree entries in the Python window,
     // its download button, the real ARM build and the simulated controller.
     void downloadFromThePythonWindow()

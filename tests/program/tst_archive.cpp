@@ -6,6 +6,7 @@
 #include "projectformat.h"
 #include "zipentryreader.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,6 +14,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 using namespace zipfixture;
 
@@ -283,6 +286,55 @@ private slots:
         QVERIFY(!reader.read(QStringLiteral("tessera.json"), data));
         QVERIFY2(reader.lastInflatedBytes() <= maxInflated, qPrintable(QString::number(reader.lastInflatedBytes())));
         QVERIFY(data.isEmpty());
+    }
+
+    // An entry is taken by its whole name: one that only starts like "tessera.json" up to a
+    // NUL byte is another entry, and the archive has no program.
+    void entryNamesMatchExactly()
+    {
+        const QByteArray nulName("tessera.json\0.evil", 18);
+        const QString path = m_dir.filePath(QStringLiteral("nulname.zvj"));
+        writeFile(path, buildZip({{nulName, sampleDocument()}, {"action.json", ProjectArchive::newActionDocument()}}));
+        QByteArray document;
+        QByteArray actions;
+        QString message;
+        QVERIFY(!ProjectArchive::readFile(path, document, actions, &message));
+        QCOMPARE(message, QStringLiteral("打开文件失败"));
+    }
+
+    void nonRegularFileRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("device") << "device";
+    }
+
+    // Only a regular file is opened: a FIFO named like a project would block the open for good.
+    void nonRegularFileRefused()
+    {
+        QFETCH(QString, kind);
+        QString path = m_dir.filePath(kind + QStringLiteral(".zvj"));
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(path));
+        else
+            path = QStringLiteral("/dev/zero");
+        QByteArray document;
+        QByteArray actions;
+        QString message;
+        QVERIFY(!ProjectArchive::readFile(path, document, actions, &message));
+        QCOMPARE(message, QStringLiteral("打开文件失败"));
+        QVERIFY(!ProjectArchive::isZipFile(path));
+
+        // A link to a regular project is that project.
+        const QString target = m_dir.filePath(QStringLiteral("linked-%1.zvj").arg(kind));
+        writeFile(target, sampleDocument());
+        const QString link = m_dir.filePath(QStringLiteral("link-%1.zvj").arg(kind));
+        QVERIFY(QFile::link(target, link));
+        QVERIFY(ProjectArchive::readFile(link, document, actions, &message));
+        QCOMPARE(document, sampleDocument());
     }
 
     // The hand-built archive is a sound one when its headers tell the truth.

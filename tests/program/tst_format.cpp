@@ -52,6 +52,8 @@ private slots:
     void arraysVersion_data();
     void arraysVersion();
     void versionTwoGetsIdsAndKeepsComments();
+    void commentNumbersStayOnTheCanvas_data();
+    void commentNumbersStayOnTheCanvas();
     void blockElementsKeepTheirKinds();
     void archiveOpensInPython();
 };
@@ -121,8 +123,10 @@ void TestFormat::refusals_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("newer version") << QByteArray(R"({"Version":"4"})") << 1
                                    << QString::fromUtf8("该版本软件不支持新版本文件,请升级软件");
-    QTest::newRow("newer version as a number") << QByteArray(R"({"Version":4.5})") << 1
-                                               << QString::fromUtf8("该版本软件不支持新版本文件,请升级软件");
+    // A number is no version text: it reads as 0, whatever its size.
+    QTest::newRow("number 4 reads as 0") << QByteArray(R"({"Version":4})") << 0 << QString();
+    QTest::newRow("number 4.5 reads as 0") << QByteArray(R"({"Version":4.5})") << 0 << QString();
+    QTest::newRow("number 1e17 reads as 0") << QByteArray(R"({"Version":1e17})") << 0 << QString();
     QTest::newRow("other edition") << QByteArray(R"({"Version":"3","Edition":"pro"})") << 2
                                    << QString::fromUtf8("该文件不是标准版");
     QTest::newRow("unsupported controller") << QByteArray(R"({"Controller":"Lum_Io"})") << 3
@@ -165,7 +169,9 @@ void TestFormat::arraysVersion_data()
     const QByteArray withoutIds = R"([[0,0,[["controlWait","1"]]]])";
     QTest::newRow("ids under text 2") << QByteArray(R"({"Version":"2","Scripts":)" + withIds + "}") << 3 << 3;
     QTest::newRow("ids under no version") << QByteArray(R"({"Scripts":)" + withIds + "}") << 3 << 3;
-    QTest::newRow("no ids under number 3") << QByteArray(R"({"Version":3,"Scripts":)" + withoutIds + "}") << 2 << 2;
+    QTest::newRow("no ids under number 3") << QByteArray(R"({"Version":3,"Scripts":)" + withoutIds + "}") << 2 << 0;
+    QTest::newRow("ids under number 3") << QByteArray(R"({"Version":3,"Scripts":)" + withIds + "}") << 3 << 3;
+    QTest::newRow("ids under number 4") << QByteArray(R"({"Version":4,"Scripts":)" + withIds + "}") << 3 << 3;
     QTest::newRow("comment with id") << QByteArray(R"({"Version":"1","scriptComments":[["c",1,2]]})") << 3 << 3;
     QTest::newRow("old comment") << QByteArray(R"({"Version":"3","scriptComments":[[1,2]]})") << 2 << 2;
     QTest::newRow("nothing to tell") << QByteArray(R"({"Version":"2"})") << 0 << 2;
@@ -218,6 +224,34 @@ void TestFormat::versionTwoGetsIdsAndKeepsComments()
     QCOMPARE(program.comments[0].id, QString());
     QCOMPARE(program.comments[0].blockIndex, 2);
     QCOMPARE(program.comments[0].text, QStringLiteral("inside the loop"));
+}
+
+void TestFormat::commentNumbersStayOnTheCanvas_data()
+{
+    QTest::addColumn<QByteArray>("numbers");
+    QTest::addColumn<QJsonArray>("written");
+    QTest::newRow("ordinary") << QByteArray("700,300,240,180") << QJsonArray{700, 300, 240, 180};
+    QTest::newRow("height 1.1e17") << QByteArray("10,20,200,1.1e17") << QJsonArray{10, 20, 200, 90000};
+    QTest::newRow("width -1e17") << QByteArray("10,20,-1e17,150") << QJsonArray{10, 20, 0, 150};
+    QTest::newRow("position far out") << QByteArray("1e17,-3e9,200,120") << QJsonArray{90000, -90000, 200, 120};
+    QTest::newRow("largest double") << QByteArray("0,0,1.7e308,1.7e308") << QJsonArray{0, 0, 90000, 90000};
+}
+
+// A file's comment box is held to the largest canvas before anything converts it to int.
+void TestFormat::commentNumbersStayOnTheCanvas()
+{
+    QFETCH(QByteArray, numbers);
+    QFETCH(QJsonArray, written);
+    const QByteArray document = R"({"Version":"3","scriptComments":[["c",)" + numbers + R"(,true,-1,"note"]]})";
+    Program program;
+    QVERIFY(ProjectFormat::read(document, program, nullptr));
+    const QJsonArray saved = QJsonDocument::fromJson(ProjectFormat::write(program, QStringLiteral("app")))
+                                     .object()
+                                     .value(QStringLiteral("scriptComments"))
+                                     .toArray()
+                                     .at(0)
+                                     .toArray();
+    QCOMPARE(QJsonArray::fromVariantList(saved.toVariantList().mid(1, 4)), written);
 }
 
 // Slots, plugged blocks, mouths and the data of the special forms come back as they were.

@@ -2,6 +2,7 @@
 
 #include "editcommandfactory.h"
 #include "expandbutton.h"
+#include "programcomment.h"
 #include "qgraphicslabel.h"
 #include "qgraphicstextfield.h"
 #include "scenehelpers.h"
@@ -326,7 +327,9 @@ QString TesseraComment::toJsonText() const
 TesseraComment *TesseraComment::fromJson(const QJsonArray &p_array)
 {
     auto *comment = new TesseraComment(QString(), true, 200, -1);
-    comment->setPos(p_array.at(0).toDouble(), p_array.at(1).toDouble());
+    // The numbers are held to the canvas's limits before anything converts them to int.
+    comment->setPos(ProgramComment::clampedPosition(p_array.at(0).toDouble()),
+                    ProgramComment::clampedPosition(p_array.at(1).toDouble()));
     comment->m_blockIndex = p_array.at(5).toInt(-1);
     const QString text = p_array.at(6).toString();
     comment->m_recordEdits = false;
@@ -335,13 +338,14 @@ TesseraComment *TesseraComment::fromJson(const QJsonArray &p_array)
     comment->m_lastText = text;
     comment->m_cursorPosition = text.length();
     const bool expanded = p_array.at(4).toBool();
+    const qreal width = ProgramComment::clampedSide(p_array.at(2).toDouble(), ProgramComment::kDefaultWidth);
+    qreal height = ProgramComment::clampedSide(p_array.at(3).toDouble(), ProgramComment::kDefaultHeight);
     if (expanded) {
-        comment->m_expandedSize = QSizeF(p_array.at(2).toDouble(), p_array.at(3).toDouble());
+        comment->m_expandedSize = QSizeF(width, height);
     } else {
-        qreal height = p_array.at(3).toDouble();
         if (int(height) == kFoldedHeight)
             height = kMinHeight;
-        comment->m_size = QSizeF(p_array.at(2).toDouble(), height);
+        comment->m_size = QSizeF(width, height);
     }
     comment->setExpanded(expanded);
     return comment;

@@ -3504,6 +3504,10 @@
 <context>
     <name>ProjectIO</name>
     <message>
+        <source>该文件使用图标积木,当前积木样式无法打开</source>
+        <translation>This file uses icon blocks, which the current block style cannot open</translation>
+    </message>
+    <message>
         <source>打开文件失败</source>
         <translation>Failed to open the file</translation>
     </message>
@@ -4257,6 +4261,31 @@ angle</translation>
     <message>
         <source>请使用蓝牙连接机器人</source>
         <translation>Please use Bluetooth to connect the robot</translation>
+    </message>
+</context>
+<context>
+    <name>codeEditView</name>
+    <message>
+        <source>不是文本文件: 其中含有 NUL 字节</source>
+        <translation>Not a text file: it holds NUL bytes</translation>
+    </message>
+</context>
+<context>
+    <name>TranslatorBase</name>
+    <message>
+        <source>程序太长,无法转换 (最多 %1 KB)</source>
+        <translation>The program is too long to translate (at most %1 KB)</translation>
+    </message>
+</context>
+<context>
+    <name>UserFile</name>
+    <message>
+        <source>文件太大</source>
+        <translation>The file is too large</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>Not a regular file</translation>
     </message>
 </context>
 </TS>

@@ -3504,6 +3504,10 @@
 <context>
     <name>ProjectIO</name>
     <message>
+        <source>该文件使用图标积木,当前积木样式无法打开</source>
+        <translation>Ce fichier utilise des blocs icônes, que le style de blocs actuel ne peut pas ouvrir</translation>
+    </message>
+    <message>
         <source>打开文件失败</source>
         <translation>Impossible d&apos;ouvrir le fichier</translation>
     </message>
@@ -4257,6 +4261,31 @@ angle</translation>
     <message>
         <source>请使用蓝牙连接机器人</source>
         <translation>Veuillez connecter le robot par Bluetooth</translation>
+    </message>
+</context>
+<context>
+    <name>codeEditView</name>
+    <message>
+        <source>不是文本文件: 其中含有 NUL 字节</source>
+        <translation>Ce n'est pas un fichier texte : il contient des octets NUL</translation>
+    </message>
+</context>
+<context>
+    <name>TranslatorBase</name>
+    <message>
+        <source>程序太长,无法转换 (最多 %1 KB)</source>
+        <translation>Le programme est trop long pour être traduit (au plus %1 Ko)</translation>
+    </message>
+</context>
+<context>
+    <name>UserFile</name>
+    <message>
+        <source>文件太大</source>
+        <translation>Le fichier est trop volumineux</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>Ce n'est pas un fichier ordinaire</translation>
     </message>
 </context>
 </TS>

@@ -3299,6 +3299,10 @@
 <context>
     <name>ProjectIO</name>
     <message>
+        <source>该文件使用图标积木,当前积木样式无法打开</source>
+        <translation>このファイルはアイコンブロックを使用しているため、現在のブロックスタイルでは開けません</translation>
+    </message>
+    <message>
         <source>打开文件失败</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3847,6 +3851,31 @@
     <message>
         <source>请使用蓝牙连接机器人</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>codeEditView</name>
+    <message>
+        <source>不是文本文件: 其中含有 NUL 字节</source>
+        <translation>テキストファイルではありません: NUL バイトを含んでいます</translation>
+    </message>
+</context>
+<context>
+    <name>TranslatorBase</name>
+    <message>
+        <source>程序太长,无法转换 (最多 %1 KB)</source>
+        <translation>プログラムが長すぎて変換できません (最大 %1 KB)</translation>
+    </message>
+</context>
+<context>
+    <name>UserFile</name>
+    <message>
+        <source>文件太大</source>
+        <translation>ファイルが大きすぎます</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>通常のファイルではありません</translation>
     </message>
 </context>
 </TS>

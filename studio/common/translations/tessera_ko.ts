@@ -3504,6 +3504,10 @@
 <context>
     <name>ProjectIO</name>
     <message>
+        <source>该文件使用图标积木,当前积木样式无法打开</source>
+        <translation>이 파일은 아이콘 블록을 사용하므로 현재 블록 스타일로 열 수 없습니다</translation>
+    </message>
+    <message>
         <source>打开文件失败</source>
         <translation>파일을 열지 못했습니다</translation>
     </message>
@@ -4257,6 +4261,31 @@ ID</translation>
     <message>
         <source>请使用蓝牙连接机器人</source>
         <translation>블루투스로 로봇을 연결하십시오</translation>
+    </message>
+</context>
+<context>
+    <name>codeEditView</name>
+    <message>
+        <source>不是文本文件: 其中含有 NUL 字节</source>
+        <translation>텍스트 파일이 아닙니다: NUL 바이트가 있습니다</translation>
+    </message>
+</context>
+<context>
+    <name>TranslatorBase</name>
+    <message>
+        <source>程序太长,无法转换 (最多 %1 KB)</source>
+        <translation>프로그램이 너무 길어 변환할 수 없습니다 (최대 %1 KB)</translation>
+    </message>
+</context>
+<context>
+    <name>UserFile</name>
+    <message>
+        <source>文件太大</source>
+        <translation>파일이 너무 큽니다</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>일반 파일이 아닙니다</translation>
     </message>
 </context>
 </TS>

@@ -3299,6 +3299,10 @@
 <context>
     <name>ProjectIO</name>
     <message>
+        <source>该文件使用图标积木,当前积木样式无法打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>打开文件失败</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3754,6 +3758,30 @@
     </message>
     <message>
         <source>请使用蓝牙连接机器人</source>
+    </message>
+</context>
+<context>
+    <name>codeEditView</name>
+    <message>
+        <source>不是文本文件: 其中含有 NUL 字节</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TranslatorBase</name>
+    <message>
+        <source>程序太长,无法转换 (最多 %1 KB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserFile</name>
+    <message>
+        <source>文件太大</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

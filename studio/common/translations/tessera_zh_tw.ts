@@ -3504,6 +3504,10 @@
 <context>
     <name>ProjectIO</name>
     <message>
+        <source>该文件使用图标积木,当前积木样式无法打开</source>
+        <translation>該檔案使用圖示積木,目前的積木樣式無法開啟</translation>
+    </message>
+    <message>
         <source>打开文件失败</source>
         <translation>開啟檔案失敗</translation>
     </message>
@@ -4257,6 +4261,31 @@ ID</translation>
     <message>
         <source>请使用蓝牙连接机器人</source>
         <translation>請使用藍牙連接機器人</translation>
+    </message>
+</context>
+<context>
+    <name>codeEditView</name>
+    <message>
+        <source>不是文本文件: 其中含有 NUL 字节</source>
+        <translation>不是文字檔: 其中含有 NUL 位元組</translation>
+    </message>
+</context>
+<context>
+    <name>TranslatorBase</name>
+    <message>
+        <source>程序太长,无法转换 (最多 %1 KB)</source>
+        <translation>程式太長,無法轉換 (最多 %1 KB)</translation>
+    </message>
+</context>
+<context>
+    <name>UserFile</name>
+    <message>
+        <source>文件太大</source>
+        <translation>檔案太大</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>不是一般檔案</translation>
     </message>
 </context>
 </TS>

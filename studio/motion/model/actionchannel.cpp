@@ -137,7 +137,7 @@ QByteArray ActionChannel::stepPayload(const ActionModel::ActionStep_t &p_step, i
         // The batch payload has room for 22 positions; further entries are not sent.
         for (const ActionModel::Serve_t &serve : p_step.serves) {
             if (positions.size() < kBatchRoom)
-                positions << int(512.0 + serve.Value * 888.0 / 300.0);
+                positions << ActionWriter::truncatedPosition(512.0 + serve.Value * 888.0 / 300.0);
         }
         return protocol::makeBatchServoPacket(all, p_step.duration / 10, p_step.waitTime / 10, positions);
     }
@@ -164,7 +164,7 @@ bool ActionChannel::parseServeReply(const QByteArray &p_reply, int &p_id, float 
 
 int ActionChannel::angleToPosition(float p_angle)
 {
-    return int(double(p_angle) * 888.0 / 300.0 + 512.0);
+    return ActionWriter::truncatedPosition(double(p_angle) * 888.0 / 300.0 + 512.0);
 }
 
 float ActionChannel::positionToAngle(int p_position, int &p_status)

@@ -25,7 +25,12 @@ ActionWriter::ActionWriter(ActionModel *p_model, QObject *p_parent) : QObject(p_
 
 int ActionWriter::positionOf(double p_angle)
 {
-    const double position = std::trunc(512.0 - p_angle * 888.0 / 300.0);
+    return truncatedPosition(512.0 - p_angle * 888.0 / 300.0);
+}
+
+int ActionWriter::truncatedPosition(double p_position)
+{
+    const double position = std::trunc(p_position);
     if (std::fabs(position) < 2147483648.0)
         return int(position);
     // Far outside any servo's range: only the low 16 bits are stored, so keep those.

@@ -36,6 +36,9 @@ public:
     static void blankStep(char *p_record, int p_moveTime);
     // 512 - angle x 888 / 300, truncated toward zero.
     static int positionOf(double p_angle);
+    // A servo position truncated toward zero; far outside any servo's range (a file's
+    // angle may be any number) only its low 16 bits are kept, which is all that is sent.
+    static int truncatedPosition(double p_position);
 
 private:
     static void blankSlot(char *p_slot, int p_moveTime);
