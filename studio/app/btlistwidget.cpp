@@ -28,6 +28,8 @@ QRect availableGeometry()
 BtListWidget::BtListWidget(QWidget *p_parent) : QWidget(p_parent)
 {
     setObjectName(QStringLiteral("BtListWidget"));
+    // The studio's style sheet gives the list its tinted, rounded background.
+    setAttribute(Qt::WA_StyledBackground);
     const QRect available = availableGeometry();
     g_listWidth = available.width() / 4;
     const int height = available.height() * 8 / 10;

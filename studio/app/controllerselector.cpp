@@ -138,8 +138,10 @@ void ControllerSelector::fillList()
 
 int ControllerSelector::currentType() const
 {
+    // The list makes its first tile current when it takes the focus, without selecting it:
+    // only a tile the user sees chosen counts.
     const QListWidgetItem *item = m_list->currentItem();
-    return item ? item->data(kTypeRole).toInt() : 0;
+    return item && item->isSelected() ? item->data(kTypeRole).toInt() : 0;
 }
 
 void ControllerSelector::setCurrentType(int p_type)

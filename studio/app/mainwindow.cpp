@@ -211,7 +211,6 @@ void MainWindow::initUI()
     setObjectName(QStringLiteral("MainWindow"));
     CommonHelper *profile = CommonHelper::instance();
     const int type = profile->controllerType();
-    ShellFeatures &features = ShellFeatures::instance();
 
     m_mainWidget = new QWidget(this);
     m_mainWidget->setObjectName(QStringLiteral("mainWidget"));
@@ -268,6 +267,9 @@ void MainWindow::initUI()
         m_blockToolBox->setFixedHeight(200);
         m_blockToolBox->setScriptsPane(m_scriptsPane);
         vertical->addWidget(m_blockToolBox);
+        // Icon blocks grow left to right and scroll by hand drags; they have no code preview.
+        m_scriptsPane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_codePreview->hide();
     }
     m_mainWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setCentralWidget(m_mainWidget);
@@ -282,18 +284,7 @@ void MainWindow::initUI()
                     &ZVBlockWidget::onCatagoryChanged);
     }
 
-    const bool humanoid = humanoidTypes.contains(type);
-    if (features.createActionEditor)
-        m_actionEditor = features.createActionEditor(this, humanoid);
-    if (!m_actionEditor.widget) {
-        // No motion editor built in: an empty page with no data of its own.
-        m_actionEditor.widget = new QWidget(this);
-        m_actionEditor.widget->setObjectName(QStringLiteral("actionEditorPlaceholder"));
-    }
-    if (m_actionEditor.widget->metaObject()->indexOfSignal("dataChanged()") >= 0)
-        connect(m_actionEditor.widget, SIGNAL(dataChanged()), this, SLOT(onActionDataChanged()));
-    m_actionEditor.widget->hide();
-
+    createActionEditor(type);
     connectToolBar();
 
     auto *build = new buildDialog(this);
@@ -360,8 +351,25 @@ void MainWindow::connectToolBar()
     connect(m_toolBar, &ZWToolBar::activatedSignal, this, &MainWindow::onToolBarActivated);
     connect(m_toolBar, &ZWToolBar::appUpgradeSignal, this, &MainWindow::onAppUpgrade);
     connect(m_toolBar, &ZWToolBar::serialPortButtonClicked, this, &MainWindow::onSerialPort);
+}
+
+void MainWindow::createActionEditor(int p_type)
+{
+    const ShellFeatures &features = ShellFeatures::instance();
+    m_actionEditor = ShellFeatures::ActionEditor();
+    m_actionEditorType = p_type;
+    if (features.createActionEditor)
+        m_actionEditor = features.createActionEditor(this, humanoidTypes.contains(p_type));
+    if (!m_actionEditor.widget) {
+        // No motion editor built in: an empty page with no data of its own.
+        m_actionEditor.widget = new QWidget(this);
+        m_actionEditor.widget->setObjectName(QStringLiteral("actionEditorPlaceholder"));
+    }
+    m_actionEditor.widget->hide();
 
     QWidget *editor = m_actionEditor.widget;
+    if (editor->metaObject()->indexOfSignal("dataChanged()") >= 0)
+        connect(editor, SIGNAL(dataChanged()), this, SLOT(onActionDataChanged()));
     const QMetaObject *meta = editor->metaObject();
     if (meta->indexOfSignal("fileNew()") >= 0)
         connect(editor, SIGNAL(fileNew()), this, SLOT(newFile()));
@@ -517,7 +525,13 @@ void MainWindow::placePlayButton()
     if (!m_playButton)
         return;
     m_playButton->resize(100, 100);
-    m_playButton->move(m_mainWidget->width() - 100 - 20, m_mainWidget->height() - 100 - 20);
+    if (m_blockToolBox) {
+        // Above the palette strip's right end, clear of the category tabs on its left.
+        const QRect box = m_blockToolBox->geometry();
+        m_playButton->move(box.x() + box.width() - 10 - 100, box.y() - 10 - 100);
+    } else {
+        m_playButton->move(m_mainWidget->width() - 100 - 20, m_mainWidget->height() - 100 - 20);
+    }
     m_playButton->raise();
 }
 
@@ -750,13 +764,9 @@ void MainWindow::onControllerTypeChanged(int p_type)
 void MainWindow::followControllerType(int p_type)
 {
     // A type announced as changed (a project of another controller opened) is the type
-    // of the whole window from now on, and of the next start too.
-    const QString name = CommonHelper::controllerTypeName(p_type);
-    if (!name.isEmpty()) {
-        Config::setString(QLatin1String(CONFIG_ID_CONTROLLER_TYPE), name);
-        Config::save();
-    }
+    // of the whole window for this session; the next start keeps the stored choice.
     connectHotPlug(p_type);
+    replaceActionEditorFor(p_type);
     if (playButtonTypes.contains(p_type) && !m_playButton) {
         createPlayButton();
         if (m_playButton) {
@@ -771,6 +781,29 @@ void MainWindow::followControllerType(int p_type)
         m_scriptsPane->showToolBoxFor(p_type);
     // Its page was built from the previous type's lists.
     showBlockPalette(false);
+}
+
+void MainWindow::replaceActionEditorFor(int p_type)
+{
+    // Types 4, 14 and 20 have the humanoid editor, each built for its own type.
+    const bool humanoid = humanoidTypes.contains(p_type);
+    if (humanoid == humanoidTypes.contains(m_actionEditorType) && (!humanoid || p_type == m_actionEditorType))
+        return;
+    QWidget *old = m_actionEditor.widget;
+    const bool shown = old && centralWidget() == old;
+    if (shown)
+        takeCentralWidget();
+    createActionEditor(p_type);
+    if (shown) {
+        setCentralWidget(m_actionEditor.widget);
+        m_actionEditor.widget->show();
+    }
+    if (old) {
+        // The old editor may be the sender of the open that brought the new type.
+        old->hide();
+        disconnect(old, nullptr, this, nullptr);
+        old->deleteLater();
+    }
 }
 
 void MainWindow::openScriptFile()
@@ -815,8 +848,10 @@ bool MainWindow::readProjectFile(const QString &p_path)
         return false;
     }
     // The canvas checks the document before it clears anything.
+    const int previousType = CommonHelper::instance()->controllerType();
     if (m_scriptsPane && !m_scriptsPane->loadProject(program))
         return false;
+    announceControllerOfFile(previousType);
     if (m_actionEditor.clear)
         m_actionEditor.clear();
     if (!actions.isEmpty() && m_actionEditor.load)
@@ -824,6 +859,17 @@ bool MainWindow::readProjectFile(const QString &p_path)
     if (m_scriptsPane)
         m_scriptsPane->document()->setActions(actions.isEmpty() ? ProjectIO::newActionDocument() : actions);
     return true;
+}
+
+void MainWindow::announceControllerOfFile(int p_previousType)
+{
+    // Opening switches only this session; the user is told, since the palette and
+    // the commands now serve the file's controller.
+    const int type = CommonHelper::instance()->controllerType();
+    if (type == p_previousType)
+        return;
+    NotificationWidget::showMessage(tr("提示"), tr("已切换到文件的控制器: %1").arg(controllerDisplayName(type)), 1,
+                                    this);
 }
 
 bool MainWindow::writeProjectFile(const QString &p_path)
@@ -1090,9 +1136,10 @@ void MainWindow::uncheckPlayButton()
 
 void MainWindow::onRunStatusChanged(bool p_isRunning)
 {
-    // The button follows the run both ways: a run whose scripts have all ended is over on screen too.
-    if (m_playButton)
-        m_playButton->setChecked(p_isRunning);
+    // Only a start checks the button. Scripts that end leave it checked, so that the
+    // user's release sends the stop-all that halts what the program left running.
+    if (p_isRunning && m_playButton)
+        m_playButton->setChecked(true);
 }
 
 bool MainWindow::connectSerialPort()

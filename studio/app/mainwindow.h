@@ -158,6 +158,9 @@ private:
     void placePlayButton();
     void connectHotPlug(int p_type);
     void followControllerType(int p_type);
+    void createActionEditor(int p_type);
+    void replaceActionEditorFor(int p_type);
+    void announceControllerOfFile(int p_previousType);
     void installCanvasServices();
     void resetToUntitled();
     void setTitle(const QString &p_path, bool p_readOnly);
@@ -198,6 +201,8 @@ private:
     bool m_upgradeDialogCreated = false;
     QWidget *m_mainWidget = nullptr;
     ShellFeatures::ActionEditor m_actionEditor;
+    // The controller type the action editor was built for.
+    int m_actionEditorType = 0;
     QWidget *m_backdrop = nullptr;
     bool m_codeViewCollapsed = true;
     int m_exitCode = 0;

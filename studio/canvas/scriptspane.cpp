@@ -43,6 +43,8 @@
 #include <QScrollBar>
 
 #include <QSet>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QTouchEvent>
 #include <QtDebug>
@@ -148,8 +150,13 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
     const double stored = Config::getString(QLatin1String(CONFIG_ID_SCRIPTSPANE_ZOOM)).toDouble(&ok);
     if (ok && stored > 0)
         setZoom(stored);
-    if (m_startHat)
-        m_startHat->setPos(mapToScene(QPoint(300, 30)));
+    if (m_startHat) {
+        if (CommonHelper::instance()->m_blockStyle == 1)
+            m_startHat->setPos(mapToScene(QPoint(300, 30)));
+        else
+            // The view has its final size only once the window has laid it out.
+            QTimer::singleShot(0, this, [this] { placeStartHat(); });
+    }
 
     m_miniMap = new MiniMap(this);
     m_miniMap->hide();
@@ -199,7 +206,16 @@ void ScriptsPane::buildScriptRoot()
     const QString type = spec.value(1).isEmpty() ? QStringLiteral("h") : spec.value(1);
     const QColor color = icons ? BlockCatalog::categoryColor(spec.value(2)) : kStartHatColor;
     m_startHat = createBlockItem(spec.value(0), type, color, opcode, {}, nullptr);
-    m_startHat->setPos(mapToScene(QPoint(300, 30)));
+    if (icons) {
+        // A third down the screen's usable height (less the tool bar and palette strip), left-aligned.
+        m_startHat->setPos(100, 50);
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const int available = screen ? screen->availableGeometry().height() : 0;
+        const qreal half = m_startHat->boundingRect().height() / 2;
+        m_startHat->setPos(mapToScene(QPoint(100, int(0.8 * available / 3 - half))));
+    } else {
+        m_startHat->setPos(mapToScene(QPoint(300, 30)));
+    }
     attachItem(m_startHat);
 
     m_document.setProgramName(QStringLiteral("RunA"));
@@ -362,8 +378,20 @@ void ScriptsPane::resetView()
 {
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
-    if (m_startHat)
+    placeStartHat();
+}
+
+void ScriptsPane::placeStartHat()
+{
+    if (!m_startHat)
+        return;
+    if (CommonHelper::instance()->m_blockStyle == 1) {
         m_startHat->setPos(mapToScene(QPoint(300, 30)));
+        return;
+    }
+    // Icon blocks run left to right: the hat sits at the left, a third of the way down.
+    const qreal half = m_startHat->boundingRect().height() / 2;
+    m_startHat->setPos(mapToScene(QPoint(100, int(height() / 3 - half))));
 }
 
 void ScriptsPane::notifyScriptsChanged()

@@ -58,6 +58,7 @@ public:
     void clear();
     // Deletes the programs that clear() dropped, on idle turns or at finish().
     SceneRetirer &retirer() { return *m_retirer; }
+    // Scrolls to the origin and puts the start hat back in its place for the block style.
     void resetView();
     static void notifyScriptsChanged();
     void addComment(ZVBlockBase *p_block, qreal p_x, qreal p_y);
@@ -170,6 +171,7 @@ protected:
     void resizeEvent(QResizeEvent *p_event) override;
 
 private:
+    void placeStartHat();
     // Builds the items of the document's program in place of the current ones.
     void showDocumentProgram();
     void followDocumentType();

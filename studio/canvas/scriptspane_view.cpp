@@ -70,6 +70,9 @@ void ScriptsPane::onZoomButtonClicked(int p_zoomType)
         break;
     case ZoomButtons::ZoomReset:
         zoomView(0);
+        // Icon blocks have no other way back to their start.
+        if (CommonHelper::instance()->m_blockStyle != 1)
+            resetView();
         break;
     default:
         break;

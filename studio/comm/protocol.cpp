@@ -75,6 +75,18 @@ QByteArray finishFrame(QByteArray frame, bool takeSequence)
     return frame;
 }
 
+bool renumberForWriting(QByteArray& frame)
+{
+    if (frame.size() < kFrameSize || frame[18] == 0)
+        return false;
+    // The newest number taken is still this frame's: nothing built later can have gone first.
+    if (quint8(frame[18]) == g_sequence.load())
+        return false;
+    frame[18] = char(nextSequence());
+    frame[19] = char(frameChecksum(frame));
+    return true;
+}
+
 QByteArray makeFrame(unsigned char command)
 {
     QByteArray frame(kFrameSize, '\0');

@@ -30,6 +30,10 @@ enum Command : unsigned char {
 unsigned char nextSequence();
 // Fills byte 18 with a new sequence when asked, and always the checksum in byte 19.
 QByteArray finishFrame(QByteArray frame, bool takeSequence);
+// For a finished frame about to be written: one that carries a sequence gets a new one
+// (and checksum) when another number has been taken since it was built, so that the
+// numbers a link writes follow the order of writing. Returns whether it changed.
+bool renumberForWriting(QByteArray& frame);
 // Bitwise NOT of the 8-bit sum of bytes 2..18.
 unsigned char frameChecksum(const QByteArray& frame);
 // A zero-filled frame with magic and command byte; not finished.

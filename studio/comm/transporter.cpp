@@ -277,17 +277,22 @@ void Transporter::send(const QByteArray& frame, const Cancel& cancel)
         QThread::usleep(pause - (m_clock.nsecsElapsed() - start) > 1000000 ? 1000 : 100);
     if (cancel())
         return;
-    const bool commandFrame = protocol::checkFrame(frame) == protocol::FrameCheck::Ok;
+    QByteArray written = frame;
+    const bool commandFrame = protocol::checkFrame(written) == protocol::FrameCheck::Ok;
+    // Numbered now that this caller has its turn: a frame built earlier by a thread that
+    // waited longer must not reach the controller with a lower number after a newer one.
+    if (commandFrame)
+        protocol::renumberForWriting(written);
     {
         // Reply and flag change together, so a reply landing now cannot leave the flag cleared with no reply.
         QMutexLocker locker(&m_replyLock);
         m_reply.clear();
-        m_expectedSequence = commandFrame ? quint8(frame[18]) : -1;
-        m_expectedCommand = commandFrame ? quint8(frame[2]) : -1;
+        m_expectedSequence = commandFrame ? quint8(written[18]) : -1;
+        m_expectedCommand = commandFrame ? quint8(written[2]) : -1;
         setWaiting(true);
     }
     m_sent = true;
-    sendMessage(frame);
+    sendMessage(written);
     m_lastSend = m_clock.nsecsElapsed();
 }
 

@@ -93,6 +93,9 @@ signals:
 public slots:
     void showPage(const actions::ActionModel::ActionPage_t &p_page);
     void setActionLocation(int p_page, int p_step);
+    // A read-back shows the robot's positions beside the step; without one the step takes p_value.
+    void setServeRealValue(int p_page, int p_step, const actions::ActionModel::ActionStep_t &p_value,
+                           const actions::RobotInfo_t &p_realValue, bool p_hasRealValue);
 
     // Edit operations.
     void OnAddPage();

@@ -480,6 +480,26 @@ void HumanEditor::setServeEnable(int p_page, int p_step, int p_serveId, bool p_e
     modelChanged();
 }
 
+void HumanEditor::setServeRealValue(int p_page, int p_step, const ActionModel::ActionStep_t &p_value,
+                                    const actions::RobotInfo_t &p_realValue, bool p_hasRealValue)
+{
+    ActionModel::ActionStep_t *target = step(p_page, p_step);
+    if (!target)
+        return;
+    setActionLocation(p_page, p_step);
+    if (p_hasRealValue) {
+        // What the robot reports is shown, not stored: the step stays as edited.
+        m_serveGroup->setRobotInfo(p_realValue);
+        emit dataChanged();
+        return;
+    }
+    *target = p_value;
+    disconnect(m_serveGroup, &ServeGroupBase::motorValueChange, this, &HumanEditor::onMotorValueChange);
+    m_serveGroup->setData(p_value);
+    connect(m_serveGroup, &ServeGroupBase::motorValueChange, this, &HumanEditor::onMotorValueChange);
+    modelChanged();
+}
+
 void HumanEditor::setAllServeValue(int p_page, int p_step, const ActionModel::ActionStep_t &p_value)
 {
     ActionModel::ActionStep_t *target = step(p_page, p_step);

@@ -1,6 +1,7 @@
 #include "../common/testhome.h"
 
 #include "application.h"
+#include "appresources.h"
 #include "autoconnectwidget.h"
 #include "bluetoothdialog.h"
 #include "bluetoothinstance.h"
@@ -10,6 +11,7 @@
 #include "startup.h"
 #include "zvbutton.h"
 
+#include <QFile>
 #include <QMutex>
 #include <QPushButton>
 #include <QScrollArea>
@@ -144,6 +146,56 @@ private slots:
         QApplication::sendEvent(button, &move);
         QCOMPARE(bar->value(), before + 100);
         QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, at - QPoint(0, 100));
+    }
+
+    // The studio's style sheet: a list tinted orange, device buttons light blue that turn
+    // orange under the pointer and darker orange while pressed.
+    void devicesLookAsTheStyleSheetSays()
+    {
+        initAppResources();
+        QFile sheet(QStringLiteral(":/style-outside-school.qss"));
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        QWidget window;
+        window.setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        window.setAutoFillBackground(true);
+        QPalette white = window.palette();
+        white.setColor(QPalette::Window, Qt::white);
+        window.setPalette(white);
+        window.resize(600, 500);
+        auto *list = new BtListWidget(&window);
+        list->setGeometry(20, 20, 400, 460);
+        list->addDevice(QStringLiteral("A"), QStringLiteral("zelvorine-1"), 40);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QPushButton *button = list->buttons().first();
+        // Beside the rounded corner, below the text.
+        const QPoint spot(button->width() - 14, button->height() - 5);
+        const auto colourAt = [&window, button, spot] {
+            QCoreApplication::processEvents();
+            return window.grab().toImage().pixelColor(button->mapTo(&window, spot));
+        };
+
+        // In the list's own margin, outside the scroll area.
+        const QColor listColour = window.grab().toImage().pixelColor(list->mapTo(&window, QPoint(list->width() / 2, 2)));
+        QVERIFY2(listColour.red() == 255 && listColour.blue() < 245, qPrintable(listColour.name()));
+        const QColor normal = colourAt();
+        QVERIFY2(normal.blue() > normal.red() + 80, qPrintable(normal.name()));
+
+        QWindow *handle = window.windowHandle();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::mouseMove(handle, QPoint(5, 5));
+        QTest::mouseMove(handle, button->mapTo(&window, button->rect().center()));
+        QTRY_VERIFY(button->underMouse());
+        const QColor hovered = colourAt();
+        QVERIFY2(hovered.red() > hovered.blue() + 80, qPrintable(hovered.name()));
+
+        QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        QVERIFY(button->isDown());
+        const QColor pressed = colourAt();
+        QVERIFY2(pressed.red() > pressed.blue() + 80 && pressed.red() < hovered.red(),
+                 qPrintable(pressed.name() + QLatin1Char(' ') + hovered.name()));
+        QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
     }
 
     // The automatic page links the first near device, at most once every 4 s, and

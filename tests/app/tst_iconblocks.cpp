@@ -17,9 +17,12 @@
 #include "startup.h"
 #include "zvblockh.h"
 #include "zvblockshapebase.h"
+#include "zoombuttons.h"
 #include "zvbutton.h"
 
 #include <QPushButton>
+#include <QScrollBar>
+#include <Qsci/qsciscintilla.h>
 #include <QtTest>
 
 // The icon-block style as a user meets it: the palette strip and its tabs, blocks
@@ -86,6 +89,48 @@ private slots:
         QCOMPARE(box->kindButtons().at(1)->geometry(), QRect(top.x() + 90, top.y() - 50, 70, 50));
         QVERIFY(paletteBlock("hori_action_move_forward"));
         QCOMPARE(m_window->canvas()->startHat()->opcode(), QStringLiteral("hori_mainmodule"));
+    }
+
+    // The icon-block window: no horizontal scroll bar, no code preview, the play button
+    // above the strip's right end, the start hat at the left a third of the way down.
+    void windowPlacesIconBlockParts()
+    {
+        ScriptsPane *canvas = m_window->canvas();
+        QCOMPARE(canvas->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QVERIFY(!m_window->codePreview()->isVisible());
+
+        ZVBlockBase *hat = canvas->startHat();
+        const auto hatPlace = [canvas, hat] {
+            return canvas->mapToScene(QPoint(100, int(canvas->height() / 3 - hat->boundingRect().height() / 2)));
+        };
+        // Placed once the window has laid the view out; the view may settle a few pixels later.
+        QTRY_COMPARE(canvas->mapFromScene(hat->pos()).x(), 100);
+        const int top = canvas->mapFromScene(hat->pos()).y();
+        const int wanted = int(canvas->height() / 3 - hat->boundingRect().height() / 2);
+        QVERIFY2(qAbs(top - wanted) <= 4, qPrintable(QStringLiteral("%1 %2").arg(top).arg(wanted)));
+
+        const auto checkPlayButton = [this] {
+            const QRect box = m_window->blockToolBox()->geometry();
+            const QRect play = m_window->playButton()->geometry();
+            QCOMPARE(play.size(), QSize(100, 100));
+            QCOMPARE(play.x() + play.width() + 10, box.x() + box.width());
+            QCOMPARE(play.y() + play.height() + 10, box.y());
+        };
+        QVERIFY(m_window->playButton() && m_window->playButton()->isVisible());
+        checkPlayButton();
+        m_window->showNormal();
+        m_window->resize(m_window->width() - 120, m_window->height() - 90);
+        QTRY_COMPARE(m_window->playButton()->geometry().y() + 110, m_window->blockToolBox()->y());
+        checkPlayButton();
+
+        // The zoom reset button brings the view back to the origin and the hat to its place.
+        canvas->verticalScrollBar()->setValue(canvas->verticalScrollBar()->maximum() / 2);
+        hat->setPos(hat->pos() + QPointF(400, 300));
+        QPushButton *reset = canvas->zoomButtons()->findChildren<QPushButton *>().at(1);
+        QTest::mouseClick(reset, Qt::LeftButton);
+        QCOMPARE(canvas->verticalScrollBar()->value(), 0);
+        QCOMPARE(canvas->horizontalScrollBar()->value(), 0);
+        QCOMPARE(hat->pos(), hatPlace());
     }
 
     void tabsSwitchThePage()

@@ -8,7 +8,12 @@
 #include "commandlist.h"
 #include "commchanneltcp.h"
 #include "commonhelper.h"
+#include "config.h"
+#include "controllerdialog.h"
+#include "controllerselector.h"
 #include "mainwindow.h"
+#include "notificationwidget.h"
+#include "zvblockwidget.h"
 #include "programdocument.h"
 #include "projectio.h"
 #include "scriptspane.h"
@@ -26,7 +31,9 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QInputDialog>
 #include <QScreen>
 #include <QFile>
@@ -894,6 +901,107 @@ private slots:
         QVERIFY(!QFile::exists(QDir::home().filePath(QStringLiteral("X"))));
         QCOMPARE(outcome, buildDialog::Outcome::Failed);
         QCOMPARE(message.split(QLatin1Char('\n')).value(1), buildDialog::tr("程序名只能由最多6个英文字母和数字组成"));
+    }
+
+    // A file of another controller switches this session to it, says so, and stores
+    // nothing; tool bar, chooser, palette lists and motion editor all serve its type.
+    void openingAnotherControllersFile_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("1 to 20") << 1 << 20;
+        QTest::newRow("20 to 1") << 20 << 1;
+        QTest::newRow("1 to 2") << 1 << 2;
+        QTest::newRow("20 to 3") << 20 << 3;
+        QTest::newRow("1 to 5") << 1 << 5;
+        QTest::newRow("20 to 19") << 20 << 19;
+        QTest::newRow("19 to 20") << 19 << 20;
+        QTest::newRow("1 to 1") << 1 << 1;
+    }
+    void openingAnotherControllersFile()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        Config::setString(QLatin1String(CONFIG_ID_CONTROLLER_TYPE), QStringLiteral("Brontel_Module7"));
+        Config::save();
+        QString path;
+        MainWindow::prompts().openFileName = [&path] { return path; };
+        const auto openByMenu = [this, &path](int p_type) {
+            path = m_dir.filePath(QStringLiteral("type%1.zvj").arg(p_type));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QStringLiteral(R"({"Controller": "%1", "Version": "3", "Scripts": []})")
+                           .arg(CommonHelper::controllerTypeName(p_type))
+                           .toUtf8());
+            file.close();
+            QPushButton *fileButton = m_window->toolBar()->findChild<QPushButton *>(QStringLiteral("ZWToolBar_File"));
+            QVERIFY(fileButton && fileButton->menu());
+            fileButton->menu()->actions().at(1)->trigger();
+            QCOMPARE(m_window->currentFilePath(), path);
+        };
+        openByMenu(from);
+        QCOMPARE(CommonHelper::instance()->controllerType(), from);
+        QTRY_VERIFY_WITH_TIMEOUT(!NotificationWidget::current() || !NotificationWidget::current()->isVisible(), 5000);
+
+        openByMenu(to);
+        settle();
+        QCOMPARE(CommonHelper::instance()->controllerType(), to);
+        QCOMPARE(m_window->canvas()->document()->controllerType(), to);
+        QCOMPARE(CommandList::instance()->type(), to);
+        QCOMPARE(m_window->categoryColumn()->buttons().size(), CommandList::instance()->categories().size());
+        // Stored only by the user's own choice of controller.
+        QCOMPARE(Config::getString(QLatin1String(CONFIG_ID_CONTROLLER_TYPE)), QStringLiteral("Brontel_Module7"));
+        Config::load();
+        QCOMPARE(Config::getString(QLatin1String(CONFIG_ID_CONTROLLER_TYPE)), QStringLiteral("Brontel_Module7"));
+        NotificationWidget *toast = NotificationWidget::current();
+        QStringList toastTexts;
+        if (toast && toast->isVisible())
+            for (QLabel *label : toast->findChildren<QLabel *>())
+                toastTexts << label->text();
+        if (from == to) {
+            QVERIFY2(toastTexts.isEmpty(), qPrintable(toastTexts.join('|')));
+        } else {
+            QVERIFY2(toastTexts.contains(MainWindow::tr("已切换到文件的控制器: %1").arg(controllerDisplayName(to))),
+                     qPrintable(toastTexts.join('|')));
+        }
+
+        ZWToolBar *bar = m_window->toolBar();
+        QCOMPARE(bar->controllerAction()->text(), ZWToolBar::controllerEntryText(to));
+        QCOMPARE(bar->serialPortButton()->isVisible(), to == 19);
+        QCOMPARE(bar->findChild<QPushButton *>(QStringLiteral("ZWToolBar_Simu"))->isVisible(), to != 19);
+        QCOMPARE(bar->settingsAction() != nullptr, to != 19);
+        QCOMPARE(bar->actionEditorButton()->isVisible(), to == 20);
+        QCOMPARE(m_window->playButton() != nullptr, to == 19);
+
+        // The chooser opens on the session's type where it has a tile for it.
+        int preselected = -1;
+        QTimer chooser;
+        connect(&chooser, &QTimer::timeout, this, [&preselected, &chooser] {
+            auto *dialog = qobject_cast<ControllerDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            preselected = dialog->selector()->currentType();
+            chooser.stop();
+            dialog->reject();
+        });
+        m_keepModals = true;
+        chooser.start(20);
+        bar->controllerAction()->trigger();
+        m_keepModals = false;
+        QCOMPARE(preselected, (QList<int>{1, 2, 19}.contains(to) ? to : 0));
+        QCOMPARE(Config::getString(QLatin1String(CONFIG_ID_CONTROLLER_TYPE)), QStringLiteral("Brontel_Module7"));
+
+        // The motion editor is the one of the type: the humanoid editor for type 20.
+        const QByteArray editorClass = to == 20 ? "HumanEditor" : "actions::MainWidget";
+        QCOMPARE(QByteArray(m_window->actionEditorPage()->metaObject()->className()), editorClass);
+        if (to == 20) {
+            QTest::mouseClick(bar->actionEditorButton(), Qt::LeftButton);
+            QCOMPARE(m_window->centralWidget(), m_window->actionEditorPage());
+            QVERIFY(m_window->actionEditorPage()->isVisible());
+            m_window->switchCentralWidget(1);
+        }
+        QCOMPARE(m_window->centralWidget(), m_window->mainPage());
+        MainWindow::prompts().openFileName = nullptr;
     }
 
     void toolsEntryFollowsKeys()

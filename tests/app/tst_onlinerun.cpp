@@ -296,9 +296,9 @@ private slots:
         USBListener::instance()->scanPorts(std::make_unique<PluggedPorts>(), 1000);
     }
 
-    // A short program ends by itself, and so does the run on screen; the robot gets
-    // no stop-all, which only a stop sends.
-    void runEndsWhenItsScriptsEnd()
+    // A short program ends by itself, but the button stays on stop: the program may have
+    // left a motor running, and only the user's release sends the stop-all.
+    void scriptsEndingLeaveTheStopToTheUser()
     {
         SimProcess sim;
         QVERIFY(sim.start());
@@ -315,12 +315,21 @@ private slots:
         QVERIFY(play()->isChecked());
 
         QTRY_VERIFY_WITH_TIMEOUT(!m_window->canvas()->isRunning(), 3000);
-        QVERIFY(!play()->isChecked());
         QTest::qWait(400);
-        QList<quint8> commands;
-        for (const QByteArray &frame : sim.frames())
-            commands << quint8(frame.at(2));
-        QCOMPARE(commands, (QList<quint8>{protocol::CmdFirmwareInfo, protocol::CmdQuery}));
+        QVERIFY(play()->isChecked());
+        const auto commands = [&sim] {
+            QList<quint8> commands;
+            for (const QByteArray &frame : sim.frames())
+                commands << quint8(frame.at(2));
+            return commands;
+        };
+        QCOMPARE(commands(), (QList<quint8>{protocol::CmdFirmwareInfo, protocol::CmdQuery}));
+
+        QTest::mouseClick(play(), Qt::LeftButton);
+        QVERIFY(!play()->isChecked());
+        QTRY_COMPARE_WITH_TIMEOUT(commands(),
+                                  (QList<quint8>{protocol::CmdFirmwareInfo, protocol::CmdQuery, protocol::CmdStopAll}),
+                                  3000);
         QVERIFY(m_toasts.isEmpty());
         unlink();
     }
@@ -361,6 +370,10 @@ private slots:
         QTRY_VERIFY(!debug->isVisible());
         QTest::mouseClick(debugButton, Qt::LeftButton);
         QTRY_VERIFY(debug->isVisible() && !debug->isAnimating());
+        // The run's scripts are over; the user's release ends it on screen too.
+        QVERIFY(play()->isChecked());
+        QTest::mouseClick(play(), Qt::LeftButton);
+        QVERIFY(!play()->isChecked());
         unlink();
     }
 

@@ -206,7 +206,6 @@ private:
     {
         QCOMPARE(CommonHelper::instance()->controllerType(), p_type);
         QCOMPARE(m_window->canvas()->document()->controllerType(), p_type);
-        QCOMPARE(Config::getString(QLatin1String(CONFIG_ID_CONTROLLER_TYPE)), CommonHelper::controllerTypeName(p_type));
         QCOMPARE(CommandList::instance()->type(), p_type);
         QCOMPARE(m_window->categoryColumn()->buttons().size(), CommandList::instance()->categories().size());
         const bool serial = p_type == 16 || p_type == 19;
@@ -645,11 +644,12 @@ private slots:
     }
 
     // Opening a project of another controller makes that the type of the whole window,
-    // through New and the next start; opening one of the first type goes back.
+    // through New, for this session only; opening one of the first type goes back.
     void openingAnotherTypeFollowsIt()
     {
         const int first = CommonHelper::instance()->controllerType();
         QCOMPARE(first, 1);
+        const QString stored = Config::getString(QLatin1String(CONFIG_ID_CONTROLLER_TYPE));
         m_openName = writeProgramOfType(19, QStringLiteral("vd704.zvj"));
         QVERIFY(!m_openName.isEmpty());
         QAction *open = menuAction("ZWToolBar_File", 1);
@@ -675,6 +675,9 @@ private slots:
         open->trigger();
         QCOMPARE(m_window->currentFilePath(), m_openName);
         checkWindowFollows(first);
+        QCOMPARE(Config::getString(QLatin1String(CONFIG_ID_CONTROLLER_TYPE)), stored);
+        Config::load();
+        QCOMPARE(Config::getString(QLatin1String(CONFIG_ID_CONTROLLER_TYPE)), stored);
     }
 
     // ---- The road a pupil takes, one step per slot in this order; each step starts
@@ -863,8 +866,9 @@ private slots:
 
     // Started again with --tcp (the README's way without a robot), the project reopened and
     // a wait added under its start script; the play button runs it over TCP against the
-    // simulator in its own process, the host typed into the studio's host box. The run ends
-    // by itself, and the play button with it.
+    // simulator in its own process, the host typed into the studio's host box. The scripts
+    // end by themselves; the play button stays on stop until the pupil releases it, which
+    // sends the stop-all.
     void road8_onlineRun()
     {
         SimProcess sim;
@@ -914,20 +918,27 @@ private slots:
         QVERIFY(play->isChecked());
         QTRY_COMPARE_WITH_TIMEOUT(changes.size(), 2, 30000);
         QVERIFY(changes.at(0).running && changes.at(0).playChecked);
-        QVERIFY(!changes.at(1).running && !changes.at(1).playChecked);
+        QVERIFY(!changes.at(1).running && changes.at(1).playChecked);
         const qint64 lasted = changes.at(1).ms - changes.at(0).ms;
         QVERIFY2(lasted >= seconds * 1000 - 100, qPrintable(QString::number(lasted)));
         QVERIFY(!canvas->isRunning());
-        QVERIFY(!play->isChecked());
+        QVERIFY(play->isChecked());
         QCOMPARE(CommChannelTCP::hostAddress(), QHostAddress(QHostAddress::LocalHost));
 
         // The link check, then the two-motor frame of the move block under the start hat;
-        // only a stop sends the stop-all. The pause lets a late frame reach the log.
+        // only the pupil's stop sends the stop-all. The pause lets a late frame reach the log.
+        const auto commands = [&sim] {
+            QList<quint8> commands;
+            for (const QByteArray &frame : sim.frames())
+                commands << quint8(frame.at(2));
+            return commands;
+        };
         QTest::qWait(500);
-        QList<quint8> commands;
-        for (const QByteArray &frame : sim.frames())
-            commands << quint8(frame.at(2));
-        QCOMPARE(commands, (QList<quint8>{protocol::CmdFirmwareInfo, 0x0B}));
+        QCOMPARE(commands(), (QList<quint8>{protocol::CmdFirmwareInfo, 0x0B}));
+        QTest::mouseClick(play, Qt::LeftButton);
+        QVERIFY(!play->isChecked());
+        QTRY_COMPARE_WITH_TIMEOUT(commands(), (QList<quint8>{protocol::CmdFirmwareInfo, 0x0B, protocol::CmdStopAll}),
+                                  3000);
     }
 };
 

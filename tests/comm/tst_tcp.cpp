@@ -1,3 +1,5 @@
+#include "../online/simprocess.h"
+
 #include "commchannelinstance.h"
 #include "commchanneltcp.h"
 #include "commonhelper.h"
@@ -212,6 +214,57 @@ private slots:
     }
 
     // With no peer listening, link gives up after about 3 s and stays unlinked.
+    // Two callers: the one that built its frame first waits longer for its turn. The
+    // simulator in its own process must still see the numbers rise in arrival order.
+    void sequenceFollowsArrivalOrder()
+    {
+        SimProcess sim;
+        QVERIFY(sim.start({}));
+        CommonHelper::instance()->setControllerType(19, false);
+        CommChannelInstance* facade = CommChannelInstance::instance();
+        facade->unlink();
+        QTRY_VERIFY_WITH_TIMEOUT(!facade->isConnected(), 5000);
+        CommChannelTCP::setHostPort(sim.port());
+        facade->link();
+        QTRY_VERIFY_WITH_TIMEOUT(facade->isConnected(), 5000);
+        Transporter* transporter = Transporter::instance();
+
+        // The later caller holds the earlier turn, as a script thread that reserved one does.
+        const quint64 firstTurn = transporter->reserveTurn();
+        const QByteArray earlier = protocol::makeFirmwareInfoRequest();
+        QByteArray earlierReply;
+        QThread* waiting = QThread::create([&] {
+            transporter->sendRequest(earlier, never);
+            earlierReply = transporter->getResponse(2000, never);
+        });
+        waiting->start();
+        const QByteArray later = protocol::makeFirmwareInfoRequest();
+        transporter->sendReserved(firstTurn, later, never);
+        const QByteArray laterReply = transporter->getResponse(2000, never);
+        QVERIFY(waiting->wait(10000));
+        delete waiting;
+        QCOMPARE(laterReply.size(), 20);
+        QCOMPARE(laterReply.at(18), later.at(18));
+        QCOMPARE(earlierReply.size(), 20);
+
+        const auto arrived = [&sim] {
+            QList<int> numbers;
+            for (const QByteArray& frame : sim.frames())
+                numbers << quint8(frame.at(18));
+            return numbers;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(arrived().size(), 2, 5000);
+        const QList<int> sequences = arrived();
+        QCOMPARE(sequences.at(0), int(quint8(later.at(18))));
+        QCOMPARE(sequences.at(1), sequences.at(0) % 125 + 1);
+        // Each reply answers its own request, by the number it went out with.
+        QCOMPARE(int(quint8(earlierReply.at(18))), sequences.at(1));
+
+        facade->unlink();
+        QTRY_VERIFY_WITH_TIMEOUT(!facade->isConnected(), 5000);
+        CommChannelTCP::setHostPort(m_port);
+    }
+
     void linkWithoutPeer()
     {
         CommChannelInstance* facade = CommChannelInstance::instance();

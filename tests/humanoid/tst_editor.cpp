@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -108,6 +109,56 @@ private slots:
         QCOMPARE(page(0).steps[0].serves[0].Value, -10.0);
         QCOMPARE(page(0).steps[0].serves[1].Value, 30.0);
         QCOMPARE(body->edit(2)->value(), 30.0);
+    }
+
+    // A read-back is shown beside the step and changes nothing stored; without one the
+    // step takes the values given. Either way the tables move to that step.
+    void serveRealValue_data()
+    {
+        QTest::addColumn<bool>("hasRealValue");
+        QTest::addColumn<int>("pageIndex");
+        QTest::newRow("robot's positions") << true << 1;
+        QTest::newRow("step values") << false << 1;
+        QTest::newRow("no such page") << true << 2;
+        QTest::newRow("no such page, step values") << false << 2;
+    }
+    void serveRealValue()
+    {
+        QFETCH(bool, hasRealValue);
+        QFETCH(int, pageIndex);
+        QVERIFY(m_editor->load(twoPages()));
+        clickCell(ui()->tableWidget_page, 0, 1);
+        clickCell(ui()->tableWidget_action, 0, 0);
+        auto *body = qobject_cast<HumanServeGroup *>(m_editor->serveGroup());
+        QVERIFY(body);
+        const QString shownBefore = body->edit(3)->realValueLabel()->text();
+        const ActionModel::ActionStep_t stored = page(1).steps[0];
+        QSignalSpy changed(m_editor.get(), &HumanEditor::dataChanged);
+
+        const ActionModel::ActionStep_t given = stepWith({{3, 40}}, 700);
+        actions::RobotInfo_t info;
+        info.positions = {{3, 512}};
+        m_editor->setServeRealValue(pageIndex, 0, given, info, hasRealValue);
+
+        if (pageIndex > 1) {
+            QCOMPARE(changed.count(), 0);
+            QCOMPARE(ui()->tableWidget_page->currentRow(), 0);
+            QCOMPARE(page(1).steps[0].duration, stored.duration);
+            QCOMPARE(body->edit(3)->realValueLabel()->text(), shownBefore);
+            return;
+        }
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(ui()->tableWidget_page->currentRow(), 1);
+        QCOMPARE(ui()->tableWidget_action->currentRow(), 0);
+        if (hasRealValue) {
+            QCOMPARE(body->edit(3)->realValueLabel()->text(), QStringLiteral("0.00 "));
+            QCOMPARE(page(1).steps[0].duration, stored.duration);
+            QCOMPARE(page(1).steps[0].serves.size(), stored.serves.size());
+        } else {
+            QCOMPARE(page(1).steps[0].duration, 700);
+            QCOMPARE(body->edit(3)->value(), 40.0);
+            QVERIFY(m_editor->isModified());
+        }
     }
 
     // A step kept in another order, or with servos missing, mirrors by servo number.

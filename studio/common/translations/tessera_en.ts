@@ -3353,6 +3353,10 @@
         <translation>Please turn on Bluetooth</translation>
     </message>
     <message>
+        <source>已切换到文件的控制器: %1</source>
+        <translation>The studio now works for the file's controller: %1</translation>
+    </message>
+    <message>
         <source>控制器正在运行用户程序,请先复位控制器</source>
         <translation>The controller is running a user program; please reset the controller first</translation>
     </message>

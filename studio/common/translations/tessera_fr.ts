@@ -3353,6 +3353,10 @@
         <translation>Veuillez activer le Bluetooth</translation>
     </message>
     <message>
+        <source>已切换到文件的控制器: %1</source>
+        <translation>Le studio travaille maintenant pour le contrôleur du fichier : %1</translation>
+    </message>
+    <message>
         <source>控制器正在运行用户程序,请先复位控制器</source>
         <translation>Le contrôleur exécute un programme utilisateur ; veuillez d&apos;abord le réinitialiser</translation>
     </message>

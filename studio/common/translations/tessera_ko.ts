@@ -3353,6 +3353,10 @@
         <translation>블루투스를 켜 주세요</translation>
     </message>
     <message>
+        <source>已切换到文件的控制器: %1</source>
+        <translation>파일의 컨트롤러로 전환했습니다: %1</translation>
+    </message>
+    <message>
         <source>控制器正在运行用户程序,请先复位控制器</source>
         <translation>컨트롤러가 사용자 프로그램을 실행 중입니다. 먼저 컨트롤러를 리셋하세요</translation>
     </message>

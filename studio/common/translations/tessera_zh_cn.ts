@@ -3148,6 +3148,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>已切换到文件的控制器: %1</source>
+        <translation>已切换到文件的控制器: %1</translation>
+    </message>
+    <message>
         <source>控制器正在运行用户程序,请先复位控制器</source>
         <translation type="unfinished"></translation>
     </message>

@@ -3353,6 +3353,10 @@
         <translation>請開啟藍牙</translation>
     </message>
     <message>
+        <source>已切换到文件的控制器: %1</source>
+        <translation>已切換到檔案的控制器: %1</translation>
+    </message>
+    <message>
         <source>控制器正在运行用户程序,请先复位控制器</source>
         <translation>控制器正在執行使用者程式,請先重設控制器</translation>
     </message>
