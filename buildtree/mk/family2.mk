@@ -58,6 +58,13 @@ USER_OBJECTS := $(patsubst %.c,$(OBJDIR)/%.o,$(notdir $(USER_SOURCES)))
 ELF := $(OBJDIR)/$(TARGET_NAME).elf
 IMAGE := $(OBJDIR)/$(TARGET_NAME).bin
 
+# A pupil waits on the first build's library objects: compile them side by side,
+# unless a parent make already shares its job slots with this one. FW_JOBS=1 builds serially.
+ifeq ($(findstring jobserver,$(shell printenv MAKEFLAGS)),)
+FW_JOBS ?= $(shell nproc 2>/dev/null || echo 1)
+MAKEFLAGS += -j$(FW_JOBS)
+endif
+
 .PHONY: all relocatable clean FORCE
 all: $(IMAGE)
 relocatable: $(ONLINE_OBJECT) $(LCD_OBJECT)

@@ -53,10 +53,19 @@ PLATFORM_OBJECTS := $(foreach s,$(PLATFORM_SOURCES),$(call lib_obj,$(s)))
 RUNTIME_LIB := $(LIBDIR)/libzelvorine.a
 PLATFORM_LIB := $(LIBDIR)/libplatform.a
 STARTUP_OBJECT := $(LIBDIR)/startup.o
-BUILD_OBJECTS := $(OBJDIR)/main.o $(patsubst %.c,$(OBJDIR)/%.o,$(notdir $(USER_SOURCES)))
+# The main module depends only on the task count: one object per count, kept across builds.
+MAIN_OBJECT := $(OBJDIR)/main_$(USER_TASK_NUMBER).o
+BUILD_OBJECTS := $(MAIN_OBJECT) $(patsubst %.c,$(OBJDIR)/%.o,$(notdir $(USER_SOURCES)))
 
 ELF := $(OBJDIR)/$(TARGET_NAME).elf
 IMAGE := $(OBJDIR)/$(TARGET_NAME).$(IMAGE_EXT)
+
+# A pupil waits on the first build's library objects: compile them side by side,
+# unless a parent make already shares its job slots with this one. FW_JOBS=1 builds serially.
+ifeq ($(findstring jobserver,$(shell printenv MAKEFLAGS)),)
+FW_JOBS ?= $(shell nproc 2>/dev/null || echo 1)
+MAKEFLAGS += -j$(FW_JOBS)
+endif
 
 .PHONY: all clean image-info FORCE
 all: $(IMAGE)
@@ -78,10 +87,10 @@ $(PLATFORM_LIB): $(PLATFORM_OBJECTS)
 	@rm -f $@
 	@$(AR) rcs $@ $^
 
-# The user's program and the main module follow every call (new code, new task count).
-$(OBJDIR)/main.o: $(MAIN_SOURCE) FORCE | $(OBJDIR)
-	@$(CC) $(CFLAGS) -DUSER_TASK_NUMBER=$(USER_TASK_NUMBER) -c $< -o $@
+$(MAIN_OBJECT): $(MAIN_SOURCE) | $(OBJDIR)
+	@$(CC) $(CFLAGS) -DUSER_TASK_NUMBER=$(USER_TASK_NUMBER) -MMD -MP -c $< -o $@
 
+# The user's program follows every call (new code).
 define user_rule
 $(OBJDIR)/$(notdir $(1:.c=.o)): $(1) FORCE | $(OBJDIR)
 	@rm -f $$(IMAGE) $$(ELF)
@@ -108,4 +117,4 @@ clean:
 
 FORCE:
 
--include $(wildcard $(LIBDIR)/*.d)
+-include $(wildcard $(LIBDIR)/*.d $(OBJDIR)/*.d)
