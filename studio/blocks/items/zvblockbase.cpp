@@ -121,19 +121,20 @@ void ZVBlockBase::deleteBlocksBelow()
     // Each block of a stack is a child of the one above: the item tree would delete
     // them nested one call deep per block, each looking up all the blocks above it.
     // They go one at a time instead, each loosed from the one above it first.
+    // Only a block still among the children is taken: the link may name one gone already.
     ZVBlockBase *below = m_nextBlock;
-    QGraphicsItem *above = this;
     m_nextBlock = nullptr;
-    while (below && below->parentItem() == above) {
+    if (!below || !childItems().contains(below))
+        return;
+    while (below) {
         ZVBlockBase *next = below->m_nextBlock;
         below->m_nextBlock = nullptr;
-        if (next && next->parentItem() == below)
+        if (next && below->childItems().contains(next))
             next->setParentItem(nullptr);
         else
             next = nullptr;
         delete below;
         below = next;
-        above = nullptr;
     }
 }
 
