@@ -34,4 +34,20 @@ inline QByteArray bigProgram(int p_stacks = kStacks)
     return QJsonDocument(document).toJson();
 }
 
+// One script of p_blocks blocks under the main hat, in the pattern above: the loads
+// whose cost may grow with the length of a single stack rather than with the blocks.
+inline QByteArray longStack(int p_blocks)
+{
+    QJsonArray stack;
+    stack.append(QJsonArray{"main", newId()});
+    for (int b = 1; b < p_blocks; b += 4) {
+        stack.append(QJsonArray{"controlWait", newId(), QJsonArray{"+", newId(), "1", "2"}});
+        stack.append(QJsonArray{"controlWait", newId(), "0.5"});
+        stack.append(QJsonArray{"controlFor", newId(), "3", QJsonArray()});
+    }
+    const QJsonObject document{{"Version", "3"}, {"Edition", "standard"},
+                               {"Scripts", QJsonArray{QJsonArray{40, 40, stack}}}};
+    return QJsonDocument(document).toJson();
+}
+
 }  // namespace benchprogram

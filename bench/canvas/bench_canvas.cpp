@@ -4,6 +4,9 @@
 #include "blockjson.h"
 #include "projectio.h"
 #include "sceneretirer.h"
+#include "scriptprogram.h"
+#include "scriptrunner.h"
+#include "scriptsnapshot.h"
 #include "scriptspane.h"
 #include "trtext.h"
 #include "zvblockbase.h"
@@ -20,6 +23,7 @@ namespace {
 
 using benchprogram::bigProgram;
 using benchprogram::kBlocksPerStack;
+using benchprogram::longStack;
 
 struct Setup
 {
@@ -198,6 +202,95 @@ void BM_RecordProgram(benchmark::State &p_state)
     perBlock(p_state);
 }
 BENCHMARK(BM_RecordProgram)->ArgName("blocks")->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+// One stack of p_state.range(0) blocks saved as a project file, the canvas cleared.
+QString longStackFile(benchmark::State &p_state)
+{
+    Setup &s = setup();
+    const QString path = s.dir.filePath(QStringLiteral("long.zvj"));
+    ProjectIO::zipProject(path, longStack(int(p_state.range(0))), QByteArrayLiteral("{}"));
+    s.pane.clear();
+    s.pane.retirer().finish();
+    return path;
+}
+
+// The one-stack program loaded into the canvas.
+void loadLongStack(benchmark::State &p_state)
+{
+    Setup &s = setup();
+    s.pane.loadProject(longStack(int(p_state.range(0))));
+    QCoreApplication::processEvents();
+}
+
+void clearLongStack()
+{
+    Setup &s = setup();
+    s.pane.clear();
+    s.pane.hide();
+    s.pane.retirer().finish();
+    QCoreApplication::processEvents();
+}
+
+// Opening a project of one long stack as the window does: the file read, the document
+// checked, the items built, laid out and put on the canvas. The cost grows with the
+// blocks only. Not painted: the view's painting recurses once per block of a stack.
+void BM_OpenLongStack_target_linear(benchmark::State &p_state)
+{
+    Setup &s = setup();
+    const QString path = longStackFile(p_state);
+    for (auto _ : p_state) {
+        p_state.PauseTiming();
+        s.pane.clear();
+        QCoreApplication::processEvents();
+        s.pane.retirer().finish();
+        p_state.ResumeTiming();
+        QByteArray program;
+        QByteArray actions;
+        QString message;
+        const bool ok = ProjectIO::readProjectFile(path, program, actions, &message) && s.pane.loadProject(program);
+        QCoreApplication::processEvents();
+        if (!ok)
+            p_state.SkipWithError("the project did not open");
+    }
+    p_state.counters["blocks"] = double(ZVBlockBase::collectAllBlocks(s.pane.scripts()).size());
+    perBlock(p_state);
+    clearLongStack();
+}
+BENCHMARK(BM_OpenLongStack_target_linear)
+        ->ArgName("blocks")->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+void BM_SaveLongStack_target_linear(benchmark::State &p_state)
+{
+    Setup &s = setup();
+    const QString path = longStackFile(p_state);
+    loadLongStack(p_state);
+    for (auto _ : p_state) {
+        if (!s.pane.saveProjectFile(path, QByteArrayLiteral("{}")))
+            p_state.SkipWithError("the project was not saved");
+    }
+    perBlock(p_state);
+    clearLongStack();
+}
+BENCHMARK(BM_SaveLongStack_target_linear)
+        ->ArgName("blocks")->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// What the run button does before the threads start: the canvas recorded into the
+// program and the run's own copy built from it.
+void BM_RunSnapshotLongStack_target_linear(benchmark::State &p_state)
+{
+    Setup &s = setup();
+    loadLongStack(p_state);
+    const QSet<int> hats = ScriptRunner::startHatIds(1);
+    for (auto _ : p_state) {
+        const auto snapshot = ScriptSnapshot::build(s.pane.recordProgram(), hats);
+        if (snapshot->tops().isEmpty())
+            p_state.SkipWithError("the main script was not copied");
+    }
+    perBlock(p_state);
+    clearLongStack();
+}
+BENCHMARK(BM_RunSnapshotLongStack_target_linear)
+        ->ArgName("blocks")->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

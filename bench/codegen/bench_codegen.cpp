@@ -3,10 +3,13 @@
 #include "codeprogram.h"
 #include "commandlist.h"
 #include "programjson.h"
+#include "projectformat.h"
 
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
+
+#include "../bigprogram.h"
 
 namespace {
 
@@ -82,6 +85,22 @@ void BM_GenerateCFromTypedBlocks(benchmark::State &p_state)
 }
 BENCHMARK(BM_GenerateCFromTypedBlocks)
         ->ArgName("blocks")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// One script of p_state.range(0) blocks, as the studio generates from the opened program.
+void BM_GenerateCLongStack_target_linear(benchmark::State &p_state)
+{
+    Program program;
+    if (!ProjectFormat::read(benchprogram::longStack(int(p_state.range(0))), program, nullptr)) {
+        p_state.SkipWithError("the program did not open");
+        return;
+    }
+    blockCode generator;
+    for (auto _ : p_state)
+        benchmark::DoNotOptimize(generator.genProgram(program, {}));
+    perBlock(p_state);
+}
+BENCHMARK(BM_GenerateCLongStack_target_linear)
+        ->ArgName("blocks")->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -111,13 +111,6 @@ const QHash<QString, SpecialReader> &specialReaders()
     return table;
 }
 
-// setNextBlock for a fresh block under the bottom of a stack being read, without
-// laying the stack out again each time.
-void linkBelow(ZVBlockBase *p_bottom, ZVBlockBase *p_block)
-{
-    p_bottom->linkBelow(p_block);
-}
-
 } // namespace
 
 namespace {
@@ -264,25 +257,17 @@ bool isEmptyBlock(const ProgramBlock &p_block)
 template<typename Stack>
 ZVBlockBase *BlockJsonReader::linkStack(const Stack &p_stack) const
 {
-    ZVBlockBase *top = nullptr;
-    ZVBlockBase *previous = nullptr;
+    std::vector<ZVBlockBase *> blocks;
+    blocks.reserve(p_stack.size());
     for (const auto &element : p_stack) {
         ZVBlockBase *block = readStackElement(element);
         if (!block)
             block = createBlockItem(QStringLiteral("undefined"), QStringLiteral(" "), kPlaceholderColor, QString(), {},
                                     nullptr);
-        if (!previous)
-            top = block;
-        else if (previous->opcode() == QLatin1String("proc_code") || block->opcode() == QLatin1String("proc_code"))
-            previous->setNextBlock(block); // also renews the free-code block's function head
-        else
-            linkBelow(previous, block);
-        previous = block;
+        blocks.push_back(block);
     }
-    // One layout for the whole stack instead of one per attached block.
-    if (top)
-        top->fixStackLayout();
-    return top;
+    ZVBlockBase::linkFreshStack(blocks);
+    return blocks.empty() ? nullptr : blocks.front();
 }
 
 ZVBlockBase *BlockJsonReader::readStackElement(const QJsonValue &p_element) const

@@ -50,6 +50,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <vector>
 #include <cstdlib>
 
 namespace {
@@ -252,6 +253,26 @@ void ScriptsPane::attachItem(QGraphicsItem *p_item)
     }
     holder->setParentItem(m_scriptRoot);
     p_item->setParentItem(holder);
+}
+
+void ScriptsPane::attachStack(ZVBlockBase *p_top)
+{
+    // Qt takes an item's children into the scene one level at a time, each with its
+    // whole subtree, and a stack hangs each block under the one above: a long stack
+    // would cost the square of its length. Its blocks go in one by one, then hang
+    // again as they were, from the bottom up, each under a block without a parent.
+    if (!p_top->scene() && m_scene) {
+        std::vector<ZVBlockBase *> chain;
+        for (ZVBlockBase *block = p_top; block; block = block->nextBlock())
+            chain.push_back(block);
+        for (size_t i = 1; i < chain.size(); ++i)
+            chain[i]->setParentItem(nullptr);
+        for (ZVBlockBase *block : chain)
+            m_scene->addItem(block);
+        for (size_t i = chain.size() - 1; i > 0; --i)
+            chain[i]->setParentItem(chain[i - 1]);
+    }
+    attachItem(p_top);
 }
 
 QList<ZVBlockBase *> ScriptsPane::topLevelBlocks() const
@@ -554,7 +575,7 @@ void ScriptsPane::showDocumentProgram()
     const QList<ZVBlockBase *> tops = ProgramItems::buildScripts(program, true);
     ZVBlockBase *clearedHat = m_startHat;
     for (ZVBlockBase *top : tops) {
-        attachItem(top);
+        attachStack(top);
         if (m_startHat && m_startHat->opcode() == top->opcode()) {
             // A later hat of the same kind takes over; only the cleared canvas's own hat is deleted.
             if (m_startHat == clearedHat) {

@@ -174,6 +174,8 @@ private:
     void placeStartHat();
     // Builds the items of the document's program in place of the current ones.
     void showDocumentProgram();
+    // Puts a stack built off the canvas on it, at a cost that grows with its length.
+    void attachStack(ZVBlockBase *p_top);
     void followDocumentType();
     void buildScriptRoot();
     void retireScene();

@@ -3,7 +3,9 @@
 #include "blockargbase.h"
 
 #include "../common/smalltmpfs.h"
+#include "blockcode.h"
 #include "commonhelper.h"
+#include "pythoncode.h"
 #include "projectio.h"
 #include "sceneretirer.h"
 #include "tesseracomment.h"
@@ -73,6 +75,29 @@ QString corpusPath(const QString &p_name)
     return QString::fromLocal8Bit(qgetenv("TF_SOURCE_DIR")) + QStringLiteral("/tests/canvas/corpus/") + p_name;
 }
 
+// One script of p_blocks blocks under the main hat: waits, one of every three with a
+// reporter in its slot, and loops with an empty mouth.
+QByteArray longStackDocument(int p_blocks)
+{
+    QJsonArray stack{QJsonArray{QStringLiteral("main"), testId(1)}};
+    int count = 1;
+    const QJsonArray pattern{
+        QJsonArray{QStringLiteral("controlWait"), QString(), QJsonArray{QStringLiteral("+"), QString(), "1", "2"}},
+        QJsonArray{QStringLiteral("controlWait"), QString(), "0.5"},
+        QJsonArray{QStringLiteral("controlFor"), QString(), "3", QJsonArray()}};
+    for (int i = 0; count < p_blocks; ++i) {
+        QJsonArray block = pattern.at(i % 3).toArray();
+        block[1] = testId(++count);
+        if (block.at(2).isArray()) {
+            QJsonArray reporter = block.at(2).toArray();
+            reporter[1] = testId(++count);
+            block[2] = reporter;
+        }
+        stack.append(block);
+    }
+    return projectDocument(one(QJsonArray{40, 40, stack}));
+}
+
 ZVBlockBase *findTop(ScriptsPane *p_pane, const QString &p_opcode)
 {
     for (ZVBlockBase *top : p_pane->scripts())
@@ -112,6 +137,7 @@ private slots:
     void failedSaveReportsAndKeepsHistory();
     void saveReplacesWholeFile();
     void reopeningDropsTheOldProgramLater();
+    void longStackRoundTrips();
 
 private:
     QTemporaryDir m_dir;
@@ -590,3 +616,41 @@ void TestProjectIO::reopeningDropsTheOldProgramLater()
 }
 
 #include "tst_projectio.moc"
+
+void TestProjectIO::longStackRoundTrips()
+{
+    // Each block of a stack hangs under the one above: a walk down a stack of this
+    // length that recurses per block, or looks at every block above each, fails here.
+    constexpr int kBlocks = 50000;
+    CanvasFixture f;
+    // Not painted: the view's own painting recurses once per block of a stack.
+    f.pane->hide();
+    QVERIFY(f.pane->loadProject(longStackDocument(kBlocks)));
+    QCoreApplication::processEvents();
+    QList<ZVBlockBase *> tops = f.pane->scripts();
+    QCOMPARE(tops.size(), 1);
+    QCOMPARE(ZVBlockBase::collectAllBlocks(tops).size(), kBlocks);
+    ZVBlockBase *bottom = tops.first()->bottomBlock();
+    QCOMPARE(bottom->id(), testId(kBlocks));
+    QVERIFY(bottom->scenePos().y() > kBlocks * 10);
+
+    QByteArray first;
+    QVERIFY(f.pane->saveProject(first));
+    // Opened again over itself, the old stack is deleted, and the reopened one saves the same bytes.
+    QVERIFY(f.pane->loadProject(first));
+    f.pane->retirer().finish();
+    QCoreApplication::processEvents();
+    QByteArray second;
+    QVERIFY(f.pane->saveProject(second));
+    QCOMPARE(second, first);
+
+    const int loops = (kBlocks - 1) / 4;
+    const Program &program = f.pane->recordProgram();
+    const QString c = blockCode().genProgram(program, f.pane->document()->variables());
+    QCOMPARE(c.count(QStringLiteral("for(int i=0;i<3;++i)")), loops);
+    QCOMPARE(c.count(QStringLiteral("wait(0.5);")), loops + 1);
+    const QString python = PythonCode().genProgram(program, f.pane->document()->variables());
+    QCOMPARE(python.count(QStringLiteral("for i in range(3):")), loops);
+    f.pane->clear();
+    f.pane->retirer().finish();
+}

@@ -113,6 +113,29 @@ ZVBlockBase::~ZVBlockBase()
         delete m_outline;
         m_outline = nullptr;
     }
+    deleteBlocksBelow();
+}
+
+void ZVBlockBase::deleteBlocksBelow()
+{
+    // Each block of a stack is a child of the one above: the item tree would delete
+    // them nested one call deep per block, each looking up all the blocks above it.
+    // They go one at a time instead, each loosed from the one above it first.
+    // Only a block still among the children is taken: the link may name one gone already.
+    ZVBlockBase *below = m_nextBlock;
+    m_nextBlock = nullptr;
+    if (!below || !childItems().contains(below))
+        return;
+    while (below) {
+        ZVBlockBase *next = below->m_nextBlock;
+        below->m_nextBlock = nullptr;
+        if (next && below->childItems().contains(next))
+            next->setParentItem(nullptr);
+        else
+            next = nullptr;
+        delete below;
+        below = next;
+    }
 }
 
 bool ZVBlockBase::isPaintedLabel(const QGraphicsItem *p_part)
@@ -385,6 +408,30 @@ void ZVBlockBase::linkBelow(ZVBlockBase *p_block)
 {
     m_nextBlock = p_block;
     p_block->setParentItem(this);
+}
+
+void ZVBlockBase::linkFreshStack(const std::vector<ZVBlockBase *> &p_blocks)
+{
+    if (p_blocks.empty())
+        return;
+    for (size_t i = 1; i < p_blocks.size(); ++i)
+        p_blocks[i - 1]->m_nextBlock = p_blocks[i];
+    // Laid out before the blocks hang under each other: a block's repaint and every
+    // block put under another look at each block above it.
+    p_blocks.front()->fixStackLayout();
+    bool freeCode = false;
+    for (size_t i = p_blocks.size() - 1; i > 0; --i)
+        p_blocks[i]->setParentItem(p_blocks[i - 1]);
+    for (ZVBlockBase *block : p_blocks) {
+        if (block->m_opcode != QLatin1String("proc_code"))
+            continue;
+        // A free-code block's function head follows the blocks above and below it.
+        if (auto *code = dynamic_cast<RawCode *>(block->m_parts.value(0)))
+            code->updateHeader();
+        freeCode = true;
+    }
+    if (freeCode)
+        p_blocks.front()->fixStackLayout();
 }
 
 void ZVBlockBase::setNextBlock(ZVBlockBase *p_block)

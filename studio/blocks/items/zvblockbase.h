@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <vector>
 
 #include "outlinehost.h"
 
@@ -154,6 +155,9 @@ public:
     ZVBlockBase *subStack2() const { return m_subStack2; }
     // Sets the block below without laying the stack out again (for a stack being read).
     void linkBelow(ZVBlockBase *p_block);
+    // Hangs fresh blocks without parents one below the other and lays the stack out,
+    // at a cost that grows with its length alone.
+    static void linkFreshStack(const std::vector<ZVBlockBase *> &p_blocks);
     ZVBlockShapeBase *outline() const { return m_outline; }
     const QList<QGraphicsItem *> &parts() const { return m_parts; }
     // Adds a part of the given kind at the end of the row (the caller lays it out).
@@ -242,6 +246,8 @@ protected:
     // The rest of a copy made by duplicate: parameters, arguments (slots only when
     // bare), the copied children and, unless bare, position and layout.
     void finishDuplicate(ZVBlockBase *p_copy, bool p_bare, bool p_passOn) const;
+    // Deletes the blocks hanging below this one without a call per block on the stack.
+    void deleteBlocksBelow();
 };
 
 // Hands a block or argument menu request to the block menus.
