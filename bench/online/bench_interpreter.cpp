@@ -1,4 +1,5 @@
 #include "blecommthread.h"
+#include "primitivetable.h"
 #include "scriptprogram.h"
 
 #include <benchmark/benchmark.h>
@@ -47,8 +48,125 @@ void BM_CountingLoop_target_10ns_per_round(benchmark::State &p_state)
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+constexpr int kSide = 300;
+
+// Builds blocks of one program: a reporter, an operator of two arguments, a literal.
+struct ProgramBuilder
+{
+    std::shared_ptr<ScriptProgram> program =
+        std::make_shared<ScriptProgram>([](const QString &) { return QStringList(); });
+
+    ScriptBlock *block(int p_id, const QString &p_spec = QString())
+    {
+        return program->newBlock(QStringLiteral("op%1").arg(p_id), p_id, p_spec);
+    }
+    ScriptBlock *number(ScriptBlock *p_block, int p_value)
+    {
+        program->addLiteral(p_block, QStringLiteral("n"), QString::number(p_value));
+        return p_block;
+    }
+    ScriptBlock *reporter(ScriptBlock *p_block, const ScriptBlock *p_reporter)
+    {
+        program->addReporter(p_block, p_reporter, QStringLiteral("%n"));
+        return p_block;
+    }
+    ScriptBlock *op(int p_id, const ScriptBlock *p_left, const ScriptBlock *p_right)
+    {
+        return reporter(reporter(block(p_id), p_left), p_right);
+    }
+    ScriptBlock *op(int p_id, const ScriptBlock *p_left, int p_right)
+    {
+        return number(reporter(block(p_id), p_left), p_right);
+    }
+    ScriptBlock *variable(const QString &p_name) { return block(800, p_name); }
+    ScriptBlock *store(int p_id, const QString &p_name, const ScriptBlock *p_value)
+    {
+        ScriptBlock *store = block(p_id);
+        program->addLiteral(store, QStringLiteral("m"), p_name, QStringLiteral("var"));
+        return reporter(store, p_value);
+    }
+    ScriptBlock *store(int p_id, const QString &p_name, int p_value)
+    {
+        ScriptBlock *store = block(p_id);
+        program->addLiteral(store, QStringLiteral("m"), p_name, QStringLiteral("var"));
+        return number(store, p_value);
+    }
+};
+
+// main: i = 0; repeat 300 { j = 0; repeat 300 { if (i * 300 + j) mod 3 = 0 then a += j mod 7
+// else b += 1; step (i + j); j += 1 }; i += 1 }, where step n: c += n mod 5; d = (d + n * 2) mod 1000.
+std::shared_ptr<ScriptProgram> realisticProgram(ScriptBlock *&p_main)
+{
+    ProgramBuilder b;
+    ScriptBlock *ifElse = b.block(306);
+    b.program->addReporter(
+        ifElse,
+        b.op(510, b.op(517, b.op(504, b.op(506, b.variable("i"), kSide), b.variable("j")), 3), 0),
+        QStringLiteral("%b"));
+    ifElse->subStack1 = b.store(802, "a", b.op(517, b.variable("j"), 7));
+    ifElse->subStack2 = b.store(802, "b", 1);
+    ScriptBlock *call = b.reporter(b.block(1, QStringLiteral("step %n")), b.op(504, b.variable("i"), b.variable("j")));
+    ifElse->next = call;
+    call->next = b.store(802, "j", 1);
+    ScriptBlock *inner = b.number(b.block(301), kSide);
+    inner->subStack1 = ifElse;
+    ScriptBlock *outerBody = b.store(801, "j", 0);
+    outerBody->next = inner;
+    inner->next = b.store(802, "i", 1);
+    ScriptBlock *outer = b.number(b.block(301), kSide);
+    outer->subStack1 = outerBody;
+    p_main = b.store(801, "i", 0);
+    p_main->next = outer;
+    ScriptBlock *hat = b.program->newBlock(QStringLiteral("main"), 0);
+    hat->next = p_main;
+    b.program->addTop(hat);
+
+    ScriptBlock *definition = b.program->newBlock(QStringLiteral("procDef"), -1, QStringLiteral("step %n"));
+    definition->paramNames = QStringList{QStringLiteral("n")};
+    ScriptBlock *addC = b.store(802, "c", b.op(517, b.block(2, QStringLiteral("n")), 5));
+    addC->next = b.store(801, "d", b.op(517, b.op(504, b.variable("d"), b.op(506, b.block(2, QStringLiteral("n")), 2)), 1000));
+    definition->next = addC;
+    b.program->addTop(definition);
+    b.program->markSoleWriters();
+    return b.program;
+}
+
+void BM_RealisticProgram_target_15ms(benchmark::State &p_state)
+{
+    ScriptBlock *main = nullptr;
+    const auto program = realisticProgram(main);
+    // Procedure calls and parameters are rows of the primitive table.
+    primitives::initPrimitives();
+    bleCommThread thread;
+    thread.useProgram(program);
+    for (auto _ : p_state) {
+        bleCommThread::resetGlobals();
+        thread.runBlocks(main);
+    }
+    // The same program in plain C++: the run must end with the same values.
+    int a = 0, b = 0, c = 0, d = 0;
+    for (int i = 0; i < kSide; ++i) {
+        for (int j = 0; j < kSide; ++j) {
+            if ((i * kSide + j) % 3 == 0)
+                a += j % 7;
+            else
+                b += 1;
+            c += (i + j) % 5;
+            d = (d + (i + j) * 2) % 1000;
+        }
+    }
+    const float expected[] = {float(kSide), float(kSide), float(a), float(b), float(c), float(d)};
+    const char *names[] = {"i", "j", "a", "b", "c", "d"};
+    for (int index = 0; index < 6; ++index) {
+        if (bleCommThread::variable(QLatin1String(names[index])) != expected[index])
+            p_state.SkipWithError("the program ended with other values");
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_CountingLoop_target_10ns_per_round)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK(BM_RealisticProgram_target_15ms)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();
