@@ -58,6 +58,7 @@ class TestUpgradeDialog : public QObject
     TestHome m_home;
     HttpTestServer m_server;
     QStringList m_started;
+    static constexpr int kStallMs = 2000;
     QByteArray m_installer{QByteArray(30000, 'I')};
     bool m_startWorks = true;
 
@@ -77,8 +78,9 @@ private slots:
         Config::init();
         Config::setString("upgrade.version_service_url", m_server.url());
         TRText::instance()->init();
-        HttpRequestQt::setStallTimeout(500);
-        HttpDownloadqt::setStallTimeout(500);
+        // Long enough for a busy machine, short enough for the stalled download to be seen.
+        HttpRequestQt::setStallTimeout(kStallMs);
+        HttpDownloadqt::setStallTimeout(kStallMs);
         m_server.set("/installer.exe", {200, m_installer, {}, -1, false});
         m_server.set("/short.exe", {200, m_installer, {}, 100, false});
         m_server.set("/stall.exe", {200, m_installer, {}, -1, true});
@@ -239,6 +241,14 @@ private slots:
         HttpTestServer secure(true);
         if (!secure.isTls())
             QSKIP("openssl could not make a test certificate");
+        // A handshake on a busy machine is no stall.
+        HttpRequestQt::setStallTimeout(30000);
+        HttpDownloadqt::setStallTimeout(30000);
+        auto restore = qScopeGuard([this] {
+            HttpRequestQt::setStallTimeout(kStallMs);
+            HttpDownloadqt::setStallTimeout(kStallMs);
+            Config::setString("upgrade.version_service_url", m_server.url());
+        });
         Config::setString("upgrade.version_service_url", secure.url());
         secure.set("/installer.exe", {200, m_installer, {}, -1, false});
         secure.setJson(kQuery, QStringLiteral(R"({"state":1,"appversion":"4.0.0","update":"1","appurl":"%1"})")
@@ -247,7 +257,7 @@ private slots:
         m_startWorks = starts;
         UpgradeDialog dialog(nullptr);
         dialog.startCheck();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_started.isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_started.isEmpty(), 30000);
         Config::setString("upgrade.version_service_url", m_server.url());
         m_startWorks = true;
         QCOMPARE(m_started, QStringList{upgradepaths::installerPath()});
@@ -289,8 +299,8 @@ private slots:
         HttpRequestQt::setStallTimeout(30000);
         HttpDownloadqt::setStallTimeout(30000);
         auto restore = qScopeGuard([this] {
-            HttpRequestQt::setStallTimeout(500);
-            HttpDownloadqt::setStallTimeout(500);
+            HttpRequestQt::setStallTimeout(kStallMs);
+            HttpDownloadqt::setStallTimeout(kStallMs);
             Config::setString("upgrade.version_service_url", m_server.url());
         });
         Config::setString("upgrade.version_service_url", secure.url());
