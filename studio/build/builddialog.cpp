@@ -187,6 +187,8 @@ void buildDialog::setupUi()
     m_startButton->setObjectName(QStringLiteral("buildDialog_Button"));
     m_selectButton->setObjectName(QStringLiteral("buildDialog_Button"));
     m_checkBox->setText(tr("该版本不再提示"));
+    for (QPushButton *button : {m_closeButton, m_startButton, m_selectButton})
+        fitToText(button);
     QFont font = m_message->font();
     font.setPixelSize(14);
     m_message->setFont(font);
@@ -327,11 +329,21 @@ void buildDialog::compile(const QString &p_name, const QString &p_code, int p_ta
     m_process.start(QIODevice::ReadWrite);
 }
 
+void buildDialog::fitToText(QPushButton *p_button)
+{
+    // A word longer than the button widens it leftwards, keeping its right edge.
+    const int needed = p_button->fontMetrics().horizontalAdvance(p_button->text()) + 16;
+    const QRect place = p_button->geometry();
+    if (needed > place.width())
+        p_button->setGeometry(qMax(0, place.right() + 1 - needed), place.y(), needed, place.height());
+}
+
 void buildDialog::showCompiling()
 {
     m_progress->show();
     m_title->setText(tr("下载"));
     m_closeButton->setText(tr_("k_cancel"));
+    fitToText(m_closeButton);
     m_startButton->hide();
     m_selectButton->hide();
     m_checkBox->hide();
@@ -479,6 +491,7 @@ void buildDialog::waitForSerialPort(const QString &p_name, const QString &p_code
     m_progress->show();
     m_title->setText(tr("下载"));
     m_closeButton->setText(tr_("k_cancel"));
+    fitToText(m_closeButton);
     m_startButton->hide();
     m_selectButton->hide();
     m_checkBox->hide();
@@ -610,6 +623,7 @@ void buildDialog::continueByPurpose()
         if (compareVersionText(fileVersionText(), m_controllerVersion) == 1) {
             showUpgradePrompt();
             m_closeButton->setText(tr_("k_cancel"));
+            fitToText(m_closeButton);
             m_upgrade.setFirmware(QStringLiteral("UPDATE"), BuildPaths::firmwarePath(currentType()));
             m_firmwarePath = BuildPaths::firmwarePath(currentType());
             exec();
@@ -672,7 +686,9 @@ void buildDialog::showUpgradePrompt()
     showFirmwareInfo(tr("有新固件需要更新"));
     m_title->setText(tr("固件升级"));
     m_startButton->setText(tr("开始升级"));
+    fitToText(m_startButton);
     m_selectButton->setText(tr("选择固件"));
+    fitToText(m_selectButton);
     m_startButton->show();
     m_selectButton->show();
     m_checkBox->show();
@@ -695,6 +711,7 @@ void buildDialog::onConnectCompleted(bool p_success)
     }
     fail(tr_("k_connect_controller_fail"));
     m_closeButton->setText(tr_("k_confirm"));
+    fitToText(m_closeButton);
 }
 
 void buildDialog::onDownloadCompleted(bool p_success)
@@ -715,6 +732,7 @@ void buildDialog::onFileSendCompleted(bool p_error, QString p_errorMsg)
     else
         succeed(tr("下载成功！") + QLatin1Char('\n') + tr("点击控制器按键，运行程序"));
     m_closeButton->setText(tr_("k_confirm"));
+    fitToText(m_closeButton);
 }
 
 void buildDialog::startYModemDownload()
@@ -824,8 +842,11 @@ bool buildDialog::prepareFirmwareUpgrade()
     m_firmwarePath = path;
     m_title->setText(tr("固件升级"));
     m_startButton->setText(tr("开始升级"));
+    fitToText(m_startButton);
     m_selectButton->setText(tr("选择固件"));
+    fitToText(m_selectButton);
     m_closeButton->setText(tr_("k_cancel"));
+    fitToText(m_closeButton);
     showFirmwareInfo(QString());
     if (type != 19) {
         connectVersionLinks(&buildDialog::onUpgradeVersionResponse);
@@ -942,6 +963,7 @@ void buildDialog::onUpgradeConnectCompleted(bool p_success)
     }
     fail(tr_("k_connect_controller_fail"));
     m_closeButton->setText(tr_("k_confirm"));
+    fitToText(m_closeButton);
 }
 
 void buildDialog::onUpgradeDownloadCompleted(bool p_success)
@@ -963,6 +985,7 @@ void buildDialog::onUpgradeDownloadCompleted(bool p_success)
         m_soundPoll->start();
     }
     m_closeButton->setText(tr_("k_confirm"));
+    fitToText(m_closeButton);
 }
 
 void buildDialog::onUpgradeTxFileCompleted(bool p_error, QString p_errorMsg)
@@ -976,6 +999,7 @@ void buildDialog::onUpgradeTxFileCompleted(bool p_error, QString p_errorMsg)
         m_progress->setRange(0, 0);
         fail(p_errorMsg);
         m_closeButton->setText(tr_("k_confirm"));
+        fitToText(m_closeButton);
         return;
     }
     m_progressValue = 80;
@@ -999,6 +1023,7 @@ void buildDialog::onProgressTimeout()
     m_progress->hide();
     m_progress->setRange(0, 0);
     m_closeButton->setText(tr_("k_confirm"));
+    fitToText(m_closeButton);
     succeed(tr("固件升级成功！"));
 }
 

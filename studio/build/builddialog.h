@@ -127,6 +127,7 @@ protected:
     void closeEvent(QCloseEvent *p_event) override;
 
 private:
+    static void fitToText(QPushButton *p_button);
     void setupUi();
     void setMessage(const QString &p_text);
     void setIcon(const QString &p_path);

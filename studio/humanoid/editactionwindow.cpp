@@ -96,8 +96,10 @@ void editActionWindow::setupUi(QWidget *p_widget)
     btn_up = makeButton(stepButtonsRow, "btn_up");
     btn_down = makeButton(stepButtonsRow, "btn_down");
     btn_del = makeButton(stepButtonsRow, "btn_del");
+    // At least the picture's width; wider where a language's word needs it.
     for (QPushButton *button : {btn_add, btn_up, btn_down, btn_del}) {
-        button->setMaximumSize(56, 24);
+        button->setMinimumWidth(56);
+        button->setFixedHeight(24);
         stepButtons->addWidget(button);
     }
     stepBox->addWidget(stepButtonsRow);

@@ -101,7 +101,11 @@ private slots:
         QTest::newRow("find") << shown<searchDialog>();
         QTest::newRow("replace") << shown<replaceDialog>();
         QTest::newRow("go to line") << shown<gotoDialog>();
-        QTest::newRow("humanoid editor") << shown<HumanEditor>();
+        QTest::newRow("humanoid editor") << WindowFactory([] {
+            auto *editor = new HumanEditor(nullptr);
+            editor->showMaximized(); // a page of the maximised main window
+            return editor;
+        });
         QTest::newRow("about") << WindowFactory([] {
             auto *dialog = new aboutDialog;
             dialog->show();

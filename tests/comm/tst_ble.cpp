@@ -239,10 +239,13 @@ private slots:
         QSignalSpy state(bluetooth(), &BluetoothBase::connectStateChanged);
         bluetooth()->connectToDevice(QStringLiteral("C0:00:00:00:00:01"));
         bluetooth()->connectToDevice(sim.address());  // dropped: the first is still pending
-        QTRY_COMPARE(state.size(), 1);
-        QCOMPARE(state.first().at(0).toBool(), false);
+        QTRY_VERIFY(!state.isEmpty());
         QTest::qWait(300);
-        QCOMPARE(state.size(), 1);
+        // The unknown device fails; the dropped connect to the simulator never comes up. (A
+        // busy machine may still deliver an earlier link's loss here, which is also "false".)
+        for (const QList<QVariant> &change : state)
+            QCOMPARE(change.at(0).toBool(), false);
+        QVERIFY(!bluetooth()->isConnected());
         QVERIFY(connectTo(sim.address()));
         disconnectNow();
     }

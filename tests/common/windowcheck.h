@@ -170,6 +170,10 @@ inline QStringList problems(QWidget *p_window, const QImage &p_shot)
     for (QWidget *widget : widgets) {
         if (!widget->isVisible() || widget->window() != p_window || widget->width() < 6 || widget->height() < 6)
             continue;
+        // Only the part its parents let show (a row scrolled half out of its list shows less).
+        const QRect shownPart = widget->visibleRegion().boundingRect();
+        if (shownPart.width() < widget->width() || shownPart.height() < widget->height())
+            continue;
         const QRect rect(widget->mapTo(p_window, QPoint(0, 0)), widget->size());
         if (!p_window->rect().contains(rect.center()))
             continue;
@@ -185,7 +189,8 @@ inline QStringList problems(QWidget *p_window, const QImage &p_shot)
                 found << describe(widget) + QStringLiteral(": text clipped (%1 px in %2)")
                                                 .arg(textWidth(label, text)).arg(label->contentsRect().width());
         } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
-            if (!drawsSomething(button))
+            // A disabled control may be drawn faint on purpose.
+            if (!drawsSomething(button) || !button->isEnabled())
                 continue;
             if (oneColour(p_shot, rect))
                 found << describe(widget) + QStringLiteral(": blank");

@@ -68,11 +68,15 @@ void TestTRText::useCatalogue(const QString &p_file)
     TRText::instance()->init();
 }
 
+// Beyond the table's own texts: "untitled" and the About box's resource line in the chosen
+// language, and the words of the recognition, vision and learning blocks keyed by their text.
+static const int kAddedTexts = 3 + 108;
+
 void TestTRText::fillsEveryKeyOnce()
 {
     QCOMPARE(expectedTextCount, 715);
     TRText *table = TRText::instance();
-    QCOMPARE(table->count(), 715);
+    QCOMPARE(table->count(), 715 + kAddedTexts);
     QSet<QString> keys;
     int plain = 0, chineseKeys = 0;
     for (int i = 0; i < expectedTextCount; ++i) {
@@ -126,8 +130,9 @@ void TestTRText::textsUnderCatalogue_data()
         {"motion en", en, "k_motion", "Motion"},
         {"not equal en", en, "!=", "not equal"},
         {"not equal zh_cn", zhCn, "!=", "不等于"},
-        {"limb untranslated", en, "k_left_arm", "机器人右臂"},
-        {"limb opposite side", en, "k_right_leg", "机器人左腿"},
+        // The servo panels speak the chosen language too; each label keeps its own side.
+        {"limb en", en, "k_left_arm", "Robot's right arm"},
+        {"limb opposite side", en, "k_right_leg", "Robot's left leg"},
         {"random blank", en, "k_random_num", " "},
         {"modulo blank", en, "k_modulo", " "},
         {"Chinese key en", en, "确定", "confirm"},
@@ -153,7 +158,7 @@ void TestTRText::textsUnderCatalogue_data()
         {"motion ko", ":/languages/tessera_ko.qm", "k_motion", "동작"},
         {"motion zh_tw", ":/languages/tessera_zh_tw.qm", "k_motion", "運動"},
         {"var zh_tw", ":/languages/tessera_zh_tw.qm", "k_var", "變量"},
-        {"limb fr", ":/languages/tessera_fr.qm", "k_left_leg", "机器人右腿"},
+        {"limb fr", ":/languages/tessera_fr.qm", "k_left_leg", "Jambe droite du robot"},
         {"line break fr", ":/languages/tessera_fr.qm", "k_readfile_error", "Impossible de lire le fichier %1 :\n%2."},
     };
     for (const auto &row : rows)
@@ -185,7 +190,7 @@ void TestTRText::wholeTableUnderCatalogue()
     const bool english = catalogue.endsWith(QLatin1String("en.qm"));
     useCatalogue(catalogue);
     TRText *table = TRText::instance();
-    QCOMPARE(table->count(), 715);
+    QCOMPARE(table->count(), 715 + kAddedTexts);
     for (int i = 0; i < expectedTextCount; ++i) {
         const ExpectedText &row = expectedTexts[i];
         const char *want = english ? row.english : row.zhCn;
@@ -209,7 +214,7 @@ void TestTRText::otherCataloguesKeepStructure()
     QFETCH(QString, catalogue);
     useCatalogue(catalogue);
     TRText *table = TRText::instance();
-    QCOMPARE(table->count(), 715);
+    QCOMPARE(table->count(), 715 + kAddedTexts);
     for (int i = 0; i < expectedTextCount; ++i) {
         const ExpectedText &row = expectedTexts[i];
         const QString source = QString::fromUtf8(row.source);
@@ -241,7 +246,7 @@ void TestTRText::fillingTwiceKeepsTheTable()
     for (int i = 0; i < expectedTextCount; ++i)
         once << table->text(QString::fromUtf8(expectedTexts[i].key));
     table->init();
-    QCOMPARE(table->count(), 715);
+    QCOMPARE(table->count(), 715 + kAddedTexts);
     for (int i = 0; i < expectedTextCount; ++i)
         QCOMPARE(table->text(QString::fromUtf8(expectedTexts[i].key)), once.at(i));
     QVERIFY(TRText::instance() == table);
@@ -284,7 +289,7 @@ void TestTRText::concurrentReaders()
         delete thread;
     }
     QCOMPARE(wrong.loadRelaxed(), 0);
-    QCOMPARE(table->count(), 715);
+    QCOMPARE(table->count(), 715 + kAddedTexts);
 }
 
 QTEST_MAIN(TestTRText)
