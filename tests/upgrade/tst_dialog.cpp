@@ -59,6 +59,20 @@ class TestUpgradeDialog : public QObject
     HttpTestServer m_server;
     QStringList m_started;
     static constexpr int kStallMs = 2000;
+
+    // Points the studio at p_secure with a stall limit a TLS handshake on a busy machine
+    // stays within; the guard puts the test's own service and limit back.
+    auto useService(const HttpTestServer &p_secure)
+    {
+        HttpRequestQt::setStallTimeout(30000);
+        HttpDownloadqt::setStallTimeout(30000);
+        Config::setString("upgrade.version_service_url", p_secure.url());
+        return qScopeGuard([this] {
+            HttpRequestQt::setStallTimeout(kStallMs);
+            HttpDownloadqt::setStallTimeout(kStallMs);
+            Config::setString("upgrade.version_service_url", m_server.url());
+        });
+    }
     QByteArray m_installer{QByteArray(30000, 'I')};
     bool m_startWorks = true;
 
@@ -241,15 +255,7 @@ private slots:
         HttpTestServer secure(true);
         if (!secure.isTls())
             QSKIP("openssl could not make a test certificate");
-        // A handshake on a busy machine is no stall.
-        HttpRequestQt::setStallTimeout(30000);
-        HttpDownloadqt::setStallTimeout(30000);
-        auto restore = qScopeGuard([this] {
-            HttpRequestQt::setStallTimeout(kStallMs);
-            HttpDownloadqt::setStallTimeout(kStallMs);
-            Config::setString("upgrade.version_service_url", m_server.url());
-        });
-        Config::setString("upgrade.version_service_url", secure.url());
+        auto restore = useService(secure);
         secure.set("/installer.exe", {200, m_installer, {}, -1, false});
         secure.setJson(kQuery, QStringLiteral(R"({"state":1,"appversion":"4.0.0","update":"1","appurl":"%1"})")
                                    .arg(secure.url("/installer.exe"))
@@ -295,15 +301,7 @@ private slots:
         HttpTestServer secure(true);
         if (!secure.isTls())
             QSKIP("openssl could not make a test certificate");
-        // A handshake on a busy machine is no stall.
-        HttpRequestQt::setStallTimeout(30000);
-        HttpDownloadqt::setStallTimeout(30000);
-        auto restore = qScopeGuard([this] {
-            HttpRequestQt::setStallTimeout(kStallMs);
-            HttpDownloadqt::setStallTimeout(kStallMs);
-            Config::setString("upgrade.version_service_url", m_server.url());
-        });
-        Config::setString("upgrade.version_service_url", secure.url());
+        auto restore = useService(secure);
         secure.set("/installer.exe", {200, m_installer, {}, sendOnly, false, HttpTestServer::Framing(framing)});
         secure.setJson(kQuery, QStringLiteral(R"({"state":1,"appversion":"4.0.0","update":"1","appurl":"%1"})")
                                    .arg(secure.url("/installer.exe"))
