@@ -77,10 +77,10 @@ QByteArray finishFrame(QByteArray frame, bool takeSequence)
 
 bool renumberForWriting(QByteArray& frame)
 {
-    if (frame.size() < kFrameSize || frame[18] == 0)
+    if (frame.size() < kFrameSize || frame.at(18) == char(0))
         return false;
     // The newest number taken is still this frame's: nothing built later can have gone first.
-    if (quint8(frame[18]) == g_sequence.load())
+    if (quint8(frame.at(18)) == g_sequence.load())
         return false;
     frame[18] = char(nextSequence());
     frame[19] = char(frameChecksum(frame));
