@@ -8,6 +8,7 @@
 #include "setting.h"
 #include "transporter.h"
 
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -237,8 +238,18 @@ private slots:
         QVERIFY(sim.start("zelvorine-d"));
         QVERIFY(scanFor(sim.address()));
         QSignalSpy state(bluetooth(), &BluetoothBase::connectStateChanged);
+        // The library fails an unknown device at once on the Bluetooth thread, which would end
+        // the first connect before the second is asked on a busy machine: that thread is held
+        // until both have been asked.
+        QSemaphore held, release;
+        QMetaObject::invokeMethod(bluetooth(), [&held, &release] {
+            held.release();
+            release.acquire();
+        }, Qt::QueuedConnection);
+        held.acquire();
         bluetooth()->connectToDevice(QStringLiteral("C0:00:00:00:00:01"));
         bluetooth()->connectToDevice(sim.address());  // dropped: the first is still pending
+        release.release();
         QTRY_VERIFY(!state.isEmpty());
         QTest::qWait(300);
         // The unknown device fails; the dropped connect to the simulator never comes up. (A

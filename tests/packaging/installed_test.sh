@@ -94,11 +94,13 @@ as_pupil() { chroot --userspec=pupil:pupil "$R" env -i HOME=/home/pupil PATH=/us
 as_pupil sh -c 'test -w "$HOME" && test ! -w /usr/lib/tile-foundry' || fail "pupil cannot write their home or can write the studio's folder"
 
 # ---- the command, a project, the simulated controller over TCP ----
-in_root /tmp/controller-sim --tcp 20224 --listen 0.0.0.0 >"$work/t/sim.txt" 2>&1 &
+# Started with chroot itself, not through the functions, so that $! is the process to end.
+chroot "$R" /tmp/controller-sim --tcp 20224 --listen 0.0.0.0 >"$work/t/sim.txt" 2>&1 &
 sim=$!
 for _ in $(seq 50); do grep -q '^tcp 20224' "$work/t/sim.txt" && break; sleep 0.1; done
 grep -q '^tcp 20224' "$work/t/sim.txt" || { cat "$work/t/sim.txt"; fail "the simulator does not listen"; }
-as_pupil sh -c 'cd /home/pupil && exec tile-foundry "/tmp/lessons/lesson 1.zvj" --tcp 1 --loglevel debug' >"$work/t/studio.txt" 2>&1 &
+chroot --userspec=pupil:pupil "$R" env -i HOME=/home/pupil PATH=/usr/bin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen \
+  sh -c 'cd /home/pupil && exec tile-foundry "/tmp/lessons/lesson 1.zvj" --tcp 1 --loglevel debug' >"$work/t/studio.txt" 2>&1 &
 studio=$!
 linked=
 for _ in $(seq 300); do
