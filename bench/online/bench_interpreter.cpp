@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QLoggingCategory>
+
 #include <memory>
 
 namespace {
@@ -163,10 +165,81 @@ void BM_RealisticProgram_target_15ms(benchmark::State &p_state)
     }
 }
 
+constexpr int kMathRounds = 100000;
+
+// main: repeat 100,000 { set y to (x * x) } or { set y to (sqrt of x) }: the math block
+// against an operator of the same shape, with debug lines dropped by the logging rules.
+std::shared_ptr<ScriptProgram> oneReporterLoop(bool p_math, ScriptBlock *&p_repeat)
+{
+    static const QStringList mathOptions = {"k_abs",  "k_floor", "k_ceiling", "k_sqrt", "k_sin",
+                                            "k_cos",  "k_tan",   "k_asin",    "k_acos", "k_atan",
+                                            "k_ln",   "k_log",   "k_exp",     "k_pow10"};
+    auto program = std::make_shared<ScriptProgram>([](const QString &p_menu) {
+        return p_menu == QLatin1String("mathOp") ? mathOptions : QStringList();
+    });
+    ScriptBlock *x = program->newBlock(QStringLiteral("readVariable"), 800, QStringLiteral("x"));
+    ScriptBlock *value = nullptr;
+    if (p_math) {
+        value = program->newBlock(QStringLiteral("math_mathOp"), 519);
+        program->addLiteral(value, QStringLiteral("m"), QStringLiteral("k_sqrt"), QStringLiteral("mathOp"));
+        program->addReporter(value, x, QStringLiteral("%n"));
+    } else {
+        value = program->newBlock(QStringLiteral("*"), 506);
+        program->addReporter(value, x, QStringLiteral("%n"));
+        program->addReporter(value, x, QStringLiteral("%n"));
+    }
+    ScriptBlock *store = program->newBlock(QStringLiteral("setVar:to:"), 801);
+    program->addLiteral(store, QStringLiteral("m"), QStringLiteral("y"), QStringLiteral("var"));
+    program->addReporter(store, value, QStringLiteral("%n"));
+    p_repeat = program->newBlock(QStringLiteral("controlFor"), 301);
+    program->addLiteral(p_repeat, QStringLiteral("n"), QString::number(kMathRounds));
+    p_repeat->subStack1 = store;
+    ScriptBlock *hat = program->newBlock(QStringLiteral("main"), 0);
+    hat->next = p_repeat;
+    program->addTop(hat);
+    program->markSoleWriters();
+    return program;
+}
+
+void runOneReporterLoop(benchmark::State &p_state, bool p_math)
+{
+    ScriptBlock *repeat = nullptr;
+    const auto program = oneReporterLoop(p_math, repeat);
+    bleCommThread thread;
+    thread.useProgram(program);
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    VariableStore::Slot *x = VariableStore::shared().slot(QStringLiteral("x"));
+    for (auto _ : p_state) {
+        bleCommThread::resetGlobals();
+        VariableStore::store(*x, 16.0f);
+        thread.runBlocks(repeat);
+    }
+    QLoggingCategory::setFilterRules(QString());
+    if (bleCommThread::variable(QStringLiteral("y")) != (p_math ? 4.0f : 256.0f))
+        p_state.SkipWithError("the loop ended with another value");
+    p_state.counters["per_round"] = benchmark::Counter(double(kMathRounds) * double(p_state.iterations()),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The reference for the row below: the same loop with an operator.
+void BM_MultiplyLoop(benchmark::State &p_state)
+{
+    runOneReporterLoop(p_state, false);
+}
+
+// The math block writes a debug line on every evaluation; dropped by the rules, it must cost nothing.
+void BM_MathBlockLoop_debug_dropped_target_2x_multiply(benchmark::State &p_state)
+{
+    runOneReporterLoop(p_state, true);
+}
+
 }  // namespace
 
 BENCHMARK(BM_CountingLoop_target_10ns_per_round)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK(BM_RealisticProgram_target_15ms)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK(BM_MultiplyLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MathBlockLoop_debug_dropped_target_2x_multiply)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -10,8 +10,8 @@
 #include "transporter.h"
 
 #include <QDebug>
+#include <QRandomGenerator>
 #include <QTime>
-#include <QUuid>
 
 #include <mutex>
 
@@ -70,6 +70,29 @@ void followDeviceLean()
     });
 }
 
+// A random version-4 id for a call frame. QUuid::createUuid reads the system's random
+// source, far too slow for every call: each thread seeds its own small generator
+// (splitmix64) from it once.
+QUuid frameId()
+{
+    thread_local quint64 state = QRandomGenerator::system()->generate64();
+    const auto next = [] {
+        quint64 z = (state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    };
+    const quint64 high = next();
+    const quint64 low = next();
+    QUuid id;
+    id.data1 = uint(high >> 32);
+    id.data2 = ushort(high >> 16);
+    id.data3 = ushort((high & 0x0FFF) | 0x4000);  // version 4: random
+    memcpy(id.data4, &low, sizeof id.data4);
+    id.data4[0] = uchar((id.data4[0] & 0x3F) | 0x80);  // the DCE variant
+    return id;
+}
+
 QByteArray handFrame(unsigned char p_command, unsigned char p_byte3, unsigned char p_byte4)
 {
     QByteArray frame(protocol::kFrameSize, '\0');
@@ -114,6 +137,7 @@ void bleCommThread::useProgram(std::shared_ptr<const ScriptProgram> p_program)
 {
     m_program = std::move(p_program);
     m_procedures = m_program ? m_program->procedures() : QList<const ScriptBlock *>();
+    m_primitiveSlots.fill(PrimitiveSlot());
     followDeviceLean();
 }
 
@@ -174,17 +198,8 @@ void bleCommThread::stopAll()
     getResponse(0);
 }
 
-double bleCommThread::execute(const ScriptBlock *p_block)
-{
-    if (!p_block || stopRequested())
-        return 0.0;
-    double result = 0.0;
-    if (performBuiltin(p_block, result))
-        return result;
-    return primitives::dispatch(p_block, this);
-}
-
-bool bleCommThread::performBuiltin(const ScriptBlock *p_block, double &p_result)
+// Inlined into execute: one call per block, not two.
+Q_ALWAYS_INLINE bool bleCommThread::performBuiltin(const ScriptBlock *p_block, double &p_result)
 {
     switch (p_block->id) {
     case IdIf:
@@ -258,6 +273,16 @@ bool bleCommThread::performBuiltin(const ScriptBlock *p_block, double &p_result)
     default:
         return false;
     }
+}
+
+double bleCommThread::execute(const ScriptBlock *p_block)
+{
+    if (!p_block || stopRequested())
+        return 0.0;
+    double result = 0.0;
+    if (performBuiltin(p_block, result))
+        return result;
+    return primitives::dispatch(p_block, this);
 }
 
 float bleCommThread::conditionValue(const ScriptBlock *p_block)
@@ -346,17 +371,6 @@ double bleCommThread::deviceLean(const ScriptBlock *p_block)
     if (option == 1)
         return y >= 3.0f ? 1.0 : 0.0;
     return 0.0;
-}
-
-float bleCommThread::evalBlock(const ScriptBlock *p_block)
-{
-    if (p_block->id >= 500 && p_block->id <= 519)
-        return evalOperator(p_block);
-    if (p_block->id == IdReadVariable) {
-        return p_block->variable ? VariableStore::load(*p_block->variable)
-                                 : VariableStore::shared().value(p_block->spec);
-    }
-    return float(execute(p_block));
 }
 
 float bleCommThread::argValue(const ScriptBlock *p_block, int p_index)
@@ -448,29 +462,55 @@ quint8 bleCommThread::checksum(const unsigned char *p_bytes, int p_length)
 
 void bleCommThread::pushFrame(const QString &p_name)
 {
-    auto frame = std::make_unique<Frame>();
-    frame->m_name = p_name.isEmpty() ? QUuid::createUuid().toString() : p_name;
-    m_frames.push_back(std::move(frame));
+    if (m_depth == int(m_frames.size()))
+        m_frames.emplace_back();
+    Frame &frame = m_frames[size_t(m_depth)];
+    ++m_depth;
+    // A call frame is unnamed: the name of a reused frame is already empty.
+    if (!p_name.isEmpty() || !frame.m_name.isEmpty())
+        frame.m_name = p_name;
+    frame.m_id = p_name.isEmpty() ? frameId() : QUuid();
 }
 
 void bleCommThread::popFrame()
 {
-    if (!m_frames.empty())
-        m_frames.pop_back();
+    if (m_depth == 0)
+        return;
+    --m_depth;
+    // The values go now; the frame and its room stay for the next call.
+    m_frames[size_t(m_depth)].m_locals.clear();
 }
 
 QVariant bleCommThread::localValue(const QString &p_name)
 {
     // A parameter reporter outside any call reads nothing.
-    if (m_frames.empty())
-        return QVariant();
-    return m_frames.back()->m_locals.value(p_name);
+    const QVariant *value = findLocal(p_name);
+    return value ? *value : QVariant();
 }
 
-void bleCommThread::setLocal(const QString &p_name, const QVariant &p_value)
+const QVariant *bleCommThread::findLocal(const QString &p_name) const
 {
-    if (!m_frames.empty())
-        m_frames.back()->m_locals.insert(p_name, p_value);
+    if (m_depth == 0)
+        return nullptr;
+    for (const auto &local : m_frames[size_t(m_depth - 1)].m_locals) {
+        if (online::sameText(local.first, p_name))
+            return &local.second;
+    }
+    return nullptr;
+}
+
+void bleCommThread::setLocal(const QString &p_name, QVariant p_value)
+{
+    if (m_depth == 0)
+        return;
+    auto &locals = m_frames[size_t(m_depth - 1)].m_locals;
+    for (auto &local : locals) {
+        if (online::sameText(local.first, p_name)) {
+            local.second = std::move(p_value);
+            return;
+        }
+    }
+    locals.emplace_back(p_name, std::move(p_value));
 }
 
 void bleCommThread::abortScript(const QString &p_message)

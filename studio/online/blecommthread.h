@@ -1,16 +1,20 @@
 #pragma once
 
+#include "primitivetable.h"
 #include "scriptblock.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
-#include <QMap>
 #include <QThread>
+#include <QUuid>
 #include <QVariant>
 
+#include <array>
 #include <atomic>
+#include <climits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class ScriptProgram;
@@ -23,11 +27,16 @@ class bleCommThread : public QThread
 {
     Q_OBJECT
 public:
-    // One procedure call: parameter values by parameter name.
+    // One procedure call: parameter values by parameter name. A frame pushed without
+    // a name is named by its own random id.
     struct Frame
     {
         QString m_name;
-        QMap<QString, QVariant> m_locals;
+        QUuid m_id;
+        // Few entries, each name once: a flat list beats a map here.
+        std::vector<std::pair<QString, QVariant>> m_locals;
+
+        QString name() const { return m_name.isEmpty() ? m_id.toString() : m_name; }
     };
 
     // Deeper procedure calls stop the script instead of exhausting the stack.
@@ -74,9 +83,11 @@ public:
 
     void pushFrame(const QString &p_name);
     void popFrame();
-    int callDepth() const { return int(m_frames.size()); }
+    int callDepth() const { return m_depth; }
     QVariant localValue(const QString &p_name);
-    void setLocal(const QString &p_name, const QVariant &p_value);
+    // The same without a copy: null when the innermost frame has no such local.
+    const QVariant *findLocal(const QString &p_name) const;
+    void setLocal(const QString &p_name, QVariant p_value);
     // Stops this script and tells the user why.
     void abortScript(const QString &p_message);
 
@@ -84,6 +95,17 @@ public:
     static int resetTimer();
 
     const QList<const ScriptBlock *> &procedures() const { return m_procedures; }
+    // The primitive table's entry for the block id (null without one), remembered
+    // from the thread's earlier look-ups; a new program starts afresh.
+    const PrimitiveFn *primitive(int p_id)
+    {
+        PrimitiveSlot &slot = m_primitiveSlots[size_t(p_id) % m_primitiveSlots.size()];
+        if (slot.id != p_id || !slot.function) {
+            slot.id = p_id;
+            slot.function = primitives::findPrimitive(p_id);
+        }
+        return slot.function;
+    }
     // Cleared by a break block; loops that own a body set it back when they end.
     bool loopFlag() const { return m_loopFlag; }
     void setLoopFlag(bool p_flag) { m_loopFlag = p_flag; }
@@ -120,7 +142,16 @@ private:
     std::shared_ptr<const ScriptProgram> m_program;
     bool m_loopFlag = true;
     QByteArray m_lastResponse;
-    std::vector<std::unique_ptr<Frame>> m_frames;
+    // Frames below m_depth are the live calls; those above are kept for the next calls.
+    std::vector<Frame> m_frames;
+    int m_depth = 0;
+    // A small cache of primitive table entries by block id; an id without entry is looked up again.
+    struct PrimitiveSlot
+    {
+        int id = INT_MIN;
+        const PrimitiveFn *function = nullptr;
+    };
+    std::array<PrimitiveSlot, 32> m_primitiveSlots{};
     QList<const ScriptBlock *> m_procedures;
     std::atomic<int> m_stopFlag{0};
     QElapsedTimer m_clock;

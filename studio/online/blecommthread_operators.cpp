@@ -4,13 +4,15 @@
 #include "onlinemath.h"
 
 #include <QDebug>
-#include <QVarLengthArray>
+#include <QLoggingCategory>
 #include <QVector>
 
 #include <cmath>
 #include <functional>
 
 namespace {
+
+constexpr int kReadVariableId = 800;
 
 // The controller's own constant for degrees: a little above pi, so sin 30 reads 0.5000005.
 constexpr double kDegreePi = 3.141596;
@@ -49,13 +51,39 @@ int modulus(int p_a, int p_b)
 
 }  // namespace
 
+// Beside the operators, so that the nested operators and variable reads of an
+// expression are evaluated without a call per level.
+float bleCommThread::evalBlock(const ScriptBlock *p_block)
+{
+    if (p_block->id >= 500 && p_block->id <= 519)
+        return evalOperator(p_block);
+    if (p_block->id == kReadVariableId) {
+        return p_block->variable ? VariableStore::load(*p_block->variable)
+                                 : VariableStore::shared().value(p_block->spec);
+    }
+    return float(execute(p_block));
+}
+
 float bleCommThread::evalOperator(const ScriptBlock *p_block)
 {
-    QVarLengthArray<float, 4> values;
-    for (const ScriptArg &arg : p_block->args)
-        values.append(evalItem(arg));
-    const float a = values.size() > 0 ? values[0] : 0.0f;
-    const float b = values.size() > 1 ? values[1] : 0.0f;
+    // Every argument is evaluated, in order, before the operator is applied. Nested
+    // operators and variables are taken here, without going through evalBlock.
+    const auto value = [this](const ScriptArg &p_arg) {
+        const ScriptBlock *block = p_arg.block;
+        if (!block)
+            return p_arg.isSlot ? p_arg.literal : 0.0f;
+        if (block->id >= 500 && block->id <= 519)
+            return evalOperator(block);
+        if (block->id == kReadVariableId && block->variable)
+            return VariableStore::load(*block->variable);
+        return evalBlock(block);
+    };
+    const QVector<ScriptArg> &args = p_block->args;
+    const int count = args.size();
+    const float a = count > 0 ? value(args.at(0)) : 0.0f;
+    const float b = count > 1 ? value(args.at(1)) : 0.0f;
+    for (int index = 2; index < count; ++index)
+        value(args.at(index));
     switch (p_block->id) {
     case 501: {
         // randomInt takes its bounds in either order.
@@ -76,7 +104,7 @@ float bleCommThread::evalOperator(const ScriptBlock *p_block)
     case 516: return 0.0f;
     case 517: return float(modulus(online::truncToInt(a), online::truncToInt(b)));
     case 518: return float(std::round(double(a)));
-    case 519: return values.size() == 2 ? mathFunction(online::truncToInt(a), double(b)) : 0.0f;
+    case 519: return count == 2 ? mathFunction(online::truncToInt(a), double(b)) : 0.0f;
     default: return 0.0f;
     }
 }
@@ -84,7 +112,10 @@ float bleCommThread::evalOperator(const ScriptBlock *p_block)
 float bleCommThread::mathFunction(int p_funId, double p_x)
 {
     const auto &functions = mathFunctions();
-    qDebug() << "p_funId" << p_funId << "p_arg" << p_x;
+    // Built only when debug lines are kept: a line that is then dropped costs far more than the function.
+    const QLoggingCategory *category = QLoggingCategory::defaultCategory();
+    if (!category || category->isDebugEnabled())
+        qDebug() << "p_funId" << p_funId << "p_arg" << p_x;
     if (p_funId < 1 || p_funId > functions.size())
         return 0.0f;
     return float(functions.at(p_funId - 1)(p_x));

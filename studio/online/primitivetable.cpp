@@ -47,11 +47,16 @@ void releasePrimitives()
 
 double dispatch(const ScriptBlock *p_block, bleCommThread *p_thread)
 {
-    const auto entry = PrimitiveTable.constFind(p_block->id);
-    if (entry == PrimitiveTable.constEnd())
-        return 0.0;
-    const PrimitiveFn function = entry.value();
-    return function(p_block, p_thread);
+    // The thread remembers the entries it has used: a map lookup on every block costs
+    // more than most primitives.
+    const PrimitiveFn *function = p_thread ? p_thread->primitive(p_block->id) : findPrimitive(p_block->id);
+    return function ? (*function)(p_block, p_thread) : 0.0;
+}
+
+const PrimitiveFn *findPrimitive(int p_id)
+{
+    const auto entry = PrimitiveTable.constFind(p_id);
+    return entry == PrimitiveTable.constEnd() ? nullptr : &entry.value();
 }
 
 double showValue(const ScriptBlock *p_block, bleCommThread *p_thread)

@@ -5,8 +5,7 @@
 #include "scriptblock.h"
 
 #include <QCoreApplication>
-#include <QPair>
-#include <QVector>
+#include <QVarLengthArray>
 
 namespace primitives {
 
@@ -15,10 +14,16 @@ namespace {
 const ScriptBlock *definitionOf(const ScriptBlock *p_call, bleCommThread *p_thread)
 {
     for (const ScriptBlock *definition : p_thread->procedures()) {
-        if (definition->spec == p_call->spec)
+        if (online::sameText(definition->spec, p_call->spec))
             return definition;
     }
     return nullptr;
+}
+
+// The argument's kind token is "%" and the letter.
+bool isKind(const QString &p_token, char p_letter)
+{
+    return p_token.size() == 2 && p_token.at(0) == QLatin1Char('%') && p_token.at(1) == QLatin1Char(p_letter);
 }
 
 double callProcedure(const ScriptBlock *p_call, bleCommThread *p_thread)
@@ -31,17 +36,28 @@ double callProcedure(const ScriptBlock *p_call, bleCommThread *p_thread)
         p_thread->abortScript(QCoreApplication::translate("ProceducePrimis", "过程调用层数过多，脚本已停止"));
         return 0.0;
     }
-    QVector<QPair<QString, QVariant>> bound;
+    // Values by parameter position, all taken in the caller's frame: a boolean for
+    // "%b", a float for "%n".
+    struct Bound
+    {
+        int index;
+        bool isBool;
+        bool flag;
+        float number;
+    };
+    QVarLengthArray<Bound, 4> bound;
     for (int index = 0; index < count; ++index) {
         const QString &token = p_call->args.at(index).token;
-        if (token == QLatin1String("%b"))
-            bound.append({definition->paramNames.at(index), QVariant(p_thread->argBool(p_call, index))});
-        else if (token == QLatin1String("%n"))
-            bound.append({definition->paramNames.at(index), QVariant(p_thread->argValue(p_call, index))});
+        if (isKind(token, 'b'))
+            bound.append({index, true, p_thread->argBool(p_call, index), 0.0f});
+        else if (isKind(token, 'n'))
+            bound.append({index, false, false, p_thread->argValue(p_call, index)});
     }
     p_thread->pushFrame(QString());
-    for (const auto &pair : bound)
-        p_thread->setLocal(pair.first, pair.second);
+    for (const Bound &value : qAsConst(bound)) {
+        p_thread->setLocal(definition->paramNames.at(value.index),
+                           value.isBool ? QVariant(value.flag) : QVariant(value.number));
+    }
     p_thread->runBlocks(definition->next);
     p_thread->popFrame();
     return 0.0;
@@ -49,10 +65,13 @@ double callProcedure(const ScriptBlock *p_call, bleCommThread *p_thread)
 
 double parameterValue(const ScriptBlock *p_reporter, bleCommThread *p_thread)
 {
-    const QVariant value = p_thread->localValue(p_reporter->spec);
-    if (value.type() == QVariant::Bool)
-        return value.toBool() ? 1.0 : 0.0;
-    return double(value.toFloat());
+    // Outside any call, or for a parameter that was not bound: 0.
+    const QVariant *value = p_thread->findLocal(p_reporter->spec);
+    if (!value)
+        return 0.0;
+    if (value->type() == QVariant::Bool)
+        return value->toBool() ? 1.0 : 0.0;
+    return double(value->toFloat());
 }
 
 }  // namespace

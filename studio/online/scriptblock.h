@@ -9,6 +9,28 @@
 
 struct ScriptBlock;
 
+namespace online {
+
+// QString's equality, inline: the interpreter compares short names on every call
+// and parameter read, where the library call costs more than the comparison.
+inline bool sameText(const QString &p_a, const QString &p_b)
+{
+    const int size = p_a.size();
+    if (size != p_b.size())
+        return false;
+    const QChar *a = p_a.constData();
+    const QChar *b = p_b.constData();
+    if (a == b)
+        return true;
+    for (int index = 0; index < size; ++index) {
+        if (a[index] != b[index])
+            return false;
+    }
+    return true;
+}
+
+}  // namespace online
+
 // One argument of a snapshot block: a nested reporter or a literal slot.
 struct ScriptArg
 {

@@ -1,5 +1,7 @@
 #include "onlinefixture.h"
 
+#include <QLoggingCategory>
+
 #include <cmath>
 #include <limits>
 
@@ -146,6 +148,26 @@ private slots:
         QCOMPARE(bleCommThread::mathFunction(0, 5.0), 0.0f);
         QCOMPARE(bleCommThread::mathFunction(15, 5.0), 0.0f);
         QVERIFY(std::isnan(bleCommThread::mathFunction(4, -1.0)));
+    }
+
+    // The debug line of every evaluation is written while debug lines are kept; with
+    // them dropped (the line is then not even built) the values are the same.
+    void mathLineFollowsTheDebugLevel()
+    {
+        QLoggingCategory *category = QLoggingCategory::defaultCategory();
+        const bool kept = category->isDebugEnabled();
+        category->setEnabled(QtDebugMsg, true);
+        QTest::ignoreMessage(QtDebugMsg, "p_funId 4 p_arg 9");
+        QTest::ignoreMessage(QtDebugMsg, "p_funId 15 p_arg 5");
+        QCOMPARE(bleCommThread::mathFunction(4, 9.0), 3.0f);
+        QCOMPARE(bleCommThread::mathFunction(15, 5.0), 0.0f);
+
+        category->setEnabled(QtDebugMsg, false);
+        const float root = bleCommThread::mathFunction(4, 9.0);
+        const float outside = bleCommThread::mathFunction(15, 5.0);
+        category->setEnabled(QtDebugMsg, kept);
+        QCOMPARE(root, 3.0f);
+        QCOMPARE(outside, 0.0f);
     }
 };
 
