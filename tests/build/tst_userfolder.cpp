@@ -1,5 +1,6 @@
 #include "../online/simprocess.h"
 #include "buildfixture.h"
+#include "fwinforeader.h"
 #include "programslottable.h"
 #include "serialport.h"
 #include "startup.h"
@@ -79,6 +80,12 @@ private slots:
         fillProgramSlotTable(2);
         SimController sim;
         sim.device()->setModelCode("RK4407");
+        // A studio that ships firmware (the installed one) first offers it to a controller
+        // carrying an older one (build.shippedfirmware); this controller is up to date.
+        FwInfoReader shipped;
+        if (QFile::exists(BuildPaths::firmwarePath(2)) && shipped.read(BuildPaths::firmwarePath(2)))
+            sim.device()->setVersion(quint8(shipped.m_version[2]), quint8(shipped.m_version[1]),
+                                     quint8(shipped.m_version[0]));
         buildDialog dialog;
         dialog.startBuild("P2", QString::fromUtf8(kProgram), 1);
         QTRY_VERIFY_WITH_TIMEOUT(dialog.outcome() != buildDialog::Outcome::Pending, 300000);

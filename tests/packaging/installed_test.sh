@@ -94,11 +94,16 @@ as_pupil() { chroot --userspec=pupil:pupil "$R" env -i HOME=/home/pupil PATH=/us
 as_pupil sh -c 'test -w "$HOME" && test ! -w /usr/lib/tile-foundry' || fail "pupil cannot write their home or can write the studio's folder"
 
 # ---- the command, a project, the simulated controller over TCP ----
-in_root /tmp/controller-sim --tcp 20224 --listen 0.0.0.0 >"$work/t/sim.txt" 2>&1 &
+# Started by chroot itself, so that $! is the simulator's and the studio's own process (a
+# function run in the background would be a shell of its own, and kill would miss them).
+sim= studio=
+trap 'for p in $studio $sim; do kill "$p" 2>/dev/null; done; wait' EXIT
+chroot "$R" /tmp/controller-sim --tcp 20224 --listen 0.0.0.0 >"$work/t/sim.txt" 2>&1 &
 sim=$!
 for _ in $(seq 50); do grep -q '^tcp 20224' "$work/t/sim.txt" && break; sleep 0.1; done
 grep -q '^tcp 20224' "$work/t/sim.txt" || { cat "$work/t/sim.txt"; fail "the simulator does not listen"; }
-as_pupil sh -c 'cd /home/pupil && exec tile-foundry "/tmp/lessons/lesson 1.zvj" --tcp 1 --loglevel debug' >"$work/t/studio.txt" 2>&1 &
+chroot --userspec=pupil:pupil "$R" env -i HOME=/home/pupil PATH=/usr/bin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen \
+  sh -c 'cd /home/pupil && exec tile-foundry "/tmp/lessons/lesson 1.zvj" --tcp 1 --loglevel debug' >"$work/t/studio.txt" 2>&1 &
 studio=$!
 linked=
 for _ in $(seq 300); do
@@ -115,6 +120,8 @@ grep -q "install dir = \"$app\"" "$log" 2>/dev/null || { ls -la "$(dirname "$log
 grep -q '"/tmp/lessons"' "$R/home/pupil/.config/Zelvorine tessera/configs/config.json" || fail "the project was not opened"
 kill "$studio" "$sim" 2>/dev/null
 wait "$studio" "$sim" 2>/dev/null
+for p in $studio $sim; do kill -0 "$p" 2>/dev/null && fail "process $p is left after kill"; done
+studio= sim=
 echo "the installed studio started as pupil, opened the project and linked to the simulator"
 
 # ---- a program built with the installed build tree and downloaded ----
