@@ -83,7 +83,8 @@ private slots:
         // A studio that ships firmware (the installed one) first offers it to a controller
         // carrying an older one (build.shippedfirmware); this controller is up to date.
         FwInfoReader shipped;
-        if (QFile::exists(BuildPaths::firmwarePath(2)) && shipped.read(BuildPaths::firmwarePath(2)))
+        if (QFile::exists(BuildPaths::firmwarePath(2)) && shipped.read(BuildPaths::firmwarePath(2))
+            && shipped.m_version.size() == 4)
             sim.device()->setVersion(quint8(shipped.m_version[2]), quint8(shipped.m_version[1]),
                                      quint8(shipped.m_version[0]));
         buildDialog dialog;
