@@ -916,6 +916,7 @@ private slots:
         QTest::newRow("1 to 5") << 1 << 5;
         QTest::newRow("20 to 19") << 20 << 19;
         QTest::newRow("19 to 20") << 19 << 20;
+        QTest::newRow("20 to 6") << 20 << 6;
         QTest::newRow("1 to 1") << 1 << 1;
     }
     void openingAnotherControllersFile()
@@ -988,7 +989,8 @@ private slots:
         chooser.start(20);
         bar->controllerAction()->trigger();
         m_keepModals = false;
-        QCOMPARE(preselected, (QList<int>{1, 2, 19}.contains(to) ? to : 0));
+        // Type 6 opens on the tile of type 1; the types without a tile open on none.
+        QCOMPARE(preselected, to == 6 ? 1 : (QList<int>{1, 2, 19}.contains(to) ? to : 0));
         QCOMPARE(Config::getString(QLatin1String(CONFIG_ID_CONTROLLER_TYPE)), QStringLiteral("Brontel_Module7"));
 
         // The motion editor is the one of the type: the humanoid editor for type 20.

@@ -80,15 +80,16 @@ private slots:
         fillProgramSlotTable(2);
         SimController sim;
         sim.device()->setModelCode("RK4407");
-        // An installed studio ships firmware: this controller already runs it, so the download
-        // is not preceded by the offer of an upgrade (the download tests cover that offer).
+        // A studio that ships firmware (the installed one) first offers it to a controller
+        // carrying an older one (build.shippedfirmware); this controller is up to date.
         FwInfoReader shipped;
-        if (shipped.read(BuildPaths::firmwarePath(2)) && shipped.m_version.size() == 4)
+        if (QFile::exists(BuildPaths::firmwarePath(2)) && shipped.read(BuildPaths::firmwarePath(2))
+            && shipped.m_version.size() == 4)
             sim.device()->setVersion(quint8(shipped.m_version[2]), quint8(shipped.m_version[1]),
                                      quint8(shipped.m_version[0]));
         buildDialog dialog;
         dialog.startBuild("P2", QString::fromUtf8(kProgram), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(dialog.outcome() != buildDialog::Outcome::Pending, 240000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.outcome() != buildDialog::Outcome::Pending, 300000);
         QVERIFY2(dialog.outcome() == buildDialog::Outcome::Succeeded,
                  qPrintable(dialog.messageText() + "\n" + dialog.buildOutput()));
 

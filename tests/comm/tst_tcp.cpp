@@ -213,7 +213,6 @@ private slots:
         QTest::qWait(100);
     }
 
-    // With no peer listening, link gives up after about 3 s and stays unlinked.
     // Two callers: the one that built its frame first waits longer for its turn. The
     // simulator in its own process must still see the numbers rise in arrival order.
     void sequenceFollowsArrivalOrder()
@@ -265,6 +264,7 @@ private slots:
         CommChannelTCP::setHostPort(m_port);
     }
 
+    // With no peer listening, link gives up after about 3 s and stays unlinked.
     void linkWithoutPeer()
     {
         CommChannelInstance* facade = CommChannelInstance::instance();

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs every command block of the README as a reader would type it, from the repository
-# root with this build folder. Commands that need root are named and skipped (the package's
-# own test, packaging.installed, installs and removes the package); the simulator line is
-# app.tryit's. Any other command the README gains must be taught here, or the test fails.
+# root with this build folder. Commands that need root are named and skipped: the package's
+# own test, packaging.installed, runs them in its clean root (all but the udevadm line); the
+# simulator line is app.tryit's. Any other command the README gains must be taught here, or the test fails.
 set -u
 root=${1:?repository root}
 build=${2:?build folder}
@@ -78,8 +78,10 @@ run_studio() {  # the words after scripts/run
 cd "$root"
 for cmd in "${commands[@]}"; do
   case $cmd in
-    sudo\ *)
-      echo "SKIP (needs root): $cmd" ;;
+    "sudo apt install ./"*|"sudo apt remove "*|"sudo usermod "*|"sudo cp packaging/udev/"*)
+      echo "SKIP (needs root; packaging.installed runs it in its clean root): $cmd" ;;
+    "sudo udevadm "*)
+      echo "SKIP (needs the udev daemon of a running system): $cmd" ;;
     tile-foundry|tile-foundry\ *)
       echo "SKIP (the installed command; installing needs root, packaging.installed starts it): $cmd" ;;
     build/platform/controller-sim/controller-sim\ *)

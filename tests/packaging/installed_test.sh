@@ -51,9 +51,33 @@ mkdir -p "$R/tmp/lessons" && cp "$src/tests/canvas/corpus/motions.zvj" "$R/tmp/l
 chmod -R a+rX "$R/tmp/lessons"
 in_root() { chroot "$R" "$@"; }
 
+# The README's commands that need root, as written there; run as root here, so without
+# their "sudo" (the root has none), and "$USER" is the pupil's account.
+readme_command() {
+  local line
+  line=$(grep -E "^    sudo $1" "$src/README.md" | head -1 | sed -E 's/^    sudo //; s/[[:space:]]+#.*$//')
+  [ -n "$line" ] || { echo "FAIL: the README has no command 'sudo $1'" >&2; return 1; }
+  printf '%s\n' "$line"
+}
+in_root_readme() {  # folder, README command
+  echo "README, as root in the clean root: $2"
+  chroot "$R" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin USER=pupil DEBIAN_FRONTEND=noninteractive \
+    sh -c "cd $1 && $2" </dev/null
+}
+
 in_root test -e /usr/bin/tile-foundry && { in_root dpkg -r tile-foundry >/dev/null 2>&1 || fail "a studio is installed and cannot be removed"; }
-in_root dpkg -i "/tmp/$(basename "$deb")" >"$work/t/dpkg.txt" 2>&1 || { cat "$work/t/dpkg.txt"; fail "dpkg -i"; }
-echo "installed with dpkg -i"
+# The root has no network: apt takes the local package with the dependencies installed
+# here, leaves out what the package only recommends, and does not ask.
+printf '%s\n' 'APT::Get::Assume-Yes "true";' 'APT::Install-Recommends "false";' \
+  >"$R/etc/apt/apt.conf.d/99tf-installed-test"
+install_command=$(readme_command 'apt install ') || exit 1
+case $install_command in
+  "apt install ./$(basename "$deb")") ;;
+  *) fail "the README installs '$install_command', the package is $(basename "$deb")" ;;
+esac
+in_root_readme /tmp "$install_command" >"$work/t/dpkg.txt" 2>&1 || { cat "$work/t/dpkg.txt"; fail "$install_command"; }
+in_root dpkg -s tile-foundry >/dev/null 2>&1 || { cat "$work/t/dpkg.txt"; fail "the package is not installed"; }
+echo "installed with the README's $install_command"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt5widgets5 libqscintilla2-qt5 libhidapi libjemalloc2 libpython3 make gcc-arm-none-eabi libnewlib-arm-none-eabi; do
@@ -89,12 +113,28 @@ done <"$work/t/files.txt" | sort -u)
 echo "$(wc -l <"$work/t/files.txt") installed paths, none names $src or $build"
 
 in_root id pupil >/dev/null 2>&1 || in_root useradd --create-home --shell /bin/sh pupil || fail "useradd"
+# The troubleshooting commands: the serial group and the udev rule for a studio installed
+# another way (the udevadm line needs the udev daemon of a running system: not run here).
+groups_command=$(readme_command 'usermod ') || exit 1
+in_root_readme / "$groups_command" || fail "$groups_command"
+in_root id -nG pupil | grep -qw dialout || fail "$groups_command did not put pupil in dialout"
+rule_command=$(readme_command 'cp packaging/udev/') || exit 1
+rule_file=$(awk '{print $2}' <<<"$rule_command")
+mkdir -p "$R/tmp/checkout/$(dirname "$rule_file")" && cp "$src/$rule_file" "$R/tmp/checkout/$rule_file" || fail "$rule_file is not in the repository"
+# The folder comes with udev, which every desktop has; this machine may lack it.
+mkdir -p "$R/etc/udev/rules.d"
+in_root_readme /tmp/checkout "$rule_command" || fail "$rule_command"
+cmp -s "$src/$rule_file" "$R/etc/udev/rules.d/$(basename "$rule_file")" || fail "$rule_command copied another file"
+cmp -s "$src/$rule_file" "$R/usr/lib/udev/rules.d/$(basename "$rule_file")" || fail "the README's rule is not the one the package installs"
 as_pupil() { chroot --userspec=pupil:pupil "$R" env -i HOME=/home/pupil PATH=/usr/bin:/bin LANG=C.UTF-8 \
   QT_QPA_PLATFORM=offscreen "$@"; }
 as_pupil sh -c 'test -w "$HOME" && test ! -w /usr/lib/tile-foundry' || fail "pupil cannot write their home or can write the studio's folder"
 
 # ---- the command, a project, the simulated controller over TCP ----
-# Started with chroot itself, not through the functions, so that $! is the process to end.
+# Started by chroot itself, so that $! is the simulator's and the studio's own process (a
+# function run in the background would be a shell of its own, and kill would miss them).
+sim= studio=
+trap 'for p in $studio $sim; do kill "$p" 2>/dev/null; done; wait' EXIT
 chroot "$R" /tmp/controller-sim --tcp 20224 --listen 0.0.0.0 >"$work/t/sim.txt" 2>&1 &
 sim=$!
 for _ in $(seq 50); do grep -q '^tcp 20224' "$work/t/sim.txt" && break; sleep 0.1; done
@@ -117,6 +157,8 @@ grep -q "install dir = \"$app\"" "$log" 2>/dev/null || { ls -la "$(dirname "$log
 grep -q '"/tmp/lessons"' "$R/home/pupil/.config/Zelvorine tessera/configs/config.json" || fail "the project was not opened"
 kill "$studio" "$sim" 2>/dev/null
 wait "$studio" "$sim" 2>/dev/null
+for p in $studio $sim; do kill -0 "$p" 2>/dev/null && fail "process $p is left after kill"; done
+studio= sim=
 echo "the installed studio started as pupil, opened the project and linked to the simulator"
 
 # ---- a program built with the installed build tree and downloaded ----
@@ -127,8 +169,9 @@ grep -q '^PASS   : .*buildsAndDownloadsFromDataFolder(installed tree)' "$work/t/
 echo "pupil built a program with $app/Brontel_Module_GCC and downloaded it to the simulated controller"
 
 # ---- removal ----
-in_root dpkg -r tile-foundry >/dev/null 2>&1 || fail "dpkg -r"
+remove_command=$(readme_command 'apt remove ') || exit 1
+in_root_readme /tmp "$remove_command" >"$work/t/remove.txt" 2>&1 || { cat "$work/t/remove.txt"; fail "$remove_command"; }
 for f in /usr/bin/tile-foundry $app /usr/share/applications/tile-foundry.desktop /usr/lib/udev/rules.d/70-tile-foundry-hid.rules; do
   in_root test -e "$f" && fail "$f is left after removal"
 done
-echo "removed with dpkg -r"
+echo "removed with the README's $remove_command"
