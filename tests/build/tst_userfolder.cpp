@@ -94,7 +94,11 @@ private slots:
             // The sources of the copy are the installed tree's.
             QCOMPARE(QFileInfo(dataFolder + "/buildtree/src/firmware").symLinkTarget(),
                      appFolder + "/Brontel_Module_GCC/src/firmware");
+            QCOMPARE(QFileInfo(dataFolder + "/buildtree/lib").symLinkTarget(), appFolder + "/Brontel_Module_GCC/lib");
         }
+        // The installed tree brings its library ready-made: the first build compiles only the program.
+        if (installed)
+            QVERIFY2(!QFileInfo::exists(QFileInfo(dialog.imagePath()).path() + "/lib"), qPrintable(dialog.imagePath()));
         const QByteArray image = readFile(dialog.imagePath());
         QVERIFY(image.size() > 1024);
         QCOMPARE(sim.storedFiles(), QStringList{"slot2.bin"});
