@@ -79,6 +79,9 @@ private slots:
         fillProgramSlotTable(2);
         SimController sim;
         sim.device()->setModelCode("RK4407");
+        // Newer than the firmware a package ships beside the studio, which would otherwise stop
+        // the download at the upgrade prompt.
+        sim.device()->setVersion(9, 0, 0);
         buildDialog dialog;
         dialog.startBuild("P2", QString::fromUtf8(kProgram), 1);
         QTRY_VERIFY_WITH_TIMEOUT(dialog.outcome() != buildDialog::Outcome::Pending, 300000);
