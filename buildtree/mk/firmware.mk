@@ -55,7 +55,30 @@ PLATFORM_LIB := $(LIBDIR)/libplatform.a
 STARTUP_OBJECT := $(LIBDIR)/startup.o
 # The main module depends only on the task count: one object per count, kept across builds.
 MAIN_OBJECT := $(OBJDIR)/main_$(USER_TASK_NUMBER).o
-BUILD_OBJECTS := $(MAIN_OBJECT) $(patsubst %.c,$(OBJDIR)/%.o,$(notdir $(USER_SOURCES)))
+USER_OBJECTS := $(patsubst %.c,$(OBJDIR)/%.o,$(notdir $(USER_SOURCES)))
+
+# The tree's ready-made library: what every model project compiles alike (the start-up, both
+# libraries and the main module for the task counts the studio builds), compiled once into
+# lib/ when the tree is installed (target runtime-library), with lib/flags holding the compiler
+# and flags it took. A build with that compiler and those flags links it and compiles only the
+# user's program (and the main module of another task count); any other build (EXTRA_CFLAGS,
+# another compiler, a project at another depth) compiles its own in objects/lib. lib/ belongs
+# to the tree as its sources do: only runtime-library writes it, and no build rebuilds it.
+TREE_LIBDIR := $(BUILDTREE)/lib
+TREE_LIB_TASKS := 0 1 2 3 4 5 6 7 8
+LIB_FLAGS := $(strip $(CC) $(CFLAGS))
+LINK_STARTUP := $(STARTUP_OBJECT)
+LINK_MAIN := $(MAIN_OBJECT)
+LINK_LIBS := $(RUNTIME_LIB) $(PLATFORM_LIB)
+TREE_LIB_FLAGS := $(if $(filter runtime-library,$(MAKECMDGOALS)),,$(strip $(file <$(TREE_LIBDIR)/flags)))
+ifeq ($(TREE_LIB_FLAGS),$(LIB_FLAGS))
+ifeq ($(words $(wildcard $(addprefix $(TREE_LIBDIR)/,startup.o libzelvorine.a libplatform.a))),3)
+LINK_STARTUP := $(TREE_LIBDIR)/startup.o
+LINK_MAIN := $(or $(wildcard $(TREE_LIBDIR)/main_$(USER_TASK_NUMBER).o),$(MAIN_OBJECT))
+LINK_LIBS := $(TREE_LIBDIR)/libzelvorine.a $(TREE_LIBDIR)/libplatform.a
+endif
+endif
+BUILD_OBJECTS := $(LINK_MAIN) $(USER_OBJECTS)
 
 ELF := $(OBJDIR)/$(TARGET_NAME).elf
 IMAGE := $(OBJDIR)/$(TARGET_NAME).$(IMAGE_EXT)
@@ -67,17 +90,18 @@ FW_JOBS ?= $(shell nproc 2>/dev/null || echo 1)
 MAKEFLAGS += -j$(FW_JOBS)
 endif
 
-.PHONY: all clean image-info FORCE
+.PHONY: all clean image-info runtime-library FORCE
 all: $(IMAGE)
 
+# LIB_DEBUG_MAP is set for the tree's library only (below).
 define lib_rule
 $(call lib_obj,$(1)): $(1) | $(LIBDIR)
-	@$$(CC) $$(CFLAGS) -MMD -MP -c $$< -o $$@
+	@$$(CC) $$(CFLAGS) $$(LIB_DEBUG_MAP) -MMD -MP -c $$< -o $$@
 endef
 $(foreach s,$(RUNTIME_SOURCES) $(PLATFORM_SOURCES),$(eval $(call lib_rule,$(s))))
 
 $(STARTUP_OBJECT): $(STARTUP_SOURCE) | $(LIBDIR)
-	@$(CC) $(CFLAGS) -MMD -MP -c $< -o $@
+	@$(CC) $(CFLAGS) $(LIB_DEBUG_MAP) -MMD -MP -c $< -o $@
 
 $(RUNTIME_LIB): $(RUNTIME_OBJECTS)
 	@rm -f $@
@@ -87,8 +111,12 @@ $(PLATFORM_LIB): $(PLATFORM_OBJECTS)
 	@rm -f $@
 	@$(AR) rcs $@ $^
 
-$(MAIN_OBJECT): $(MAIN_SOURCE) | $(OBJDIR)
-	@$(CC) $(CFLAGS) -DUSER_TASK_NUMBER=$(USER_TASK_NUMBER) -MMD -MP -c $< -o $@
+# One rule per task count (the count is checked to be digits only before this).
+define main_rule
+$(OBJDIR)/main_$(1).o: $(MAIN_SOURCE) | $(OBJDIR)
+	@$$(CC) $$(CFLAGS) $$(LIB_DEBUG_MAP) -DUSER_TASK_NUMBER=$(1) -MMD -MP -c $$< -o $$@
+endef
+$(foreach n,$(sort $(USER_TASK_NUMBER) $(TREE_LIB_TASKS)),$(eval $(call main_rule,$(n))))
 
 # The user's program follows every call (new code).
 define user_rule
@@ -99,15 +127,24 @@ endef
 $(foreach s,$(USER_SOURCES),$(eval $(call user_rule,$(s))))
 
 # A failed build leaves no image behind, so a stale one is never downloaded.
-$(IMAGE): $(STARTUP_OBJECT) $(BUILD_OBJECTS) $(RUNTIME_LIB) $(PLATFORM_LIB) FORCE
+$(IMAGE): $(LINK_STARTUP) $(BUILD_OBJECTS) $(LINK_LIBS) FORCE
 	@rm -f $@ $(ELF)
-	@$(CC) $(LDFLAGS) -Wl,-Map=$(OBJDIR)/$(TARGET_NAME).map -o $(ELF) $(STARTUP_OBJECT) $(BUILD_OBJECTS) \
-	  -Wl,--start-group $(RUNTIME_LIB) $(PLATFORM_LIB) -lc_nano -lm -Wl,--end-group
+	@$(CC) $(LDFLAGS) -Wl,-Map=$(OBJDIR)/$(TARGET_NAME).map -o $(ELF) $(LINK_STARTUP) $(BUILD_OBJECTS) \
+	  -Wl,--start-group $(LINK_LIBS) -lc_nano -lm -Wl,--end-group
 	@$(OBJCOPY) -O binary $(ELF) $@
 	@$(SIZE) $(ELF)
 
-$(OBJDIR) $(LIBDIR):
+$(OBJDIR) $(LIBDIR) $(TREE_LIBDIR):
 	@mkdir -p $@
+
+# Run by make install in one model project: fills the tree's lib/ from this project's own
+# objects. Their debug information names the project folder "." instead of the folder the
+# tree was installed from.
+runtime-library: LIB_DEBUG_MAP = -fdebug-prefix-map="$$PWD"=.
+runtime-library: $(STARTUP_OBJECT) $(RUNTIME_LIB) $(PLATFORM_LIB) \
+                 $(foreach n,$(TREE_LIB_TASKS),$(OBJDIR)/main_$(n).o) | $(TREE_LIBDIR)
+	@cp $^ $(TREE_LIBDIR)/
+	$(file >$(TREE_LIBDIR)/flags,$(LIB_FLAGS))
 
 image-info:
 	@echo "slot=$(SLOT) image=$(IMAGE)"

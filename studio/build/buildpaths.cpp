@@ -185,24 +185,36 @@ bool BuildPaths::linkSharedParts(const QString &p_root, const QString &p_copyRoo
     const QString sourceRoot = QFileInfo(p_root + QStringLiteral("/src/firmware/runtime")).isDir()
                                    ? p_root + QStringLiteral("/src")
                                    : QDir::cleanPath(p_root + QStringLiteral("/.."));
-    const QList<QPair<QString, QString>> links = {
-        {p_root + QStringLiteral("/mk"), QStringLiteral("mk")},
-        {p_root + QStringLiteral("/ld"), QStringLiteral("ld")},
-        {sourceRoot + QStringLiteral("/firmware"), QStringLiteral("src/firmware")},
-        {sourceRoot + QStringLiteral("/platform"), QStringLiteral("src/platform")},
+    // The tree's ready-made library is linked where the tree has one (an installed tree
+    // built with the ARM compiler): the copy's projects then compile only the user's program.
+    struct SharedPart
+    {
+        QString from;
+        QString name;
+        bool optional;
+    };
+    const QList<SharedPart> links = {
+        {p_root + QStringLiteral("/mk"), QStringLiteral("mk"), false},
+        {p_root + QStringLiteral("/ld"), QStringLiteral("ld"), false},
+        {sourceRoot + QStringLiteral("/firmware"), QStringLiteral("src/firmware"), false},
+        {sourceRoot + QStringLiteral("/platform"), QStringLiteral("src/platform"), false},
+        {p_root + QStringLiteral("/lib"), QStringLiteral("lib"), true},
     };
     bool ok = true;
-    for (const auto &link : links) {
-        const QString target = p_copyRoot + QLatin1Char('/') + link.second;
+    for (const SharedPart &link : links) {
+        const QString target = p_copyRoot + QLatin1Char('/') + link.name;
         const QFileInfo info(target);
-        if (info.isSymLink() && info.symLinkTarget() == QDir::cleanPath(QFileInfo(link.first).absoluteFilePath()))
+        const bool present = !link.optional || QFileInfo(link.from).isDir();
+        if (present && info.isSymLink()
+            && info.symLinkTarget() == QDir::cleanPath(QFileInfo(link.from).absoluteFilePath()))
             continue;
         QDir().mkpath(info.path());
         if (info.isSymLink() || info.isFile())
             QFile::remove(target);
         else if (info.isDir())
             QDir(target).removeRecursively();
-        ok = QFile::link(link.first, target) && ok;
+        if (present)
+            ok = QFile::link(link.from, target) && ok;
     }
     return ok;
 }

@@ -27,8 +27,8 @@ public:
 
     // The folder make builds in: the model folder, or its copy in the per-user data
     // folder when the installed one cannot be written. The copy sits in a build tree of
-    // its own ("<data>/buildtree") whose shared rules and sources link to the installed
-    // tree, so make runs there with the same arguments as in place.
+    // its own ("<data>/buildtree") whose shared rules, sources and ready-made library link
+    // to the installed tree, so make runs there with the same arguments as in place.
     static QString writableModelFolder(int p_type);
     static void setUserDataFolder(const QString &p_folder);
     // Decides whether a folder can be built in; tests stand in for a read-only install.

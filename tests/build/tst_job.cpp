@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -205,6 +206,34 @@ private slots:
         QCOMPARE(QFileInfo(data.path() + "/buildtree/src/platform").symLinkTarget(), m_tree.path() + "/src/platform");
         QVERIFY(BuildJob::writeCode(plan.folder, "int x;\n"));
         QCOMPARE(readFile(copy + "/user_main.c"), QByteArray("int x;\n"));
+    }
+
+    // The copy links the installed tree's ready-made library while the tree has one, and
+    // drops the link once a tree installed again has none (make then compiles its own).
+    void userCopyFollowsTheReadyMadeLibrary()
+    {
+        QTemporaryDir data;
+        CommonHelper::instance()->setControllerType(2, false);
+        fillProgramSlotTable(2);
+        QVERIFY(writeFile(m_tree.filePath("src/firmware/runtime/main.c"), "\n"));
+        BuildPaths::setUserDataFolder(data.path());
+        BuildPaths::setWritableCheck([this](const QString &p_folder) { return !p_folder.startsWith(m_tree.path()); });
+        auto restore = qScopeGuard([] {
+            BuildPaths::setWritableCheck(nullptr);
+            BuildPaths::setUserDataFolder(QString());
+        });
+        const QString link = data.path() + "/buildtree/lib";
+
+        QVERIFY(writeFile(m_tree.filePath("lib/flags"), "flags\n"));
+        BuildJob::plan("P1", 0);
+        QCOMPARE(QFileInfo(link).symLinkTarget(), m_tree.path() + "/lib");
+        QCOMPARE(readFile(link + "/flags"), QByteArray("flags\n"));
+
+        QVERIFY(QDir(m_tree.filePath("lib")).removeRecursively());
+        BuildJob::plan("P1", 0);
+        QVERIFY(!QFileInfo(link).isSymLink());
+        QVERIFY(!QFileInfo::exists(link));
+        QVERIFY(QFileInfo(data.path() + "/buildtree/mk").isSymLink());
     }
 
     void lookupOrder()

@@ -102,6 +102,13 @@ private slots:
             // The sources of the copy are the installed tree's.
             QCOMPARE(QFileInfo(dataFolder + "/buildtree/src/firmware").symLinkTarget(),
                      appFolder + "/Brontel_Module_GCC/src/firmware");
+            QCOMPARE(QFileInfo(dataFolder + "/buildtree/lib").symLinkTarget(), appFolder + "/Brontel_Module_GCC/lib");
+        }
+        // The installed tree brings its library ready-made, and the image links it (the link map
+        // names it), however the copy was built before.
+        if (installed) {
+            const QString map = dialog.imagePath().left(dialog.imagePath().lastIndexOf('.')) + ".map";
+            QVERIFY2(readFile(map).contains("LOAD ../../../../lib/libzelvorine.a"), qPrintable(map));
         }
         const QByteArray image = readFile(dialog.imagePath());
         QVERIFY(image.size() > 1024);
