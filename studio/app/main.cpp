@@ -1,4 +1,5 @@
 #include "application.h"
+#include "mainthreadstack.h"
 #include "mainwindow.h"
 #include "startup.h"
 
@@ -7,6 +8,8 @@
 
 int main(int argc, char *argv[])
 {
+    // Before any window: the canvas shows stacks as deep as this stack lets it.
+    MainThreadStack::reserve();
     QT_WARNING_PUSH
     QT_WARNING_DISABLE_DEPRECATED
     qsrand(uint(QTime(0, 0).secsTo(QTime::currentTime())));

@@ -120,19 +120,31 @@ void EventHandle::collectTargets(ZVBlockBase *p_block)
 
 void EventHandle::collectStackPoints(ZVBlockBase *p_block, bool p_freeOnly)
 {
-    for (ZVBlockBase *block = p_block; block; block = block->nextBlock()) {
+    if (p_block)
+        collectStackPoints(p_block, p_block->sceneTransform(), p_freeOnly);
+}
+
+void EventHandle::collectStackPoints(ZVBlockBase *p_block, QTransform p_toScene, bool p_freeOnly)
+{
+    // Each block hangs under the one above: its way to the scene is carried down the
+    // stack, as asking each block for it would walk up the whole stack every time.
+    for (ZVBlockBase *block = p_block; block; ) {
         ZVBlockShapeBase *outline = block->outline();
-        if (!outline)
-            continue;
-        if (!block->isCap() && (!p_freeOnly || !block->nextBlock()))
-            m_candidates << AttachTarget{0, block, block->mapToScene(QPointF(0, outline->nextBlockY() - 3))};
-        if (outline->isCShape() && (!p_freeOnly || !block->subStack1()))
-            m_candidates << AttachTarget{2, block, block->mapToScene(QPointF(kMouthInset, outline->mouthTop()))};
-        if (outline->isIfElseShape() && (!p_freeOnly || !block->subStack2()))
-            m_candidates << AttachTarget{3, block,
-                                         block->mapToScene(QPointF(kMouthInset, outline->elseMouthTop()))};
-        collectStackPoints(block->subStack1(), p_freeOnly);
-        collectStackPoints(block->subStack2(), p_freeOnly);
+        if (outline) {
+            if (!block->isCap() && (!p_freeOnly || !block->nextBlock()))
+                m_candidates << AttachTarget{0, block, p_toScene.map(QPointF(0, outline->nextBlockY() - 3))};
+            if (outline->isCShape() && (!p_freeOnly || !block->subStack1()))
+                m_candidates << AttachTarget{2, block, p_toScene.map(QPointF(kMouthInset, outline->mouthTop()))};
+            if (outline->isIfElseShape() && (!p_freeOnly || !block->subStack2()))
+                m_candidates << AttachTarget{3, block, p_toScene.map(QPointF(kMouthInset, outline->elseMouthTop()))};
+        }
+        for (ZVBlockBase *sub : {block->subStack1(), block->subStack2()})
+            if (sub)
+                collectStackPoints(sub, sub->itemTransform(block) * p_toScene, p_freeOnly);
+        ZVBlockBase *next = block->nextBlock();
+        if (next)
+            p_toScene = next->itemTransform(block) * p_toScene;
+        block = next;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "eventhandlebase.h"
 
+#include <QTransform>
+
 namespace eventhandle {
 
 // The drop targets, the drop indicator, grabbing and argument clicks of stacked blocks.
@@ -19,6 +21,7 @@ public:
     void clickArgument(BlockArgBase *p_arg) override;
 
     void collectStackPoints(ZVBlockBase *p_block, bool p_freeOnly);
+    void collectStackPoints(ZVBlockBase *p_block, QTransform p_toScene, bool p_freeOnly);
 };
 
 } // namespace eventhandle

@@ -2,6 +2,7 @@
 
 #include "blockcatalog.h"
 #include "commonhelper.h"
+#include "mainthreadstack.h"
 #include "programdocument.h"
 #include "projectformat.h"
 #include "scriptspane.h"
@@ -34,6 +35,16 @@ bool ProjectIO::readProjectJson(const QByteArray &p_bytes)
     if (!fitsBlockStyle(program, CommonHelper::instance()->m_blockStyle)) {
         m_errorText = tr("该文件使用图标积木,当前积木样式无法打开");
         qWarning() << "project refused: icon blocks under block style" << CommonHelper::instance()->m_blockStyle;
+        return false;
+    }
+    // The view paints and hit-tests a stack with one nested call per block it holds:
+    // a stack deeper than the main thread's stack takes would crash the studio once
+    // shown. It is refused before any item is built.
+    const int nesting = program.nesting();
+    const int most = MainThreadStack::maxNesting();
+    if (nesting > most) {
+        m_errorText = tr("该文件中的积木串过长(超过%1块),无法打开").arg(most);
+        qWarning() << "project refused: a stack" << nesting << "blocks deep, the canvas shows" << most;
         return false;
     }
     // An accepted document replaces the program; the canvas rebuilds from it.

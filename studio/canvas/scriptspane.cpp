@@ -232,6 +232,11 @@ void ScriptsPane::attachItem(QGraphicsItem *p_item)
     // A loose reporter is one block: there is nothing in it to pass over. The drop
     // indicator goes everywhere.
     auto *block = p_item->type() == ZVBlockBase::Type ? static_cast<ZVBlockBase *>(p_item) : nullptr;
+    if (block && !block->scene() && m_scene && block != m_gesture->indicator() && !block->isReporter()) {
+        // A stack built off the canvas (by an undo, say) goes in block by block.
+        attachStack(block);
+        return;
+    }
     if (!block || block->isReporter() || block == m_gesture->indicator()) {
         p_item->setParentItem(m_scriptRoot);
         return;

@@ -1,5 +1,7 @@
 #include "stackholder.h"
 
+#include <QEvent>
+
 #include <private/qgraphicsitem_p.h>
 
 namespace {
@@ -50,3 +52,14 @@ QRectF StackHolder::boundingRect() const
 }
 
 void StackHolder::paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) {}
+
+bool StackHolder::sceneEvent(QEvent *p_event)
+{
+    // The scene hands the window's activation down to every item, each of which the
+    // gesture filter follows up to the root: over a long stack that costs the square
+    // of its length. No held item looks at activation (there are no widgets among
+    // them), so it stops here.
+    if (p_event->type() == QEvent::WindowActivate || p_event->type() == QEvent::WindowDeactivate)
+        return true;
+    return QGraphicsItem::sceneEvent(p_event);
+}

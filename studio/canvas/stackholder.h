@@ -17,4 +17,7 @@ public:
     int type() const override { return Type; }
     QRectF boundingRect() const override;
     void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;
+
+protected:
+    bool sceneEvent(QEvent *p_event) override;
 };

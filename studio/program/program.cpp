@@ -1,5 +1,7 @@
 #include "program.h"
 
+#include <algorithm>
+
 int Program::blockCount() const
 {
     int count = 0;
@@ -16,4 +18,12 @@ std::vector<const ProgramBlock *> Program::allBlocks() const
         for (const ProgramBlock &block : script.blocks)
             block.collect(blocks);
     return blocks;
+}
+
+int Program::nesting() const
+{
+    int deepest = 0;
+    for (const ProgramScript &script : scripts)
+        deepest = std::max(deepest, ProgramBlock::nesting(script.blocks));
+    return deepest;
 }

@@ -31,4 +31,6 @@ struct Program
     int blockCount() const;
     // Every block, script by script, in the order the comments' block indexes count.
     std::vector<const ProgramBlock *> allBlocks() const;
+    // How many blocks deep the deepest script hangs (ProgramBlock::nesting).
+    int nesting() const;
 };

@@ -8,6 +8,8 @@
 #include <vector>
 
 struct ProgramElement;
+struct ProgramBlock;
+using ProgramStack = std::vector<ProgramBlock>;
 
 // One block of a program with everything its block JSON array holds after the
 // opcode and the id, in the order of the array: slot values, plugged reporter
@@ -21,9 +23,11 @@ struct ProgramBlock
     // This block, then the blocks in its slots and mouths, depth first.
     int blockCount() const;
     void collect(std::vector<const ProgramBlock *> &p_out) const;
-};
 
-using ProgramStack = std::vector<ProgramBlock>;
+    // How many blocks deep the canvas hangs a stack: each block under the one above
+    // it, the blocks in a mouth and a plugged reporter under their block.
+    static int nesting(const ProgramStack &p_stack);
+};
 
 struct ProgramElement
 {

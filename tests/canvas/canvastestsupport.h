@@ -8,6 +8,7 @@
 #include "blockjson.h"
 #include "canvasservices.h"
 #include "config.h"
+#include "mainthreadstack.h"
 #include "scriptspane.h"
 #include "tesseracomment.h"
 #include "trtext.h"
@@ -27,6 +28,8 @@
 inline void initCanvasForTest()
 {
     QStandardPaths::setTestModeEnabled(true);
+    // As the studio's start-up does.
+    MainThreadStack::reserve();
     TRText::instance()->init();
     ArgValidator::registerAll();
     BlockCatalog::init();

@@ -8,6 +8,8 @@
 #include "pythoncode.h"
 #include "projectio.h"
 #include "sceneretirer.h"
+#include "stackholder.h"
+#include "zvblockshapebase.h"
 #include "tesseracomment.h"
 
 #include <QFile>
@@ -138,6 +140,7 @@ private slots:
     void saveReplacesWholeFile();
     void reopeningDropsTheOldProgramLater();
     void longStackRoundTrips();
+    void longStackShowsInTheView();
 
 private:
     QTemporaryDir m_dir;
@@ -203,6 +206,13 @@ void TestProjectIO::refusedDocumentLeavesProgram_data()
                               QJsonArray{"hori_action_move_stop", testId(30)}}}};
     QTest::newRow("icon blocks") << doc({{"Scripts", one(QJsonArray{100, 100, iconStack})}})
                                  << "该文件使用图标积木,当前积木样式无法打开";
+    // One block deeper than the view can show: refused before a block is built.
+    QJsonArray deep;
+    for (int i = 0; i <= MainThreadStack::maxNesting(); ++i)
+        deep.append(QJsonArray{"controlWait", testId(i + 2), "0.5"});
+    QTest::newRow("stack too deep") << doc({{"Scripts", one(QJsonArray{40, 40, deep})}})
+                                    << QStringLiteral("该文件中的积木串过长(超过%1块),无法打开")
+                                               .arg(MainThreadStack::maxNesting());
     QTest::newRow("not json") << QByteArray("this is no project") << "加载文件失败";
     QTest::newRow("empty") << QByteArray() << "加载文件失败";
 }
@@ -623,8 +633,6 @@ void TestProjectIO::longStackRoundTrips()
     // length that recurses per block, or looks at every block above each, fails here.
     constexpr int kBlocks = 50000;
     CanvasFixture f;
-    // Not painted: the view's own painting recurses once per block of a stack.
-    f.pane->hide();
     QVERIFY(f.pane->loadProject(longStackDocument(kBlocks)));
     QCoreApplication::processEvents();
     QList<ZVBlockBase *> tops = f.pane->scripts();
@@ -651,6 +659,77 @@ void TestProjectIO::longStackRoundTrips()
     QCOMPARE(c.count(QStringLiteral("wait(0.5);")), loops + 1);
     const QString python = PythonCode().genProgram(program, f.pane->document()->variables());
     QCOMPARE(python.count(QStringLiteral("for i in range(3):")), loops);
+    f.pane->clear();
+    f.pane->retirer().finish();
+}
+
+
+// A stack as deep as the studio must show, shown: painted at the top and as far down
+// as the canvas reaches, hovered and clicked there, dragged off there with the rest
+// below and its top dropped on the palette, both undone, and saved as it was opened.
+void TestProjectIO::longStackShowsInTheView()
+{
+    constexpr int kBlocks = 50000;
+    QVERIFY(MainThreadStack::maxNesting() >= kBlocks);
+    QJsonArray stack;
+    for (int i = 0; i < kBlocks; ++i)
+        stack.append(QJsonArray{QStringLiteral("controlWait"), testId(i + 2), "0.5"});
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(projectDocument(one(QJsonArray{40, 40, stack}))));
+    QByteArray opened;
+    QVERIFY(f.pane->saveProject(opened));
+    ZVBlockBase *top = ZVBlockBase::blockById(testId(2));
+    QVERIFY(top);
+    // The lowest block the canvas scrolls to, tens of thousands of blocks above the bottom.
+    ZVBlockBase *far = top;
+    for (qreal y = top->scenePos().y(); y + 600 < f.pane->sceneRect().bottom(); y += far->pos().y())
+        far = far->nextBlock();
+    QVERIFY(ZVBlockBase::collectAllBlocks({far}).size() > kBlocks / 2);
+
+    // A block's left edge is painted in its fill colour; the canvas left of the stack is not.
+    auto shows = [&](ZVBlockBase *p_block) {
+        f.pane->centerOn(p_block);
+        QCoreApplication::processEvents();
+        const QImage view = f.pane->viewport()->grab().toImage();
+        const QPointF edge = p_block->mapToScene(QPointF(4, p_block->boundingRect().height() / 2));
+        const QRgb block = view.pixel(f.viewPoint(edge));
+        const QRgb beside = view.pixel(f.viewPoint(edge - QPointF(30, 0)));
+        return block != beside && block == p_block->outline()->fillColor().rgb();
+    };
+    QVERIFY(shows(top));
+    QVERIFY(shows(far));
+    const QPointF grip = far->scenePos() + QPointF(4, 4);
+    f.mouse(QEvent::MouseMove, grip, Qt::NoButton, Qt::NoButton);
+    f.press(grip);
+    f.release(grip);
+    QCOMPARE(f.pane->undoStack()->count(), 0);
+
+    ZVBlockBase *above = static_cast<ZVBlockBase *>(far->parentItem());
+    f.dragBlock(far, far->scenePos() + QPointF(300, 0));
+    QCOMPARE(f.pane->scripts().size(), 3); // with the start hat
+    QCOMPARE(far->parentItem()->type(), int(StackHolder::Type));
+    QVERIFY(shows(far));
+    f.pane->undoStack()->undo();
+    QCOMPARE(far->parentItem(), above);
+
+    f.pane->centerOn(top);
+    const QPointF topGrip = top->scenePos() + QPointF(4, 4);
+    f.press(topGrip);
+    f.moveTo(topGrip + QPointF(1, 1));
+    f.dragImage = QRect(20, 20, 40, 40);
+    f.moveTo(topGrip + QPointF(40, 40));
+    f.release(topGrip + QPointF(40, 40));
+    f.dragImage = QRect(5000, 5000, 10, 10);
+    QVERIFY(!ZVBlockBase::blockById(testId(2)));
+    f.pane->undoStack()->undo();
+    top = ZVBlockBase::blockById(testId(2));
+    QVERIFY(top);
+    QCOMPARE(ZVBlockBase::collectAllBlocks({top}).size(), kBlocks);
+    QVERIFY(shows(top));
+
+    QByteArray saved;
+    QVERIFY(f.pane->saveProject(saved));
+    QCOMPARE(saved, opened);
     f.pane->clear();
     f.pane->retirer().finish();
 }

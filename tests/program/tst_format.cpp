@@ -55,6 +55,8 @@ private slots:
     void commentNumbersStayOnTheCanvas_data();
     void commentNumbersStayOnTheCanvas();
     void blockElementsKeepTheirKinds();
+    void nestingCountsBlocksUnderBlocks_data();
+    void nestingCountsBlocksUnderBlocks();
     void archiveOpensInPython();
 };
 
@@ -255,6 +257,31 @@ void TestFormat::commentNumbersStayOnTheCanvas()
 }
 
 // Slots, plugged blocks, mouths and the data of the special forms come back as they were.
+void TestFormat::nestingCountsBlocksUnderBlocks_data()
+{
+    QTest::addColumn<QByteArray>("stack");
+    QTest::addColumn<int>("nesting");
+    QTest::newRow("empty") << QByteArray("[]") << 0;
+    QTest::newRow("column of three") << QByteArray(R"([["controlWait","a","1"],["controlWait","b","1"],["controlWait","c","1"]])") << 3;
+    // The reporter hangs under the second block: one deeper than the column.
+    QTest::newRow("reporter") << QByteArray(R"([["controlWait","a","1"],["controlWait","b",["+","c","1","2"]]])") << 3;
+    // The mouth's second block hangs under the first, under the loop, under the block above.
+    QTest::newRow("mouth") << QByteArray(R"([["controlWait","a","1"],["controlFor","b","3",[["controlWait","c","1"],["controlWait","d","1"]]],["controlWait","e","1"]])") << 4;
+    QTest::newRow("else mouth") << QByteArray(R"([["controlIfElse","a",true,[],[["controlIfElse","b",true,[["controlWait","c","1"]],[]]]]])") << 3;
+}
+
+void TestFormat::nestingCountsBlocksUnderBlocks()
+{
+    QFETCH(QByteArray, stack);
+    QFETCH(int, nesting);
+    Program program;
+    program.scripts.append(ProgramScript{QPointF(), ProgramJson::readStack(QJsonDocument::fromJson(stack).array(), 3)});
+    // A shallower script beside it changes nothing.
+    program.scripts.append(ProgramScript{QPointF(), ProgramJson::readStack(QJsonDocument::fromJson(R"([["controlWait","z","1"]])").array(), 3)});
+    QCOMPARE(program.nesting(), std::max(nesting, 1));
+    QCOMPARE(ProgramBlock::nesting(program.scripts.first().blocks), nesting);
+}
+
 void TestFormat::blockElementsKeepTheirKinds()
 {
     const QJsonArray stack = QJsonDocument::fromJson(R"([

@@ -3508,6 +3508,10 @@
 <context>
     <name>ProjectIO</name>
     <message>
+        <source>该文件中的积木串过长(超过%1块),无法打开</source>
+        <translation>A script in this file is more than %1 blocks long; the file cannot be opened</translation>
+    </message>
+    <message>
         <source>该文件使用图标积木,当前积木样式无法打开</source>
         <translation>This file uses icon blocks, which the current block style cannot open</translation>
     </message>

@@ -3508,6 +3508,10 @@
 <context>
     <name>ProjectIO</name>
     <message>
+        <source>该文件中的积木串过长(超过%1块),无法打开</source>
+        <translation>Un script de ce fichier dépasse %1 blocs ; le fichier ne peut pas être ouvert</translation>
+    </message>
+    <message>
         <source>该文件使用图标积木,当前积木样式无法打开</source>
         <translation>Ce fichier utilise des blocs icônes, que le style de blocs actuel ne peut pas ouvrir</translation>
     </message>

@@ -3508,6 +3508,10 @@
 <context>
     <name>ProjectIO</name>
     <message>
+        <source>该文件中的积木串过长(超过%1块),无法打开</source>
+        <translation>이 파일의 스크립트가 %1개 블록보다 길어 파일을 열 수 없습니다</translation>
+    </message>
+    <message>
         <source>该文件使用图标积木,当前积木样式无法打开</source>
         <translation>이 파일은 아이콘 블록을 사용하므로 현재 블록 스타일로 열 수 없습니다</translation>
     </message>

@@ -3303,6 +3303,10 @@
 <context>
     <name>ProjectIO</name>
     <message>
+        <source>该文件中的积木串过长(超过%1块),无法打开</source>
+        <translation>该文件中的积木串过长(超过%1块),无法打开</translation>
+    </message>
+    <message>
         <source>该文件使用图标积木,当前积木样式无法打开</source>
         <translation type="unfinished"></translation>
     </message>

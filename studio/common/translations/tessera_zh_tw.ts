@@ -3508,6 +3508,10 @@
 <context>
     <name>ProjectIO</name>
     <message>
+        <source>该文件中的积木串过长(超过%1块),无法打开</source>
+        <translation>該檔案中的積木串過長(超過%1塊),無法開啟</translation>
+    </message>
+    <message>
         <source>该文件使用图标积木,当前积木样式无法打开</source>
         <translation>該檔案使用圖示積木,目前的積木樣式無法開啟</translation>
     </message>
