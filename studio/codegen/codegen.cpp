@@ -229,12 +229,22 @@ void CodeGen::sortScripts(QVector<CodeScript> &p_scripts)
     sortByPosition(p_scripts);
 }
 
+void CodeGen::sortScripts(QVector<ModelScript> &p_scripts)
+{
+    sortByPosition(p_scripts);
+}
+
 QVector<ScriptInput> CodeGen::subtaskScripts(const QVector<ScriptInput> &p_scripts)
 {
     return byTaskNumber(p_scripts);
 }
 
 QVector<CodeScript> CodeGen::subtaskScripts(const QVector<CodeScript> &p_scripts)
+{
+    return byTaskNumber(p_scripts);
+}
+
+QVector<ModelScript> CodeGen::subtaskScripts(const QVector<ModelScript> &p_scripts)
 {
     return byTaskNumber(p_scripts);
 }

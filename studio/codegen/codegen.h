@@ -59,9 +59,11 @@ public:
                          QChar p_close = QLatin1Char('}'));
     static void sortScripts(QVector<ScriptInput> &p_scripts);
     static void sortScripts(QVector<CodeScript> &p_scripts);
+    static void sortScripts(QVector<ModelScript> &p_scripts);
     // Parallel-task scripts ordered by task number; of two with one number the later wins.
     static QVector<ScriptInput> subtaskScripts(const QVector<ScriptInput> &p_scripts);
     static QVector<CodeScript> subtaskScripts(const QVector<CodeScript> &p_scripts);
+    static QVector<ModelScript> subtaskScripts(const QVector<ModelScript> &p_scripts);
     static QString taskFunctionName(const QString &p_opcode);
     static int menuIndex(const QString &p_menu, const QString &p_item);
     // Position without the warnings: -1 when absent, a missing menu reads as empty.
