@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <climits>
 #include <functional>
 
 namespace code_gen {
@@ -195,5 +196,8 @@ private:
     QString comparison(const CodeValue &p_value, const QString &p_constant);
 
     QList<code_gen::ModuleCodeBase *> m_modules;
+    // The lowest and highest block id of any module.
+    int m_moduleFirstId = INT_MAX;
+    int m_moduleLastId = INT_MIN;
     QVector<GlobalVariable> m_variables;
 };
