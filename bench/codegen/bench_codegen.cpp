@@ -2,6 +2,7 @@
 #include "blockcode.h"
 #include "codeprogram.h"
 #include "commandlist.h"
+#include "commonhelper.h"
 #include "programjson.h"
 #include "projectformat.h"
 
@@ -127,5 +128,6 @@ int main(int argc, char **argv)
     CommandList::instance()->setType(1);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    CommonHelper::destroyInstance();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "blockcatalog.h"
 #include "blockcode.h"
 #include "commandlist.h"
+#include "commonhelper.h"
 #include "trtext.h"
 
 #include <QCoreApplication>
@@ -39,6 +40,8 @@ int main(int argc, char **argv)
         times[round] = timer.nsecsElapsed();
         sizes[round] = text.size();
     }
+    // As the studio ends: the helper's worker thread stops before the statics go.
+    CommonHelper::destroyInstance();
     if (sizes[0] == 0 || sizes[0] != sizes[1])
         return 1;
     std::printf("%lld %lld\n", static_cast<long long>(times[0]), static_cast<long long>(times[1]));
