@@ -2,41 +2,21 @@
 #include "blockcode.h"
 #include "codeprogram.h"
 #include "commandlist.h"
+#include "commonhelper.h"
 #include "programjson.h"
 #include "projectformat.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 
 #include <benchmark/benchmark.h>
 
 #include "../bigprogram.h"
+#include "codegenprograms.h"
 
 namespace {
 
-// A main script of about p_blocks blocks: loops holding motor, sensor and display blocks.
-ProgramInput bigProgram(int p_blocks)
-{
-    ProgramInput program;
-    program.variables = {{QStringLiteral("speed"), QStringLiteral("var_speed")}};
-    // Appended: braces around a lone array would copy it under clang.
-    QJsonArray main;
-    main.append(QJsonArray{QStringLiteral("main"), 0});
-    int blocks = 1;
-    while (blocks < p_blocks) {
-        const QJsonArray body{
-            QJsonArray{QStringLiteral("actionMotor"), 100, QStringLiteral("A"),
-                       QJsonArray{QStringLiteral("readVariable"), 800, QStringLiteral("speed")}},
-            QJsonArray{QStringLiteral("setVar:to:"), 801, QStringLiteral("speed"),
-                       QJsonArray{QStringLiteral("sensorLight"), 200, QStringLiteral("1")}},
-            QJsonArray{QStringLiteral("actionDisplay"), 105, QStringLiteral("k_line1"), QStringLiteral("hi")},
-            QJsonArray{QStringLiteral("controlWait"), 305, QStringLiteral("0.5")},
-        };
-        main.append(QJsonArray{QStringLiteral("controlFor"), 301, QStringLiteral("3"), body});
-        blocks += 7;
-    }
-    program.scripts.append({main, QPointF()});
-    return program;
-}
+using codegenbench::bigProgram;
 
 void perBlock(benchmark::State &p_state)
 {
@@ -45,21 +25,31 @@ void perBlock(benchmark::State &p_state)
             double(p_state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// From the program model, as the studio generates: the typed blocks are built, then written out.
-void BM_GenerateC_target_3ms_at_10k_blocks(benchmark::State &p_state)
+// From the program model, as the studio generates: each top block is typed, then written out.
+void generateFromModel(benchmark::State &p_state)
 {
-    const ProgramInput input = bigProgram(int(p_state.range(0)));
-    Program program;
-    for (const ScriptInput &script : input.scripts)
-        program.scripts.append({script.position, ProgramJson::readStack(script.blocks, 3)});
+    const Program program = codegenbench::modelOf(bigProgram(int(p_state.range(0))));
     const QVector<ProgramVariable> variables{{QStringLiteral("speed"), QStringLiteral("var_speed")}};
     blockCode generator;
     for (auto _ : p_state)
         benchmark::DoNotOptimize(generator.genProgram(program, variables));
     perBlock(p_state);
 }
+
+void BM_GenerateC_target_3ms_at_10k_blocks(benchmark::State &p_state)
+{
+    generateFromModel(p_state);
+}
 BENCHMARK(BM_GenerateC_target_3ms_at_10k_blocks)
-        ->ArgName("blocks")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+        ->ArgName("blocks")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The same per block at ten times the size: the cost grows with the blocks, no faster.
+void BM_GenerateC_target_220ns_per_block_at_100k_blocks(benchmark::State &p_state)
+{
+    generateFromModel(p_state);
+}
+BENCHMARK(BM_GenerateC_target_220ns_per_block_at_100k_blocks)
+        ->ArgName("blocks")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // From block arrays: each block's values are read out of Qt's JSON first.
 void BM_GenerateCFromBlockArrays(benchmark::State &p_state)
@@ -102,6 +92,33 @@ void BM_GenerateCLongStack_target_linear(benchmark::State &p_state)
 BENCHMARK(BM_GenerateCLongStack_target_linear)
         ->ArgName("blocks")->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
+// The first generation in a process, as the first download after start meets it: each
+// sample starts the helper afresh, which times its first generation of the 16-block
+// program (or the big one of p_state.range(0) blocks), the time reported, and a second
+// one after it (the counter "later").
+void BM_FirstGenerateC_target_3ms_in_fresh_process(benchmark::State &p_state)
+{
+    double later = 0;
+    for (auto _ : p_state) {
+        QProcess helper;
+        helper.start(QStringLiteral(TF_FIRST_GENERATION), {QString::number(p_state.range(0))});
+        if (!helper.waitForFinished(60000) || helper.exitStatus() != QProcess::NormalExit || helper.exitCode() != 0) {
+            p_state.SkipWithError("the helper failed");
+            return;
+        }
+        const QList<QByteArray> times = helper.readAllStandardOutput().trimmed().split(' ');
+        if (times.size() != 2) {
+            p_state.SkipWithError("the helper printed no times");
+            return;
+        }
+        p_state.SetIterationTime(times.at(0).toDouble() / 1e9);
+        later += times.at(1).toDouble() / 1e9;
+    }
+    p_state.counters["later"] = benchmark::Counter(later, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FirstGenerateC_target_3ms_in_fresh_process)
+        ->ArgName("blocks")->Arg(16)->Arg(10000)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -111,5 +128,6 @@ int main(int argc, char **argv)
     CommandList::instance()->setType(1);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    CommonHelper::destroyInstance();
     return 0;
 }

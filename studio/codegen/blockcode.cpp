@@ -27,26 +27,38 @@ QString blockCode::genProgram(const ProgramInput &p_program)
 
 QString blockCode::genProgram(const Program &p_program, const QVector<ProgramVariable> &p_variables)
 {
-    const CodeProgram program(p_program, p_variables, m_tree);
-    return writeProgram(program, m_tree.blockCount());
+    // Each top block of a script is typed just before it is written, in a tree that
+    // holds only that one: the program's memory is read once, while it is in the cache,
+    // and the tree stays small whatever the program's size.
+    QVector<ModelScript> scripts;
+    scripts.reserve(p_program.scripts.size());
+    for (const ProgramScript &script : p_program.scripts)
+        scripts.append({&script.blocks, script.pos});
+    QVector<GlobalVariable> variables;
+    variables.reserve(p_variables.size());
+    for (const ProgramVariable &variable : p_variables)
+        variables.append(GlobalVariable{variable.name, variable.cName});
+    return writeProgram(scripts, variables, true);
 }
 
 QString blockCode::genProgram(const CodeProgram &p_program)
 {
-    return writeProgram(p_program, 0);
+    return writeProgram(p_program.scripts, p_program.variables, false);
 }
 
-QString blockCode::writeProgram(const CodeProgram &p_program, size_t p_blocks)
+template<typename Script>
+QString blockCode::writeProgram(const QVector<Script> &p_scripts, const QVector<GlobalVariable> &p_variables,
+                                bool p_sized)
 {
     prototypes.clear();
-    setVariables(p_program.variables);
+    setVariables(p_variables);
     QString variables;
-    for (const GlobalVariable &variable : p_program.variables)
+    for (const GlobalVariable &variable : p_variables)
         variables += QStringLiteral("float %1 = 0.0;\n").arg(variable.cName);
 
-    QVector<CodeScript> events;
-    QVector<CodeScript> plain;
-    for (const CodeScript &script : p_program.scripts)
+    QVector<Script> events;
+    QVector<Script> plain;
+    for (const Script &script : p_scripts)
         (isEventHat(script.topOpcode()) ? events : plain).append(script);
     sortScripts(events);
     sortScripts(plain);
@@ -54,19 +66,19 @@ QString blockCode::writeProgram(const CodeProgram &p_program, size_t p_blocks)
     // Writing has no effects beyond the prototypes, which lead the text and are
     // known only after the procedures: those go first. The main script is most of
     // the text, so it is written straight into the whole text's buffer, reserved
-    // from the last program's length per block.
+    // from the last program's text per top block of its main script.
     QString procedures;
-    const CodeScript *main = nullptr;
-    for (const CodeScript &script : qAsConst(plain)) {
+    const Script *main = nullptr;
+    for (const Script &script : qAsConst(plain)) {
         const QString opcode = script.topOpcode();
         if (opcode == QLatin1String("main"))
             main = &script; // the last one counts
         else if (opcode == QLatin1String("procDef"))
-            writeScript(*script.blocks, procedures);
+            writeScript(script, procedures);
     }
     QString tasks;
-    for (const CodeScript &script : subtaskScripts(p_program.scripts))
-        writeScript(*script.blocks, tasks);
+    for (const Script &script : subtaskScripts(p_scripts))
+        writeScript(script, tasks);
     QString eventText;
     if (!events.isEmpty())
         writeEventTask(events, eventText);
@@ -76,8 +88,13 @@ QString blockCode::writeProgram(const CodeProgram &p_program, size_t p_blocks)
     QString text;
     const int around = head.size() + variables.size() + declared.size() + 1 + procedures.size() + eventText.size()
             + tasks.size();
-    if (p_blocks && m_mainTextPerBlock > 0)
-        text.reserve(int(std::min<double>(around + p_blocks * m_mainTextPerBlock * 1.125, 1 << 28)));
+    const size_t topBlocks = p_sized && main ? topBlockCount(*main) : 0;
+    if (topBlocks && m_mainTextPerTopBlock > 0) {
+        // At most twice the last main script's text: a program of a few big blocks
+        // after one of many small ones reserves no more than that.
+        const double mainText = std::min(double(topBlocks) * m_mainTextPerTopBlock * 1.125, 2.0 * m_mainTextSize);
+        text.reserve(int(std::min<double>(around + mainText, 1 << 28)));
+    }
     text += head;
     text += variables;
     text += declared;
@@ -85,12 +102,44 @@ QString blockCode::writeProgram(const CodeProgram &p_program, size_t p_blocks)
     text += procedures;
     const int mainStart = text.size();
     if (main)
-        writeScript(*main->blocks, text);
-    if (p_blocks)
-        m_mainTextPerBlock = double(text.size() - mainStart) / double(p_blocks);
+        writeScript(*main, text);
+    if (topBlocks) {
+        m_mainTextSize = double(text.size() - mainStart);
+        m_mainTextPerTopBlock = m_mainTextSize / double(topBlocks);
+    }
     text += eventText;
     text += tasks;
     return text;
+}
+
+size_t blockCode::topBlockCount(const ModelScript &p_script)
+{
+    return p_script.blocks->size();
+}
+
+size_t blockCode::topBlockCount(const CodeScript &p_script)
+{
+    return size_t(p_script.blocks->size());
+}
+
+void blockCode::writeScript(const CodeScript &p_script, QString &p_out)
+{
+    writeScript(*p_script.blocks, p_out);
+}
+
+void blockCode::writeScript(const ModelScript &p_script, QString &p_out)
+{
+    IndentWriter writer(p_out, m_openMark, m_closeMark);
+    for (const ProgramBlock &block : *p_script.blocks)
+        writeBlock(typed(block), writer);
+    writer.append(u"}\n");
+    writer.finish();
+}
+
+const CodeBlock &blockCode::typed(const ProgramBlock &p_block)
+{
+    m_tree.clear();
+    return m_tree.add(p_block);
 }
 
 void blockCode::writeScript(const CodeBlock &p_blocks, QString &p_out)
@@ -117,6 +166,23 @@ void blockCode::writeEventTask(const QVector<CodeScript> &p_scripts, QString &p_
             if (blocks.at(i).isArray())
                 writeBlock(blocks.at(i).toArray(), writer);
         }
+        writer.append(u"}\n");
+    }
+    writer.append(u"}\n}\n");
+    writer.finish();
+}
+
+void blockCode::writeEventTask(const QVector<ModelScript> &p_scripts, QString &p_out)
+{
+    IndentWriter writer(p_out, m_openMark, m_closeMark);
+    writer.append(u"void user_task1()\n{\nwhile(1)\n{\n");
+    for (const ModelScript &script : p_scripts) {
+        const ProgramStack &blocks = *script.blocks;
+        const QString hat = genBlock(blocks.empty() ? CodeBlock::empty() : typed(blocks.front()));
+        // A hat without C form still opens its branch, so the braces stay matched.
+        writer.append(hat.isEmpty() ? placeholderOpening() : hat);
+        for (size_t i = 1; i < blocks.size(); ++i)
+            writeBlock(typed(blocks[i]), writer);
         writer.append(u"}\n");
     }
     writer.append(u"}\n}\n");

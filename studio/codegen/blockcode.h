@@ -24,6 +24,7 @@ public:
     void writeScript(const CodeBlock &p_blocks, QString &p_out);
     // Appends the task that polls the event hats.
     void writeEventTask(const QVector<CodeScript> &p_scripts, QString &p_out);
+    void writeEventTask(const QVector<ModelScript> &p_scripts, QString &p_out);
     // Appends one block as genBlock writes it; loops and branches write their
     // bodies straight into the writer instead of building them as texts.
     void writeBlock(const CodeBlock &p_block, IndentWriter &p_writer);
@@ -47,18 +48,29 @@ protected:
     const RuleTable &languageRules() const override;
 
 private:
-    // The whole text; p_blocks, the typed blocks of a program from the model (0 for
-    // others), sizes its buffer.
-    QString writeProgram(const CodeProgram &p_program, size_t p_blocks);
+    // The whole text. p_sized: the main script's buffer is reserved from the last
+    // program written so (the programs from the model).
+    template<typename Script>
+    QString writeProgram(const QVector<Script> &p_scripts, const QVector<GlobalVariable> &p_variables,
+                         bool p_sized);
+    static size_t topBlockCount(const ModelScript &p_script);
+    static size_t topBlockCount(const CodeScript &p_script);
+    void writeScript(const CodeScript &p_script, QString &p_out);
+    // Types each top block just before writing it.
+    void writeScript(const ModelScript &p_script, QString &p_out);
+    // The typed form of one top block of the model, valid until the next one is asked for.
+    const CodeBlock &typed(const ProgramBlock &p_block);
     // Appends a sub-stack as genSequence writes it.
     void writeSequence(const CodeValue &p_stack, IndentWriter &p_writer);
     // A condition or count: a block's text, a string as it stands, else "0".
     QString condition(const CodeValue &p_value);
 
-    // The typed blocks of the last program written from the program model, kept
-    // so the next one reuses their memory.
+    // The typed form of the top block being written from the program model; its
+    // memory is kept for the next one.
     CodeTree m_tree;
-    // The main script's text per block of the last program from the model: the next
-    // one's buffer is reserved from it, so a big text is not copied as it grows.
-    double m_mainTextPerBlock = 0;
+    // The main script's text, in all and per top block, of the last program from the
+    // model: the next one's buffer is reserved from it, so a big text is not copied as
+    // it grows.
+    double m_mainTextSize = 0;
+    double m_mainTextPerTopBlock = 0;
 };

@@ -88,6 +88,10 @@ CodeGen::CodeGen(QObject *p_parent)
     m_modules.append(new code_gen::ModuleCodeR9(this));
     m_modules.append(new code_gen::ModuleCodeJ4(this));
     m_modules.append(new code_gen::ModuleCodeAiPatrol(this));
+    for (const code_gen::ModuleCodeBase *module : qAsConst(m_modules)) {
+        m_moduleFirstId = qMin(m_moduleFirstId, module->firstId());
+        m_moduleLastId = qMax(m_moduleLastId, module->lastId());
+    }
 }
 
 CodeGen::~CodeGen() = default;
@@ -175,6 +179,9 @@ bool CodeGen::moduleGenerate(int p_id, const QJsonArray &p_args, QString &p_outp
 
 bool CodeGen::moduleGenerate(int p_id, const CodeArgs &p_args, QString &p_output)
 {
+    // Most blocks are no module's: one test instead of asking each module.
+    if (p_id < m_moduleFirstId || p_id > m_moduleLastId)
+        return false;
     for (code_gen::ModuleCodeBase *module : qAsConst(m_modules)) {
         if (module->generate(this, p_id, p_args, p_output))
             return true;
@@ -229,12 +236,22 @@ void CodeGen::sortScripts(QVector<CodeScript> &p_scripts)
     sortByPosition(p_scripts);
 }
 
+void CodeGen::sortScripts(QVector<ModelScript> &p_scripts)
+{
+    sortByPosition(p_scripts);
+}
+
 QVector<ScriptInput> CodeGen::subtaskScripts(const QVector<ScriptInput> &p_scripts)
 {
     return byTaskNumber(p_scripts);
 }
 
 QVector<CodeScript> CodeGen::subtaskScripts(const QVector<CodeScript> &p_scripts)
+{
+    return byTaskNumber(p_scripts);
+}
+
+QVector<ModelScript> CodeGen::subtaskScripts(const QVector<ModelScript> &p_scripts)
 {
     return byTaskNumber(p_scripts);
 }

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <climits>
 #include <functional>
 
 namespace code_gen {
@@ -59,9 +60,11 @@ public:
                          QChar p_close = QLatin1Char('}'));
     static void sortScripts(QVector<ScriptInput> &p_scripts);
     static void sortScripts(QVector<CodeScript> &p_scripts);
+    static void sortScripts(QVector<ModelScript> &p_scripts);
     // Parallel-task scripts ordered by task number; of two with one number the later wins.
     static QVector<ScriptInput> subtaskScripts(const QVector<ScriptInput> &p_scripts);
     static QVector<CodeScript> subtaskScripts(const QVector<CodeScript> &p_scripts);
+    static QVector<ModelScript> subtaskScripts(const QVector<ModelScript> &p_scripts);
     static QString taskFunctionName(const QString &p_opcode);
     static int menuIndex(const QString &p_menu, const QString &p_item);
     // Position without the warnings: -1 when absent, a missing menu reads as empty.
@@ -193,5 +196,8 @@ private:
     QString comparison(const CodeValue &p_value, const QString &p_constant);
 
     QList<code_gen::ModuleCodeBase *> m_modules;
+    // The lowest and highest block id of any module.
+    int m_moduleFirstId = INT_MAX;
+    int m_moduleLastId = INT_MIN;
     QVector<GlobalVariable> m_variables;
 };

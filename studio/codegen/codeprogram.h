@@ -8,6 +8,16 @@
 
 #include <QVector>
 
+// One script of the program model as a generator takes it, its blocks not yet typed:
+// its stack and the scene position of its top block, used for ordering.
+struct ModelScript
+{
+    const ProgramStack *blocks = nullptr;
+    QPointF position;
+
+    QString topOpcode() const { return blocks && !blocks->empty() ? blocks->front().opcode : QString(); }
+};
+
 // Everything one generation reads, as typed blocks: the scripts and the
 // variable list in creation order. Built once from the canvas's block arrays.
 class CodeProgram

@@ -11,8 +11,11 @@ CodeTree::CodeTree(QChar p_dropOne, QChar p_dropTwo)
 
 namespace {
 
+// Chunks of values grow from the first, small one: a generator typing one block at a
+// time, and a small program, touch little fresh memory.
+constexpr int kFirstChunkValues = 256;
 constexpr int kChunkValues = 4096;
-constexpr size_t kBlockChunk = 1024;
+constexpr size_t kBlockChunk = 256;
 
 }  // namespace
 
@@ -98,7 +101,8 @@ CodeValue *CodeTree::reserve(int p_count)
     // The next chunk kept from before if it is large enough, else a new one in its place.
     const size_t next = m_chunk < m_chunks.size() ? m_chunk + 1 : m_chunk;
     if (next >= m_chunks.size() || m_chunks[next].size < p_count) {
-        const int size = qMax(kChunkValues, p_count);
+        const int grown = m_chunks.empty() ? kFirstChunkValues : qMin(2 * m_chunks.back().size, kChunkValues);
+        const int size = qMax(grown, p_count);
         m_chunks.insert(m_chunks.begin() + std::ptrdiff_t(next),
                         ValueChunk{std::make_unique<CodeValue[]>(size_t(size)), size});
     }

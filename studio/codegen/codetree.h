@@ -29,11 +29,12 @@ public:
     // The program model's stack, built as its block arrays would be, without writing them.
     // Its texts are not copied: the stack must stay while the blocks built from it are read.
     const CodeBlock &add(const ProgramStack &p_stack);
+    // One block of the program model and what it holds, read in place as the stack's.
+    const CodeBlock &add(const ProgramBlock &p_block);
     // Blocks built since the last clear (each script's stack counts as one too).
     size_t blockCount() const { return m_blockCount; }
 
 private:
-    const CodeBlock &add(const ProgramBlock &p_block);
     CodeValue value(const ProgramElement &p_element);
     CodeValue value(const QJsonValue &p_value);
     QString text(const QJsonValue &p_value) const;

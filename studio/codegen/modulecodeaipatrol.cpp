@@ -6,7 +6,7 @@ namespace code_gen {
 
 bool ModuleCodeAiPatrol::generate(CodeGen *p_gen, int p_id, const CodeArgs &p_args, QString &p_output)
 {
-    return generateFrom(&rules, 2502, 2519, p_gen, p_id, p_args, p_output);
+    return generateFrom(&rules, p_gen, p_id, p_args, p_output);
 }
 
 // Menu positions here come straight from the menu table, without the logged lookup.

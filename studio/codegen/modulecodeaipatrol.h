@@ -8,7 +8,7 @@ class ModuleCodeAiPatrol : public ModuleCodeBase
 {
     Q_OBJECT
 public:
-    using ModuleCodeBase::ModuleCodeBase;
+    explicit ModuleCodeAiPatrol(QObject *p_parent = nullptr) : ModuleCodeBase(2502, 2519, p_parent) {}
 
     bool generate(CodeGen *p_gen, int p_id, const CodeArgs &p_args, QString &p_output) override;
 

@@ -13,10 +13,10 @@ QString ModuleCodeBase::customMatrixCall(CodeGen *p_gen, const CodeArgs &p_args)
     return QStringLiteral("display_custom(%1,(%2))\n").arg(port, rows);
 }
 
-bool ModuleCodeBase::generateFrom(const CodeGen::RuleTable &(*p_rules)(), int p_first, int p_last,
-                                  CodeGen *p_gen, int p_id, const CodeArgs &p_args, QString &p_output)
+bool ModuleCodeBase::generateFrom(const CodeGen::RuleTable &(*p_rules)(), CodeGen *p_gen, int p_id,
+                                  const CodeArgs &p_args, QString &p_output) const
 {
-    if (p_id < p_first || p_id > p_last)
+    if (p_id < m_firstId || p_id > m_lastId)
         return false;
     const CodeGen::RuleTable &rules = p_rules();
     const auto rule = rules.constFind(p_id);

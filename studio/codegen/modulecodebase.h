@@ -12,7 +12,11 @@ class ModuleCodeBase : public QObject
 {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    // The module's blocks are the ids p_firstId to p_lastId.
+    ModuleCodeBase(int p_firstId, int p_lastId, QObject *p_parent) : QObject(p_parent), m_firstId(p_firstId), m_lastId(p_lastId) {}
+
+    int firstId() const { return m_firstId; }
+    int lastId() const { return m_lastId; }
 
     // False when the id is not the module's (p_output untouched); otherwise true with
     // p_output set to the block's text, which is empty for a wrong argument count.
@@ -22,9 +26,13 @@ public:
     static QString customMatrixCall(CodeGen *p_gen, const CodeArgs &p_args);
 
 protected:
-    // The table is asked for only when the id is in the range.
-    static bool generateFrom(const CodeGen::RuleTable &(*p_rules)(), int p_first, int p_last,
-                             CodeGen *p_gen, int p_id, const CodeArgs &p_args, QString &p_output);
+    // The table is asked for only when the id is the module's.
+    bool generateFrom(const CodeGen::RuleTable &(*p_rules)(), CodeGen *p_gen, int p_id, const CodeArgs &p_args,
+                      QString &p_output) const;
+
+private:
+    int m_firstId;
+    int m_lastId;
 };
 
 } // namespace code_gen

@@ -9,7 +9,7 @@ bool ModuleCodeJ4::generate(CodeGen *p_gen, int p_id, const CodeArgs &p_args, QS
     // The action-page blocks of this model have no program text.
     if (p_id >= 2475 && p_id <= 2477)
         return false;
-    return generateFrom(&rules, 2471, 2501, p_gen, p_id, p_args, p_output);
+    return generateFrom(&rules, p_gen, p_id, p_args, p_output);
 }
 
 const CodeGen::RuleTable &ModuleCodeJ4::rules()

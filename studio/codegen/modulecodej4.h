@@ -8,7 +8,7 @@ class ModuleCodeJ4 : public ModuleCodeBase
 {
     Q_OBJECT
 public:
-    using ModuleCodeBase::ModuleCodeBase;
+    explicit ModuleCodeJ4(QObject *p_parent = nullptr) : ModuleCodeBase(2471, 2501, p_parent) {}
 
     bool generate(CodeGen *p_gen, int p_id, const CodeArgs &p_args, QString &p_output) override;
 

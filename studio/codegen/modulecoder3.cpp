@@ -6,7 +6,7 @@ namespace code_gen {
 
 bool ModuleCodeR3::generate(CodeGen *p_gen, int p_id, const CodeArgs &p_args, QString &p_output)
 {
-    return generateFrom(&rules, 2358, 2417, p_gen, p_id, p_args, p_output);
+    return generateFrom(&rules, p_gen, p_id, p_args, p_output);
 }
 
 const CodeGen::RuleTable &ModuleCodeR3::rules()

@@ -8,7 +8,7 @@ class ModuleCodeR3 : public ModuleCodeBase
 {
     Q_OBJECT
 public:
-    using ModuleCodeBase::ModuleCodeBase;
+    explicit ModuleCodeR3(QObject *p_parent = nullptr) : ModuleCodeBase(2358, 2417, p_parent) {}
 
     bool generate(CodeGen *p_gen, int p_id, const CodeArgs &p_args, QString &p_output) override;
 

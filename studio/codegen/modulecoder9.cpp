@@ -37,7 +37,7 @@ CodeGen::BlockRule eventHat(const char *p_function)
 
 bool ModuleCodeR9::generate(CodeGen *p_gen, int p_id, const CodeArgs &p_args, QString &p_output)
 {
-    return generateFrom(&rules, 2418, 2470, p_gen, p_id, p_args, p_output);
+    return generateFrom(&rules, p_gen, p_id, p_args, p_output);
 }
 
 const CodeGen::RuleTable &ModuleCodeR9::rules()

@@ -8,7 +8,7 @@ class ModuleCodeR9 : public ModuleCodeBase
 {
     Q_OBJECT
 public:
-    using ModuleCodeBase::ModuleCodeBase;
+    explicit ModuleCodeR9(QObject *p_parent = nullptr) : ModuleCodeBase(2418, 2470, p_parent) {}
 
     bool generate(CodeGen *p_gen, int p_id, const CodeArgs &p_args, QString &p_output) override;
 
