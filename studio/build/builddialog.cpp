@@ -468,6 +468,7 @@ int buildDialog::probeSerialPorts(bool p_interactive)
         if (port->openPort(names.first(), kSerialBaud, m_timings.serialOpenMs))
             return 0;
         qWarning() << "打开串口失败" << names.first();
+        noteRefusedPort(names.first());
         if (p_interactive)
             g_toast(tr("提示"), tr("打开串口失败") + QStringLiteral(" (%1)").arg(names.first()), 1);
         return 1;
@@ -478,9 +479,21 @@ int buildDialog::probeSerialPorts(bool p_interactive)
     if (port->openPort(chosen, kSerialBaud, m_timings.serialOpenMs))
         return 0;
     qWarning() << "打开串口失败" << chosen;
+    noteRefusedPort(chosen);
     if (p_interactive)
         g_toast(tr("提示"), tr("打开串口失败") + QStringLiteral(" (%1)").arg(chosen), 1);
     return 2;
+}
+
+void buildDialog::noteRefusedPort(const QString &p_name)
+{
+    // A port the user may not open fails the same way at every retry: said once, with the cure.
+    if (!SerialPort::instance()->lastOpenDenied() || m_refusedPorts.contains(p_name))
+        return;
+    m_refusedPorts.insert(p_name);
+    qWarning() << "no permission to open" << p_name;
+    setMessage(tr("没有权限打开串口 %1。").arg(p_name) + QLatin1Char('\n')
+               + tr("请把您的用户加入 dialout 组（sudo usermod -aG dialout $USER），然后注销并重新登录。"));
 }
 
 void buildDialog::waitForSerialPort(const QString &p_name, const QString &p_code, int p_taskCount)

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QList>
 #include <QProcess>
+#include <QSet>
 #include <QTimer>
 
 #include <functional>
@@ -146,6 +147,7 @@ private:
     void connectVersionLinks(void (buildDialog::*p_response)(QString));
     void disconnectVersionLinks();
     void showUpgradePrompt();
+    void noteRefusedPort(const QString &p_name);
     void notifyFirmwareCheck();
     QString fileVersionText() const;
 
@@ -160,6 +162,7 @@ private:
 
     Timings m_timings;
     QString m_iconPath;
+    QSet<QString> m_refusedPorts; // ports the user was told they may not open
     Outcome m_outcome = Outcome::Pending;
 
     // The build request, kept for a build that a check defers.
