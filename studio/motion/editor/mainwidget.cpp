@@ -87,8 +87,10 @@ QWidget *MainWidget::createToolBar()
     auto addButton = [bar, layout](const char *p_name, const QString &p_text) {
         auto *button = new QPushButton(bar);
         button->setObjectName(QLatin1String(p_name));
-        // The style sheet gives the icons; the text keeps a command readable without them.
-        button->setText(p_text);
+        // The studio's tool-bar buttons (ZWToolBar_*) show the style sheet's pictures and say
+        // what they do in their tool tip; the others are words.
+        if (!QLatin1String(p_name).startsWith(QLatin1String("ZWToolBar_")))
+            button->setText(p_text);
         button->setToolTip(p_text);
         button->setFixedWidth(68);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
