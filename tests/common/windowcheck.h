@@ -178,7 +178,7 @@ inline QStringList problems(QWidget *p_window, const QImage &p_shot)
         if (!p_window->rect().contains(rect.center()))
             continue;
         if (auto *label = qobject_cast<QLabel *>(widget)) {
-            const bool hasPicture = label->pixmap() && !label->pixmap()->isNull();
+            const bool hasPicture = !label->pixmap(Qt::ReturnByValue).isNull();
             const QString text = label->text();
             if (text.isEmpty() && !hasPicture)
                 continue;
