@@ -30,6 +30,8 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QTextEdit>
 
 QList<int> buildDialog::notifiedPaletteTypes;
@@ -196,6 +198,7 @@ void buildDialog::setupUi()
     m_message->setObjectName(QStringLiteral("build_message"));
     m_message->setStyleSheet(QStringLiteral("QTextEdit{border:0px;background-color:rgba(0,0,0,0%);}"));
     m_message->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    fitMessage();
     m_progress->setObjectName(QStringLiteral("buildDialog_ProgressBar"));
     // Opaque (paintEvent): without a compositor a see-through window shows black.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
@@ -230,6 +233,34 @@ void buildDialog::setMessage(const QString &p_text)
 {
     m_message->setText(p_text);
     m_message->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    fitMessage();
+}
+
+void buildDialog::fitMessage()
+{
+    // The words show whole in every language: the box takes the room between the title and
+    // the buttons (or the check box), beside the icon, and a long text takes a smaller font.
+    constexpr int kLeft = 130;
+    constexpr int kWidth = 250;
+    constexpr int kTop = 42;
+    const int bottom = (m_checkBox->isHidden() ? m_closeButton->y() : m_checkBox->y()) - 4;
+    // Measured with the style sheet's font, as it will be drawn.
+    m_message->ensurePolished();
+    QTextDocument *document = m_message->document();
+    QFont font = m_message->font();
+    for (int size = 14; size >= 11; --size) {
+        font.setPixelSize(size);
+        document->setDefaultFont(font);
+        // Measured as narrow as with a scroll bar: a box shown with one while it was short
+        // lays its words out that narrow until it has the height they need there.
+        document->setTextWidth(kWidth - m_message->verticalScrollBar()->sizeHint().width());
+        if (document->size().height() <= bottom - kTop)
+            break;
+    }
+    const int height = qMin(int(document->size().height()) + 4, bottom - kTop);
+    m_message->setFont(font);
+    const int centre = m_icon->geometry().center().y();
+    m_message->setGeometry(kLeft, qBound(kTop, centre - height / 2, bottom - height), kWidth, height);
 }
 
 void buildDialog::setIcon(const QString &p_path)
@@ -396,6 +427,14 @@ void buildDialog::failBuild()
 {
     // Errors in user_main.c belong to the program (the code editors list them); any other
     // failure (a tool missing, a broken build tree) gives the user no clue without make's words.
+    const QStringList programErrors = BuildJob::compileErrors(m_buildOutput);
+    if (!programErrors.isEmpty()) {
+        // The program's own errors: the code editors list them in their output pane; the
+        // blocks have none, so the first of them are shown here.
+        fail(tr_("k_compile_fail") + QLatin1Char('\n')
+             + (m_errorsInOutputPane ? tr("错误列在代码下方的输出窗口中。") : programErrors.mid(0, 3).join(QLatin1Char('\n'))));
+        return;
+    }
     const QStringList toolErrors = BuildJob::toolErrors(m_buildOutput);
     fail(toolErrors.isEmpty() ? tr_("k_compile_fail")
                               : tr_("k_compile_fail") + QLatin1Char('\n') + toolErrors.join(QLatin1Char('\n')));
@@ -492,8 +531,9 @@ void buildDialog::noteRefusedPort(const QString &p_name)
         return;
     m_refusedPorts.insert(p_name);
     qWarning() << "no permission to open" << p_name;
-    setMessage(tr("没有权限打开串口 %1。").arg(p_name) + QLatin1Char('\n')
-               + tr("请把您的用户加入 dialout 组（sudo usermod -aG dialout $USER），然后注销并重新登录。"));
+    m_refusal = tr("没有权限打开串口 %1。").arg(p_name) + QLatin1Char('\n')
+                + tr("请把您的用户加入 dialout 组（sudo usermod -aG dialout $USER），然后注销并重新登录。");
+    setMessage(m_refusal);
 }
 
 void buildDialog::waitForSerialPort(const QString &p_name, const QString &p_code, int p_taskCount)
@@ -508,7 +548,8 @@ void buildDialog::waitForSerialPort(const QString &p_name, const QString &p_code
     m_startButton->hide();
     m_selectButton->hide();
     m_checkBox->hide();
-    setMessage(tr_("k_connect_controller"));
+    // The refused port stays said while the dialog goes on trying.
+    setMessage(m_refusal.isEmpty() ? tr_("k_connect_controller") : m_refusal);
     m_probeTimer.start(m_timings.probeMs);
 }
 

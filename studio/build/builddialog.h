@@ -57,6 +57,8 @@ public:
     // The same road without the modal loop.
     void startBuild(const QString &p_name, const QString &p_code, int p_taskCount);
     QStringList compileErrors() const;
+    // The caller lists the program's compile errors in its output pane (the code editors).
+    void setErrorsInOutputPane(bool p_on) { m_errorsInOutputPane = p_on; }
     void compile(const QString &p_name, const QString &p_code, int p_taskCount);
     void writeCode(const QString &p_projectFolder, const QString &p_code);
     static QString modelFolder();
@@ -148,6 +150,7 @@ private:
     void disconnectVersionLinks();
     void showUpgradePrompt();
     void noteRefusedPort(const QString &p_name);
+    void fitMessage();
     void notifyFirmwareCheck();
     QString fileVersionText() const;
 
@@ -163,6 +166,8 @@ private:
     Timings m_timings;
     QString m_iconPath;
     QSet<QString> m_refusedPorts; // ports the user was told they may not open
+    QString m_refusal;             // what they were told
+    bool m_errorsInOutputPane = false;
     Outcome m_outcome = Outcome::Pending;
 
     // The build request, kept for a build that a check defers.

@@ -3729,6 +3729,10 @@
 <context>
     <name>buildDialog</name>
     <message>
+        <source>错误列在代码下方的输出窗口中。</source>
+        <translation>The errors are listed in the output pane below the code.</translation>
+    </message>
+    <message>
         <source>没有权限打开串口 %1。</source>
         <translation>You may not open the serial port %1.</translation>
     </message>

@@ -3729,6 +3729,10 @@
 <context>
     <name>buildDialog</name>
     <message>
+        <source>错误列在代码下方的输出窗口中。</source>
+        <translation>Les erreurs sont listées dans le volet de sortie sous le code.</translation>
+    </message>
+    <message>
         <source>没有权限打开串口 %1。</source>
         <translation>Vous n&apos;avez pas le droit d&apos;ouvrir le port série %1.</translation>
     </message>

@@ -3524,6 +3524,10 @@
 <context>
     <name>buildDialog</name>
     <message>
+        <source>错误列在代码下方的输出窗口中。</source>
+        <translation>エラーはコードの下の出力ウィンドウに表示されています。</translation>
+    </message>
+    <message>
         <source>没有权限打开串口 %1。</source>
         <translation>シリアルポート %1 を開く権限がありません。</translation>
     </message>

@@ -3729,6 +3729,10 @@
 <context>
     <name>buildDialog</name>
     <message>
+        <source>错误列在代码下方的输出窗口中。</source>
+        <translation>오류는 코드 아래의 출력 창에 나와 있습니다.</translation>
+    </message>
+    <message>
         <source>没有权限打开串口 %1。</source>
         <translation>직렬 포트 %1을(를) 열 권한이 없습니다.</translation>
     </message>

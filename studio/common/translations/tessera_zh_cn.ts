@@ -3524,6 +3524,10 @@
 <context>
     <name>buildDialog</name>
     <message>
+        <source>错误列在代码下方的输出窗口中。</source>
+        <translation>错误列在代码下方的输出窗口中。</translation>
+    </message>
+    <message>
         <source>没有权限打开串口 %1。</source>
         <translation>没有权限打开串口 %1。</translation>
     </message>

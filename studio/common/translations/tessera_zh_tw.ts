@@ -3729,6 +3729,10 @@
 <context>
     <name>buildDialog</name>
     <message>
+        <source>错误列在代码下方的输出窗口中。</source>
+        <translation>錯誤列在程式碼下方的輸出視窗中。</translation>
+    </message>
+    <message>
         <source>没有权限打开串口 %1。</source>
         <translation>沒有權限開啟序列埠 %1。</translation>
     </message>
