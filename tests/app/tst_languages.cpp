@@ -29,8 +29,7 @@ private slots:
         // The studio asks its update services as it starts: here they are on this machine.
         Config::setString(QStringLiteral("upgrade.version_service_url"), QStringLiteral("http://127.0.0.1:9"));
         Config::setString(QStringLiteral("upgrade.hotfix_resource_url"), QStringLiteral("http://127.0.0.1:9"));
-        Language::instance()->loadTranslator(languageUnderTest());
-        TRText::instance()->init();
+        QCOMPARE(Language::instance()->languageId(), languageUnderTest());
     }
 
     void mainWindowTexts_data()
@@ -89,6 +88,7 @@ int main(int argc, char **argv)
     TestHome home;
     Application app(argc, argv);
     startup::setApplicationIdentity();
+    languagecheck::chooseLanguageUnderTest();
     startup::initServices();
     TestLanguages test;
     const int result = QTest::qExec(&test, argc, argv);

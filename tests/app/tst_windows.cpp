@@ -64,8 +64,7 @@ private slots:
         Config::setString(QStringLiteral("upgrade.hotfix_resource_url"), QStringLiteral("http://127.0.0.1:9"));
         initAppResources();
         CommonHelper::loadStyleSheet(QStringLiteral(":/style-outside-school.qss"));
-        Language::instance()->loadTranslator(languagecheck::languageUnderTest());
-        TRText::instance()->init();
+        QCOMPARE(Language::instance()->languageId(), languagecheck::languageUnderTest());
         // A download dialog waiting for its controller keeps waiting while it is looked at.
         buildDialog::Timings timings;
         timings.probeMs = 3600 * 1000;
@@ -483,6 +482,7 @@ int main(int argc, char **argv)
     TestHome home;
     Application app(argc, argv);
     startup::setApplicationIdentity();
+    languagecheck::chooseLanguageUnderTest();
     startup::initServices();
     TestWindows test;
     const int result = QTest::qExec(&test, argc, argv);

@@ -5,12 +5,14 @@
 // Chinese shows no source text its catalogue translates otherwise and no character only the
 // Simplified texts use.
 
+#include "config.h"
 #include "language.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -56,22 +58,13 @@ inline QString languageName()
     return name.isEmpty() ? QStringLiteral("en") : QString::fromLatin1(name);
 }
 
-// What the Traditional Chinese catalogue says about the source texts.
-struct TraditionalCatalogue
+// A catalogue of the studio's texts: source text -> translation (empty when unfinished).
+inline QHash<QString, QString> readCatalogue(const QString &p_language)
 {
-    QSet<QString> untranslated; // source texts whose translation differs (or is missing)
-    QSet<QChar> simplifiedOnly; // Han characters of the sources no translation uses
-    bool read = false;
-};
-
-inline TraditionalCatalogue readTraditionalCatalogue()
-{
-    TraditionalCatalogue catalogue;
-    QFile file(qEnvironmentVariable("TF_SOURCE_DIR") + QStringLiteral("/studio/common/translations/tessera_zh_tw.ts"));
+    QHash<QString, QString> catalogue;
+    QFile file(qEnvironmentVariable("TF_SOURCE_DIR") + QStringLiteral("/studio/common/translations/tessera_%1.ts").arg(p_language));
     if (!file.open(QIODevice::ReadOnly))
         return catalogue;
-    QSet<QChar> sourceChars;
-    QSet<QChar> translationChars;
     QXmlStreamReader xml(&file);
     QString source;
     while (!xml.atEnd()) {
@@ -79,43 +72,91 @@ inline TraditionalCatalogue readTraditionalCatalogue()
             continue;
         if (xml.name() == QLatin1String("source")) {
             source = xml.readElementText();
-            for (const QChar c : source) {
-                if (isHan(c))
-                    sourceChars.insert(c);
-            }
         } else if (xml.name() == QLatin1String("translation")) {
             const bool unfinished = xml.attributes().value(QStringLiteral("type")) == QLatin1String("unfinished");
             const QString translation = xml.readElementText();
-            for (const QChar c : translation) {
-                if (isHan(c))
-                    translationChars.insert(c);
-            }
-            if (unfinished || translation.isEmpty() || translation != source)
-                catalogue.untranslated.insert(source);
+            catalogue.insert(source, unfinished ? QString() : translation);
         }
     }
-    catalogue.simplifiedOnly = sourceChars - translationChars;
-    catalogue.read = !xml.hasError() && !catalogue.untranslated.isEmpty();
     return catalogue;
+}
+
+// What the catalogues say about the texts a pupil must not see in the language under test.
+struct Catalogues
+{
+    QSet<QString> untranslated;  // Traditional Chinese: source texts translated otherwise (or not at all)
+    QSet<QChar> simplifiedOnly;  // Traditional Chinese: Han characters of the sources no translation uses
+    QSet<QString> english;       // Korean, Traditional Chinese: English texts translated otherwise
+    bool read = false;
+};
+
+inline Catalogues readCatalogues()
+{
+    Catalogues result;
+    const int language = languageUnderTest();
+    if (language != Language::Korean && language != Language::ChineseTraditional)
+        return result;
+    const QHash<QString, QString> own = readCatalogue(languageName());
+    const QHash<QString, QString> english = readCatalogue(QStringLiteral("en"));
+    QSet<QChar> sourceChars;
+    QSet<QChar> translationChars;
+    for (auto it = own.cbegin(); it != own.cend(); ++it) {
+        for (const QChar c : it.key()) {
+            if (isHan(c))
+                sourceChars.insert(c);
+        }
+        for (const QChar c : it.value()) {
+            if (isHan(c))
+                translationChars.insert(c);
+        }
+        if (it.value() != it.key())
+            result.untranslated.insert(it.key());
+        const QString inEnglish = english.value(it.key());
+        if (!inEnglish.isEmpty() && inEnglish != it.value())
+            result.english.insert(inEnglish);
+    }
+    // Words both catalogues give alike ("LED", "ID") are no sign of English.
+    for (auto it = own.cbegin(); it != own.cend(); ++it)
+        result.english.remove(it.value());
+    if (language == Language::ChineseTraditional)
+        result.simplifiedOnly = sourceChars - translationChars;
+    else
+        result.untranslated.clear();
+    result.read = !own.isEmpty() && !english.isEmpty();
+    return result;
 }
 
 // Empty when p_text reads in the language under test, else why not.
 inline QString foreignTo(const QString &p_text)
 {
-    if (languageUnderTest() != Language::ChineseTraditional)
-        return hasHan(p_text) ? QStringLiteral("Han characters") : QString();
-    static const TraditionalCatalogue catalogue = readTraditionalCatalogue();
-    Q_ASSERT_X(catalogue.read, "languagecheck", "the Traditional Chinese catalogue is not readable");
+    const int language = languageUnderTest();
+    if (language != Language::ChineseTraditional && hasHan(p_text))
+        return QStringLiteral("Han characters");
+    if (language != Language::ChineseTraditional && language != Language::Korean)
+        return QString();
+    static const Catalogues catalogues = readCatalogues();
+    Q_ASSERT_X(catalogues.read, "languagecheck", "the catalogues are not readable");
     for (QString line : p_text.split(QLatin1Char('\n'))) {
         line = line.trimmed();
-        if (catalogue.untranslated.contains(line))
+        if (catalogues.untranslated.contains(line))
             return QStringLiteral("a Simplified source text");
+        if (catalogues.english.contains(line))
+            return QStringLiteral("an English text");
     }
     for (const QChar c : p_text) {
-        if (catalogue.simplifiedOnly.contains(c))
+        if (catalogues.simplifiedOnly.contains(c))
             return QStringLiteral("Simplified character %1").arg(c);
     }
     return QString();
+}
+
+// The studio starts in the language under test, as a pupil's studio starts in the chosen one:
+// called before the services start.
+inline void chooseLanguageUnderTest()
+{
+    Config::init();
+    Config::setString(QString::fromLatin1(CONFIG_ID_LANG), QString::number(languageUnderTest()));
+    Config::save();
 }
 
 // The texts of p_window a pupil may read that are not in the language under test.

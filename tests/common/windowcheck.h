@@ -20,7 +20,9 @@
 #include <QSet>
 #include <QStringList>
 #include <QTest>
+#include <QScrollBar>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace windowcheck {
@@ -218,7 +220,13 @@ inline QStringList problems(QWidget *p_window, const QImage &p_shot)
         const QRect rect(widget->mapTo(p_window, QPoint(0, 0)), widget->size());
         if (!p_window->rect().contains(rect.center()))
             continue;
-        if (auto *label = qobject_cast<QLabel *>(widget)) {
+        if (auto *edit = qobject_cast<QTextEdit *>(widget)) {
+            // A message shown in a text box (read-only, not selectable) fits without scrolling.
+            if (edit->isReadOnly() && edit->textInteractionFlags() == Qt::NoTextInteraction
+                && edit->verticalScrollBar()->isVisible())
+                found << describe(widget) + QStringLiteral(": message does not fit ('%1')")
+                                                .arg(edit->toPlainText().left(40));
+        } else if (auto *label = qobject_cast<QLabel *>(widget)) {
             const bool hasPicture = !label->pixmap(Qt::ReturnByValue).isNull();
             const QString text = label->text();
             if (text.isEmpty() && !hasPicture)
