@@ -89,10 +89,12 @@ QWidget *MainWidget::createToolBar()
         button->setObjectName(QLatin1String(p_name));
         // The studio's tool-bar buttons (ZWToolBar_*) show the style sheet's pictures and say
         // what they do in their tool tip; the others are words.
-        if (!QLatin1String(p_name).startsWith(QLatin1String("ZWToolBar_")))
-            button->setText(p_text);
         button->setToolTip(p_text);
         button->setFixedWidth(68);
+        if (!QLatin1String(p_name).startsWith(QLatin1String("ZWToolBar_"))) {
+            button->setText(p_text);
+            button->setFixedWidth(qMax(68, button->fontMetrics().horizontalAdvance(p_text) + 12));
+        }
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         layout->addWidget(button);
         return button;
