@@ -427,12 +427,9 @@ void buildDialog::failBuild()
 {
     // Errors in user_main.c belong to the program (the code editors list them); any other
     // failure (a tool missing, a broken build tree) gives the user no clue without make's words.
-    const QStringList programErrors = BuildJob::compileErrors(m_buildOutput);
-    if (!programErrors.isEmpty()) {
-        // The program's own errors: the code editors list them in their output pane; the
-        // blocks have none, so the first of them are shown here.
-        fail(tr_("k_compile_fail") + QLatin1Char('\n')
-             + (m_errorsInOutputPane ? tr("错误列在代码下方的输出窗口中。") : programErrors.mid(0, 3).join(QLatin1Char('\n'))));
+    // The program's own errors: the code editors list them in their output pane.
+    if (m_errorsInOutputPane && !BuildJob::compileErrors(m_buildOutput).isEmpty()) {
+        fail(tr_("k_compile_fail") + QLatin1Char('\n') + tr("错误列在代码下方的输出窗口中。"));
         return;
     }
     const QStringList toolErrors = BuildJob::toolErrors(m_buildOutput);

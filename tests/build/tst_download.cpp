@@ -271,13 +271,12 @@ private slots:
         QCOMPARE(shown, QString::fromUtf8("未检测到控制器.请确保控制器已通过USB线连接至电脑,并且控制器灯处于白色常亮状态."));
     }
 
-    // The message says where the errors are: in the code editors' output pane, or (for the
-    // blocks, which have none) in the message itself.
+    // The code editors' message says the errors are in their output pane.
     void compileErrorsListed_data()
     {
         QTest::addColumn<bool>("inOutputPane");
         QTest::addColumn<QString>("message");
-        QTest::newRow("blocks") << false << QString::fromUtf8("编译失败！\n3:5: error: 'x' undeclared");
+        QTest::newRow("blocks") << false << QString::fromUtf8("编译失败！");
         QTest::newRow("code editor") << true << QString::fromUtf8("编译失败！\n错误列在代码下方的输出窗口中。");
     }
     void compileErrorsListed()

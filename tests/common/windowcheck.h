@@ -118,6 +118,11 @@ inline bool drawsSomething(const QAbstractButton *p_button)
         return true;
     if (p_button->styleSheet().contains(QStringLiteral("image")))
         return true;
+    // A picture widget laid on the button (a drawing over a round button).
+    for (const QWidget *child : p_button->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible())
+            return true;
+    }
     // A rule of the application's style sheet that gives the button a picture.
     const QString name = p_button->objectName();
     if (name.isEmpty() || !qApp)
@@ -238,8 +243,12 @@ inline QStringList problems(QWidget *p_window, const QImage &p_shot)
                 found << describe(widget) + QStringLiteral(": text clipped (%1 px in %2)")
                                                 .arg(textWidth(label, text)).arg(label->contentsRect().width());
         } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
-            if (!drawsSomething(button))
+            if (!drawsSomething(button)) {
+                // A button with no words, icon or picture is an empty box to a pupil.
+                if (button->isEnabled() && !button->isCheckable() && button->width() >= 12 && button->height() >= 12)
+                    found << describe(widget) + QStringLiteral(": nothing on it");
                 continue;
+            }
             // A disabled control may be drawn faint on purpose, but its words still fit.
             if (button->isEnabled() && oneColour(p_shot, rect))
                 found << describe(widget) + QStringLiteral(": blank");
