@@ -425,9 +425,9 @@ void buildDialog::onBuildError(QProcess::ProcessError p_error)
 
 void buildDialog::failBuild()
 {
-    // Errors in user_main.c belong to the program (the code editors list them); any other
-    // failure (a tool missing, a broken build tree) gives the user no clue without make's words.
-    // The program's own errors: the code editors list them in their output pane.
+    // Errors in user_main.c belong to the program (the code editors list them in their output
+    // pane, and the message says so); any other failure (a tool missing, a broken build tree)
+    // gives the user no clue without make's words.
     if (m_errorsInOutputPane && !BuildJob::compileErrors(m_buildOutput).isEmpty()) {
         fail(tr_("k_compile_fail") + QLatin1Char('\n') + tr("错误列在代码下方的输出窗口中。"));
         return;
@@ -563,7 +563,8 @@ void buildDialog::onBuildTimeout()
             m_probeTimer.start(m_timings.probeMs);
             break;
         default:
-            fail(tr_("k_connect_controller_fail") + tr_("k_please_check_device"));
+            // A chosen port the user may not open: the cause, not a check of the device.
+            fail(m_refusal.isEmpty() ? tr_("k_connect_controller_fail") + tr_("k_please_check_device") : m_refusal);
             m_progress->hide();
             break;
         }

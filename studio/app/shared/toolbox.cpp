@@ -6,7 +6,6 @@
 #include "zvdialog.h"
 
 #include <QGuiApplication>
-#include <algorithm>
 #include <QHBoxLayout>
 #include <QMoveEvent>
 #include <QScreen>
@@ -15,6 +14,8 @@
 #include <QSvgWidget>
 #include <QVBoxLayout>
 #include <QtDebug>
+
+#include <algorithm>
 
 namespace {
 const char kPanelProperty[] = "PropertyName_Tool";
