@@ -155,6 +155,7 @@ private slots:
             for (float value : {10.0f, 40.0f, 25.0f, 70.0f})
                 chart->appendValue(value);
             chart->refresh();
+            chart->resize(500, 400); // as the chart bar opens it
             chart->show();
             return chart;
         });
