@@ -366,6 +366,8 @@ void MainWindow::createActionEditor(int p_type)
         m_actionEditor.widget->setObjectName(QStringLiteral("actionEditorPlaceholder"));
     }
     m_actionEditor.widget->hide();
+    // The window's black backdrop lies under the page: the page paints its own background.
+    m_actionEditor.widget->setAutoFillBackground(true);
 
     QWidget *editor = m_actionEditor.widget;
     if (editor->metaObject()->indexOfSignal("dataChanged()") >= 0)

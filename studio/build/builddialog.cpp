@@ -30,6 +30,8 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QTextEdit>
 
 QList<int> buildDialog::notifiedPaletteTypes;
@@ -196,6 +198,7 @@ void buildDialog::setupUi()
     m_message->setObjectName(QStringLiteral("build_message"));
     m_message->setStyleSheet(QStringLiteral("QTextEdit{border:0px;background-color:rgba(0,0,0,0%);}"));
     m_message->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    fitMessage();
     m_progress->setObjectName(QStringLiteral("buildDialog_ProgressBar"));
     // Opaque (paintEvent): without a compositor a see-through window shows black.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
@@ -230,6 +233,34 @@ void buildDialog::setMessage(const QString &p_text)
 {
     m_message->setText(p_text);
     m_message->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    fitMessage();
+}
+
+void buildDialog::fitMessage()
+{
+    // The words show whole in every language: the box takes the room between the title and
+    // the buttons (or the check box), beside the icon, and a long text takes a smaller font.
+    constexpr int kLeft = 130;
+    constexpr int kWidth = 250;
+    constexpr int kTop = 42;
+    const int bottom = (m_checkBox->isHidden() ? m_closeButton->y() : m_checkBox->y()) - 4;
+    // Measured with the style sheet's font, as it will be drawn.
+    m_message->ensurePolished();
+    QTextDocument *document = m_message->document();
+    QFont font = m_message->font();
+    for (int size = 14; size >= 11; --size) {
+        font.setPixelSize(size);
+        document->setDefaultFont(font);
+        // Measured as narrow as with a scroll bar: a box shown with one while it was short
+        // lays its words out that narrow until it has the height they need there.
+        document->setTextWidth(kWidth - m_message->verticalScrollBar()->sizeHint().width());
+        if (document->size().height() <= bottom - kTop)
+            break;
+    }
+    const int height = qMin(int(document->size().height()) + 4, bottom - kTop);
+    m_message->setFont(font);
+    const int centre = m_icon->geometry().center().y();
+    m_message->setGeometry(kLeft, qBound(kTop, centre - height / 2, bottom - height), kWidth, height);
 }
 
 void buildDialog::setIcon(const QString &p_path)
@@ -394,8 +425,13 @@ void buildDialog::onBuildError(QProcess::ProcessError p_error)
 
 void buildDialog::failBuild()
 {
-    // Errors in user_main.c belong to the program (the code editors list them); any other
-    // failure (a tool missing, a broken build tree) gives the user no clue without make's words.
+    // Errors in user_main.c belong to the program (the code editors list them in their output
+    // pane, and the message says so); any other failure (a tool missing, a broken build tree)
+    // gives the user no clue without make's words.
+    if (m_errorsInOutputPane && !BuildJob::compileErrors(m_buildOutput).isEmpty()) {
+        fail(tr_("k_compile_fail") + QLatin1Char('\n') + tr("错误列在代码下方的输出窗口中。"));
+        return;
+    }
     const QStringList toolErrors = BuildJob::toolErrors(m_buildOutput);
     fail(toolErrors.isEmpty() ? tr_("k_compile_fail")
                               : tr_("k_compile_fail") + QLatin1Char('\n') + toolErrors.join(QLatin1Char('\n')));
@@ -468,6 +504,7 @@ int buildDialog::probeSerialPorts(bool p_interactive)
         if (port->openPort(names.first(), kSerialBaud, m_timings.serialOpenMs))
             return 0;
         qWarning() << "打开串口失败" << names.first();
+        noteRefusedPort(names.first());
         if (p_interactive)
             g_toast(tr("提示"), tr("打开串口失败") + QStringLiteral(" (%1)").arg(names.first()), 1);
         return 1;
@@ -478,9 +515,22 @@ int buildDialog::probeSerialPorts(bool p_interactive)
     if (port->openPort(chosen, kSerialBaud, m_timings.serialOpenMs))
         return 0;
     qWarning() << "打开串口失败" << chosen;
+    noteRefusedPort(chosen);
     if (p_interactive)
         g_toast(tr("提示"), tr("打开串口失败") + QStringLiteral(" (%1)").arg(chosen), 1);
     return 2;
+}
+
+void buildDialog::noteRefusedPort(const QString &p_name)
+{
+    // A port the user may not open fails the same way at every retry: said once, with the cure.
+    if (!SerialPort::instance()->lastOpenDenied() || m_refusedPorts.contains(p_name))
+        return;
+    m_refusedPorts.insert(p_name);
+    qWarning() << "no permission to open" << p_name;
+    m_refusal = tr("没有权限打开串口 %1。").arg(p_name) + QLatin1Char('\n')
+                + tr("请把您的用户加入 dialout 组（sudo usermod -aG dialout $USER），然后注销并重新登录。");
+    setMessage(m_refusal);
 }
 
 void buildDialog::waitForSerialPort(const QString &p_name, const QString &p_code, int p_taskCount)
@@ -495,7 +545,8 @@ void buildDialog::waitForSerialPort(const QString &p_name, const QString &p_code
     m_startButton->hide();
     m_selectButton->hide();
     m_checkBox->hide();
-    setMessage(tr_("k_connect_controller"));
+    // The refused port stays said while the dialog goes on trying.
+    setMessage(m_refusal.isEmpty() ? tr_("k_connect_controller") : m_refusal);
     m_probeTimer.start(m_timings.probeMs);
 }
 
@@ -512,7 +563,8 @@ void buildDialog::onBuildTimeout()
             m_probeTimer.start(m_timings.probeMs);
             break;
         default:
-            fail(tr_("k_connect_controller_fail") + tr_("k_please_check_device"));
+            // A chosen port the user may not open: the cause, not a check of the device.
+            fail(m_refusal.isEmpty() ? tr_("k_connect_controller_fail") + tr_("k_please_check_device") : m_refusal);
             m_progress->hide();
             break;
         }

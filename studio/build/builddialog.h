@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QList>
 #include <QProcess>
+#include <QSet>
 #include <QTimer>
 
 #include <functional>
@@ -56,6 +57,8 @@ public:
     // The same road without the modal loop.
     void startBuild(const QString &p_name, const QString &p_code, int p_taskCount);
     QStringList compileErrors() const;
+    // The caller lists the program's compile errors in its output pane (the code editors).
+    void setErrorsInOutputPane(bool p_on) { m_errorsInOutputPane = p_on; }
     void compile(const QString &p_name, const QString &p_code, int p_taskCount);
     void writeCode(const QString &p_projectFolder, const QString &p_code);
     static QString modelFolder();
@@ -146,6 +149,8 @@ private:
     void connectVersionLinks(void (buildDialog::*p_response)(QString));
     void disconnectVersionLinks();
     void showUpgradePrompt();
+    void noteRefusedPort(const QString &p_name);
+    void fitMessage();
     void notifyFirmwareCheck();
     QString fileVersionText() const;
 
@@ -160,6 +165,9 @@ private:
 
     Timings m_timings;
     QString m_iconPath;
+    QSet<QString> m_refusedPorts; // ports the user was told they may not open
+    QString m_refusal;             // what they were told
+    bool m_errorsInOutputPane = false;
     Outcome m_outcome = Outcome::Pending;
 
     // The build request, kept for a build that a check defers.

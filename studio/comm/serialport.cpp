@@ -72,6 +72,7 @@ bool SerialPort::openPort(const QString& name, int baudRate, int timeoutMs)
 {
     qInfo() << "SerialPort openPort " << name << baudRate;
     auto result = CallResult::create();
+    m_denied = false;
     if (onOwnThread())
         openOnThread(name, baudRate, result);
     else
@@ -106,6 +107,8 @@ void SerialPort::openOnThread(const QString& name, int baudrate, const CallResul
     auto* port = new QSerialPort(name, this);
     port->setBaudRate(baudrate, QSerialPort::AllDirections);
     const bool ok = port->open(QIODevice::ReadWrite);
+    // Set before the caller is woken, which reads it at once.
+    m_denied = !ok && port->error() == QSerialPort::PermissionError;
     if (!ok) {
         qWarning() << "threadOpenPort failed " << port->errorString();
         // A port that failed to open stays remembered so that writes fail cleanly.

@@ -28,6 +28,8 @@ public:
     void closePort();
     bool write(const QByteArray& data, int timeoutMs);
     bool isOpen() const;
+    // Whether the last open failed because the user may not open the port.
+    bool lastOpenDenied() const { return m_denied; }
 
 signals:
     void received(QByteArray data);
@@ -49,5 +51,6 @@ private:
 
     std::atomic<QSerialPort*> m_port{nullptr};
     std::atomic<bool> m_open{false};
+    std::atomic<bool> m_denied{false};
     QElapsedTimer m_clock;
 };

@@ -226,8 +226,13 @@ QString codeEditView::decodeText(const QByteArray &p_bytes)
 QStringList codeEditView::buildAndDownload(const QString &p_name, const QString &p_code, int p_taskCount)
 {
     buildDialog dialog;
+    dialog.setErrorsInOutputPane(true);
     dialog.build(p_name, p_code, p_taskCount);
-    return dialog.compileErrors();
+    const QStringList errors = dialog.compileErrors();
+    // The dialog said the errors are in the output pane: it is open to show them.
+    if (!errors.isEmpty() && m_output->isHidden())
+        m_toolBar->OnCompileView();
+    return errors;
 }
 
 void codeEditView::compileAndDownload(const QString &p_name)

@@ -30,10 +30,10 @@ replaceDialog::replaceDialog(QWidget *p_parent)
     titleLabel()->setText(texts->text(QStringLiteral("替换")));
     auto *findLabel = new QLabel(texts->text(QStringLiteral("查找内容：")), this);
     findLabel->setObjectName(QStringLiteral("label_2"));
-    findLabel->setGeometry(18, 51, 91, 20);
+    findLabel->setGeometry(14, 51, 104, 20);
     auto *replaceLabel = new QLabel(texts->text(QStringLiteral("替换为：")), this);
     replaceLabel->setObjectName(QStringLiteral("label_3"));
-    replaceLabel->setGeometry(18, 88, 91, 20);
+    replaceLabel->setGeometry(14, 88, 104, 20);
     lineEdit_old->setObjectName(QStringLiteral("lineEdit_old"));
     lineEdit_old->setGeometry(120, 45, 140, 24);
     lineEdit_new->setObjectName(QStringLiteral("lineEdit_new"));
@@ -42,6 +42,12 @@ replaceDialog::replaceDialog(QWidget *p_parent)
     btn_replace = button(this, "btn_replace", QRect(300, 85, 75, 23), texts->text(QStringLiteral("替换")));
     btn_replaceAll = button(this, "btn_replaceAll", QRect(300, 125, 75, 23), texts->text(QStringLiteral("全部替换")));
     btn_cancel = button(this, "btn_cancel", QRect(300, 165, 75, 23), texts->text(QStringLiteral("取消")));
+    // A button as wide as its words, its right edge kept.
+    for (QPushButton *each : {btn_next, btn_replace, btn_replaceAll, btn_cancel}) {
+        const int needed = each->fontMetrics().horizontalAdvance(each->text()) + 16;
+        if (needed > each->width())
+            each->setGeometry(each->geometry().right() + 1 - needed, each->y(), needed, each->height());
+    }
     checkBox_whole = new QCheckBox(texts->text(QStringLiteral("全字匹配")), this);
     checkBox_whole->setObjectName(QStringLiteral("checkBox_whole"));
     checkBox_whole->setGeometry(60, 140, 201, 24);

@@ -50,6 +50,15 @@ searchDialog::searchDialog(QWidget *p_parent)
     checkBox_down->setGeometry(210, 130, 61, 20);
     checkBox_down->setText(texts->text(QStringLiteral("向下")));
     checkBox_down->setChecked(true);
+    // The direction boxes end before the buttons, as wide as their words; the others take the rest.
+    const QFontMetrics metrics = checkBox_up->fontMetrics();
+    const int directionWidth = qMax(61, qMax(metrics.horizontalAdvance(checkBox_up->text()),
+                                             metrics.horizontalAdvance(checkBox_down->text())) + 24);
+    const int directionX = btn_findnext->x() - 4 - directionWidth;
+    checkBox_up->setGeometry(directionX, 90, directionWidth, 20);
+    checkBox_down->setGeometry(directionX, 130, directionWidth, 20);
+    for (QCheckBox *box : {checkBox_wholeword, checkBox_caseSen})
+        box->setGeometry(20, box->y(), directionX - 4 - 20, 20);
     auto *direction = new QButtonGroup(this);
     direction->setExclusive(true);
     direction->addButton(checkBox_up);

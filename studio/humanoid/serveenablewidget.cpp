@@ -69,8 +69,11 @@ ServeEnableWidget::ServeEnableWidget(QWidget *p_parent) : QWidget(p_parent)
         groupBoxes.insert(groupCheck, {});
         m_groupOrder.append(groupCheck);
         auto *servosBox = new QGroupBox(holder);
+        // A plain frame round the servo boxes: no room kept for a title it does not have.
+        servosBox->setStyleSheet(QStringLiteral("QGroupBox{margin-top:0px;padding:2px;border:1px solid "
+                                                "rgb(210,210,210);border-radius:4px;background:transparent;}"));
         holderBox->addWidget(servosBox, 10);
-        auto *flow = new FlowLayout(servosBox, -1, -1, -1);
+        auto *flow = new FlowLayout(servosBox, 4, -1, -1);
         for (int serve : group.servos) {
             auto *check = new QCheckBox(QString::asprintf("%02.d", serve), servosBox);
             check->setProperty("data", serve);
@@ -78,6 +81,8 @@ ServeEnableWidget::ServeEnableWidget(QWidget *p_parent) : QWidget(p_parent)
             groupBoxes[groupCheck].append(check);
             serveBoxes.insert(serve, check);
             flow->addWidget(check);
+            // One row of boxes shows whole, however little height the panel leaves.
+            servosBox->setMinimumHeight(check->sizeHint().height() + 2 * 4 + 4);
             if (serve == 17 || serve == 18) {
                 check->setEnabled(false);
                 groupCheck->setEnabled(false);

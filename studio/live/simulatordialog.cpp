@@ -144,8 +144,10 @@ void SimulatorDialog::setupUi()
     stopLayout->addStretch();
     m_stopAllButton = new QPushButton(tr("全部停止"), stopHolder);
     m_stopAllButton->setFont(pixelFont(m_stopAllButton, 16));
-    m_stopAllButton->setMinimumWidth(80);
-    m_stopAllButton->setMaximumWidth(100);
+    // Wide enough for its words in every language.
+    const int stopWidth = qMax(80, m_stopAllButton->fontMetrics().horizontalAdvance(m_stopAllButton->text()) + 20);
+    m_stopAllButton->setMinimumWidth(stopWidth);
+    m_stopAllButton->setMaximumWidth(qMax(100, stopWidth));
     m_stopAllButton->setStyleSheet(
         QStringLiteral("QPushButton {color:rgb(255,115,25);border-image:url(:/simu_button_nol.png);}")
         + QStringLiteral("QPushButton:hover {border-image:url(:/simu_button_nol.png);}")

@@ -113,7 +113,13 @@ void ZVBlockWidget::rebuildButtons()
     const QFont font = buttonFont();
     for (const CommandList::Category &category : lists->categories()) {
         auto *button = new QToolButton();
-        button->setFont(font);
+        // The name sits on the category's picture right of its symbol (the style's 50 px): a long
+        // name takes a smaller font rather than run off the picture.
+        QFont fitted = font;
+        const int room = m_buttonSize.width() - 50 - 4;
+        while (fitted.pixelSize() > 12 && QFontMetrics(fitted).horizontalAdvance(category.name) > room)
+            fitted.setPixelSize(fitted.pixelSize() - 1);
+        button->setFont(fitted);
         button->setText(category.name);
         button->setCheckable(true);
         button->setMinimumWidth(170);

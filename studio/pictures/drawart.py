@@ -413,16 +413,25 @@ def upgrade():
         status_icon("accept" + suffix, 32, (GREEN, "#4fb86b", GREEN_DARK)[shade], CHECK)
         status_icon("delete" + suffix, 32, (RED, "#ee6459", RED_DARK)[shade], CROSS)
         warning_icon("warning" + suffix, 32, (YELLOW, "#f7b84c", YELLOW_DARK)[shade])
-    # A controller with a gear in the settings dialog's lower left corner.
+    # A controller with a gear in the settings dialog's lower left corner, faint: the language
+    # choices lie over it.
     deco = g(controller(56, 56, TEAL_LIGHT), "translate(2 13)", 0.9)
     gear = circle(62, 20, 11, TEAL_DARK) + circle(62, 20, 4.5, WHITE)
     for i in range(0, 360, 45):
         gear += rect(59, 4, 6, 6, 1, TEAL_DARK).replace("<rect", '<rect transform="rotate(%d 62 20)"' % i)
-    svg("dialog_bg_decorate", 81, 71, deco + gear)
+    svg("dialog_bg_decorate", 81, 71, g(deco + gear, "", 0.25))
     popup("setting_dialog_bg", 400, 364, TEAL_LIGHT, TEAL_LIGHT)
     checkbox("upgrade_checkbox_unchecked", 20, "nol", ORANGE)
     checkbox("upgrade_checkbox_checked", 20, "checked", ORANGE)
     svg("fw_upgrade_close_nol", 50, 50, circle(25, 25, 20, "#000000", 0.35) + stroke("M18 18 L32 32 M32 18 L18 32", WHITE, 3))
+    # The Bluetooth dialog's close and refresh buttons, on its white panel.
+    for suffix, shade in (("nol", SLATE), ("pre", WHITE)):
+        svg("bt_dialog_close_" + suffix, 32, 32, circle(16, 16, 14, GREY_LIGHT if suffix == "nol" else GREY)
+            + stroke("M11 11 L21 21 M21 11 L11 21", shade if suffix == "nol" else WHITE, 2.6))
+        arrow = stroke("M36 24 A12 12 0 1 1 32.5 15.5", ORANGE if suffix == "nol" else WHITE, 3.2) + \
+            '<path d="M34.5 8 L35 17.5 L26 16 Z" fill="%s"/>' % (ORANGE if suffix == "nol" else WHITE)
+        back = circle(24, 24, 22, ORANGE_PALE) if suffix == "nol" else circle(24, 24, 22, ORANGE)
+        svg("bt_dialog_refresh_" + suffix, 48, 48, back + arrow)
 
 
 def live():

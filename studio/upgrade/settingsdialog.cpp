@@ -123,6 +123,8 @@ void SettingsDialog::buildForm()
     decoration->setObjectName(QStringLiteral("label"));
     decoration->setGeometry(14, 260, 81, 71);
     decoration->setPixmap(QPixmap(QStringLiteral(":/dialog_bg_decorate.png")));
+    // A decoration of the corner: the choices are drawn over it.
+    decoration->lower();
     connect(m_status, &QPushButton::released, this, &SettingsDialog::on_m_status_released);
     connect(m_lithiumCell, &QRadioButton::toggled, this, &SettingsDialog::on_m_lithiumCell_toggled);
 }

@@ -1,3 +1,4 @@
+#include "../common/languagecheck.h"
 #include "../common/testhome.h"
 
 #include "application.h"
@@ -14,30 +15,8 @@
 #include <QMenu>
 #include <QtTest>
 
-namespace {
-
-// Han characters: a text a pupil reads in English, French or Korean holds none of them.
-bool hasHan(const QString &p_text)
-{
-    for (const QChar c : p_text) {
-        const ushort u = c.unicode();
-        if ((u >= 0x3400 && u <= 0x4DBF) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF))
-            return true;
-    }
-    return false;
-}
-
-int languageUnderTest()
-{
-    const QByteArray name = qgetenv("TF_TEST_LANGUAGE");
-    if (name == "fr")
-        return Language::French;
-    if (name == "ko")
-        return Language::Korean;
-    return Language::English;
-}
-
-} // namespace
+using languagecheck::foreignTo;
+using languagecheck::languageUnderTest;
 
 // The studio in one language: no text of its windows, menus or blocks in another.
 class TestLanguages : public QObject
@@ -50,8 +29,7 @@ private slots:
         // The studio asks its update services as it starts: here they are on this machine.
         Config::setString(QStringLiteral("upgrade.version_service_url"), QStringLiteral("http://127.0.0.1:9"));
         Config::setString(QStringLiteral("upgrade.hotfix_resource_url"), QStringLiteral("http://127.0.0.1:9"));
-        Language::instance()->loadTranslator(languageUnderTest());
-        TRText::instance()->init();
+        QCOMPARE(Language::instance()->languageId(), languageUnderTest());
     }
 
     void mainWindowTexts_data()
@@ -81,13 +59,13 @@ private slots:
         QStringList mixed;
         for (const BlockSpec &spec : BlockCatalog::specs()) {
             const QString text = TRText::instance()->text(spec.value(spec_field::Label));
-            if (hasHan(text))
+            if (!foreignTo(text).isEmpty())
                 mixed << spec.value(spec_field::Opcode) + QStringLiteral(": ") + text;
         }
         for (auto it = BlockCatalog::menus().cbegin(); it != BlockCatalog::menus().cend(); ++it) {
             for (const QString &entry : it.value()) {
                 const QString text = TRText::instance()->text(entry);
-                if (hasHan(text))
+                if (!foreignTo(text).isEmpty())
                     mixed << it.key() + QStringLiteral(" menu: ") + text;
             }
         }
@@ -100,30 +78,7 @@ private slots:
     void cleanupTestCase() { delete m_window; }
 
 private:
-    static void collect(QWidget *p_window, QStringList &p_mixed)
-    {
-        const auto note = [&p_mixed](const QObject *p_object, const QString &p_text) {
-            if (hasHan(p_text))
-                p_mixed << QStringLiteral("%1 \"%2\": %3").arg(QString::fromLatin1(p_object->metaObject()->className()),
-                                                              p_object->objectName(), p_text);
-        };
-        note(p_window, p_window->windowTitle());
-        for (QWidget *widget : p_window->findChildren<QWidget *>()) {
-            if (!widget->isVisible())
-                continue;
-            note(widget, widget->toolTip());
-            if (auto *label = qobject_cast<QLabel *>(widget))
-                note(label, label->text());
-            if (auto *button = qobject_cast<QAbstractButton *>(widget))
-                note(button, button->text());
-        }
-        for (QMenu *menu : p_window->findChildren<QMenu *>()) {
-            note(menu, menu->title());
-            for (QAction *action : menu->actions())
-                note(action, action->text());
-        }
-        p_mixed.removeDuplicates();
-    }
+    static void collect(QWidget *p_window, QStringList &p_mixed) { p_mixed = languagecheck::foreignTexts(p_window); }
 
     MainWindow *m_window = nullptr;
 };
@@ -133,6 +88,7 @@ int main(int argc, char **argv)
     TestHome home;
     Application app(argc, argv);
     startup::setApplicationIdentity();
+    languagecheck::chooseLanguageUnderTest();
     startup::initServices();
     TestLanguages test;
     const int result = QTest::qExec(&test, argc, argv);

@@ -1,22 +1,34 @@
+#include "../common/languagecheck.h"
 #include "../common/testhome.h"
 #include "../common/windowcheck.h"
+#include "../pickers/pickertestsupport.h"
 
 #include "aboutdialog.h"
 #include "bluetoothdialog.h"
 #include "builddialog.h"
 #include "chartbar.h"
+#include "chartview.h"
+#include "colorpicker.h"
 #include "codeeditview.h"
 #include "controllerdialog.h"
 #include "debugview.h"
 #include "gotodialog.h"
 #include "humaneditor.h"
 #include "kflashdialog.h"
+#include "language.h"
+#include "led9colorpicker.h"
+#include "ledemotionpicker.h"
+#include "ledmatrixeditor.h"
+#include "ledsymbolpicker.h"
 #include "makevariable.h"
 #include "procedurespeceditor.h"
 #include "pythoneditview.h"
 #include "replacedialog.h"
 #include "searchdialog.h"
+#include "toolbox.h"
+#include "zvbutton.h"
 #include "toolsdialog.h"
+#include "zoombuttons.h"
 #include "appresources.h"
 #include "application.h"
 #include "commonhelper.h"
@@ -30,6 +42,7 @@
 #include "trtext.h"
 #include "upgradedialog.h"
 
+#include <QGraphicsView>
 #include <QtTest>
 
 #include <functional>
@@ -51,6 +64,13 @@ private slots:
         Config::setString(QStringLiteral("upgrade.hotfix_resource_url"), QStringLiteral("http://127.0.0.1:9"));
         initAppResources();
         CommonHelper::loadStyleSheet(QStringLiteral(":/style-outside-school.qss"));
+        QCOMPARE(Language::instance()->languageId(), languagecheck::languageUnderTest());
+        // A download dialog waiting for its controller keeps waiting while it is looked at.
+        buildDialog::Timings timings;
+        timings.probeMs = 3600 * 1000;
+        timings.pollInterval = 3600 * 1000;
+        buildDialog::setDefaultTimings(timings);
+        buildDialog::setPortLister([] { return QStringList(); });
     }
 
     void dialogs_data()
@@ -78,6 +98,39 @@ private slots:
         });
         QTest::newRow("controller chooser") << shown<ControllerDialog>();
         QTest::newRow("download") << shown<buildDialog>();
+        // The download dialog in each state a pupil meets.
+        QTest::newRow("download compiling") << download(1, [](buildDialog *p_dialog) { p_dialog->showCompiling(); });
+        QTest::newRow("download compile failed") << download(1, [](buildDialog *p_dialog) {
+            p_dialog->showCompiling();
+            p_dialog->OnBuildEnd(2, QProcess::NormalExit);
+        });
+        QTest::newRow("download name refused") << download(1, [](buildDialog *p_dialog) {
+            p_dialog->startBuild(QStringLiteral("no name!"), QStringLiteral("int main(void) { return 0; }"), 1);
+        });
+        QTest::newRow("download no controller") << download(1, [](buildDialog *p_dialog) {
+            p_dialog->startBuild(QStringLiteral("demo"), QStringLiteral("int main(void) { return 0; }"), 1);
+        });
+        QTest::newRow("download connecting") << download(19, [](buildDialog *p_dialog) {
+            p_dialog->startBuild(QStringLiteral("demo"), QStringLiteral("int main(void) { return 0; }"), 1);
+        });
+        QTest::newRow("download connect failed") << download(1, [](buildDialog *p_dialog) {
+            p_dialog->showCompiling();
+            p_dialog->onConnectCompleted(false);
+        });
+        QTest::newRow("download sending") << download(1, [](buildDialog *p_dialog) {
+            p_dialog->showCompiling();
+            p_dialog->onConnectCompleted(true);
+            p_dialog->onTxFileProgress(40);
+        });
+        QTest::newRow("download done") << download(1, [](buildDialog *p_dialog) {
+            p_dialog->showCompiling();
+            p_dialog->onFileSendCompleted(false, QString());
+        });
+        QTest::newRow("download failed") << download(1, [](buildDialog *p_dialog) {
+            p_dialog->showCompiling();
+            p_dialog->onDownloadCompleted(false);
+        });
+        QTest::newRow("firmware update") << download(1, [](buildDialog *p_dialog) { p_dialog->prepareFirmwareUpgrade(); });
         QTest::newRow("tools") << shown<ToolsDialog>();
         QTest::newRow("vision module flashing") << shown<KFlashDialog>();
         QTest::newRow("new variable") << shown<MakeVariable>();
@@ -96,16 +149,31 @@ private slots:
             bar->show();
             return bar;
         });
+        QTest::newRow("chart") << WindowFactory([] {
+            auto *chart = new ChartView(nullptr);
+            chart->setTitle(QStringLiteral("P1"));
+            for (float value : {10.0f, 40.0f, 25.0f, 70.0f})
+                chart->appendValue(value);
+            chart->refresh();
+            chart->resize(500, 400); // as the chart bar opens it
+            chart->show();
+            return chart;
+        });
         QTest::newRow("C editor") << editor<codeEditView>(QStringLiteral("int main(void)\n{\n    return 0;\n}\n"));
         QTest::newRow("Python editor") << editor<pythonEditView>(QStringLiteral("import Halcyon\nprint(1)\n"));
         QTest::newRow("find") << shown<searchDialog>();
         QTest::newRow("replace") << shown<replaceDialog>();
         QTest::newRow("go to line") << shown<gotoDialog>();
-        QTest::newRow("humanoid editor") << WindowFactory([] {
-            auto *editor = new HumanEditor(nullptr);
-            editor->showMaximized(); // a page of the maximised main window
-            return editor;
-        });
+        // Types 4 and 14 edit servos in a table, type 20 on the body picture.
+        for (int type : {4, 14, 20}) {
+            QTest::newRow(qPrintable(QStringLiteral("humanoid editor type %1").arg(type))) << WindowFactory([type] {
+                CommonHelper::instance()->setControllerType(type, false);
+                auto *editor = new HumanEditor(nullptr);
+                editor->showMaximized(); // a page of the maximised main window
+                return editor;
+            });
+        }
+
         QTest::newRow("about") << WindowFactory([] {
             auto *dialog = new aboutDialog;
             dialog->show();
@@ -146,9 +214,198 @@ private slots:
     void dialogs()
     {
         QFETCH(WindowFactory, open);
+        const int type = CommonHelper::instance()->controllerType();
         QScopedPointer<QWidget> window(open());
         QVERIFY(QTest::qWaitForWindowExposed(window.data()));
         check(window.data(), QString::fromUtf8(QTest::currentDataTag()).replace(' ', '-'));
+        window.reset();
+        CommonHelper::instance()->setControllerType(type, false);
+    }
+
+    // The main window's servo page: the humanoid editor of type 20, the multi-servo editor of the others.
+    void actionEditorPage_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("multi-servo editor") << 1;
+        QTest::newRow("humanoid editor page type 20") << 20;
+    }
+    void actionEditorPage()
+    {
+        QFETCH(int, type);
+        openMainWindow();
+        CommonHelper::instance()->setControllerType(type, true);
+        QTest::qWait(200);
+        m_window->switchCentralWidget(2);
+        QTest::qWait(200);
+        check(m_window, QString::fromUtf8(QTest::currentDataTag()).replace(' ', '-'));
+        m_window->switchCentralWidget(1);
+    }
+
+    // The pop-ups a block's slot opens on the canvas: colour, palette, emoticon and symbol pickers.
+    void pickers_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("opcode");
+        QTest::addColumn<QJsonArray>("args");
+        QTest::addColumn<int>("slot");
+        QTest::newRow("colour picker") << 1 << "action_color_led" << QJsonArray{"2", "#00FF00"} << 1;
+        QTest::newRow("nine colour picker") << 1 << "action_light_9_color_pro" << QJsonArray{"2", "#FFFFFF"} << 1;
+        QTest::newRow("controller light picker") << 1 << "action_main_light_d4" << QJsonArray{"#FFFFFF"} << 0;
+        QTest::newRow("emoticon picker") << 1 << "action_led_emoticon_so" << QJsonArray{"k_emoticon_eye", "1", "2"} << 0;
+        QTest::newRow("symbol picker") << 1 << "action_led_symbol_pro" << QJsonArray{"1", "2"} << 0;
+    }
+    void pickers()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, opcode);
+        QFETCH(QJsonArray, args);
+        QFETCH(int, slot);
+        openMainWindow();
+        CommonHelper::instance()->setControllerType(type, true);
+        QTest::qWait(100);
+        ScriptsPane *canvas = m_window->canvas();
+        QVERIFY(canvas->loadProject(oneBlockProgram(pickerBlock(opcode, 2, args))));
+        BlockArgBase *arg = argOf(2, slot);
+        QVERIFY(arg);
+        canvas->ensureVisible(arg->block());
+        QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          canvas->mapFromScene(arg->mapToScene(arg->boundingRect().center())));
+        QGraphicsItem *picker = openPicker();
+        QVERIFY(picker);
+        QTRY_VERIFY(picker->isVisible());
+        QTest::qWait(300); // a picker may fade in
+        const QImage shot = windowcheck::grab(m_window);
+        const QString name = QString::fromUtf8(QTest::currentDataTag()).replace(' ', '-');
+        const QString path = windowcheck::save(shot, pictureName(name));
+        // The pop-up itself: painted, not black, on the main window.
+        const QRect onView = canvas->mapFromScene(picker->sceneBoundingRect()).boundingRect();
+        const QRect area(canvas->viewport()->mapTo(m_window, onView.topLeft()), onView.size());
+        const QImage popup = shot.copy(area.intersected(shot.rect()));
+        QVERIFY2(!popup.isNull() && !windowcheck::oneColour(popup, popup.rect()), qPrintable(path + ": the pop-up shows nothing"));
+        QVERIFY2(windowcheck::blackShare(popup) < 0.25, qPrintable(path + ": the pop-up is black"));
+        QStringList problems = windowcheck::problems(m_window, shot);
+        problems << languagecheck::foreignTexts(m_window);
+        QVERIFY2(problems.isEmpty(), qPrintable(path + QStringLiteral(":\n  ") + problems.join(QStringLiteral("\n  "))));
+        LedEmotionPicker::closeAll();
+        LedSymbolPicker::closeAll();
+        ColorPicker::closeAll();
+        color_picker::Led9ColorPicker::closeAll();
+    }
+
+    // The LED matrix editor a custom LED block opens, as the pupil's click opens it (modal).
+    void ledMatrixEditor()
+    {
+        openMainWindow();
+        CommonHelper::instance()->setControllerType(1, true);
+        QTest::qWait(100);
+        ScriptsPane *canvas = m_window->canvas();
+        QVERIFY(canvas->loadProject(oneBlockProgram(
+            pickerBlock(QStringLiteral("action_led_custom_pro"), 2, {QStringLiteral("0x0,0x66,0x66,0x0,0x0,0x81,0x42,0x3c"), "2"}))));
+        BlockArgBase *arg = argOf(2, 0);
+        QVERIFY(arg);
+        bool looked = false;
+        QTimer::singleShot(0, [&looked] {
+            auto *editor = qobject_cast<LedMatrixEditor *>(QApplication::activeModalWidget());
+            if (!editor)
+                return;
+            looked = true;
+            (void)QTest::qWaitForWindowExposed(editor);
+            check(editor, QStringLiteral("LED-matrix-editor"));
+            editor->reject();
+        });
+        QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          canvas->mapFromScene(arg->mapToScene(arg->boundingRect().center())));
+        QTRY_VERIFY(looked);
+    }
+
+    // The debug, chart and servo panels open in a row left of the zoom strip, 20 px apart and
+    // top-aligned with it, on the studio's window, whether it is maximised, restored or moved.
+    void panelsBesideTheZoomStrip()
+    {
+        openMainWindow();
+        CommonHelper::instance()->setControllerType(19, true);
+        QTest::qWait(200);
+        ScriptsPane *canvas = m_window->canvas();
+        ToolBox *box = canvas->toolBox();
+        auto *zoom = canvas->findChild<ZoomButtons *>();
+        QVERIFY(box && zoom);
+        QTRY_VERIFY(box->isVisible());
+        const QList<zvButton *> buttons = box->findChildren<zvButton *>();
+        QVERIFY(buttons.size() >= 2);
+        const QRect screen = m_window->screen()->availableGeometry();
+
+        const auto openAll = [&] {
+            for (zvButton *button : buttons) {
+                if (button->isVisible())
+                    QTest::mouseClick(button, Qt::LeftButton);
+                QTest::qWait(400); // the panel's opening animation
+            }
+        };
+        const auto openPanels = [&] {
+            QList<QWidget *> panels;
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (top != m_window && top->isVisible() && (top->inherits("DebugView") || top->inherits("ChartBar")
+                                                              || top->inherits("zvDialog")))
+                    panels << top;
+            }
+            std::sort(panels.begin(), panels.end(), [](QWidget *a, QWidget *b) { return a->x() > b->x(); });
+            return panels;
+        };
+        const auto inRow = [&](const QString &p_how) {
+            const QList<QWidget *> panels = openPanels();
+            const QRect strip(zoom->mapToGlobal(QPoint(0, 0)), zoom->size());
+            QStringList wrong;
+            if (panels.size() < 2)
+                wrong << QStringLiteral("%1 panels open").arg(panels.size());
+            int right = strip.left() - 20;
+            for (QWidget *panel : panels) {
+                const QRect at = panel->geometry();
+                if (at.top() != strip.top())
+                    wrong << QStringLiteral("%1 top %2, strip top %3").arg(panel->metaObject()->className()).arg(at.top()).arg(strip.top());
+                if (at.right() + 1 != right)
+                    wrong << QStringLiteral("%1 right edge %2, expected %3").arg(panel->metaObject()->className()).arg(at.right() + 1).arg(right);
+                if (!screen.contains(at))
+                    wrong << QStringLiteral("%1 off the screen").arg(panel->metaObject()->className());
+                if (!m_window->frameGeometry().contains(at))
+                    wrong << QStringLiteral("%1 off the studio's window").arg(panel->metaObject()->className());
+                right = at.left() - 20;
+            }
+            const QString name = QStringLiteral("panels-") + p_how;
+            windowcheck::save(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), pictureName(name));
+            return wrong.isEmpty() ? QString() : p_how + QStringLiteral(": ") + wrong.join(QStringLiteral("; "));
+        };
+        const auto closeAll = [&] {
+            for (QWidget *panel : openPanels())
+                panel->hide();
+            QTest::qWait(200);
+        };
+
+        m_window->showMaximized();
+        QTest::qWait(600);
+        openAll();
+        QString wrong = inRow(QStringLiteral("maximised"));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        closeAll();
+
+        m_window->showNormal();
+        m_window->setGeometry(screen.left() + 120, screen.top() + 80, 1200, 800);
+        QTest::qWait(600);
+        openAll();
+        wrong = inRow(QStringLiteral("restored"));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+        // The open panels go with the window.
+        m_window->move(m_window->pos() + QPoint(150, 60));
+        QTest::qWait(600);
+        wrong = inRow(QStringLiteral("moved"));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        closeAll();
+        openAll();
+        wrong = inRow(QStringLiteral("moved-reopened"));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        closeAll();
+        m_window->showMaximized();
+        QTest::qWait(300);
     }
 
     void cleanupTestCase() { delete m_window; }
@@ -174,6 +431,31 @@ private:
         };
     }
 
+    // A download dialog of controller type p_type brought to one state.
+    static WindowFactory download(int p_type, const std::function<void(buildDialog *)> &p_state)
+    {
+        return [p_type, p_state] {
+            CommonHelper::instance()->setControllerType(p_type, false);
+            auto *dialog = new buildDialog(nullptr);
+            p_state(dialog);
+            dialog->show();
+            return dialog;
+        };
+    }
+
+    static QGraphicsItem *openPicker()
+    {
+        if (QGraphicsItem *picker = ColorPicker::openPickers().value(0))
+            return picker;
+        if (QGraphicsItem *picker = LedEmotionPicker::openPickers().value(0))
+            return picker;
+        if (QGraphicsItem *picker = LedSymbolPicker::openPickers().value(0))
+            return picker;
+        return color_picker::Led9ColorPicker::openPickers().value(0);
+    }
+
+    static QString pictureName(const QString &p_window) { return languagecheck::languageName() + QLatin1Char('-') + p_window; }
+
     template<typename Window>
     static WindowFactory shown()
     {
@@ -187,8 +469,9 @@ private:
     static void check(QWidget *p_window, const QString &p_name)
     {
         const QImage shot = windowcheck::grab(p_window);
-        const QString path = windowcheck::save(shot, p_name);
-        const QStringList problems = windowcheck::problems(p_window, shot);
+        const QString path = windowcheck::save(shot, pictureName(p_name));
+        QStringList problems = windowcheck::problems(p_window, shot);
+        problems << languagecheck::foreignTexts(p_window);
         QVERIFY2(problems.isEmpty(), qPrintable(path + QStringLiteral(":\n  ") + problems.join(QStringLiteral("\n  "))));
     }
 
@@ -200,6 +483,7 @@ int main(int argc, char **argv)
     TestHome home;
     Application app(argc, argv);
     startup::setApplicationIdentity();
+    languagecheck::chooseLanguageUnderTest();
     startup::initServices();
     TestWindows test;
     const int result = QTest::qExec(&test, argc, argv);

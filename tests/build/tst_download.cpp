@@ -271,14 +271,26 @@ private slots:
         QCOMPARE(shown, QString::fromUtf8("未检测到控制器.请确保控制器已通过USB线连接至电脑,并且控制器灯处于白色常亮状态."));
     }
 
+    // The code editors' message says the errors are in their output pane.
+    void compileErrorsListed_data()
+    {
+        QTest::addColumn<bool>("inOutputPane");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("blocks") << false << QString::fromUtf8("编译失败！");
+        QTest::newRow("code editor") << true << QString::fromUtf8("编译失败！\n错误列在代码下方的输出窗口中。");
+    }
     void compileErrorsListed()
     {
+        QFETCH(bool, inOutputPane);
+        QFETCH(QString, message);
         CommonHelper::instance()->setControllerType(5, false);
         qputenv("FAKE_MAKE_MODE", "fail");
         buildDialog dialog;
+        dialog.setErrorsInOutputPane(inOutputPane);
         dialog.startBuild("abc", "int main(", 0);
         QTRY_COMPARE_WITH_TIMEOUT(dialog.outcome(), buildDialog::Outcome::Failed, 10000);
         QCOMPARE(dialog.compileErrors(), QStringList{"3:5: error: 'x' undeclared"});
+        QCOMPARE(dialog.messageText(), message);
     }
 
     void unwritableProgramIsNotBuilt()

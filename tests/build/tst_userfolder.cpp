@@ -147,6 +147,42 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(SerialPort::instance()->isOpen(), 5000);
     }
 
+    // A listed port the user may not open: the dialog names it and the dialout group once,
+    // and goes on trying (the user may be added to the group and plug in again).
+    void refusedSerialPortIsNamedOnce()
+    {
+        if (geteuid() == 0)
+            QSKIP("root opens any port: CTest runs this as pupil");
+        CommonHelper::instance()->setControllerType(19, false);
+        QTemporaryDir dir;
+        const QString port = dir.filePath("ttyS0");
+        QFile node(port);
+        QVERIFY(node.open(QIODevice::WriteOnly));
+        node.close();
+        QVERIFY(node.setPermissions({}));
+        int listed = 0;
+        buildDialog::setPortLister([&] { ++listed; return QStringList{port}; });
+        static int told = 0;
+        told = 0;
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType p_type, const QMessageLogContext &, const QString &p_text) {
+            if (p_type == QtWarningMsg && p_text.startsWith(QLatin1String("no permission to open")))
+                ++told;
+        });
+        auto restore = qScopeGuard([&] {
+            qInstallMessageHandler(previous);
+            buildDialog::setPortLister([] { return SerialPort::portNames(); });
+        });
+
+        buildDialog dialog;
+        dialog.startBuild("P2", QString::fromUtf8(kProgram), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(listed >= 4, 10000);
+        QCOMPARE(dialog.outcome(), buildDialog::Outcome::Pending);
+        QCOMPARE(dialog.messageText(),
+                 QString::fromUtf8("没有权限打开串口 %1。\n请把您的用户加入 dialout 组（sudo usermod -aG dialout $USER），然后注销并重新登录。")
+                     .arg(port));
+        QCOMPARE(told, 1);
+    }
+
     // A build that fails for another reason than the program shows make's own words.
     void missingCompilerIsNamed()
     {

@@ -4,6 +4,7 @@
 // and no compositor): what the server shows, not what the widgets believe they painted.
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -14,11 +15,14 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 #include <QStringList>
 #include <QTest>
+#include <QScrollBar>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace windowcheck {
@@ -60,6 +64,25 @@ inline QString describe(const QWidget *p_widget)
         .arg(QString::fromLatin1(p_widget->metaObject()->className()), p_widget->objectName(), text.left(40));
 }
 
+// Whether a scroll area's viewport holds the widget: what it cuts off is scrolled away.
+inline bool insideScrolledArea(const QWidget *p_widget)
+{
+    for (const QWidget *parent = p_widget->parentWidget(); parent && !parent->isWindow(); parent = parent->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea *>(parent))
+            return true;
+    }
+    return false;
+}
+
+inline bool hasWords(const QWidget *p_widget)
+{
+    if (auto *label = qobject_cast<const QLabel *>(p_widget))
+        return !label->text().isEmpty();
+    if (auto *button = qobject_cast<const QAbstractButton *>(p_widget))
+        return !button->text().isEmpty();
+    return false;
+}
+
 inline bool oneColour(const QImage &p_image, const QRect &p_rect)
 {
     const QRect area = p_rect.intersected(p_image.rect());
@@ -95,6 +118,11 @@ inline bool drawsSomething(const QAbstractButton *p_button)
         return true;
     if (p_button->styleSheet().contains(QStringLiteral("image")))
         return true;
+    // A picture widget laid on the button (a drawing over a round button).
+    for (const QWidget *child : p_button->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible())
+            return true;
+    }
     // A rule of the application's style sheet that gives the button a picture.
     const QString name = p_button->objectName();
     if (name.isEmpty() || !qApp)
@@ -107,6 +135,20 @@ inline bool drawsSomething(const QAbstractButton *p_button)
             return true;
     }
     return false;
+}
+
+// The widest left and right padding a button's own style sheet gives it in any state.
+inline int styledPadding(const QWidget *p_widget)
+{
+    static const QRegularExpression padding(QStringLiteral("padding-(left|right)\\s*:\\s*(\\d+)px"));
+    int left = 0;
+    int right = 0;
+    for (auto match = padding.globalMatch(p_widget->styleSheet()); match.hasNext();) {
+        const QRegularExpressionMatch one = match.next();
+        int &side = one.captured(1) == QLatin1String("left") ? left : right;
+        side = qMax(side, one.captured(2).toInt());
+    }
+    return left + right;
 }
 
 inline int textWidth(const QWidget *p_widget, QString p_text)
@@ -170,15 +212,27 @@ inline QStringList problems(QWidget *p_window, const QImage &p_shot)
     for (QWidget *widget : widgets) {
         if (!widget->isVisible() || widget->window() != p_window || widget->width() < 6 || widget->height() < 6)
             continue;
-        // Only the part its parents let show (a row scrolled half out of its list shows less).
+        // Only the part its parents let show: a row scrolled half out of its list shows less, but
+        // a label or button its own frame cuts off is clipped.
         const QRect shownPart = widget->visibleRegion().boundingRect();
-        if (shownPart.width() < widget->width() || shownPart.height() < widget->height())
+        if (shownPart.width() < widget->width() || shownPart.height() < widget->height()) {
+            if (!insideScrolledArea(widget) && !widget->visibleRegion().isEmpty() && hasWords(widget))
+                found << describe(widget) + QStringLiteral(": cut off by its parent (%1 x %2 of %3 x %4 shown)")
+                                                .arg(shownPart.width()).arg(shownPart.height())
+                                                .arg(widget->width()).arg(widget->height());
             continue;
+        }
         const QRect rect(widget->mapTo(p_window, QPoint(0, 0)), widget->size());
         if (!p_window->rect().contains(rect.center()))
             continue;
-        if (auto *label = qobject_cast<QLabel *>(widget)) {
-            const bool hasPicture = label->pixmap() && !label->pixmap()->isNull();
+        if (auto *edit = qobject_cast<QTextEdit *>(widget)) {
+            // A message shown in a text box (read-only, not selectable) fits without scrolling.
+            if (edit->isReadOnly() && edit->textInteractionFlags() == Qt::NoTextInteraction
+                && edit->verticalScrollBar()->isVisible())
+                found << describe(widget) + QStringLiteral(": message does not fit ('%1')")
+                                                .arg(edit->toPlainText().left(40));
+        } else if (auto *label = qobject_cast<QLabel *>(widget)) {
+            const bool hasPicture = !label->pixmap(Qt::ReturnByValue).isNull();
             const QString text = label->text();
             if (text.isEmpty() && !hasPicture)
                 continue;
@@ -189,13 +243,17 @@ inline QStringList problems(QWidget *p_window, const QImage &p_shot)
                 found << describe(widget) + QStringLiteral(": text clipped (%1 px in %2)")
                                                 .arg(textWidth(label, text)).arg(label->contentsRect().width());
         } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
-            // A disabled control may be drawn faint on purpose.
-            if (!drawsSomething(button) || !button->isEnabled())
+            if (!drawsSomething(button)) {
+                // A button with no words, icon or picture is an empty box to a pupil.
+                if (button->isEnabled() && !button->isCheckable() && button->width() >= 12 && button->height() >= 12)
+                    found << describe(widget) + QStringLiteral(": nothing on it");
                 continue;
-            if (oneColour(p_shot, rect))
+            }
+            // A disabled control may be drawn faint on purpose, but its words still fit.
+            if (button->isEnabled() && oneColour(p_shot, rect))
                 found << describe(widget) + QStringLiteral(": blank");
             if (!button->text().isEmpty()) {
-                int room = button->contentsRect().width();
+                int room = button->contentsRect().width() - styledPadding(button);
                 if (!button->icon().isNull())
                     room -= button->iconSize().width() + 4;
                 if (qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button))

@@ -9,10 +9,13 @@
 #include <QHBoxLayout>
 #include <QMoveEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <QSvgWidget>
 #include <QVBoxLayout>
 #include <QtDebug>
+
+#include <algorithm>
 
 namespace {
 const char kPanelProperty[] = "PropertyName_Tool";
@@ -130,19 +133,50 @@ QPoint ToolBox::panelPosition(QWidget *p_panel)
         if (other != p_panel && other->isVisible())
             x -= other->width() + 20;
     }
-    QPoint place(x, anchor.top());
-    if (p_panel->isWindow()) {
-        // Kept on the studio's screen, whatever room the window leaves beside the strip.
-        QScreen *screen = QGuiApplication::screenAt(anchor.center());
-        if (!screen && window()->windowHandle())
-            screen = window()->windowHandle()->screen();
-        if (screen) {
-            const QRect room = screen->availableGeometry();
-            place.setX(qBound(room.left(), place.x(), qMax(room.left(), room.right() + 1 - p_panel->width())));
-            place.setY(qBound(room.top(), place.y(), qMax(room.top(), room.bottom() + 1 - p_panel->height())));
-        }
+    return keptOnScreen(p_panel, QPoint(x, anchor.top()), anchor);
+}
+
+QPoint ToolBox::keptOnScreen(QWidget *p_panel, QPoint p_place, const QRect &p_anchor)
+{
+    if (!p_panel->isWindow())
+        return p_place;
+    // Kept on the studio's screen, whatever room the window leaves beside the strip.
+    QScreen *screen = QGuiApplication::screenAt(p_anchor.center());
+    if (!screen && window()->windowHandle())
+        screen = window()->windowHandle()->screen();
+    if (screen) {
+        const QRect room = screen->availableGeometry();
+        p_place.setX(qBound(room.left(), p_place.x(), qMax(room.left(), room.right() + 1 - p_panel->width())));
+        p_place.setY(qBound(room.top(), p_place.y(), qMax(room.top(), room.bottom() + 1 - p_panel->height())));
     }
-    return place;
+    return p_place;
+}
+
+void ToolBox::replacePanels()
+{
+    // The window changed size (maximised, restored): the strip is elsewhere. The open panels
+    // line up beside it again in the order they stand; the closed ones find their place anew.
+    QList<QWidget *> open;
+    for (QWidget *panel : m_panels.keys()) {
+        if (!panel->isWindow())
+            continue;
+        if (panel->isVisible())
+            open << panel;
+        else if (auto *dialog = qobject_cast<zvDialog *>(panel))
+            dialog->setHomeGeometry(zvDialog::kUnsetPoint, dialog->homeSize());
+    }
+    if (open.isEmpty())
+        return;
+    std::sort(open.begin(), open.end(), [](QWidget *p_a, QWidget *p_b) { return p_a->x() > p_b->x(); });
+    const QRect anchor = anchorGeometryFor(open.first());
+    int x = anchor.left();
+    for (QWidget *panel : open) {
+        x -= panel->width() + 20;
+        const QPoint place = keptOnScreen(panel, QPoint(x, anchor.top()), anchor);
+        panel->move(place);
+        if (auto *dialog = qobject_cast<zvDialog *>(panel))
+            dialog->setHomeGeometry(place, dialog->homeSize().isValid() ? dialog->homeSize() : panel->size());
+    }
 }
 
 void ToolBox::followWindow()
@@ -158,7 +192,10 @@ void ToolBox::followWindow()
 
 bool ToolBox::eventFilter(QObject *p_watched, QEvent *p_event)
 {
-    if (p_watched == m_followedWindow && p_event->type() == QEvent::Move) {
+    if (p_watched == m_followedWindow && (p_event->type() == QEvent::Resize || p_event->type() == QEvent::WindowStateChange)) {
+        // The window lays the strip out after this event.
+        QTimer::singleShot(0, this, &ToolBox::replacePanels);
+    } else if (p_watched == m_followedWindow && p_event->type() == QEvent::Move) {
         // Open panels and the places panels reopen at move with the studio's window.
         const auto *move = static_cast<QMoveEvent *>(p_event);
         const QPoint delta = move->pos() - move->oldPos();

@@ -56,6 +56,8 @@ private:
     // The strip's rectangle where the panel is placed: on the screen for a tool window.
     QRect anchorGeometryFor(QWidget *p_panel) const;
     void followWindow();
+    QPoint keptOnScreen(QWidget *p_panel, QPoint p_place, const QRect &p_anchor);
+    void replacePanels();
     void takeHidePoint(QWidget *p_dialog);
 
     QMap<QWidget *, Entry> m_panels;

@@ -3733,6 +3733,18 @@
 <context>
     <name>buildDialog</name>
     <message>
+        <source>错误列在代码下方的输出窗口中。</source>
+        <translation>The errors are listed in the output pane below the code.</translation>
+    </message>
+    <message>
+        <source>没有权限打开串口 %1。</source>
+        <translation>You may not open the serial port %1.</translation>
+    </message>
+    <message>
+        <source>请把您的用户加入 dialout 组（sudo usermod -aG dialout $USER），然后注销并重新登录。</source>
+        <translation>Add your user to the dialout group (sudo usermod -aG dialout $USER), then log out and back in.</translation>
+    </message>
+    <message>
         <source>程序名只能由最多6个英文字母和数字组成</source>
         <translation>The program name may hold at most 6 letters (A-Z, a-z) and digits</translation>
     </message>

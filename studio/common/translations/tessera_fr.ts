@@ -3733,6 +3733,18 @@
 <context>
     <name>buildDialog</name>
     <message>
+        <source>错误列在代码下方的输出窗口中。</source>
+        <translation>Les erreurs sont listées dans le volet de sortie sous le code.</translation>
+    </message>
+    <message>
+        <source>没有权限打开串口 %1。</source>
+        <translation>Vous n&apos;avez pas le droit d&apos;ouvrir le port série %1.</translation>
+    </message>
+    <message>
+        <source>请把您的用户加入 dialout 组（sudo usermod -aG dialout $USER），然后注销并重新登录。</source>
+        <translation>Ajoutez votre utilisateur au groupe dialout (sudo usermod -aG dialout $USER), puis fermez la session et reconnectez-vous.</translation>
+    </message>
+    <message>
         <source>程序名只能由最多6个英文字母和数字组成</source>
         <translation>Le nom du programme ne peut contenir que 6 lettres (A-Z, a-z) et chiffres au plus</translation>
     </message>

@@ -3528,6 +3528,18 @@
 <context>
     <name>buildDialog</name>
     <message>
+        <source>错误列在代码下方的输出窗口中。</source>
+        <translation>エラーはコードの下の出力ウィンドウに表示されています。</translation>
+    </message>
+    <message>
+        <source>没有权限打开串口 %1。</source>
+        <translation>シリアルポート %1 を開く権限がありません。</translation>
+    </message>
+    <message>
+        <source>请把您的用户加入 dialout 组（sudo usermod -aG dialout $USER），然后注销并重新登录。</source>
+        <translation>ユーザーを dialout グループに追加し（sudo usermod -aG dialout $USER）、ログアウトしてから再度ログインしてください。</translation>
+    </message>
+    <message>
         <source>下载</source>
         <translation type="unfinished"></translation>
     </message>

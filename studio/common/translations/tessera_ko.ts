@@ -3733,6 +3733,18 @@
 <context>
     <name>buildDialog</name>
     <message>
+        <source>错误列在代码下方的输出窗口中。</source>
+        <translation>오류는 코드 아래의 출력 창에 나와 있습니다.</translation>
+    </message>
+    <message>
+        <source>没有权限打开串口 %1。</source>
+        <translation>직렬 포트 %1을(를) 열 권한이 없습니다.</translation>
+    </message>
+    <message>
+        <source>请把您的用户加入 dialout 组（sudo usermod -aG dialout $USER），然后注销并重新登录。</source>
+        <translation>사용자를 dialout 그룹에 추가한 다음(sudo usermod -aG dialout $USER) 로그아웃했다가 다시 로그인하세요.</translation>
+    </message>
+    <message>
         <source>程序名只能由最多6个英文字母和数字组成</source>
         <translation>프로그램 이름은 영문자(A-Z, a-z)와 숫자로 최대 6자까지만 쓸 수 있습니다</translation>
     </message>

@@ -3733,6 +3733,18 @@
 <context>
     <name>buildDialog</name>
     <message>
+        <source>错误列在代码下方的输出窗口中。</source>
+        <translation>錯誤列在程式碼下方的輸出視窗中。</translation>
+    </message>
+    <message>
+        <source>没有权限打开串口 %1。</source>
+        <translation>沒有權限開啟序列埠 %1。</translation>
+    </message>
+    <message>
+        <source>请把您的用户加入 dialout 组（sudo usermod -aG dialout $USER），然后注销并重新登录。</source>
+        <translation>請把您的使用者加入 dialout 群組（sudo usermod -aG dialout $USER），然後登出並重新登入。</translation>
+    </message>
+    <message>
         <source>程序名只能由最多6个英文字母和数字组成</source>
         <translation>程序名只能由最多6個英文字母和數字組成</translation>
     </message>

@@ -87,10 +87,14 @@ QWidget *MainWidget::createToolBar()
     auto addButton = [bar, layout](const char *p_name, const QString &p_text) {
         auto *button = new QPushButton(bar);
         button->setObjectName(QLatin1String(p_name));
-        // The style sheet gives the icons; the text keeps a command readable without them.
-        button->setText(p_text);
+        // The studio's tool-bar buttons (ZWToolBar_*) show the style sheet's pictures and say
+        // what they do in their tool tip; the others are words.
         button->setToolTip(p_text);
         button->setFixedWidth(68);
+        if (!QLatin1String(p_name).startsWith(QLatin1String("ZWToolBar_"))) {
+            button->setText(p_text);
+            button->setFixedWidth(qMax(68, button->fontMetrics().horizontalAdvance(p_text) + 12));
+        }
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         layout->addWidget(button);
         return button;
