@@ -106,6 +106,28 @@ void BlockArgBase::setFieldText(const QString &p_text)
     reportTextChanged();
 }
 
+void BlockArgBase::takeFirstText(const QString &p_text)
+{
+    if (m_field || !m_hasText || m_validator || m_reportTo || scene()) {
+        setFieldText(p_text);
+        reportTextChanged();
+        return;
+    }
+    m_text = p_text;
+    m_cursorPosition = 0;
+    m_value = p_text;
+    if (isNumberSlot())
+        takeNumberKind(p_text);
+    updateLayout();
+}
+
+void BlockArgBase::takeNumberKind(const QString &p_text)
+{
+    bool isNumber = false;
+    p_text.toDouble(&isNumber);
+    m_numberKind = (!p_text.isEmpty() && isNumber && !p_text.contains(QLatin1Char('.'))) ? 2 : 1;
+}
+
 void BlockArgBase::reportTextChanged()
 {
     if (m_reportTo)
@@ -335,11 +357,8 @@ void BlockArgBase::onTextFiledChanged()
             m_reportTo->argTextEdited(this, oldValue, oldCursor, text, m_cursorPosition);
         emit valueChanged(this, oldValue, oldCursor, text, m_cursorPosition);
     }
-    if (isNumberSlot()) {
-        bool isNumber = false;
-        text.toDouble(&isNumber);
-        m_numberKind = (!text.isEmpty() && isNumber && !text.contains(QLatin1Char('.'))) ? 2 : 1;
-    }
+    if (isNumberSlot())
+        takeNumberKind(text);
     updateLayout();
     if (m_editOutline && m_editOutline->isVisible()) {
         fitEditOutline();
