@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+
 BlockArgBase::BlockArgBase(const QString &, const QColor &, bool, const QString &, QGraphicsItem *p_parent)
     : QGraphicsObject(p_parent)
 {
@@ -123,6 +125,14 @@ void BlockArgBase::takeFirstText(const QString &p_text)
 
 void BlockArgBase::takeNumberKind(const QString &p_text)
 {
+    // A few digits, as most slots of a file hold, read as a whole number without converting.
+    constexpr int kShortDigits = 9;
+    if (!p_text.isEmpty() && p_text.size() <= kShortDigits
+        && std::all_of(p_text.cbegin(), p_text.cend(),
+                       [](QChar p_c) { return p_c >= QLatin1Char('0') && p_c <= QLatin1Char('9'); })) {
+        m_numberKind = 2;
+        return;
+    }
     bool isNumber = false;
     p_text.toDouble(&isNumber);
     m_numberKind = (!p_text.isEmpty() && isNumber && !p_text.contains(QLatin1Char('.'))) ? 2 : 1;
