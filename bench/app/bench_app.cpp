@@ -1,5 +1,8 @@
 #include "application.h"
 #include "mainwindow.h"
+#include "projectio.h"
+#include "sceneretirer.h"
+#include "scriptspane.h"
 #include "startup.h"
 
 #include <QStandardPaths>
@@ -8,18 +11,30 @@
 
 #include <benchmark/benchmark.h>
 
+#include "../bigprogram.h"
+
+namespace {
+
+bool s_servicesBuilt = false;
+
+void buildServices()
+{
+    if (s_servicesBuilt)
+        return;
+    startup::setApplicationIdentity();
+    startup::initServices();
+    s_servicesBuilt = true;
+}
+
+} // namespace
+
 // Start-up as main() runs it: services, then the main window shown maximised.
 // The services are process-wide and built once, so the first iteration carries
 // them; later iterations measure the window alone.
 static void BM_StartupToWindowShown(benchmark::State &p_state)
 {
-    static bool servicesBuilt = false;
     for (auto _ : p_state) {
-        if (!servicesBuilt) {
-            startup::setApplicationIdentity();
-            startup::initServices();
-            servicesBuilt = true;
-        }
+        buildServices();
         MainWindow *window = startup::createMainWindow();
         benchmark::DoNotOptimize(QTest::qWaitForWindowExposed(window));
         p_state.PauseTiming();
@@ -30,6 +45,50 @@ static void BM_StartupToWindowShown(benchmark::State &p_state)
 }
 BENCHMARK(BM_StartupToWindowShown)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupToWindowShown)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The open command as the user meets it: from the file dialog's accept of a 2,000-block
+// project, over one of the same size, to the window repainted with the code preview
+// shown and current and the palette refreshed. Between rounds the previous program's
+// items are deleted and the timers the open left are let run, off the clock.
+static void BM_OpenCommand_target_60ms_at_2000_blocks(benchmark::State &p_state)
+{
+    buildServices();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.zvj"));
+    if (!ProjectIO::zipProject(path, benchprogram::bigProgram(), ProjectIO::newActionDocument())) {
+        p_state.SkipWithError("the project was not written");
+        return;
+    }
+    MainWindow *window = startup::createMainWindow();
+    if (!QTest::qWaitForWindowExposed(window)) {
+        p_state.SkipWithError("the window was not shown");
+        delete window;
+        return;
+    }
+    window->showCodeView(1);
+    MainWindow::prompts().openFileName = [path] { return path; };
+    auto settle = [window] {
+        QTest::qWait(150);
+        window->canvas()->retirer().finish();
+        QCoreApplication::processEvents();
+    };
+    window->openScriptFile();
+    settle();
+    for (auto _ : p_state) {
+        p_state.PauseTiming();
+        settle();
+        p_state.ResumeTiming();
+        window->openScriptFile();
+        QCoreApplication::processEvents();
+    }
+    if (window->windowTitle().isEmpty() || window->codePreviewText().isEmpty())
+        p_state.SkipWithError("the project did not open");
+    MainWindow::prompts().openFileName = nullptr;
+    settle();
+    delete window;
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_OpenCommand_target_60ms_at_2000_blocks)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

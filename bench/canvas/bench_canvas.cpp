@@ -120,7 +120,7 @@ void perBlock(benchmark::State &p_state)
 // Opening a project over one of the same size, the view shown: the new items built,
 // laid out and painted, and the old program gone from the view, as the user waits
 // for it after "open".
-void BM_LoadReplacing_target_20ms_at_2000_blocks(benchmark::State &p_state)
+void BM_LoadReplacing_target_10ms_min_14ms_median_at_2000_blocks(benchmark::State &p_state)
 {
     Setup &s = setup();
     const QByteArray program = sizedProgram(p_state);
@@ -143,7 +143,7 @@ void BM_LoadReplacing_target_20ms_at_2000_blocks(benchmark::State &p_state)
     for (int i = 0; i < 4; ++i)
         QCoreApplication::processEvents();
 }
-BENCHMARK(BM_LoadReplacing_target_20ms_at_2000_blocks)
+BENCHMARK(BM_LoadReplacing_target_10ms_min_14ms_median_at_2000_blocks)
         ->ArgName("blocks")->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 // Deleting a program ("new project"): what the user waits for until the canvas

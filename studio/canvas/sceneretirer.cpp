@@ -41,6 +41,12 @@ void SceneRetirer::retire(QGraphicsScene *p_scene, QGraphicsItem *p_root)
         m_timer.start(kFirstTurnDelayMs);
 }
 
+void SceneRetirer::holdNextTurn()
+{
+    if (m_timer.isActive())
+        m_timer.start(kFirstTurnDelayMs);
+}
+
 void SceneRetirer::finish()
 {
     m_timer.stop();

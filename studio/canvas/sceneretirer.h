@@ -22,6 +22,9 @@ public:
     void retire(QGraphicsScene *p_scene, QGraphicsItem *p_root);
     // The scenes not yet deleted.
     int pending() const { return int(m_scenes.size()); }
+    // Waits the first turn's delay anew before the next turn: called once the program
+    // that replaced the old one is built, so that it is painted before any deleting.
+    void holdNextTurn();
     // Deletes everything still pending now.
     void finish();
     // One idle turn's share; false when nothing is left.

@@ -596,6 +596,8 @@ void ScriptsPane::showDocumentProgram()
     const QList<ZVBlockBase *> blocks = ZVBlockBase::collectAllBlocks(tops);
     for (QGraphicsItem *item : comments)
         static_cast<TesseraComment *>(item)->attachToBlockIndex(blocks);
+    // A build that outlasted the first turn's delay would otherwise delete before the first paint.
+    m_retirer->holdNextTurn();
 }
 
 void ScriptsPane::followDocumentType()

@@ -27,6 +27,7 @@ void TRText::init()
                 : QCoreApplication::translate("TRText", entry.text, nullptr, -1);
         m_texts.insert(QString::fromUtf8(entry.key), text);
     }
+    ++m_generation;
 }
 
 QString TRText::text(const QString &p_key) const

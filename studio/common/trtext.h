@@ -23,6 +23,8 @@ public:
 
     bool contains(const QString &p_key) const;
     int count() const;
+    // Counts the calls of init(): texts taken before the last one may be stale.
+    int generation() const { return m_generation; }
 
 private:
     enum EntryKind { Translated, Plain };
@@ -38,4 +40,5 @@ private:
     TRText() = default;
 
     QMap<QString, QString> m_texts;
+    int m_generation = 0;
 };

@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QGraphicsPathItem>
+#include <QGraphicsRectItem>
 #include <QGraphicsTextItem>
 #include <QPointer>
 #include <QProcess>
@@ -139,6 +140,7 @@ private slots:
     void failedSaveReportsAndKeepsHistory();
     void saveReplacesWholeFile();
     void reopeningDropsTheOldProgramLater();
+    void deletingWaitsForTheBuildToEnd();
     void longStackRoundTrips();
     void longStackShowsInTheView();
 
@@ -623,6 +625,25 @@ void TestProjectIO::reopeningDropsTheOldProgramLater()
     delete f.pane;
     f.pane = nullptr;
     QVERIFY(!old);
+}
+
+void TestProjectIO::deletingWaitsForTheBuildToEnd()
+{
+    // The old scene retired as a build starts that outlasts the first turn's delay: the
+    // new program is painted before anything of the old one goes.
+    SceneRetirer retirer;
+    auto *scene = new QGraphicsScene();
+    auto *root = new QGraphicsRectItem(0, 0, 10, 10);
+    scene->addItem(root);
+    QPointer<QGraphicsTextItem> held = new QGraphicsTextItem(QStringLiteral("old"), root);
+    retirer.retire(scene, root);
+    QTest::qSleep(120);
+    retirer.holdNextTurn();
+    QCoreApplication::processEvents();
+    QVERIFY(held);
+    QCOMPARE(retirer.pending(), 1);
+    QTRY_COMPARE(retirer.pending(), 0);
+    QVERIFY(!held);
 }
 
 #include "tst_projectio.moc"

@@ -105,12 +105,11 @@ BlockArg::BlockArg(const QString &p_kind, const QColor &p_color, bool p_editable
     } else if (p_kind != QLatin1String("bH") || p_editable) {
         m_outline->setSize(30, 19);
     }
-    setFieldText(number ? QStringLiteral("10") : QString());
+    takeFirstText(number ? QStringLiteral("10") : QString());
     if (p_editable) {
         m_outline->setColor(Qt::white);
         m_editable = true;
     }
-    reportTextChanged();
 }
 
 void BlockArg::setValue(const QVariant &p_value, const QString &p_displayText)

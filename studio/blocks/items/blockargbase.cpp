@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+
 BlockArgBase::BlockArgBase(const QString &, const QColor &, bool, const QString &, QGraphicsItem *p_parent)
     : QGraphicsObject(p_parent)
 {
@@ -104,6 +106,36 @@ void BlockArgBase::setFieldText(const QString &p_text)
     // As the field's textChanged would.
     onTextFiledChanged();
     reportTextChanged();
+}
+
+void BlockArgBase::takeFirstText(const QString &p_text)
+{
+    if (m_field || !m_hasText || m_validator || m_reportTo || scene()) {
+        setFieldText(p_text);
+        reportTextChanged();
+        return;
+    }
+    m_text = p_text;
+    m_cursorPosition = 0;
+    m_value = p_text;
+    if (isNumberSlot())
+        takeNumberKind(p_text);
+    updateLayout();
+}
+
+void BlockArgBase::takeNumberKind(const QString &p_text)
+{
+    // A few digits, as most slots of a file hold, read as a whole number without converting.
+    constexpr int kShortDigits = 9;
+    if (!p_text.isEmpty() && p_text.size() <= kShortDigits
+        && std::all_of(p_text.cbegin(), p_text.cend(),
+                       [](QChar p_c) { return p_c >= QLatin1Char('0') && p_c <= QLatin1Char('9'); })) {
+        m_numberKind = 2;
+        return;
+    }
+    bool isNumber = false;
+    p_text.toDouble(&isNumber);
+    m_numberKind = (!p_text.isEmpty() && isNumber && !p_text.contains(QLatin1Char('.'))) ? 2 : 1;
 }
 
 void BlockArgBase::reportTextChanged()
@@ -335,11 +367,8 @@ void BlockArgBase::onTextFiledChanged()
             m_reportTo->argTextEdited(this, oldValue, oldCursor, text, m_cursorPosition);
         emit valueChanged(this, oldValue, oldCursor, text, m_cursorPosition);
     }
-    if (isNumberSlot()) {
-        bool isNumber = false;
-        text.toDouble(&isNumber);
-        m_numberKind = (!text.isEmpty() && isNumber && !text.contains(QLatin1Char('.'))) ? 2 : 1;
-    }
+    if (isNumberSlot())
+        takeNumberKind(text);
     updateLayout();
     if (m_editOutline && m_editOutline->isVisible()) {
         fitEditOutline();

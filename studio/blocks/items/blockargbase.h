@@ -154,6 +154,9 @@ protected:
     void resizeEditOutline();
     // Shows a text without a field yet; the field, once made, sits at p_fieldPos.
     void showLightText(const QPointF &p_fieldPos);
+    // The text a slot being made starts with, taken as setFieldText takes it. Nothing
+    // listens to such a slot yet: its change signals are left out.
+    void takeFirstText(const QString &p_text);
     QPointF textFieldPos() const;
 
     // Made eagerly (icon slots) or by textField().
@@ -161,6 +164,8 @@ protected:
 
 private:
     qreal textWidth() const;
+    // A number slot's kind for its text: whole numbers are 2, anything else 1.
+    void takeNumberKind(const QString &p_text);
 
     bool m_hasText = false;
     QString m_text;

@@ -74,7 +74,9 @@ QRectF measured(const QFont &p_font, const QString &p_text)
 QGraphicsLabel::QGraphicsLabel(const QString &p_text)
     : m_text(p_text)
 {
-    setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    // One brush shared by every label: a program makes thousands of them.
+    static const QBrush white(Qt::white, Qt::SolidPattern);
+    setBrush(white);
 }
 
 QGraphicsLabel::~QGraphicsLabel() = default;

@@ -7,10 +7,12 @@
 #include "qgraphicslabel.h"
 #include "rawcode.h"
 #include "scenehelpers.h"
+#include "trtext.h"
 #include "zvblockshape.h"
 
 #include <QGraphicsSimpleTextItem>
 #include <QHash>
+#include <QVector>
 
 #include <cmath>
 
@@ -60,18 +62,96 @@ bool isOneOf(const QString &p_text, std::initializer_list<const char *> p_values
     return false;
 }
 
-// The words of a definition, split once per definition: a program repeats a few
-// hundred definitions thousands of times.
-const QStringList &specTokens(const QString &p_spec)
+// A definition's parts as the block makes them, worked out once per definition: a
+// program repeats a few hundred definitions thousands of times.
+struct DefinitionPart
+{
+    enum Kind { Label, Slot, Icon };
+    Kind kind = Label;
+    // The word; a label's text as shown, a slot's kind letter and menu name.
+    QString token;
+    QString text;
+    QString slotKind;
+    QString menuName;
+    bool editable = false;
+};
+
+struct Definition
+{
+    QVector<DefinitionPart> parts;
+    // The block's part kinds, in the order of its parts (m_partKinds).
+    QStringList kinds;
+};
+
+DefinitionPart definitionPart(const QString &p_token)
+{
+    DefinitionPart part;
+    part.token = p_token;
+    // As ZVBlockBase::makeParts tells the words apart.
+    if (p_token.length() >= 2 && p_token.startsWith(QLatin1Char('%'))) {
+        const QChar letter = p_token.at(1);
+        if (letter == QLatin1Char('b') || letter == QLatin1Char('n') || letter == QLatin1Char('s')) {
+            part.kind = DefinitionPart::Slot;
+            part.slotKind = QString(letter);
+            part.editable = letter != QLatin1Char('b');
+            return part;
+        }
+        if (letter == QLatin1Char('d') || letter == QLatin1Char('m') || letter == QLatin1Char('c')
+            || letter == QLatin1Char('l')) {
+            part.kind = DefinitionPart::Slot;
+            part.slotKind = QString(letter);
+            part.editable = letter == QLatin1Char('d');
+            part.menuName = p_token.mid(3);
+            return part;
+        }
+    }
+    if (p_token.length() >= 2 && p_token.startsWith(QLatin1Char('@'))) {
+        part.kind = DefinitionPart::Icon;
+        return part;
+    }
+    part.text = TRText::instance()->text(p_token);
+    return part;
+}
+
+Definition parseDefinition(const QString &p_spec)
+{
+    Definition definition;
+    const QStringList tokens = p_spec.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &token : tokens) {
+        const DefinitionPart part = definitionPart(token);
+        definition.parts << part;
+        switch (part.kind) {
+        case DefinitionPart::Slot:
+            definition.kinds << token;
+            break;
+        case DefinitionPart::Icon:
+            definition.kinds << QStringLiteral("icon");
+            break;
+        case DefinitionPart::Label:
+            definition.kinds << QStringLiteral("label");
+            break;
+        }
+    }
+    return definition;
+}
+
+// Kept until the texts are taken anew (another language).
+Definition definitionOf(const QString &p_spec)
 {
     constexpr int kMostSpecs = 1024;
-    static QHash<QString, QStringList> tokens;
-    auto it = tokens.constFind(p_spec);
-    if (it != tokens.constEnd())
+    static QHash<QString, Definition> definitions;
+    static int generation = -1;
+    const int current = TRText::instance()->generation();
+    if (generation != current) {
+        definitions.clear();
+        generation = current;
+    }
+    auto it = definitions.constFind(p_spec);
+    if (it != definitions.constEnd())
         return it.value();
-    if (tokens.size() >= kMostSpecs)
-        tokens.clear();
-    return tokens.insert(p_spec, p_spec.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts)).value();
+    if (definitions.size() >= kMostSpecs)
+        definitions.clear();
+    return definitions.insert(p_spec, parseDefinition(p_spec)).value();
 }
 
 int integerHeight(const QGraphicsItem *p_item)
@@ -215,26 +295,30 @@ void ZVBlock::setSpec(const QString &p_spec, const QStringList &p_defaults)
 
 void ZVBlock::parseSpec(const QString &p_spec, const QColor &p_color)
 {
-    const QStringList tokens = specTokens(p_spec);
+    const Definition definition = definitionOf(p_spec);
     qDeleteAll(m_parts);
     m_parts.clear();
-    m_partKinds.clear();
+    m_parts.reserve(definition.parts.size());
     int argNumber = 0;
-    for (const QString &token : tokens) {
-        QGraphicsItem *part = makeParts(token, p_color);
-        m_parts << part;
-        QString kind = QStringLiteral("icon");
-        if (part->type() == BlockArgBase::Type) {
-            auto *slot = static_cast<BlockArgBase *>(part);
-            kind = token;
+    for (const DefinitionPart &each : definition.parts) {
+        switch (each.kind) {
+        case DefinitionPart::Slot: {
+            auto *slot = new BlockArg(each.slotKind, p_color, each.editable, each.menuName);
             if (ArgLinkage *linkage = ArgLinkage::create(m_opcode, argNumber))
                 slot->setLinkage(linkage);
             ++argNumber;
-        } else if (dynamic_cast<QGraphicsLabel *>(part)) {
-            kind = QStringLiteral("label");
+            m_parts << slot;
+            break;
         }
-        m_partKinds << kind;
+        case DefinitionPart::Label:
+            m_parts << new QGraphicsLabel(each.text);
+            break;
+        case DefinitionPart::Icon:
+            m_parts << makeParts(each.token, p_color);
+            break;
+        }
     }
+    m_partKinds = definition.kinds;
 }
 
 int ZVBlock::edgeInset(QGraphicsItem *p_part) const

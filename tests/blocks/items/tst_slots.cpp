@@ -20,6 +20,7 @@
 #include <QTextDocument>
 #include <QKeyEvent>
 #include <QSignalSpy>
+#include <QTranslator>
 
 namespace {
 const QColor kGreen(0x30, 0xA0, 0x60);
@@ -65,6 +66,7 @@ private slots:
     void pickersWaitForTheirModules();
 
     void specTokens();
+    void definitionTextsFollowTheLanguage();
     void reporterInAndOutRestoresSlot();
     void freshSlotForCopiedReporter();
     void detachAndReattach();
@@ -150,6 +152,10 @@ void TestSlots::typedNumberKind_data()
     QTest::newRow("minus") << "-" << 1;
     QTest::newRow("letters") << "abc" << 1;
     QTest::newRow("negative") << "-7" << 2;
+    QTest::newRow("zero") << "0" << 2;
+    QTest::newRow("leading zeros") << "007" << 2;
+    QTest::newRow("ten digits") << "1234567890" << 2;
+    QTest::newRow("trailing point") << "5." << 1;
 }
 
 void TestSlots::typedNumberKind()
@@ -508,6 +514,38 @@ void TestSlots::specTokens()
     QScopedPointer<ZVBlock> hat(makeBlock(QStringLiteral("x"), QStringLiteral("H")));
     QCOMPARE(hat->blockType(), QStringLiteral("H"));
     QVERIFY(hat->isHat());
+}
+
+namespace {
+// Another language for one text.
+class OneTextTranslator : public QTranslator
+{
+public:
+    QString translate(const char *p_context, const char *p_source, const char *, int) const override
+    {
+        return qstrcmp(p_context, "TRText") == 0 && qstrcmp(p_source, "Artisan") == 0 ? QStringLiteral("Artisane")
+                                                                                        : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+} // namespace
+
+void TestSlots::definitionTextsFollowTheLanguage()
+{
+    // Definitions are worked out once: texts taken anew must reach the blocks made after.
+    const QString spec = QStringLiteral("k_artisan %n");
+    QScopedPointer<ZVBlock> before(makeBlock(spec));
+    QCOMPARE(static_cast<QGraphicsLabel *>(before->parts()[0])->text(), QStringLiteral("Artisan"));
+    OneTextTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    TRText::instance()->init();
+    QScopedPointer<ZVBlock> after(makeBlock(spec));
+    QCoreApplication::removeTranslator(&translator);
+    TRText::instance()->init();
+    QCOMPARE(static_cast<QGraphicsLabel *>(after->parts()[0])->text(), QStringLiteral("Artisane"));
+    QCOMPARE(after->partKinds(), QStringList({"label", "%n"}));
+    QScopedPointer<ZVBlock> again(makeBlock(spec));
+    QCOMPARE(static_cast<QGraphicsLabel *>(again->parts()[0])->text(), QStringLiteral("Artisan"));
 }
 
 void TestSlots::reporterInAndOutRestoresSlot()
