@@ -80,9 +80,19 @@ QString corpusPath(const QString &p_name)
 
 // One script of p_blocks blocks under the main hat: waits, one of every three with a
 // reporter in its slot, and loops with an empty mouth.
+// The length of the long stacks below. The sanitizer build unwinds the whole call chain at
+// every allocation, which makes a 50,000-block stack take minutes there: it walks a shorter one.
+#ifdef TF_SANITIZED_BUILD
+constexpr int kLongStack = 3000;
+#else
+constexpr int kLongStack = 50000;
+#endif
+
 QByteArray longStackDocument(int p_blocks)
 {
-    QJsonArray stack{QJsonArray{QStringLiteral("main"), testId(1)}};
+    // Appended, not braced: clang reads a braced array of one array as a copy of it.
+    QJsonArray stack;
+    stack.append(QJsonArray{QStringLiteral("main"), testId(1)});
     int count = 1;
     const QJsonArray pattern{
         QJsonArray{QStringLiteral("controlWait"), QString(), QJsonArray{QStringLiteral("+"), QString(), "1", "2"}},
@@ -652,7 +662,7 @@ void TestProjectIO::longStackRoundTrips()
 {
     // Each block of a stack hangs under the one above: a walk down a stack of this
     // length that recurses per block, or looks at every block above each, fails here.
-    constexpr int kBlocks = 50000;
+    constexpr int kBlocks = kLongStack;
     CanvasFixture f;
     QVERIFY(f.pane->loadProject(longStackDocument(kBlocks)));
     QCoreApplication::processEvents();
@@ -690,7 +700,7 @@ void TestProjectIO::longStackRoundTrips()
 // below and its top dropped on the palette, both undone, and saved as it was opened.
 void TestProjectIO::longStackShowsInTheView()
 {
-    constexpr int kBlocks = 50000;
+    constexpr int kBlocks = kLongStack;
     QVERIFY(MainThreadStack::maxNesting() >= kBlocks);
     QJsonArray stack;
     for (int i = 0; i < kBlocks; ++i)
