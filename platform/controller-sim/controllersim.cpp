@@ -65,10 +65,12 @@ quint32 hundredths(int distance)
     return quint32(qBound<qint64>(0, qint64(distance) * 100, 0xFFFFFFFF));
 }
 
-// Motion commands report their completion with a non-zero byte 3.
-const int kMotionCommands[] = {0x12, 0x1B, 0x20, 0x21, 0x24};
+// Motion commands report their completion with a non-zero byte 3. The simulated controller
+// takes 0x20 as the action family's drive by turns.
+const int kMotionCommands[] = {protocol::CmdStopMotors, protocol::CmdDistance, protocol::action::CmdDoubleTurns,
+                               protocol::CmdMotorTurns, protocol::CmdPatrol};
 // Frames that end every motion in progress: stop the drive, stop all motors, stop everything.
-const int kStopCommands[] = {0x0C, 0x12, 0x1A};
+const int kStopCommands[] = {protocol::CmdStopDrive, protocol::CmdStopMotors, protocol::CmdStopAll};
 
 constexpr int kSubIntegratedGrey = 3;
 constexpr int kSubHumidityTemperature = 13;
@@ -186,13 +188,13 @@ int ControllerSim::motionMs(const QByteArray& frame)
         return 0;
     const auto power = [&frame](int at) { return int(qint8(frame[at])); };
     switch (quint8(frame[2])) {
-    case 0x1B:
+    case protocol::CmdDistance:
         return countsMs(int16At(frame, 7), qMax(qAbs(power(4)), qAbs(power(6))));
-    case 0x20:
+    case protocol::action::CmdDoubleTurns:
         return qMax(countsMs(int16At(frame, 5), power(4)), countsMs(int16At(frame, 9), power(8)));
-    case 0x21:
+    case protocol::CmdMotorTurns:
         return countsMs(int16At(frame, 5), power(4));
-    case 0x24:
+    case protocol::CmdPatrol:
         return quint8(frame[3]) == 2 ? quint16(int16At(frame, 5)) : kPatrolStepMs;
     default:
         return 0;
@@ -255,29 +257,29 @@ void ControllerSim::applyToDevice(const QByteArray& frame)
     const auto byte = [&frame](int at) { return int(quint8(frame[at])); };
     const auto power = [&frame](int at) { return int(qint8(frame[at])); };
     switch (byte(2)) {
-    case 0x0B:
+    case protocol::CmdTwoMotors:
         m_device.motorPowers[byte(3)] = power(4);
         m_device.motorPowers[byte(5)] = power(6);
         break;
-    case 0x0C:
+    case protocol::CmdStopDrive:
         m_device.motorPowers[byte(3)] = 0;
         m_device.motorPowers[byte(4)] = 0;
         break;
-    case 0x0D:
+    case protocol::CmdMotor:
         m_device.motorPowers[byte(3)] = power(4);
         break;
-    case 0x0E:
+    case protocol::CmdLedEmoticon:
         m_device.emoticons[byte(3)] = byte(5);
         m_device.emoticons[byte(4)] = byte(5);
         break;
-    case 0x0F:
+    case protocol::CmdLedSymbol:
         m_device.ledSymbols[byte(3)] = byte(4);
         m_device.ledRows.remove(byte(3));
         break;
-    case 0x10:
+    case protocol::CmdSound:
         m_device.sound = byte(3);
         break;
-    case 0x12:
+    case protocol::CmdStopMotors:
         for (int& value : m_device.motorPowers)
             value = 0;
         break;
@@ -290,13 +292,13 @@ void ControllerSim::applyToDevice(const QByteArray& frame)
         } else if (byte(3) == 18)
             m_device.magnets[byte(4)] = byte(5);
         break;
-    case 0x1E:
+    case protocol::CmdBuzzer:
         m_device.tune = byte(3) * 256 + byte(4);
         break;
-    case 0x1F:
+    case protocol::CmdNote:
         m_device.note = byte(3);
         break;
-    case 0x25:
+    case protocol::CmdSteering:
         m_device.servoAngles[byte(3)] = int16At(frame, 5);
         break;
     default:

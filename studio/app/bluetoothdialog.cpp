@@ -23,7 +23,6 @@ namespace {
 
 constexpr int kAutoConnectEveryMs = 4000;
 constexpr int kNearRssi = 50;
-constexpr int kSoundFrame = 0x10;
 
 QSize screenSize()
 {
@@ -181,7 +180,7 @@ void BluetoothDialog::OnConnectBle(bool p_state)
     // The controller plays a short tune to say it is linked.
     Application::runLater(1000, [] {
         TransporterAsync *async = TransporterAsync::instance();
-        QByteArray sound = protocol::makeFrame(kSoundFrame);
+        QByteArray sound = protocol::makeFrame(protocol::CmdSound);
         sound[3] = char(25);
         async->request(protocol::finishFrame(sound, true), 0);
         async->request(protocol::makeNoteFrame(4, 3), 0);

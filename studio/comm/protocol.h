@@ -15,16 +15,47 @@ constexpr char kMagic0 = 0x71;  // 'q'
 constexpr char kMagic1 = 0x7A;  // 'z'
 constexpr int kBatchServoSlots = 22;
 
-// Command bytes the studio itself builds frames for.
+// Command bytes (byte 2) of the 20-byte frame. Each means the same in every family
+// that sends it; the one byte whose meaning depends on the family is below.
 enum Command : unsigned char {
+    CmdTwoMotors = 0x0B,       // two motors at given powers
+    CmdStopDrive = 0x0C,       // stop the drive (ports 1 and 2)
+    CmdMotor = 0x0D,           // one motor at a power
+    CmdLedEmoticon = 0x0E,     // emoticon on two LED matrices
+    CmdLedSymbol = 0x0F,       // LED matrix: clear, or a stored symbol
+    CmdSound = 0x10,           // play a sound
+    CmdStopMotors = 0x12,      // stop all motors
+    CmdQuery = 0x16,           // sensor query or output, by sub-command
+    CmdReverse = 0x18,         // reverse a motor's direction
+    CmdStopAll = 0x1A,         // stop everything
+    CmdDistance = 0x1B,        // drive a distance or a number of rotations
+    CmdBuzzer = 0x1E,          // buzzer tune
+    CmdNote = 0x1F,            // buzzer note
+    CmdMotorTurns = 0x21,      // one motor by a number of rotations
+    CmdPatrol = 0x24,          // line patrol
+    CmdSteering = 0x25,        // steering servo to an angle
+    CmdSteeringRotate = 0x26,  // steering servo turning continuously
+    CmdRestoreTorque = 0x64,   // restore servo torque
     CmdServoInfo = 0x65,
     CmdServoEnable = 0x66,
-    CmdNote = 0x1F,
-    CmdStopAll = 0x1A,
-    CmdQuery = 0x16,
     CmdYmodemStart = 0xF6,
     CmdFirmwareInfo = 0xF9,
 };
+
+// 0x20 per family. The action family, and every family built on its routines, drives
+// both wheels by their own turns with it.
+namespace action {
+enum Command : unsigned char {
+    CmdDoubleTurns = 0x20,
+};
+}  // namespace action
+
+// The d4 model addresses its lights (main light, ultrasonic light) with 0x20.
+namespace d4 {
+enum Command : unsigned char {
+    CmdLight = 0x20,
+};
+}  // namespace d4
 
 // Takes the next process-wide sequence number (1..125, then 1 again).
 unsigned char nextSequence();

@@ -17,14 +17,6 @@ namespace primitives {
 
 namespace {
 
-constexpr unsigned char kCmdStopDrive = 0x0C;
-constexpr unsigned char kCmdLedSymbol = 0x0F;
-constexpr unsigned char kCmdSound = 0x10;
-constexpr unsigned char kCmdReverse = 0x18;
-constexpr unsigned char kCmdDistance = 0x1B;
-constexpr unsigned char kCmdBuzzer = 0x1E;
-constexpr unsigned char kCmdDoubleTurns = 0x20;
-constexpr unsigned char kCmdMotorTurns = 0x21;
 constexpr int kSubMagnet = 18;
 constexpr unsigned int kSoundPauseMs = 1000;
 constexpr unsigned int kShortestRunMs = 5;
@@ -55,7 +47,7 @@ Powers movePowers(const ScriptBlock *p_block, bleCommThread *p_thread)
 
 QByteArray distanceFrame(const Powers &p_powers, int p_counts)
 {
-    return commandFrame(kCmdDistance, {1, p_powers.port1, 2, p_powers.port2, p_counts, p_counts >> 8});
+    return commandFrame(protocol::CmdDistance, {1, p_powers.port1, 2, p_powers.port2, p_counts, p_counts >> 8});
 }
 
 const QHash<QString, int> &tuneTable()
@@ -123,7 +115,7 @@ double primiStopMotorPort(const ScriptBlock *p_block, bleCommThread *p_thread, c
 
 double primiReverseMotor(const ScriptBlock *p_block, bleCommThread *p_thread, const ActionStyle &p_style)
 {
-    sendCommand(p_thread, commandFrame(kCmdReverse, {motorPort(p_block, p_thread, 0)}));
+    sendCommand(p_thread, commandFrame(protocol::CmdReverse, {motorPort(p_block, p_thread, 0)}));
     pause(p_thread, p_style);
     return 0.0;
 }
@@ -201,15 +193,15 @@ double primiMoveDoubleCycles(const ScriptBlock *p_block, bleCommThread *p_thread
     }
     const int counts1 = turnCounts(left, p_style.countFactor);
     const int counts2 = turnCounts(right, p_style.countFactor);
-    sendMotion(p_thread, commandFrame(kCmdDoubleTurns, {1, powers.port1, counts1, counts1 >> 8, 2, powers.port2,
-                                                         counts2, counts2 >> 8}));
+    sendMotion(p_thread, commandFrame(protocol::action::CmdDoubleTurns, {1, powers.port1, counts1, counts1 >> 8, 2,
+                                                                         powers.port2, counts2, counts2 >> 8}));
     pause(p_thread, p_style);
     return 0.0;
 }
 
 double primiStopMove(const ScriptBlock *, bleCommThread *p_thread, const ActionStyle &p_style)
 {
-    sendCommand(p_thread, commandFrame(kCmdStopDrive, {1, 2}));
+    sendCommand(p_thread, commandFrame(protocol::CmdStopDrive, {1, 2}));
     pause(p_thread, p_style);
     return 0.0;
 }
@@ -228,7 +220,7 @@ double primiMotorCycles(const ScriptBlock *p_block, bleCommThread *p_thread, con
     const int port = motorPort(p_block, p_thread, 0);
     const int power = limitedArg(p_thread, p_block, 1, -100, 100);
     const int counts = turnCounts(p_thread->argValue(p_block, 2), p_style.countFactor);
-    sendMotion(p_thread, commandFrame(kCmdMotorTurns, {port, power, counts, counts >> 8}));
+    sendMotion(p_thread, commandFrame(protocol::CmdMotorTurns, {port, power, counts, counts >> 8}));
     pause(p_thread, p_style);
     return 0.0;
 }
@@ -244,7 +236,7 @@ double primiElectromagnet(const ScriptBlock *p_block, bleCommThread *p_thread, c
 double primiSound(const ScriptBlock *p_block, bleCommThread *p_thread, const ActionStyle &)
 {
     const int sound = CodeGen::soundNumber(literalText(p_block, 0), literalText(p_block, 1));
-    sendCommand(p_thread, commandFrame(kCmdSound, {sound}));
+    sendCommand(p_thread, commandFrame(protocol::CmdSound, {sound}));
     p_thread->sleepMs(kSoundPauseMs);
     return 0.0;
 }
@@ -254,7 +246,7 @@ double primiBuzzer(const ScriptBlock *p_block, bleCommThread *p_thread, const Ac
     // The "other" tunes share group 1 with the music tunes.
     const int group = p_thread->menuIndex(p_block, 0);
     const int groupByte = group == 2 ? 1 : group + 1;
-    sendCommand(p_thread, commandFrame(kCmdBuzzer, {groupByte, tuneNumber(literalText(p_block, 1))}));
+    sendCommand(p_thread, commandFrame(protocol::CmdBuzzer, {groupByte, tuneNumber(literalText(p_block, 1))}));
     return 0.0;
 }
 
@@ -281,7 +273,8 @@ double primiLedEmotionOff(const ScriptBlock *p_block, bleCommThread *p_thread, c
 double primiLedSymbol(const ScriptBlock *p_block, bleCommThread *p_thread, const ActionStyle &p_style)
 {
     const int symbol = literalText(p_block, 0).trimmed().toInt();
-    sendCommand(p_thread, commandFrame(kCmdLedSymbol, {peripheralPort(p_block, p_thread, 1, p_style), symbol}));
+    sendCommand(p_thread,
+                commandFrame(protocol::CmdLedSymbol, {peripheralPort(p_block, p_thread, 1, p_style), symbol}));
     return 0.0;
 }
 
@@ -302,7 +295,7 @@ double primiLedCustom(const ScriptBlock *p_block, bleCommThread *p_thread, const
 
 double primiLedOff(const ScriptBlock *p_block, bleCommThread *p_thread, const ActionStyle &p_style)
 {
-    sendCommand(p_thread, commandFrame(kCmdLedSymbol, {peripheralPort(p_block, p_thread, 0, p_style), 0}));
+    sendCommand(p_thread, commandFrame(protocol::CmdLedSymbol, {peripheralPort(p_block, p_thread, 0, p_style), 0}));
     return 0.0;
 }
 

@@ -15,10 +15,6 @@ namespace primitives {
 
 namespace {
 
-constexpr unsigned char kCmdStopDrive = 0x0C;
-constexpr unsigned char kCmdSound = 0x10;
-constexpr unsigned char kCmdDistance = 0x1B;
-constexpr unsigned char kCmdLight = 0x20;
 constexpr int kSubUltrasonic = 15;
 constexpr int kExtensionPort = 3;
 constexpr unsigned int kCommandPauseMs = 200;
@@ -71,12 +67,12 @@ void moveDistance(const ScriptBlock *p_block, bleCommThread *p_thread)
     const Powers powers = movePowers(p_block, p_thread);
     const int counts = motionCounts(p_thread->argValue(p_block, 2), kD4CountFactor);
     // No motion wait on this model: only the pause follows.
-    sendCommand(p_thread, commandFrame(kCmdDistance, {1, powers.port1, 2, powers.port2, counts, counts >> 8}));
+    sendCommand(p_thread, commandFrame(protocol::CmdDistance, {1, powers.port1, 2, powers.port2, counts, counts >> 8}));
 }
 
 void stopMove(const ScriptBlock *, bleCommThread *p_thread)
 {
-    sendCommand(p_thread, commandFrame(kCmdStopDrive, {1, 2}));
+    sendCommand(p_thread, commandFrame(protocol::CmdStopDrive, {1, 2}));
 }
 
 void motor(const ScriptBlock *p_block, bleCommThread *p_thread)
@@ -119,18 +115,18 @@ void mainLight(const ScriptBlock *p_block, bleCommThread *p_thread)
 {
     const int code = mainLightCode(p_thread->argText(p_block, 0));
     qDebug() << "primiMainLightd4" << code;
-    sendCommand(p_thread, commandFrame(kCmdLight, {code}));
+    sendCommand(p_thread, commandFrame(protocol::d4::CmdLight, {code}));
 }
 
 void playSound(const ScriptBlock *p_block, bleCommThread *p_thread)
 {
     const int sound = CodeGen::soundNumberPiano7(literalText(p_block, 0), literalText(p_block, 1));
-    sendCommand(p_thread, commandFrame(kCmdSound, {sound}));
+    sendCommand(p_thread, commandFrame(protocol::CmdSound, {sound}));
 }
 
 void ultrasonicLight(const ScriptBlock *p_block, bleCommThread *p_thread)
 {
-    sendCommand(p_thread, commandFrame(kCmdLight, {p_thread->menuIndex(p_block, 0) == 0 ? 11 : 12}));
+    sendCommand(p_thread, commandFrame(protocol::d4::CmdLight, {p_thread->menuIndex(p_block, 0) == 0 ? 11 : 12}));
 }
 
 double ultrasonicDistance(const ScriptBlock *, bleCommThread *p_thread)

@@ -39,22 +39,22 @@ void sendCommand(bleCommThread *p_thread, QByteArray p_frame, unsigned int p_tim
 
 void setTwoMotors(bleCommThread *p_thread, int p_portA, int p_powerA, int p_portB, int p_powerB)
 {
-    sendCommand(p_thread, commandFrame(11, {p_portA, p_powerA, p_portB, p_powerB}));
+    sendCommand(p_thread, commandFrame(protocol::CmdTwoMotors, {p_portA, p_powerA, p_portB, p_powerB}));
 }
 
 void setMotor(bleCommThread *p_thread, int p_port, int p_power)
 {
-    sendCommand(p_thread, commandFrame(13, {p_port, p_power}));
+    sendCommand(p_thread, commandFrame(protocol::CmdMotor, {p_port, p_power}));
 }
 
 void setLedEmotion(bleCommThread *p_thread, int p_byte3, int p_byte4, int p_byte5)
 {
-    sendCommand(p_thread, commandFrame(14, {p_byte3, p_byte4, p_byte5}));
+    sendCommand(p_thread, commandFrame(protocol::CmdLedEmoticon, {p_byte3, p_byte4, p_byte5}));
 }
 
 void stopMotors(bleCommThread *p_thread, unsigned int p_timeoutMs)
 {
-    sendCommand(p_thread, commandFrame(18, {}), p_timeoutMs);
+    sendCommand(p_thread, commandFrame(protocol::CmdStopMotors, {}), p_timeoutMs);
 }
 
 void setRgbLight(bleCommThread *p_thread, int p_port, int p_red, int p_green, int p_blue)

@@ -13,13 +13,11 @@ namespace primitives {
 
 namespace {
 
-constexpr unsigned char kPatrolCommand = 0x24;
-
 void patrol(const char *p_name, int p_subCommand, int p_speed, int p_timeMs, bleCommThread *p_thread)
 {
     const QByteArray frame = protocol::finishFrame(
-        commandFrame(kPatrolCommand, {p_subCommand, CommonHelper::clamp0To100(p_speed), p_timeMs & 0xFF,
-                                      (p_timeMs >> 8) & 0xFF}),
+        commandFrame(protocol::CmdPatrol, {p_subCommand, CommonHelper::clamp0To100(p_speed), p_timeMs & 0xFF,
+                                           (p_timeMs >> 8) & 0xFF}),
         true);
     p_thread->sendRequest(frame);
     qDebug() << (QString::fromLatin1(p_name) + QStringLiteral(" send :")) << frame.toHex();

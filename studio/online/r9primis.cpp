@@ -14,9 +14,6 @@ namespace primitives {
 
 namespace {
 
-constexpr unsigned char kCmdSteering = 0x25;
-constexpr unsigned char kCmdSteeringRotate = 0x26;
-constexpr unsigned char kCmdRestoreTorque = 0x64;
 constexpr int kSteeringSends = 5;
 constexpr int kIntegratedGrayPort = 5;
 
@@ -49,8 +46,9 @@ double primiMoveLogged(const ScriptBlock *p_block, bleCommThread *p_thread)
 double primiSteering(const ScriptBlock *p_block, bleCommThread *p_thread)
 {
     const int angle = limitedArg(p_thread, p_block, 2, -120, 120);
-    QByteArray frame = commandFrame(kCmdSteering, {portOf(p_block, p_thread), limitedArg(p_thread, p_block, 1, 0, 100),
-                                                   angle, angle >> 8});
+    const int port = portOf(p_block, p_thread);
+    const int speed = limitedArg(p_thread, p_block, 1, 0, 100);
+    QByteArray frame = commandFrame(protocol::CmdSteering, {port, speed, angle, angle >> 8});
     // One sequence number for all the sends: the servo takes the first that arrives.
     frame = protocol::finishFrame(frame, true);
     for (int send = 0; send < kSteeringSends && !p_thread->stopRequested(); ++send) {
@@ -62,14 +60,14 @@ double primiSteering(const ScriptBlock *p_block, bleCommThread *p_thread)
 
 double primiSteeringRotate(const ScriptBlock *p_block, bleCommThread *p_thread)
 {
-    sendCommand(p_thread,
-                commandFrame(kCmdSteeringRotate, {portOf(p_block, p_thread), limitedArg(p_thread, p_block, 1, -100, 100)}));
+    sendCommand(p_thread, commandFrame(protocol::CmdSteeringRotate,
+                                       {portOf(p_block, p_thread), limitedArg(p_thread, p_block, 1, -100, 100)}));
     return 0.0;
 }
 
 double primiRestoreTorque(const ScriptBlock *, bleCommThread *p_thread)
 {
-    const QByteArray frame = protocol::finishFrame(commandFrame(kCmdRestoreTorque, {}), true);
+    const QByteArray frame = protocol::finishFrame(commandFrame(protocol::CmdRestoreTorque, {}), true);
     p_thread->sendRequest(frame);
     const QByteArray reply = p_thread->getResponse(0);
     qDebug() << "r9Primis::primiRestoreTorque" << frame.toHex() << reply.toHex();
