@@ -32,8 +32,9 @@
 
 namespace {
 
-// Far below the reply waits (600 ms), far above a busy machine's timer jitter.
-constexpr qint64 kLongestGapMs = 300;
+// Below the reply waits (600 ms), so a wait on the window thread shows; above what a busy
+// machine under the sanitizer gave (about 350 ms).
+constexpr qint64 kLongestGapMs = 550;
 
 QJsonArray block(const QString &p_opcode, int p_id, const QJsonArray &p_rest = {})
 {

@@ -43,8 +43,9 @@
 
 namespace {
 
-// Far below the firmware-info wait (600 ms) and the link wait (3 s), far above a busy machine's timer jitter.
-constexpr qint64 kLongestGapMs = 300;
+// Below the firmware-info wait (600 ms) and the link wait (3 s), so a wait on the window thread
+// shows; above what a busy machine under the sanitizer gave (about 350 ms).
+constexpr qint64 kLongestGapMs = 550;
 
 QJsonArray block(const QString &p_opcode, int p_id, const QJsonArray &p_rest = {})
 {

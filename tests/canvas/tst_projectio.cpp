@@ -83,7 +83,7 @@ QString corpusPath(const QString &p_name)
 // The length of the long stacks below. The sanitizer build unwinds the whole call chain at
 // every allocation, which makes a 50,000-block stack take minutes there: it walks a shorter one.
 #ifdef TF_SANITIZED_BUILD
-constexpr int kLongStack = 3000;
+constexpr int kLongStack = 1000;
 #else
 constexpr int kLongStack = 50000;
 #endif

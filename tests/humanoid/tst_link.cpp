@@ -295,13 +295,17 @@ private slots:
         clickBox(ui()->serveEnableWidget->serveBox(3));
         const int before = m_device->frames().size();
         QTest::mouseClick(ui()->solveFaultButton, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(m_device->frames().size() >= before + 2, 3000);
-        QList<QByteArray> fault;
-        for (const QByteArray &payload : payloads(m_device).mid(before)) {
-            if (isBatch(payload) && positionOf(payload, 3) == 5000)
-                fault.append(payload);
-        }
-        QVERIFY(fault.size() >= 2);
+        // Other frames may come between the two batches on a busy machine: wait for the batches.
+        const auto faultBatches = [&] {
+            QList<QByteArray> batches;
+            for (const QByteArray &payload : payloads(m_device).mid(before)) {
+                if (isBatch(payload) && positionOf(payload, 3) == 5000)
+                    batches.append(payload);
+            }
+            return batches;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(faultBatches().size() >= 2, 10000);
+        const QList<QByteArray> fault = faultBatches();
         QVERIFY(!(maskOf(fault[0]) & 0x4));
         QVERIFY(maskOf(fault[1]) & 0x4);
     }

@@ -235,7 +235,7 @@ private slots:
             return;
         // The window keeps handling events while the script waits on the module.
         bool timerFired = false;
-        QTimer::singleShot(300, this, [&] { timerFired = true; });
+        QTimer::singleShot(300, &dialog, [&] { timerFired = true; }); // goes with the dialog, not later
         QTest::mouseClick(dialog.downloadButton(), Qt::LeftButton);
 
         QVERIFY2(dialog.log()->toPlainText().contains("下载失败！"), qPrintable(dialog.log()->toPlainText()));
