@@ -354,9 +354,10 @@ private slots:
             QCOMPARE(runner.runProgram(patrolProgram(0.5f)), 1);
             QTRY_VERIFY_WITH_TIMEOUT(runner.lingeringCount() == 0 && !runner.isRunning(), 5000);
         }
+        // The motor frame needs no reply: the run can end before the simulator has
+        // logged it, so wait for its line.
+        QTRY_COMPARE_WITH_TIMEOUT(sim.frames().size(), 3, 3000);  // patrol for 0 s, patrol for 0.5 s, motor
         QList<SimProcess::Logged> log = sim.log();
-        QList<QByteArray> frames = sim.frames();
-        QCOMPARE(frames.size(), 3);  // patrol for 0 s, patrol for 0.5 s, motor
         const QList<double> times = arrivalTimes(sim);
         QVERIFY2(times.at(2) - times.at(1) >= 500.0, qPrintable(QString::number(times.at(2) - times.at(1))));
 
