@@ -46,7 +46,7 @@ ip link set lo up && ip addr add 10.20.30.40/32 dev lo || fail "private network"
 
 # The simulated controller and the build test are not in the package: copied in.
 cp "$deb" "$R/tmp/"
-cp "$build/platform/controller-sim/controller-sim" "$build/tests/build/test_build_userfolder" "$R/tmp/"
+cp "$build/platform/controller-sim/controller-sim" "$build/tests/download/test_download_userfolder" "$R/tmp/"
 mkdir -p "$R/tmp/lessons" && cp "$src/tests/canvas/corpus/motions.zvj" "$R/tmp/lessons/lesson 1.zvj"
 chmod -R a+rX "$R/tmp/lessons"
 in_root() { chroot "$R" "$@"; }
@@ -163,7 +163,7 @@ studio= sim=
 echo "the installed studio started as pupil, opened the project and linked to the simulator"
 
 # ---- a program built with the installed build tree and downloaded ----
-as_pupil TF_INSTALLED_APP_DIR=$app sh -c 'cd /tmp && exec /tmp/test_build_userfolder buildsAndDownloadsFromDataFolder:"installed tree"' \
+as_pupil TF_INSTALLED_APP_DIR=$app sh -c 'cd /tmp && exec /tmp/test_download_userfolder buildsAndDownloadsFromDataFolder:"installed tree"' \
   >"$work/t/userfolder.txt" 2>&1 || { cat "$work/t/userfolder.txt"; fail "building and downloading with the installed tree"; }
 grep -q '^PASS   : .*buildsAndDownloadsFromDataFolder(installed tree)' "$work/t/userfolder.txt" \
   || { cat "$work/t/userfolder.txt"; fail "the installed tree's build did not run"; }

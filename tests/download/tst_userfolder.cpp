@@ -81,7 +81,7 @@ private slots:
         SimController sim;
         sim.device()->setModelCode("RK4407");
         // A studio that ships firmware (the installed one) first offers it to a controller
-        // carrying an older one (build.shippedfirmware); this controller is up to date.
+        // carrying an older one (download.shippedfirmware); this controller is up to date.
         FwInfoReader shipped;
         if (QFile::exists(BuildPaths::firmwarePath(2)) && shipped.read(BuildPaths::firmwarePath(2))
             && shipped.m_version.size() == 4)

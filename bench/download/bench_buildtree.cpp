@@ -1,4 +1,4 @@
-#include "../../tests/build/modelhiddevice.h"
+#include "../../tests/download/modelhiddevice.h"
 #include "blockcatalog.h"
 #include "blockcode.h"
 #include "builddialog.h"
