@@ -737,6 +737,9 @@ void TestGestures::dragScrollsAtTheEdges()
     QMouseEvent move(QEvent::MouseMove, local, f.pane->viewport()->mapToGlobal(local), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(f.pane->viewport(), &move);
+    // A loaded machine may run the first step late: wait for it, then for a few more.
+    if (horizontal != 0 || vertical != 0)
+        QTRY_VERIFY_WITH_TIMEOUT(hbar->value() != 500 || vbar->value() != 500, 5000);
     QTest::qWait(350);
     const int h = hbar->value() - 500;
     const int v = vbar->value() - 500;
