@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QTime>
 
+#include <algorithm>
 #include <mutex>
 
 namespace {
@@ -34,6 +35,12 @@ enum BuiltinId {
     IdResetTimer = 1004,
     IdLineDetection = 1319,
     IdDeviceLean = 1320,
+};
+
+// Every case of performBuiltin, and the variable read of evalBlock.
+constexpr BuiltinId kBuiltinIds[] = {
+    IdIf, IdRepeat, IdWhile, IdForever, IdBreak, IdWait, IdIfElse, IdWaitUntil, IdRepeatUntil,
+    IdReadVariable, IdSetVariable, IdChangeVariable, IdTimer, IdResetTimer, IdLineDetection, IdDeviceLean,
 };
 
 // A set or change slot the snapshot did not resolve: found by its name.
@@ -196,6 +203,13 @@ void bleCommThread::stopAll()
     qInfo() << "stopAll" << frame.toHex();
     sendBytes(frame.constData(), frame.size());
     getResponse(0);
+}
+
+bool bleCommThread::performsItself(int p_id)
+{
+    if (p_id >= kFirstOperatorId && p_id <= kLastOperatorId)
+        return true;
+    return std::find(std::begin(kBuiltinIds), std::end(kBuiltinIds), p_id) != std::end(kBuiltinIds);
 }
 
 // Inlined into execute: one call per block, not two.
