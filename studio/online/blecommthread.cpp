@@ -362,11 +362,11 @@ void bleCommThread::storeVariable(const ScriptBlock *p_block, bool p_add)
 
 double bleCommThread::detectLine(const ScriptBlock *p_block)
 {
-    const QByteArray frame = handFrame(protocol::CmdQuery, 3, 5);
+    const QByteArray frame = handFrame(protocol::CmdQuery, protocol::SubIntegratedGray, 5);
     sendBytes(frame.constData(), frame.size());
     const QByteArray reply = getResponse(600);
     // Without a reply to this query there is nothing to judge: no line.
-    if (reply.size() < 4 || quint8(reply[3]) != 3)
+    if (reply.size() < 4 || quint8(reply[3]) != protocol::SubIntegratedGray)
         return 0.0;
     const int probe = menuIndex(p_block, 0);
     const int value = bytesToUInt16(m_lastResponse, probe == 0 ? 7 : 11);

@@ -10,7 +10,6 @@
 #include "pythoncode.h"
 #include "ruletable.h"
 #include "scriptrunner.h"
-#include "specialopcodes.h"
 #include "trtext.h"
 
 #include <QJsonArray>
@@ -62,13 +61,6 @@ class TestBlockFacts : public QObject
     {
         static const QSet<int> hats = ScriptRunner::startHatIds(19);
         return m_primitives.contains(p_id) || bleCommThread::performsItself(p_id) || hats.contains(p_id);
-    }
-    // Blocks the canvas and the procedures make themselves, without a block row.
-    static bool madeByCanvas(int p_id)
-    {
-        static const QSet<QString> opcodes = {special_opcodes::kCall, special_opcodes::kGetParam,
-                                              special_opcodes::kReadVariable};
-        return opcodes.contains(blockOpcode(p_id));
     }
 
 private slots:
