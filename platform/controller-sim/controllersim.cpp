@@ -72,8 +72,6 @@ const int kMotionCommands[] = {protocol::CmdStopMotors, protocol::CmdDistance, p
 // Frames that end every motion in progress: stop the drive, stop all motors, stop everything.
 const int kStopCommands[] = {protocol::CmdStopDrive, protocol::CmdStopMotors, protocol::CmdStopAll};
 
-constexpr int kSubIntegratedGrey = 3;
-constexpr int kSubHumidityTemperature = 13;
 constexpr int kGreyProbes = 5;
 // A motor at power p turns 10 x |p| counts a second; a patrol step without a time takes this long.
 constexpr int kCountsPerSecondPerPower = 10;
@@ -125,10 +123,10 @@ void ControllerSim::buildHandlers()
         const int sub = quint8(frame[3]);
         reply[3] = char(sub);
         reply[4] = frame[4];
-        if (sub == kSubHumidityTemperature) {
+        if (sub == protocol::SubClimate) {
             // Byte 6 carries the reading as a signed 8-bit number; byte 5 stays 0.
             reply[6] = char(sensorValue(sub) & 0xFF);
-        } else if (sub == kSubIntegratedGrey) {
+        } else if (sub == protocol::SubIntegratedGray) {
             for (int probe = 0; probe < kGreyProbes; ++probe)
                 putInt16(reply, 5 + 2 * probe, sensorValue(sub, probe));
         } else {
@@ -284,12 +282,12 @@ void ControllerSim::applyToDevice(const QByteArray& frame)
             value = 0;
         break;
     case protocol::CmdQuery:
-        if (byte(3) == 14)
+        if (byte(3) == protocol::SubRgbLight)
             m_device.rgbLights[byte(4)] = quint32(byte(5)) << 16 | quint32(byte(6)) << 8 | quint32(byte(7));
-        else if (byte(3) == 17) {
+        else if (byte(3) == protocol::SubLedPattern) {
             m_device.ledRows[byte(4)] = frame.mid(6, 12);
             m_device.ledSymbols.remove(byte(4));
-        } else if (byte(3) == 18)
+        } else if (byte(3) == protocol::SubElectromagnet)
             m_device.magnets[byte(4)] = byte(5);
         break;
     case protocol::CmdBuzzer:

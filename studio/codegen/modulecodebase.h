@@ -21,6 +21,8 @@ public:
     // False when the id is not the module's (p_output untouched); otherwise true with
     // p_output set to the block's text, which is empty for a wrong argument count.
     virtual bool generate(CodeGen *p_gen, int p_id, const CodeArgs &p_args, QString &p_output) = 0;
+    // The module's rules by block id, for checks across the block tables.
+    virtual const CodeGen::RuleTable &ruleTable() const = 0;
 
     // The custom LED matrix: argument 1 the matrix rows, argument 2 the port.
     static QString customMatrixCall(CodeGen *p_gen, const CodeArgs &p_args);

@@ -11,6 +11,7 @@ public:
     explicit ModuleCodeJ4(QObject *p_parent = nullptr) : ModuleCodeBase(2471, 2501, p_parent) {}
 
     bool generate(CodeGen *p_gen, int p_id, const CodeArgs &p_args, QString &p_output) override;
+    const CodeGen::RuleTable &ruleTable() const override { return rules(); }
 
 private:
     static const CodeGen::RuleTable &rules();

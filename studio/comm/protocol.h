@@ -42,6 +42,24 @@ enum Command : unsigned char {
     CmdFirmwareInfo = 0xF9,
 };
 
+// Sub-commands (byte 3) of CmdQuery: the sensor read, or the output set. A reply
+// echoes the sub-command in byte 3.
+enum QuerySub : unsigned char {
+    SubInfrared = 1,
+    SubIntegratedGray = 3,   // the five probes at reply bytes 5 to 14
+    SubTouch = 4,
+    SubLight = 5,
+    SubVolume = 7,
+    SubFlame = 8,
+    SubMagnetic = 12,
+    SubClimate = 13,         // byte 5: 0 humidity, 1 temperature; reply byte 6 the reading
+    SubRgbLight = 14,        // output: bytes 5 to 7 red, green, blue
+    SubUltrasonic = 15,
+    SubLedPattern = 17,      // output: byte 5 = 0, bytes 6.. the matrix rows
+    SubElectromagnet = 18,   // output: byte 5 on or off
+    SubGray = 20,            // grey sensor or analog input
+};
+
 // 0x20 per family. The action family, and every family built on its routines, drives
 // both wheels by their own turns with it.
 namespace action {

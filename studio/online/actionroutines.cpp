@@ -17,7 +17,6 @@ namespace primitives {
 
 namespace {
 
-constexpr int kSubMagnet = 18;
 constexpr unsigned int kSoundPauseMs = 1000;
 constexpr unsigned int kShortestRunMs = 5;
 constexpr float kMostTurns = 30.0f;
@@ -229,7 +228,7 @@ double primiElectromagnet(const ScriptBlock *p_block, bleCommThread *p_thread, c
 {
     const int port = peripheralPort(p_block, p_thread, 0, p_style);
     const int attract = p_thread->menuIndex(p_block, 1) == 0 ? 1 : 0;
-    sendCommand(p_thread, commandFrame(protocol::CmdQuery, {kSubMagnet, port, attract}));
+    sendCommand(p_thread, commandFrame(protocol::CmdQuery, {protocol::SubElectromagnet, port, attract}));
     return 0.0;
 }
 

@@ -13,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QTime>
 
+#include <algorithm>
 #include <mutex>
 
 namespace {
@@ -34,6 +35,12 @@ enum BuiltinId {
     IdResetTimer = 1004,
     IdLineDetection = 1319,
     IdDeviceLean = 1320,
+};
+
+// Every case of performBuiltin, and the variable read of evalBlock.
+constexpr BuiltinId kBuiltinIds[] = {
+    IdIf, IdRepeat, IdWhile, IdForever, IdBreak, IdWait, IdIfElse, IdWaitUntil, IdRepeatUntil,
+    IdReadVariable, IdSetVariable, IdChangeVariable, IdTimer, IdResetTimer, IdLineDetection, IdDeviceLean,
 };
 
 // A set or change slot the snapshot did not resolve: found by its name.
@@ -198,6 +205,13 @@ void bleCommThread::stopAll()
     getResponse(0);
 }
 
+bool bleCommThread::performsItself(int p_id)
+{
+    if (p_id >= kFirstOperatorId && p_id <= kLastOperatorId)
+        return true;
+    return std::find(std::begin(kBuiltinIds), std::end(kBuiltinIds), p_id) != std::end(kBuiltinIds);
+}
+
 // Inlined into execute: one call per block, not two.
 Q_ALWAYS_INLINE bool bleCommThread::performBuiltin(const ScriptBlock *p_block, double &p_result)
 {
@@ -348,11 +362,11 @@ void bleCommThread::storeVariable(const ScriptBlock *p_block, bool p_add)
 
 double bleCommThread::detectLine(const ScriptBlock *p_block)
 {
-    const QByteArray frame = handFrame(protocol::CmdQuery, 3, 5);
+    const QByteArray frame = handFrame(protocol::CmdQuery, protocol::SubIntegratedGray, 5);
     sendBytes(frame.constData(), frame.size());
     const QByteArray reply = getResponse(600);
     // Without a reply to this query there is nothing to judge: no line.
-    if (reply.size() < 4 || quint8(reply[3]) != 3)
+    if (reply.size() < 4 || quint8(reply[3]) != protocol::SubIntegratedGray)
         return 0.0;
     const int probe = menuIndex(p_block, 0);
     const int value = bytesToUInt16(m_lastResponse, probe == 0 ? 7 : 11);

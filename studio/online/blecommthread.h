@@ -57,6 +57,13 @@ public:
     // The shared script variable, 0 when it has never been set.
     static float variable(const QString &p_name);
 
+    // The operator blocks, which the thread evaluates itself.
+    static constexpr int kFirstOperatorId = 500;
+    static constexpr int kLastOperatorId = 519;
+    // Whether the thread performs the block itself (control, variables, timer, operators)
+    // instead of handing it to the primitive table.
+    static bool performsItself(int p_id);
+
     void stopAll();
     double execute(const ScriptBlock *p_block);
     void runBlocks(const ScriptBlock *p_first);

@@ -55,7 +55,7 @@ int modulus(int p_a, int p_b)
 // expression are evaluated without a call per level.
 float bleCommThread::evalBlock(const ScriptBlock *p_block)
 {
-    if (p_block->id >= 500 && p_block->id <= 519)
+    if (p_block->id >= kFirstOperatorId && p_block->id <= kLastOperatorId)
         return evalOperator(p_block);
     if (p_block->id == kReadVariableId) {
         return p_block->variable ? VariableStore::load(*p_block->variable)
@@ -72,7 +72,7 @@ float bleCommThread::evalOperator(const ScriptBlock *p_block)
         const ScriptBlock *block = p_arg.block;
         if (!block)
             return p_arg.isSlot ? p_arg.literal : 0.0f;
-        if (block->id >= 500 && block->id <= 519)
+        if (block->id >= kFirstOperatorId && block->id <= kLastOperatorId)
             return evalOperator(block);
         if (block->id == kReadVariableId && block->variable)
             return VariableStore::load(*block->variable);

@@ -15,7 +15,6 @@ namespace primitives {
 
 namespace {
 
-constexpr int kSubUltrasonic = 15;
 constexpr int kExtensionPort = 3;
 constexpr unsigned int kCommandPauseMs = 200;
 constexpr unsigned int kSoundPauseMs = 1000;
@@ -132,7 +131,7 @@ void ultrasonicLight(const ScriptBlock *p_block, bleCommThread *p_thread)
 double ultrasonicDistance(const ScriptBlock *, bleCommThread *p_thread)
 {
     // Port 0 and no echo check: the model has one ultrasonic sensor.
-    const QByteArray reply = queryReply(p_thread, kSubUltrasonic, 0);
+    const QByteArray reply = queryReply(p_thread, protocol::SubUltrasonic, 0);
     if (reply.isEmpty()) {
         qDebug() << "ultrasonic_distance empty";
         return 0.0;

@@ -59,12 +59,12 @@ void stopMotors(bleCommThread *p_thread, unsigned int p_timeoutMs)
 
 void setRgbLight(bleCommThread *p_thread, int p_port, int p_red, int p_green, int p_blue)
 {
-    sendCommand(p_thread, commandFrame(protocol::CmdQuery, {14, p_port, p_red, p_green, p_blue}));
+    sendCommand(p_thread, commandFrame(protocol::CmdQuery, {protocol::SubRgbLight, p_port, p_red, p_green, p_blue}));
 }
 
 void setLedPattern(int p_port, const QStringList &p_rows, bleCommThread *p_thread)
 {
-    QByteArray frame = commandFrame(protocol::CmdQuery, {17, p_port, 0});
+    QByteArray frame = commandFrame(protocol::CmdQuery, {protocol::SubLedPattern, p_port, 0});
     // Rows past the frame's last parameter byte are left out.
     for (int row = 0; row < p_rows.size() && kLedPatternFirst + row <= kLedPatternLast; ++row) {
         bool ok = false;
@@ -113,18 +113,18 @@ int queryRaw(bleCommThread *p_thread, int p_subCommand, int p_port, int p_byte5,
 
 double isInfraredObstacle(bleCommThread *p_thread, int p_port)
 {
-    return queryRaw(p_thread, 1, p_port) < 500 ? 1.0 : 0.0;
+    return queryRaw(p_thread, protocol::SubInfrared, p_port) < 500 ? 1.0 : 0.0;
 }
 
 double readInfrared(bleCommThread *p_thread, int p_port)
 {
-    return queryRaw(p_thread, 1, p_port);
+    return queryRaw(p_thread, protocol::SubInfrared, p_port);
 }
 
 double readIntegratedGray(int p_port, int p_probe, bleCommThread *p_thread)
 {
     QByteArray reply;
-    queryRaw(p_thread, 3, p_port, 0, nullptr, &reply);
+    queryRaw(p_thread, protocol::SubIntegratedGray, p_port, 0, nullptr, &reply);
     // The five probes sit at bytes 5 to 14; another channel, or a reply too
     // short for the probe's bytes, reads 0.
     const int at = 5 + 2 * p_probe;
@@ -135,13 +135,13 @@ double readIntegratedGray(int p_port, int p_probe, bleCommThread *p_thread)
 
 double isTouchPressed(bleCommThread *p_thread, int p_port)
 {
-    return queryRaw(p_thread, 4, p_port) > 1000 ? 1.0 : 0.0;
+    return queryRaw(p_thread, protocol::SubTouch, p_port) > 1000 ? 1.0 : 0.0;
 }
 
 double isUltrasonicObstacle(bleCommThread *p_thread, int p_port)
 {
     bool matched = false;
-    const int raw = queryRaw(p_thread, 15, p_port, 0, &matched);
+    const int raw = queryRaw(p_thread, protocol::SubUltrasonic, p_port, 0, &matched);
     // No answer counts as an obstacle.
     if (!matched)
         return 1.0;
@@ -150,12 +150,12 @@ double isUltrasonicObstacle(bleCommThread *p_thread, int p_port)
 
 double readUltrasonic(bleCommThread *p_thread, int p_port)
 {
-    return ultrasonicDistance(queryRaw(p_thread, 15, p_port));
+    return ultrasonicDistance(queryRaw(p_thread, protocol::SubUltrasonic, p_port));
 }
 
 double readGray(int p_port, bleCommThread *p_thread)
 {
-    return queryRaw(p_thread, 20, p_port);
+    return queryRaw(p_thread, protocol::SubGray, p_port);
 }
 
 Powers directionPowers(int p_direction, int p_speed)
@@ -172,7 +172,7 @@ Powers directionPowers(int p_direction, int p_speed)
 double readClimate(bleCommThread *p_thread, int p_port, int p_which)
 {
     QByteArray reply;
-    queryRaw(p_thread, 13, p_port, p_which, nullptr, &reply);
+    queryRaw(p_thread, protocol::SubClimate, p_port, p_which, nullptr, &reply);
     return reply.size() > 6 ? double(qint8(reply[6])) : 0.0;
 }
 

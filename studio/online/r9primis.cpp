@@ -120,7 +120,7 @@ double primiIntegGray(const ScriptBlock *p_block, bleCommThread *p_thread)
 
 double primiMagnetic(const ScriptBlock *p_block, bleCommThread *p_thread)
 {
-    return queryRaw(p_thread, 12, portOf(p_block, p_thread)) > 1000 ? 1.0 : 0.0;
+    return queryRaw(p_thread, protocol::SubMagnetic, portOf(p_block, p_thread)) > 1000 ? 1.0 : 0.0;
 }
 
 PrimitiveFn hat(double (*p_query)(bleCommThread *, int), const char *p_logLabel = nullptr)
@@ -174,11 +174,11 @@ const QVector<FamilyRow> &r9Primis::rows()
         {"primiIntegGray", {2450}, primiIntegGray},
         {"primiUltrasonic", {2451}, onPort(readUltrasonic)},
         {"primiUltrasonicDetect", {2452}, onPort(isUltrasonicObstacle)},
-        {"primiLight", {2453}, percentOf(5, 3200)},
-        {"primiFlame", {2454}, percentOf(8, 3200)},
+        {"primiLight", {2453}, percentOf(protocol::SubLight, 3200)},
+        {"primiFlame", {2454}, percentOf(protocol::SubFlame, 3200)},
         {"primiMagnetic", {2455}, primiMagnetic},
-        {"primiVolume", {2456}, percentOf(7, 3200)},
-        {"primiAnalogInput", {2457}, percentOf(20, 3200)},
+        {"primiVolume", {2456}, percentOf(protocol::SubVolume, 3200)},
+        {"primiAnalogInput", {2457}, percentOf(protocol::SubGray, 3200)},
         {"checkTouchPressed", {2458}, hat(isTouchPressed)},
         {"checkInfraredObstacle", {2459}, hat(isInfraredObstacle)},
         {"checkUltrasonicObstacle", {2460}, hat(isUltrasonicObstacle, "checkUltrasonicObstacle ")},

@@ -3,6 +3,7 @@
 #include "blecommthread.h"
 #include "framefunctions.h"
 #include "primitivetable.h"
+#include "protocol.h"
 #include "scriptblock.h"
 
 #include <QVector>
@@ -64,7 +65,7 @@ PrimitiveFn singleGray(int p_brightLimit, int p_darkLimit)
 {
     return [=](const ScriptBlock *p_block, bleCommThread *p_thread) {
         const int option = p_thread->menuIndex(p_block, 1);
-        const int value = queryRaw(p_thread, 20, portOf(p_block, p_thread));
+        const int value = queryRaw(p_thread, protocol::SubGray, portOf(p_block, p_thread));
         return (option == 0 ? value > p_brightLimit : value < p_darkLimit) ? 1.0 : 0.0;
     };
 }
@@ -93,32 +94,32 @@ double integratedGrayDetect(const ScriptBlock *p_block, bleCommThread *p_thread)
 const QVector<SensorRow> &sensorRows()
 {
     static const QVector<SensorRow> rows = {
-        {{200, 1005, 1030}, scaled(5, 4000)},
-        {{1044, 1059}, scaled(5, 2048)},
+        {{200, 1005, 1030}, scaled(protocol::SubLight, 4000)},
+        {{1044, 1059}, scaled(protocol::SubLight, 2048)},
         {{201, 1006, 1031, 1045, 1060}, climate(1)},
         {{212, 1007, 1032, 1046, 1061}, climate(0)},
-        {{202, 1008, 1028}, scaled(20, 4000)},
-        {{1041, 1056}, scaled(20, 2500)},
+        {{202, 1008, 1028}, scaled(protocol::SubGray, 4000)},
+        {{1041, 1056}, scaled(protocol::SubGray, 2500)},
         {{1018, 1027}, singleGray(2000, 800)},
         {{1040, 1055}, singleGray(1000, 400)},
-        {{203, 1009, 1033}, scaled(8, 4000)},
-        {{1047, 1062}, scaled(8, 2000)},
-        {{204, 1010}, raw(7)},
-        {{214, 1014, 1035}, scaled(7, 4000)},
-        {{1049, 1064}, scaled(7, 2048)},
-        {{205, 1001, 1025}, scaled(1, 4000)},
-        {{1038, 1053}, scaled(1, 2048)},
-        {{1019, 1024}, below(1, 1000)},
+        {{203, 1009, 1033}, scaled(protocol::SubFlame, 4000)},
+        {{1047, 1062}, scaled(protocol::SubFlame, 2000)},
+        {{204, 1010}, raw(protocol::SubVolume)},
+        {{214, 1014, 1035}, scaled(protocol::SubVolume, 4000)},
+        {{1049, 1064}, scaled(protocol::SubVolume, 2048)},
+        {{205, 1001, 1025}, scaled(protocol::SubInfrared, 4000)},
+        {{1038, 1053}, scaled(protocol::SubInfrared, 2048)},
+        {{1019, 1024}, below(protocol::SubInfrared, 1000)},
         {{1037, 1052}, onPort(isInfraredObstacle)},
-        {{206, 1002, 1023}, above(4, 2000)},
+        {{206, 1002, 1023}, above(protocol::SubTouch, 2000)},
         {{1036, 1051}, onPort(isTouchPressed)},
-        {{207, 1011, 1034}, above(12, 2000)},
-        {{1048, 1063}, above(12, 1000)},
+        {{207, 1011, 1034}, above(protocol::SubMagnetic, 2000)},
+        {{1048, 1063}, above(protocol::SubMagnetic, 1000)},
         {{211, 1013, 1029, 1042, 1057}, onPort(readUltrasonic)},
         {{1043, 1058}, onPort(isUltrasonicObstacle)},
         {{213, 1000}, integratedGrayValue},
         {{1017}, integratedGrayDetect},
-        {{1050, 1065}, scaled(20, 2048)},
+        {{1050, 1065}, scaled(protocol::SubGray, 2048)},
     };
     return rows;
 }

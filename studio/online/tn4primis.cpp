@@ -91,13 +91,12 @@ double primiGray(const ScriptBlock *p_block, bleCommThread *p_thread)
 
 double primiLightZippa(const ScriptBlock *p_block, bleCommThread *p_thread)
 {
-    constexpr int kSubLight = 5;
-    const QByteArray reply = queryReply(p_thread, kSubLight, portOf(p_block, p_thread));
+    const QByteArray reply = queryReply(p_thread, protocol::SubLight, portOf(p_block, p_thread));
     int value = 0;
-    if (protocol::parseQueryValue(reply, kSubLight, value))
+    if (protocol::parseQueryValue(reply, protocol::SubLight, value))
         return value * 100.0 / 2048.0;
     if (!reply.isEmpty())
-        qDebug() << "primiLight_zippa  : " << reply.toHex() << kSubLight;
+        qDebug() << "primiLight_zippa  : " << reply.toHex() << int(protocol::SubLight);
     return 0.0;
 }
 
@@ -117,15 +116,15 @@ PrimitiveFn percentOf(int p_subCommand, double p_fullScale)
 
 double primiMagnetic(const ScriptBlock *p_block, bleCommThread *p_thread)
 {
-    return queryRaw(p_thread, 12, portOf(p_block, p_thread)) > 1000 ? 1.0 : 0.0;
+    return queryRaw(p_thread, protocol::SubMagnetic, portOf(p_block, p_thread)) > 1000 ? 1.0 : 0.0;
 }
 
 double primiAnalogInputZippa(const ScriptBlock *p_block, bleCommThread *p_thread)
 {
-    const QByteArray reply = queryReply(p_thread, 20, portOf(p_block, p_thread));
+    const QByteArray reply = queryReply(p_thread, protocol::SubGray, portOf(p_block, p_thread));
     qDebug() << "primiAnalogInputZippa: " << reply.size() << " [" << reply.toHex() << "]";
     int value = 0;
-    return protocol::parseQueryValue(reply, 20, value) ? value * 100.0 / 2048.0 : 0.0;
+    return protocol::parseQueryValue(reply, protocol::SubGray, value) ? value * 100.0 / 2048.0 : 0.0;
 }
 
 PrimitiveFn hat(double (*p_query)(bleCommThread *, int), const char *p_logLabel = nullptr)
@@ -174,9 +173,9 @@ const QVector<FamilyRow> &tn4Primis::rows()
         {"primiLight_zippa", {1074}, primiLightZippa},
         {"primiTemperature", {1075}, climate(1)},
         {"primiHumidity", {1076}, climate(0)},
-        {"primiFlame", {1077}, percentOf(8, 2000)},
+        {"primiFlame", {1077}, percentOf(protocol::SubFlame, 2000)},
         {"primiMagnetic", {1078}, primiMagnetic},
-        {"primiVolume", {1079}, percentOf(7, 2048)},
+        {"primiVolume", {1079}, percentOf(protocol::SubVolume, 2048)},
         {"primiAnalogInputZippa", {1080}, primiAnalogInputZippa},
         {"checkTouchPressed", {1311}, hat(isTouchPressed)},
         {"checkInfraredObstacle", {1312}, hat(isInfraredObstacle)},

@@ -7,6 +7,7 @@
 #include "qgraphicslabel.h"
 #include "rawcode.h"
 #include "scenehelpers.h"
+#include "specword.h"
 #include "trtext.h"
 #include "zvblockshape.h"
 
@@ -87,29 +88,21 @@ DefinitionPart definitionPart(const QString &p_token)
 {
     DefinitionPart part;
     part.token = p_token;
-    // As ZVBlockBase::makeParts tells the words apart.
-    if (p_token.length() >= 2 && p_token.startsWith(QLatin1Char('%'))) {
-        const QChar letter = p_token.at(1);
-        if (letter == QLatin1Char('b') || letter == QLatin1Char('n') || letter == QLatin1Char('s')) {
-            part.kind = DefinitionPart::Slot;
-            part.slotKind = QString(letter);
-            part.editable = letter != QLatin1Char('b');
-            return part;
-        }
-        if (letter == QLatin1Char('d') || letter == QLatin1Char('m') || letter == QLatin1Char('c')
-            || letter == QLatin1Char('l')) {
-            part.kind = DefinitionPart::Slot;
-            part.slotKind = QString(letter);
-            part.editable = letter == QLatin1Char('d');
-            part.menuName = p_token.mid(3);
-            return part;
-        }
-    }
-    if (p_token.length() >= 2 && p_token.startsWith(QLatin1Char('@'))) {
+    const SpecWord word = classifySpecWord(p_token);
+    switch (word.kind) {
+    case SpecWord::Slot:
+        part.kind = DefinitionPart::Slot;
+        part.slotKind = word.slotKind;
+        part.editable = word.editable;
+        part.menuName = word.menuName;
+        break;
+    case SpecWord::Icon:
         part.kind = DefinitionPart::Icon;
-        return part;
+        break;
+    case SpecWord::Label:
+        part.text = TRText::instance()->text(p_token);
+        break;
     }
-    part.text = TRText::instance()->text(p_token);
     return part;
 }
 

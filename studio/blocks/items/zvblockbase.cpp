@@ -11,6 +11,7 @@
 #include "rawcode.h"
 #include "scenehelpers.h"
 #include "scriptcanvashooks.h"
+#include "specword.h"
 #include "svgitem.h"
 #include "tesseracomment.h"
 #include "trtext.h"
@@ -221,17 +222,11 @@ void ZVBlockBase::placeElseLabelDefault()
 
 QGraphicsItem *ZVBlockBase::makeParts(const QString &p_token, const QColor &p_color)
 {
-    if (p_token.length() >= 2 && p_token.startsWith(QLatin1Char('%'))) {
-        const QChar letter = p_token.at(1);
-        const QString kind(letter);
-        if (letter == QLatin1Char('b') || letter == QLatin1Char('n') || letter == QLatin1Char('s'))
-            return new BlockArg(kind, p_color, letter != QLatin1Char('b'), QString());
-        if (letter == QLatin1Char('d') || letter == QLatin1Char('m') || letter == QLatin1Char('c')
-            || letter == QLatin1Char('l'))
-            return new BlockArg(kind, p_color, letter == QLatin1Char('d'), p_token.mid(3));
-    }
-    if (p_token.length() >= 2 && p_token.startsWith(QLatin1Char('@'))) {
-        const QString name = p_token.mid(1);
+    const SpecWord word = classifySpecWord(p_token);
+    if (word.kind == SpecWord::Slot)
+        return new BlockArg(word.slotKind, p_color, word.editable, word.menuName);
+    if (word.kind == SpecWord::Icon) {
+        const QString &name = word.iconName;
         const QString path = BlockCatalog::iconPath(name);
         if (path.endsWith(QLatin1String(".svg"))) {
             auto *svg = new SvgItem(path);
