@@ -1,6 +1,7 @@
 #include "builddialog.h"
 
 #include "buildjob.h"
+#include "buildportcheck.h"
 #include "buildpaths.h"
 #include "commandlist.h"
 #include "commonhelper.h"
@@ -11,7 +12,6 @@
 #include "mainwindowhooks.h"
 #include "protocol.h"
 #include "sendcommand.h"
-#include "serialport.h"
 #include "transporter.h"
 #include "trtext.h"
 #include "versiontext.h"
@@ -24,7 +24,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMetaEnum>
 #include <QPainter>
@@ -41,25 +40,11 @@ namespace {
 const QString kErrorIcon = QStringLiteral(":/error-icon-30x30.png");
 const QString kSuccessIcon = QStringLiteral(":/download-completed-icon-30x30.png");
 const QString kDownloadIcon = QStringLiteral(":/download-icon-30x30.png");
-constexpr int kSerialBaud = 380400;
 constexpr int kKillWaitMs = 30000;
 
 enum Purpose { DownloadProgram = 1, UpgradeFirmware = 2, StartupCheck = 3, UpgradeInfo = 4, CompileAfterCheck = 5 };
 
 buildDialog::Timings g_defaultTimings;
-
-std::function<QStringList()> g_portLister = [] { return SerialPort::portNames(); };
-
-std::function<QString(const QStringList &)> g_portChooser = [](const QStringList &p_names) {
-    bool ok = false;
-    const QString name = QInputDialog::getItem(nullptr, QString(), QString(), p_names, 0, false, &ok);
-    return ok ? name : QString();
-};
-
-std::function<void(const QString &, const QString &, int)> g_toast = [](const QString &p_first,
-                                                                        const QString &p_second, int) {
-    qInfo() << "toast" << p_first << p_second;
-};
 
 QString tr_(const char *p_key)
 {
@@ -82,6 +67,7 @@ bool isHidPresent()
 buildDialog::buildDialog(QWidget *p_parent)
     : QDialog(p_parent),
       m_timings(g_defaultTimings),
+      m_ports(m_timings.serialOpenMs, [this](const QString &p_refusal) { setMessage(p_refusal); }),
       m_checkPoll(this, m_timings.pollInterval, m_timings.pollTries),
       m_download(this, m_timings.pollInterval, m_timings.pollTries),
       m_upgrade(this, m_timings.pollInterval, m_timings.pollTries)
@@ -124,17 +110,17 @@ void buildDialog::setDefaultTimings(const Timings &p_timings)
 
 void buildDialog::setPortLister(std::function<QStringList()> p_lister)
 {
-    g_portLister = std::move(p_lister);
+    BuildPortCheck::setLister(std::move(p_lister));
 }
 
 void buildDialog::setPortChooser(std::function<QString(const QStringList &)> p_chooser)
 {
-    g_portChooser = std::move(p_chooser);
+    BuildPortCheck::setChooser(std::move(p_chooser));
 }
 
 void buildDialog::setToast(std::function<void(const QString &, const QString &, int)> p_toast)
 {
-    g_toast = std::move(p_toast);
+    BuildPortCheck::setToast(std::move(p_toast));
 }
 
 void buildDialog::setupUi()
@@ -475,62 +461,12 @@ void buildDialog::closeEvent(QCloseEvent *p_event)
 
 int buildDialog::checkSerialPort(bool p_interactive)
 {
-    SerialPort *port = SerialPort::instance();
-    if (port->isOpen()) {
-        const QStringList names = g_portLister();
-        const QString remembered = SerialPort::portName();
-        if (names.contains(remembered)) {
-            const int baud = SerialPort::baudRate();
-            port->closePort();
-            return port->openPort(remembered, baud, m_timings.serialOpenMs) ? 0 : 1;
-        }
-        port->closePort();
-        return probeSerialPorts(p_interactive);
-    }
-    return probeSerialPorts(p_interactive);
+    return m_ports.check(p_interactive);
 }
 
 int buildDialog::probeSerialPorts(bool p_interactive)
 {
-    SerialPort *port = SerialPort::instance();
-    port->closePort();
-    const QStringList names = g_portLister();
-    if (names.isEmpty()) {
-        if (p_interactive)
-            g_toast(tr("提示"), tr("请插入设备"), 1);
-        return 1;
-    }
-    if (names.size() == 1) {
-        if (port->openPort(names.first(), kSerialBaud, m_timings.serialOpenMs))
-            return 0;
-        qWarning() << "打开串口失败" << names.first();
-        noteRefusedPort(names.first());
-        if (p_interactive)
-            g_toast(tr("提示"), tr("打开串口失败") + QStringLiteral(" (%1)").arg(names.first()), 1);
-        return 1;
-    }
-    const QString chosen = g_portChooser(names);
-    if (chosen.isEmpty())
-        return 2;
-    if (port->openPort(chosen, kSerialBaud, m_timings.serialOpenMs))
-        return 0;
-    qWarning() << "打开串口失败" << chosen;
-    noteRefusedPort(chosen);
-    if (p_interactive)
-        g_toast(tr("提示"), tr("打开串口失败") + QStringLiteral(" (%1)").arg(chosen), 1);
-    return 2;
-}
-
-void buildDialog::noteRefusedPort(const QString &p_name)
-{
-    // A port the user may not open fails the same way at every retry: said once, with the cure.
-    if (!SerialPort::instance()->lastOpenDenied() || m_refusedPorts.contains(p_name))
-        return;
-    m_refusedPorts.insert(p_name);
-    qWarning() << "no permission to open" << p_name;
-    m_refusal = tr("没有权限打开串口 %1。").arg(p_name) + QLatin1Char('\n')
-                + tr("请把您的用户加入 dialout 组（sudo usermod -aG dialout $USER），然后注销并重新登录。");
-    setMessage(m_refusal);
+    return m_ports.probe(p_interactive);
 }
 
 void buildDialog::waitForSerialPort(const QString &p_name, const QString &p_code, int p_taskCount)
@@ -546,7 +482,7 @@ void buildDialog::waitForSerialPort(const QString &p_name, const QString &p_code
     m_selectButton->hide();
     m_checkBox->hide();
     // The refused port stays said while the dialog goes on trying.
-    setMessage(m_refusal.isEmpty() ? tr_("k_connect_controller") : m_refusal);
+    setMessage(m_ports.refusal().isEmpty() ? tr_("k_connect_controller") : m_ports.refusal());
     m_probeTimer.start(m_timings.probeMs);
 }
 
@@ -564,7 +500,8 @@ void buildDialog::onBuildTimeout()
             break;
         default:
             // A chosen port the user may not open: the cause, not a check of the device.
-            fail(m_refusal.isEmpty() ? tr_("k_connect_controller_fail") + tr_("k_please_check_device") : m_refusal);
+            fail(m_ports.refusal().isEmpty() ? tr_("k_connect_controller_fail") + tr_("k_please_check_device")
+                                             : m_ports.refusal());
             m_progress->hide();
             break;
         }

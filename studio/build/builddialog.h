@@ -1,5 +1,6 @@
 #pragma once
 
+#include "buildportcheck.h"
 #include "downloadhid.h"
 #include "fwinforeader.h"
 #include "hidconnecting.h"
@@ -8,7 +9,6 @@
 #include <QDialog>
 #include <QList>
 #include <QProcess>
-#include <QSet>
 #include <QTimer>
 
 #include <functional>
@@ -149,7 +149,6 @@ private:
     void connectVersionLinks(void (buildDialog::*p_response)(QString));
     void disconnectVersionLinks();
     void showUpgradePrompt();
-    void noteRefusedPort(const QString &p_name);
     void fitMessage();
     void notifyFirmwareCheck();
     QString fileVersionText() const;
@@ -164,9 +163,8 @@ private:
     QTextEdit *m_message = nullptr;
 
     Timings m_timings;
+    BuildPortCheck m_ports;
     QString m_iconPath;
-    QSet<QString> m_refusedPorts; // ports the user was told they may not open
-    QString m_refusal;             // what they were told
     bool m_errorsInOutputPane = false;
     Outcome m_outcome = Outcome::Pending;
 
