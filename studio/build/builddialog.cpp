@@ -2,10 +2,10 @@
 
 #include "buildjob.h"
 #include "buildportcheck.h"
+#include "firmwarefilecheck.h"
 #include "buildpaths.h"
 #include "commandlist.h"
 #include "commonhelper.h"
-#include "config.h"
 #include "controllerreply.h"
 #include "deviceinfo.h"
 #include "hidcommuncation.h"
@@ -23,7 +23,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMetaEnum>
 #include <QPainter>
@@ -608,8 +607,8 @@ void buildDialog::continueByPurpose()
         startFirmwareUpgrade();
         break;
     case StartupCheck:
-        m_fwReader.read(BuildPaths::firmwarePath(currentType()));
-        if (compareVersionText(fileVersionText(), m_controllerVersion) == 1) {
+        m_firmware.read(BuildPaths::firmwarePath(currentType()));
+        if (compareVersionText(m_firmware.fileVersion(), m_controllerVersion) == 1) {
             showUpgradePrompt();
             m_closeButton->setText(tr_("k_cancel"));
             fitToText(m_closeButton);
@@ -619,7 +618,7 @@ void buildDialog::continueByPurpose()
         }
         break;
     case UpgradeInfo:
-        m_fwReader.read(m_firmwarePath);
+        m_firmware.read(m_firmwarePath);
         showFirmwareInfo(QString());
         break;
     case CompileAfterCheck:
@@ -661,12 +660,12 @@ void buildDialog::onBeforeDownloadCheckVersionResponse(QString p_version)
 {
     disconnectVersionLinks();
     m_controllerVersion = p_version;
-    if (compareVersionText(versionText(m_fwReader.m_version), m_controllerVersion) == 1) {
+    if (compareVersionText(m_firmware.fileVersion(), m_controllerVersion) == 1) {
         showUpgradePrompt();
         update();
         return;
     }
-    ignoreFirmwareVersion(versionText(m_fwReader.m_version));
+    ignoreFirmwareVersion(m_firmware.fileVersion());
     m_download.start();
 }
 
@@ -744,7 +743,7 @@ void buildDialog::onTxFileProgress(int p_value)
 void buildDialog::on_pushButton_clicked()
 {
     if (!m_checkBox->isHidden() && m_checkBox->isChecked())
-        ignoreFirmwareVersion(fileVersionText());
+        ignoreFirmwareVersion(m_firmware.fileVersion());
     close();
 }
 
@@ -753,67 +752,26 @@ int buildDialog::compareVersionText(const QString &p_a, const QString &p_b)
     return ::compareVersionText(p_a, p_b);
 }
 
-QString buildDialog::fileVersionText() const
-{
-    return versionText(m_fwReader.m_version);
-}
-
 bool buildDialog::hasNewLocalFirmware()
 {
-    if (!m_fwReader.read(BuildPaths::firmwarePath(currentType())))
-        return false;
-    return m_fwReader.m_projectId == currentModelCode()
-           && !Config::getList(ignoreVersionKey()).contains(fileVersionText());
+    return m_firmware.hasNewLocalFirmware();
 }
 
 QString buildDialog::ignoreVersionKey() const
 {
-    const int type = currentType();
-    const QString key = QString::fromLatin1(CONFIG_ID_FW_IGNORE_VERSION);
-    return type == 1 ? key : key + QLatin1Char('.') + CommonHelper::controllerTypeName(type);
+    return m_firmware.ignoreVersionKey();
 }
 
 void buildDialog::ignoreFirmwareVersion(const QString &p_version)
 {
-    QStringList list = Config::getList(ignoreVersionKey());
-    if (list.contains(p_version))
-        return;
-    list.append(p_version);
-    Config::setList(ignoreVersionKey(), list);
-    Config::save();
+    m_firmware.ignoreFirmwareVersion(p_version);
 }
 
 void buildDialog::showFirmwareInfo(const QString &p_firstLine)
 {
-    qDebug() << "FW_PROJECT_ID  " << currentModelCode();
-    const int type = currentType();
-    const QString fileVersion = fileVersionText();
-    const QString latest = tr("当前固件 ") + m_controllerVersion + QLatin1Char('\n') + tr("已是最新版本无需升级");
-    QString text;
-    m_startButton->setEnabled(true);
-    if (!QFileInfo(m_fwReader.m_filePath).isFile()) {
-        // Nothing to send: not the same fault as a file that is there but wrong.
-        text = tr("未找到固件文件") + QLatin1Char('\n') + tr("请点击“选择固件”选择固件文件");
-        m_startButton->setEnabled(false);
-        qWarning() << "no firmware file" << m_fwReader.m_filePath;
-    } else if (m_fwReader.m_projectId != currentModelCode()) {
-        // A file of another model must not be sent to this controller.
-        text = tr("固件格式错误或已损坏");
-        m_startButton->setEnabled(false);
-        qWarning() << text << m_fwReader.m_projectId << currentModelCode();
-    } else if ((type == 16 || type == 19) && !m_controllerVersion.isEmpty()
-               && CommonHelper::compareVersions(fileVersion.mid(1), m_controllerVersion.mid(1)) <= 0) {
-        text = latest;
-        m_startButton->setEnabled(false);
-    } else if (type != 16 && type != 19 && !m_controllerVersion.isEmpty() && m_controllerVersion == fileVersion) {
-        text = latest;
-    } else {
-        text = p_firstLine + QLatin1Char('\n');
-        if (!m_controllerVersion.isEmpty())
-            text += tr("当前版本：") + m_controllerVersion + QLatin1Char('\n');
-        text += tr("新版本：") + fileVersion;
-    }
-    setMessage(text);
+    const FirmwareFileCheck::Notice notice = m_firmware.notice(p_firstLine, m_controllerVersion);
+    m_startButton->setEnabled(notice.sendable);
+    setMessage(notice.text);
 }
 
 bool buildDialog::prepareFirmwareUpgrade()
@@ -826,7 +784,7 @@ bool buildDialog::prepareFirmwareUpgrade()
         m_controllerVersion = readSerialFirmwareVersion();
     }
     const QString path = BuildPaths::firmwarePath(type);
-    m_fwReader.read(path);
+    m_firmware.read(path);
     m_upgrade.setFirmware(QStringLiteral("UPDATE"), path);
     m_firmwarePath = path;
     m_title->setText(tr("固件升级"));
@@ -901,7 +859,7 @@ void buildDialog::on_selectButton_released()
                                                       QStringLiteral("(*.%1)").arg(CommonHelper::firmwareExtension()));
     if (file.isEmpty())
         return;
-    m_fwReader.read(file);
+    m_firmware.read(file);
     m_upgrade.setFirmware(QStringLiteral("UPDATE"), file);
     m_firmwarePath = file;
     showFirmwareInfo(QString());
@@ -925,7 +883,7 @@ void buildDialog::on_startButton_released()
 void buildDialog::startFirmwareUpgrade()
 {
     if (!m_checkBox->isHidden() && m_checkBox->isChecked())
-        ignoreFirmwareVersion(fileVersionText());
+        ignoreFirmwareVersion(m_firmware.fileVersion());
     m_startButton->hide();
     m_selectButton->hide();
     setMessage(tr_("k_connect_controller"));

@@ -2,7 +2,7 @@
 
 #include "buildportcheck.h"
 #include "downloadhid.h"
-#include "fwinforeader.h"
+#include "firmwarefilecheck.h"
 #include "hidconnecting.h"
 #include "upgrade.h"
 
@@ -151,7 +151,6 @@ private:
     void showUpgradePrompt();
     void fitMessage();
     void notifyFirmwareCheck();
-    QString fileVersionText() const;
 
     QLabel *m_title = nullptr;
     QPushButton *m_closeButton = nullptr;
@@ -179,7 +178,7 @@ private:
     QProcess m_process;
 
     QString m_controllerVersion;
-    FwInfoReader m_fwReader;
+    FirmwareFileCheck m_firmware;
     int m_checkPurpose = 0;
     HidConnecting m_checkPoll;
     SendCommand *m_typeCommand = nullptr;
