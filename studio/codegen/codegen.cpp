@@ -35,31 +35,6 @@ bool isIntegerText(const QString &p_text)
     return true;
 }
 
-// Top to bottom, then left to right; the order of equals kept.
-template<typename Script>
-void sortByPosition(QVector<Script> &p_scripts)
-{
-    std::stable_sort(p_scripts.begin(), p_scripts.end(), [](const Script &p_a, const Script &p_b) {
-        const int ay = qRound(p_a.position.y());
-        const int by = qRound(p_b.position.y());
-        if (ay != by)
-            return ay < by;
-        return qRound(p_a.position.x()) < qRound(p_b.position.x());
-    });
-}
-
-template<typename Script>
-QVector<Script> byTaskNumber(const QVector<Script> &p_scripts)
-{
-    QMap<int, Script> byNumber;
-    for (const Script &script : p_scripts) {
-        const QString name = CodeGen::taskFunctionName(script.topOpcode());
-        if (!name.isEmpty())
-            byNumber.insert(name.mid(9).toInt(), script);
-    }
-    return byNumber.values().toVector();
-}
-
 // As QString::number writes it: no plus sign, no leading zero, no "-0".
 bool isCanonicalInteger(const QString &p_text)
 {
@@ -226,41 +201,6 @@ void CodeGen::reindent(QString &p_text, QChar p_open, QChar p_close)
     p_text = result;
 }
 
-void CodeGen::sortScripts(QVector<ScriptInput> &p_scripts)
-{
-    sortByPosition(p_scripts);
-}
-
-void CodeGen::sortScripts(QVector<CodeScript> &p_scripts)
-{
-    sortByPosition(p_scripts);
-}
-
-void CodeGen::sortScripts(QVector<ModelScript> &p_scripts)
-{
-    sortByPosition(p_scripts);
-}
-
-QVector<ScriptInput> CodeGen::subtaskScripts(const QVector<ScriptInput> &p_scripts)
-{
-    return byTaskNumber(p_scripts);
-}
-
-QVector<CodeScript> CodeGen::subtaskScripts(const QVector<CodeScript> &p_scripts)
-{
-    return byTaskNumber(p_scripts);
-}
-
-QVector<ModelScript> CodeGen::subtaskScripts(const QVector<ModelScript> &p_scripts)
-{
-    return byTaskNumber(p_scripts);
-}
-
-QString CodeGen::taskFunctionName(const QString &p_opcode)
-{
-    return TaskRules::taskFunctionName(p_opcode);
-}
-
 int CodeGen::menuIndex(const QString &p_menu, const QString &p_item)
 {
     if (!BlockCatalog::hasMenu(p_menu)) {
@@ -289,83 +229,6 @@ QString CodeGen::placeholderOpening() const
     if (m_language == CLanguage)
         return QStringLiteral("if(false)\n{ \n//%1\n").arg(notice);
     return QStringLiteral("if False:\n") + openLine() + QStringLiteral("#%1\n").arg(notice);
-}
-
-QString CodeGen::escapeText(const QString &p_text)
-{
-    const auto plain = [](QChar p_c) {
-        const ushort u = p_c.unicode();
-        return u >= 0x20 && u != 0x7F && u != '\\' && u != '"';
-    };
-    // Most texts need no escape: shared, not copied.
-    if (std::all_of(p_text.cbegin(), p_text.cend(), plain))
-        return p_text;
-    QString text;
-    text.reserve(p_text.size() + 8);
-    for (const QChar c : p_text) {
-        const ushort u = c.unicode();
-        switch (u) {
-        case '\\': text += QLatin1String("\\\\"); break;
-        case '"': text += QLatin1String("\\\""); break;
-        case '\n': text += QLatin1String("\\n"); break;
-        case '\r': text += QLatin1String("\\r"); break;
-        case '\t': text += QLatin1String("\\t"); break;
-        default:
-            // Three octal digits: an escape that ends where it should in C and Python.
-            if (u < 0x20 || u == 0x7F)
-                text += QStringLiteral("\\%1").arg(u, 3, 8, QLatin1Char('0'));
-            else
-                text += c;
-        }
-    }
-    return text;
-}
-
-QString CodeGen::escapeFormatText(const QString &p_text)
-{
-    QString text = escapeText(p_text);
-    if (!text.contains(QLatin1Char('%')))
-        return text;
-    return text.replace(QLatin1Char('%'), QLatin1String("%%"));
-}
-
-QString CodeGen::quoteText(const QString &p_text)
-{
-    return QLatin1Char('"') + escapeText(p_text) + QLatin1Char('"');
-}
-
-QString CodeGen::quotePath(const QString &p_path)
-{
-    QString path = p_path;
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return quoteText(path);
-}
-
-QString CodeGen::argText(const CodeArgs &p_args, int p_index)
-{
-    return p_args.at(p_index).toString();
-}
-
-bool CodeGen::isPartialNumber(const QString &p_text)
-{
-    const auto isSpace = [](QChar p_c) {
-        const ushort u = p_c.unicode();
-        return u == ' ' || (u >= '\t' && u <= '\r');
-    };
-    int begin = 0;
-    int end = p_text.size();
-    while (begin < end && isSpace(p_text.at(begin)))
-        ++begin;
-    while (end > begin && isSpace(p_text.at(end - 1)))
-        --end;
-    if (begin == end)
-        return false;
-    for (int i = begin; i < end; ++i) {
-        const QChar c = p_text.at(i);
-        if (c != QLatin1Char('-') && c != QLatin1Char('+') && c != QLatin1Char('.'))
-            return false;
-    }
-    return true;
 }
 
 bool CodeGen::isEventHat(const QString &p_opcode) const

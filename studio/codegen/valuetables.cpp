@@ -1,4 +1,6 @@
-#include "codegen.h"
+#include "valuenames.h"
+
+#include "blockcatalog.h"
 
 #include "language.h"
 
@@ -351,116 +353,101 @@ int number(const QHash<QString, int> &p_bases, const QString &p_menu, const QStr
     if (p_englishHello && p_menu == QLatin1String("k_hello")
             && Language::instance()->languageId() == Language::English)
         return directSounds().value(p_item, 0);
-    return base.value() + CodeGen::menuPosition(p_menu, p_item);
+    return base.value() + BlockCatalog::menuIndex(p_menu, p_item);
 }
 
 } // namespace
 
-QString CodeGen::portName(const QString &p_key) { return lookup(portNames(), p_key); }
-QString CodeGen::servoName(const QString &p_key) { return lookup(servoNames(), p_key); }
-QString CodeGen::colorName(const QString &p_key)
+namespace code_gen {
+
+QString ValueNames::portName(const QString &p_key) { return lookup(portNames(), p_key); }
+QString ValueNames::servoName(const QString &p_key) { return lookup(servoNames(), p_key); }
+QString ValueNames::colorName(const QString &p_key)
 {
     return lookup(colorNames(), p_key.toUpper(), QStringLiteral("color_white"));
 }
-QString CodeGen::colorNameD4(const QString &p_key)
+QString ValueNames::colorNameD4(const QString &p_key)
 {
     return lookup(colorNamesD4(), p_key.toUpper(), QStringLiteral("color_white_d4"));
 }
-QString CodeGen::emoticonName(const QString &p_key) { return lookup(emoticonNames(), p_key); }
-QString CodeGen::symbolName(const QString &p_key) { return lookup(symbolNames(), p_key); }
-QString CodeGen::intersectionName(const QString &p_key) { return lookup(intersectionNames(), p_key); }
-QString CodeGen::keyName(const QString &p_key) { return lookup(keyNames(), p_key); }
-QString CodeGen::lineColorName(const QString &p_key) { return lookup(lineColorNames(), p_key); }
-QString CodeGen::rotationName(const QString &p_key)
+QString ValueNames::emoticonName(const QString &p_key) { return lookup(emoticonNames(), p_key); }
+QString ValueNames::symbolName(const QString &p_key) { return lookup(symbolNames(), p_key); }
+QString ValueNames::intersectionName(const QString &p_key) { return lookup(intersectionNames(), p_key); }
+QString ValueNames::keyName(const QString &p_key) { return lookup(keyNames(), p_key); }
+QString ValueNames::lineColorName(const QString &p_key) { return lookup(lineColorNames(), p_key); }
+QString ValueNames::rotationName(const QString &p_key)
 {
     return lookup(rotationNames(), p_key, QStringLiteral("Motor_CW"));
 }
-QString CodeGen::directionName(const QString &p_key) { return lookup(directionNames(), p_key); }
-QString CodeGen::omniTurnName(const QString &p_key)
+QString ValueNames::directionName(const QString &p_key) { return lookup(directionNames(), p_key); }
+QString ValueNames::omniTurnName(const QString &p_key)
 {
     return lookup(omniTurnNames(), p_key, QStringLiteral("1"));
 }
-QString CodeGen::compareName(const QString &p_key) { return lookup(compareNames(), p_key); }
-QString CodeGen::emotionName(const QString &p_key)
+QString ValueNames::compareName(const QString &p_key) { return lookup(compareNames(), p_key); }
+QString ValueNames::emotionName(const QString &p_key)
 {
     return lookup(emotionNames(), p_key, QStringLiteral("pi_emotion_angry"));
 }
-QString CodeGen::gestureName(const QString &p_key)
+QString ValueNames::gestureName(const QString &p_key)
 {
     return lookup(gestureNames(), p_key, QStringLiteral("pi_gesture_one"));
 }
-QString CodeGen::colorIndex(const QString &p_key)
+QString ValueNames::colorIndex(const QString &p_key)
 {
     return lookup(colorIndexes(), p_key, QStringLiteral("0"));
 }
-QString CodeGen::aiImageName(const QString &p_key) { return lookup(aiImageNames(), p_key); }
-QString CodeGen::aiVoiceName(const QString &p_key) { return lookup(aiVoiceNames(), p_key); }
-QString CodeGen::switchName(const QString &p_key)
+QString ValueNames::aiImageName(const QString &p_key) { return lookup(aiImageNames(), p_key); }
+QString ValueNames::aiVoiceName(const QString &p_key) { return lookup(aiVoiceNames(), p_key); }
+QString ValueNames::switchName(const QString &p_key)
 {
     return lookup(switchNames(), p_key, QStringLiteral("switch_on"));
 }
-QString CodeGen::turnName(const QString &p_key) { return lookup(turnNames(), p_key); }
+QString ValueNames::turnName(const QString &p_key) { return lookup(turnNames(), p_key); }
 
-int CodeGen::imageCode(const QString &p_item)
+int ValueNames::imageCode(const QString &p_item)
 {
     return aiImageCodes().value(p_item, 0);
 }
 
-int CodeGen::buzzerSound(const QString &p_kind, const QString &p_item)
+int ValueNames::buzzerSound(const QString &p_kind, const QString &p_item)
 {
-    switch (menuPosition(QStringLiteral("buzzer"), p_kind)) {
-    case 0: return menuPosition(QStringLiteral("k_music"), p_item) + 2;
-    case 1: return menuPosition(QStringLiteral("k_alarm"), p_item) + 1;
+    switch (BlockCatalog::menuIndex(QStringLiteral("buzzer"), p_kind)) {
+    case 0: return BlockCatalog::menuIndex(QStringLiteral("k_music"), p_item) + 2;
+    case 1: return BlockCatalog::menuIndex(QStringLiteral("k_alarm"), p_item) + 1;
     case 2: return keySounds().value(p_item, 0);
     default: return 0;
     }
 }
 
-int CodeGen::soundNumber(const QString &p_menu, const QString &p_item)
+int ValueNames::soundNumber(const QString &p_menu, const QString &p_item)
 {
     return number(soundBases(), p_menu, p_item, true);
 }
 
-int CodeGen::soundNumberPiano7(const QString &p_menu, const QString &p_item)
+int ValueNames::soundNumberPiano7(const QString &p_menu, const QString &p_item)
 {
     return number(soundBasesPiano7(), p_menu, p_item, true);
 }
 
-int CodeGen::soundNumberPro(const QString &p_menu, const QString &p_item)
+int ValueNames::soundNumberPro(const QString &p_menu, const QString &p_item)
 {
     return number(soundBasesPro(), p_menu, p_item, false);
 }
 
-QString CodeGen::soundName(const QString &p_menu, const QString &p_item)
+QString ValueNames::soundName(const QString &p_menu, const QString &p_item)
 {
     return soundNames().value(soundNumber(p_menu, p_item));
 }
 
-QString CodeGen::soundNamePiano7(const QString &p_menu, const QString &p_item)
+QString ValueNames::soundNamePiano7(const QString &p_menu, const QString &p_item)
 {
     return soundNames().value(soundNumberPiano7(p_menu, p_item));
 }
 
-QString CodeGen::soundNamePro(const QString &p_menu, const QString &p_item)
+QString ValueNames::soundNamePro(const QString &p_menu, const QString &p_item)
 {
     return soundNamesPro().value(soundNumberPro(p_menu, p_item));
 }
 
-const QMap<QString, QString> &CodeGen::pythonToCKeywords()
-{
-    static const QMap<QString, QString> table = {
-        {"\t", "    "}, {" and ", "&&"}, {" or ", "||"}, {"#", "//"}, {"'", "\""}, {":", ""},
-        {"False", "false"}, {"Halcyon.", ""}, {"True", "true"}, {"def", "void"},
-        {"elif", "else if"}, {"import Halcyon", ""}, {"not", "!"}, {"print", "Printf"},
-    };
-    return table;
-}
-
-QString CodeGen::applyPythonToCKeywords(const QString &p_source)
-{
-    QString text = p_source;
-    const QMap<QString, QString> &pairs = pythonToCKeywords();
-    for (auto it = pairs.constBegin(); it != pairs.constEnd(); ++it)
-        text.replace(it.key(), it.value());
-    return text;
-}
+} // namespace code_gen

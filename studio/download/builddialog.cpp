@@ -1,17 +1,17 @@
 #include "builddialog.h"
 
 #include "buildjob.h"
+#include "buildportcheck.h"
+#include "firmwarefilecheck.h"
 #include "buildpaths.h"
 #include "commandlist.h"
 #include "commonhelper.h"
-#include "config.h"
 #include "controllerreply.h"
 #include "deviceinfo.h"
 #include "hidcommuncation.h"
 #include "mainwindowhooks.h"
 #include "protocol.h"
 #include "sendcommand.h"
-#include "serialport.h"
 #include "transporter.h"
 #include "trtext.h"
 #include "versiontext.h"
@@ -23,8 +23,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMetaEnum>
 #include <QPainter>
@@ -41,25 +39,11 @@ namespace {
 const QString kErrorIcon = QStringLiteral(":/error-icon-30x30.png");
 const QString kSuccessIcon = QStringLiteral(":/download-completed-icon-30x30.png");
 const QString kDownloadIcon = QStringLiteral(":/download-icon-30x30.png");
-constexpr int kSerialBaud = 380400;
 constexpr int kKillWaitMs = 30000;
 
 enum Purpose { DownloadProgram = 1, UpgradeFirmware = 2, StartupCheck = 3, UpgradeInfo = 4, CompileAfterCheck = 5 };
 
 buildDialog::Timings g_defaultTimings;
-
-std::function<QStringList()> g_portLister = [] { return SerialPort::portNames(); };
-
-std::function<QString(const QStringList &)> g_portChooser = [](const QStringList &p_names) {
-    bool ok = false;
-    const QString name = QInputDialog::getItem(nullptr, QString(), QString(), p_names, 0, false, &ok);
-    return ok ? name : QString();
-};
-
-std::function<void(const QString &, const QString &, int)> g_toast = [](const QString &p_first,
-                                                                        const QString &p_second, int) {
-    qInfo() << "toast" << p_first << p_second;
-};
 
 QString tr_(const char *p_key)
 {
@@ -82,6 +66,7 @@ bool isHidPresent()
 buildDialog::buildDialog(QWidget *p_parent)
     : QDialog(p_parent),
       m_timings(g_defaultTimings),
+      m_ports(m_timings.serialOpenMs, [this](const QString &p_refusal) { setMessage(p_refusal); }),
       m_checkPoll(this, m_timings.pollInterval, m_timings.pollTries),
       m_download(this, m_timings.pollInterval, m_timings.pollTries),
       m_upgrade(this, m_timings.pollInterval, m_timings.pollTries)
@@ -124,17 +109,17 @@ void buildDialog::setDefaultTimings(const Timings &p_timings)
 
 void buildDialog::setPortLister(std::function<QStringList()> p_lister)
 {
-    g_portLister = std::move(p_lister);
+    BuildPortCheck::setLister(std::move(p_lister));
 }
 
 void buildDialog::setPortChooser(std::function<QString(const QStringList &)> p_chooser)
 {
-    g_portChooser = std::move(p_chooser);
+    BuildPortCheck::setChooser(std::move(p_chooser));
 }
 
 void buildDialog::setToast(std::function<void(const QString &, const QString &, int)> p_toast)
 {
-    g_toast = std::move(p_toast);
+    BuildPortCheck::setToast(std::move(p_toast));
 }
 
 void buildDialog::setupUi()
@@ -475,62 +460,12 @@ void buildDialog::closeEvent(QCloseEvent *p_event)
 
 int buildDialog::checkSerialPort(bool p_interactive)
 {
-    SerialPort *port = SerialPort::instance();
-    if (port->isOpen()) {
-        const QStringList names = g_portLister();
-        const QString remembered = SerialPort::portName();
-        if (names.contains(remembered)) {
-            const int baud = SerialPort::baudRate();
-            port->closePort();
-            return port->openPort(remembered, baud, m_timings.serialOpenMs) ? 0 : 1;
-        }
-        port->closePort();
-        return probeSerialPorts(p_interactive);
-    }
-    return probeSerialPorts(p_interactive);
+    return m_ports.check(p_interactive);
 }
 
 int buildDialog::probeSerialPorts(bool p_interactive)
 {
-    SerialPort *port = SerialPort::instance();
-    port->closePort();
-    const QStringList names = g_portLister();
-    if (names.isEmpty()) {
-        if (p_interactive)
-            g_toast(tr("提示"), tr("请插入设备"), 1);
-        return 1;
-    }
-    if (names.size() == 1) {
-        if (port->openPort(names.first(), kSerialBaud, m_timings.serialOpenMs))
-            return 0;
-        qWarning() << "打开串口失败" << names.first();
-        noteRefusedPort(names.first());
-        if (p_interactive)
-            g_toast(tr("提示"), tr("打开串口失败") + QStringLiteral(" (%1)").arg(names.first()), 1);
-        return 1;
-    }
-    const QString chosen = g_portChooser(names);
-    if (chosen.isEmpty())
-        return 2;
-    if (port->openPort(chosen, kSerialBaud, m_timings.serialOpenMs))
-        return 0;
-    qWarning() << "打开串口失败" << chosen;
-    noteRefusedPort(chosen);
-    if (p_interactive)
-        g_toast(tr("提示"), tr("打开串口失败") + QStringLiteral(" (%1)").arg(chosen), 1);
-    return 2;
-}
-
-void buildDialog::noteRefusedPort(const QString &p_name)
-{
-    // A port the user may not open fails the same way at every retry: said once, with the cure.
-    if (!SerialPort::instance()->lastOpenDenied() || m_refusedPorts.contains(p_name))
-        return;
-    m_refusedPorts.insert(p_name);
-    qWarning() << "no permission to open" << p_name;
-    m_refusal = tr("没有权限打开串口 %1。").arg(p_name) + QLatin1Char('\n')
-                + tr("请把您的用户加入 dialout 组（sudo usermod -aG dialout $USER），然后注销并重新登录。");
-    setMessage(m_refusal);
+    return m_ports.probe(p_interactive);
 }
 
 void buildDialog::waitForSerialPort(const QString &p_name, const QString &p_code, int p_taskCount)
@@ -546,7 +481,7 @@ void buildDialog::waitForSerialPort(const QString &p_name, const QString &p_code
     m_selectButton->hide();
     m_checkBox->hide();
     // The refused port stays said while the dialog goes on trying.
-    setMessage(m_refusal.isEmpty() ? tr_("k_connect_controller") : m_refusal);
+    setMessage(m_ports.refusal().isEmpty() ? tr_("k_connect_controller") : m_ports.refusal());
     m_probeTimer.start(m_timings.probeMs);
 }
 
@@ -564,7 +499,8 @@ void buildDialog::onBuildTimeout()
             break;
         default:
             // A chosen port the user may not open: the cause, not a check of the device.
-            fail(m_refusal.isEmpty() ? tr_("k_connect_controller_fail") + tr_("k_please_check_device") : m_refusal);
+            fail(m_ports.refusal().isEmpty() ? tr_("k_connect_controller_fail") + tr_("k_please_check_device")
+                                             : m_ports.refusal());
             m_progress->hide();
             break;
         }
@@ -671,8 +607,8 @@ void buildDialog::continueByPurpose()
         startFirmwareUpgrade();
         break;
     case StartupCheck:
-        m_fwReader.read(BuildPaths::firmwarePath(currentType()));
-        if (compareVersionText(fileVersionText(), m_controllerVersion) == 1) {
+        m_firmware.read(BuildPaths::firmwarePath(currentType()));
+        if (compareVersionText(m_firmware.fileVersion(), m_controllerVersion) == 1) {
             showUpgradePrompt();
             m_closeButton->setText(tr_("k_cancel"));
             fitToText(m_closeButton);
@@ -682,7 +618,7 @@ void buildDialog::continueByPurpose()
         }
         break;
     case UpgradeInfo:
-        m_fwReader.read(m_firmwarePath);
+        m_firmware.read(m_firmwarePath);
         showFirmwareInfo(QString());
         break;
     case CompileAfterCheck:
@@ -724,12 +660,12 @@ void buildDialog::onBeforeDownloadCheckVersionResponse(QString p_version)
 {
     disconnectVersionLinks();
     m_controllerVersion = p_version;
-    if (compareVersionText(versionText(m_fwReader.m_version), m_controllerVersion) == 1) {
+    if (compareVersionText(m_firmware.fileVersion(), m_controllerVersion) == 1) {
         showUpgradePrompt();
         update();
         return;
     }
-    ignoreFirmwareVersion(versionText(m_fwReader.m_version));
+    ignoreFirmwareVersion(m_firmware.fileVersion());
     m_download.start();
 }
 
@@ -807,7 +743,7 @@ void buildDialog::onTxFileProgress(int p_value)
 void buildDialog::on_pushButton_clicked()
 {
     if (!m_checkBox->isHidden() && m_checkBox->isChecked())
-        ignoreFirmwareVersion(fileVersionText());
+        ignoreFirmwareVersion(m_firmware.fileVersion());
     close();
 }
 
@@ -816,67 +752,26 @@ int buildDialog::compareVersionText(const QString &p_a, const QString &p_b)
     return ::compareVersionText(p_a, p_b);
 }
 
-QString buildDialog::fileVersionText() const
-{
-    return versionText(m_fwReader.m_version);
-}
-
 bool buildDialog::hasNewLocalFirmware()
 {
-    if (!m_fwReader.read(BuildPaths::firmwarePath(currentType())))
-        return false;
-    return m_fwReader.m_projectId == currentModelCode()
-           && !Config::getList(ignoreVersionKey()).contains(fileVersionText());
+    return m_firmware.hasNewLocalFirmware();
 }
 
 QString buildDialog::ignoreVersionKey() const
 {
-    const int type = currentType();
-    const QString key = QString::fromLatin1(CONFIG_ID_FW_IGNORE_VERSION);
-    return type == 1 ? key : key + QLatin1Char('.') + CommonHelper::controllerTypeName(type);
+    return m_firmware.ignoreVersionKey();
 }
 
 void buildDialog::ignoreFirmwareVersion(const QString &p_version)
 {
-    QStringList list = Config::getList(ignoreVersionKey());
-    if (list.contains(p_version))
-        return;
-    list.append(p_version);
-    Config::setList(ignoreVersionKey(), list);
-    Config::save();
+    m_firmware.ignoreFirmwareVersion(p_version);
 }
 
 void buildDialog::showFirmwareInfo(const QString &p_firstLine)
 {
-    qDebug() << "FW_PROJECT_ID  " << currentModelCode();
-    const int type = currentType();
-    const QString fileVersion = fileVersionText();
-    const QString latest = tr("当前固件 ") + m_controllerVersion + QLatin1Char('\n') + tr("已是最新版本无需升级");
-    QString text;
-    m_startButton->setEnabled(true);
-    if (!QFileInfo(m_fwReader.m_filePath).isFile()) {
-        // Nothing to send: not the same fault as a file that is there but wrong.
-        text = tr("未找到固件文件") + QLatin1Char('\n') + tr("请点击“选择固件”选择固件文件");
-        m_startButton->setEnabled(false);
-        qWarning() << "no firmware file" << m_fwReader.m_filePath;
-    } else if (m_fwReader.m_projectId != currentModelCode()) {
-        // A file of another model must not be sent to this controller.
-        text = tr("固件格式错误或已损坏");
-        m_startButton->setEnabled(false);
-        qWarning() << text << m_fwReader.m_projectId << currentModelCode();
-    } else if ((type == 16 || type == 19) && !m_controllerVersion.isEmpty()
-               && CommonHelper::compareVersions(fileVersion.mid(1), m_controllerVersion.mid(1)) <= 0) {
-        text = latest;
-        m_startButton->setEnabled(false);
-    } else if (type != 16 && type != 19 && !m_controllerVersion.isEmpty() && m_controllerVersion == fileVersion) {
-        text = latest;
-    } else {
-        text = p_firstLine + QLatin1Char('\n');
-        if (!m_controllerVersion.isEmpty())
-            text += tr("当前版本：") + m_controllerVersion + QLatin1Char('\n');
-        text += tr("新版本：") + fileVersion;
-    }
-    setMessage(text);
+    const FirmwareFileCheck::Notice notice = m_firmware.notice(p_firstLine, m_controllerVersion);
+    m_startButton->setEnabled(notice.sendable);
+    setMessage(notice.text);
 }
 
 bool buildDialog::prepareFirmwareUpgrade()
@@ -889,7 +784,7 @@ bool buildDialog::prepareFirmwareUpgrade()
         m_controllerVersion = readSerialFirmwareVersion();
     }
     const QString path = BuildPaths::firmwarePath(type);
-    m_fwReader.read(path);
+    m_firmware.read(path);
     m_upgrade.setFirmware(QStringLiteral("UPDATE"), path);
     m_firmwarePath = path;
     m_title->setText(tr("固件升级"));
@@ -964,7 +859,7 @@ void buildDialog::on_selectButton_released()
                                                       QStringLiteral("(*.%1)").arg(CommonHelper::firmwareExtension()));
     if (file.isEmpty())
         return;
-    m_fwReader.read(file);
+    m_firmware.read(file);
     m_upgrade.setFirmware(QStringLiteral("UPDATE"), file);
     m_firmwarePath = file;
     showFirmwareInfo(QString());
@@ -988,7 +883,7 @@ void buildDialog::on_startButton_released()
 void buildDialog::startFirmwareUpgrade()
 {
     if (!m_checkBox->isHidden() && m_checkBox->isChecked())
-        ignoreFirmwareVersion(fileVersionText());
+        ignoreFirmwareVersion(m_firmware.fileVersion());
     m_startButton->hide();
     m_selectButton->hide();
     setMessage(tr_("k_connect_controller"));

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "buildportcheck.h"
 #include "downloadhid.h"
-#include "fwinforeader.h"
+#include "firmwarefilecheck.h"
 #include "hidconnecting.h"
 #include "upgrade.h"
 
 #include <QDialog>
 #include <QList>
 #include <QProcess>
-#include <QSet>
 #include <QTimer>
 
 #include <functional>
@@ -149,10 +149,8 @@ private:
     void connectVersionLinks(void (buildDialog::*p_response)(QString));
     void disconnectVersionLinks();
     void showUpgradePrompt();
-    void noteRefusedPort(const QString &p_name);
     void fitMessage();
     void notifyFirmwareCheck();
-    QString fileVersionText() const;
 
     QLabel *m_title = nullptr;
     QPushButton *m_closeButton = nullptr;
@@ -164,9 +162,8 @@ private:
     QTextEdit *m_message = nullptr;
 
     Timings m_timings;
+    BuildPortCheck m_ports;
     QString m_iconPath;
-    QSet<QString> m_refusedPorts; // ports the user was told they may not open
-    QString m_refusal;             // what they were told
     bool m_errorsInOutputPane = false;
     Outcome m_outcome = Outcome::Pending;
 
@@ -181,7 +178,7 @@ private:
     QProcess m_process;
 
     QString m_controllerVersion;
-    FwInfoReader m_fwReader;
+    FirmwareFileCheck m_firmware;
     int m_checkPurpose = 0;
     HidConnecting m_checkPoll;
     SendCommand *m_typeCommand = nullptr;
