@@ -10,6 +10,7 @@
 #include "commchanneltcp.h"
 #include "commonhelper.h"
 #include "kindbutton.h"
+#include "codepreview.h"
 #include "mainwindow.h"
 #include "protocol.h"
 #include "scriptspane.h"
@@ -97,7 +98,7 @@ private slots:
     {
         ScriptsPane *canvas = m_window->canvas();
         QCOMPARE(canvas->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QVERIFY(!m_window->codePreview()->isVisible());
+        QVERIFY(!m_window->codeView()->editor()->isVisible());
 
         ZVBlockBase *hat = canvas->startHat();
         const auto hatPlace = [canvas, hat] {

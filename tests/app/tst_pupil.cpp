@@ -12,6 +12,7 @@
 #include "commandlist.h"
 #include "commonhelper.h"
 #include "config.h"
+#include "codepreview.h"
 #include "mainwindow.h"
 #include "menu.h"
 #include "menuitem.h"
@@ -855,7 +856,7 @@ private slots:
         QVERIFY(showCode);
         showCode->trigger();
         QVERIFY(seen.code.contains("user_main"));
-        QCOMPARE(QString::fromUtf8(seen.code), m_window->codePreviewText());
+        QCOMPARE(QString::fromUtf8(seen.code), m_window->codeView()->text());
         showCode->trigger();
 
         // The studio takes its serial link back after the download; its button lets it go.

@@ -4,6 +4,7 @@
 #include "commonhelper.h"
 #include "config.h"
 #include "language.h"
+#include "codepreview.h"
 #include "mainwindow.h"
 #include "notificationcenter.h"
 #include "notificationwidget.h"
@@ -216,14 +217,14 @@ private slots:
         }
 
         // Dragging the preview open before any code-view choice shows the C program.
-        QCOMPARE(window.codeViewKind(), 0);
-        QList<int> sizes = window.splitter()->sizes();
+        QCOMPARE(window.codeView()->kind(), 0);
+        QList<int> sizes = window.codeView()->splitter()->sizes();
         sizes[0] -= 450;
         sizes[1] = 450;
-        window.splitter()->setSizes(sizes);
+        window.codeView()->splitter()->setSizes(sizes);
         window.onSplitterMoved(sizes[0], 1);
-        QCOMPARE(window.codeViewKind(), 1);
-        QVERIFY(window.codePreviewText().contains("user_main"));
+        QCOMPARE(window.codeView()->kind(), 1);
+        QVERIFY(window.codeView()->text().contains("user_main"));
         CommonHelper::instance()->setControllerType(1, false);
     }
 
