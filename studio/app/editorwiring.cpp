@@ -4,9 +4,9 @@
 #include "appnameedit.h"
 #include "codeedittoolbar.h"
 #include "codeeditview.h"
+#include "featurenotice.h"
 #include "programnamefield.h"
 #include "pythoneditview.h"
-#include "featurenotice.h"
 
 #include <QHBoxLayout>
 

@@ -198,6 +198,7 @@ MainWindow::~MainWindow()
     if (s_mainWindow == this) {
         s_mainWindow = nullptr;
         buildDialog::setFirmwareCheckTarget(nullptr);
+        Language::instance()->setDialogParent(nullptr);
         Application::setFileOpenHandler(nullptr);
         CanvasServices::instance() = CanvasServices();
     }

@@ -1,35 +1,30 @@
 #pragma once
 
+#include "actioneditorpage.h"
 #include "mainwindowhooks.h"
 #include "modulesid.h"
-#include "actioneditorpage.h"
-#include "programvariable.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
-#include <QVector>
 
 #include <functional>
 #include <memory>
 
-class ActionEditorHost;
 class BlockPalette;
 class BlockToolBox;
-class DragWidget;
-class ZVBlockWidget;
 class CodePreview;
 class DownloadRoad;
+class DragWidget;
 class EditorWindows;
 class ProjectCommands;
-class RunCommands;
-class UpgradeCommands;
 class QSplitter;
 class QTimer;
-class QsciScintilla;
+class RunCommands;
 class ScriptsPane;
-struct Program;
+class UpgradeCommands;
+class ZVBlockWidget;
 class ZWToolBar;
 class zvButton;
 class USBListenerBase;
