@@ -149,8 +149,8 @@ MainWindow::MainWindow(QWidget *p_parent)
     m_backdrop = new QWidget(this);
     m_backdrop->setStyleSheet(QStringLiteral("background-color:rgb(0,0,0);"));
 
-    m_usbListener = USBListener::install(this);
-    connectHotPlug(CommonHelper::instance()->controllerType());
+    m_run = new RunCommands(this);
+    m_run->connectHotPlug(CommonHelper::instance()->controllerType());
 
     m_project = new ProjectCommands(this);
     m_editors = new EditorWindows(this);
@@ -167,12 +167,12 @@ MainWindow::MainWindow(QWidget *p_parent)
     }
 
     // Link set-up and the controller check run off the GUI thread.
-    m_run = new RunCommands(this);
+    m_run->createLinkProbe();
 
     m_playStateObserver = notification::NotificationCenter::instance()->addObserver(
         notification::sPlayButtonStateEventId, [this](const notification::Event &p_event) {
-            if (m_playButton)
-                m_playButton->setChecked(p_event.m_params.value(QStringLiteral("checked")).toBool());
+            if (zvButton *button = m_run->playButton())
+                button->setChecked(p_event.m_params.value(QStringLiteral("checked")).toBool());
         });
 
     m_scriptChangeTimer = new QTimer(this);
@@ -349,30 +349,9 @@ void MainWindow::createCodePreview()
     m_codeView->createEditor();
 }
 
-void MainWindow::connectHotPlug(int p_type)
-{
-    if (!m_usbListener)
-        return;
-    disconnect(m_usbListener, nullptr, this, nullptr);
-    if (serialTypes.contains(p_type) && Setting::instance()->autoLinkSerial) {
-        connect(m_usbListener, &USBListenerBase::added, this, &MainWindow::onPortAdded);
-        connect(m_usbListener, &USBListenerBase::removed, this, &MainWindow::onPortRemoved);
-    }
-}
-
 void MainWindow::createPlayButton()
 {
-    if (!playButtonTypes.contains(CommonHelper::instance()->controllerType()))
-        return;
-    m_playButton = new zvButton(m_mainWidget);
-    m_playButton->setCheckable(true);
-    m_playButton->setObjectName(QStringLiteral("MainWindow_playbutton"));
-    const QSize picture = QPixmap(QStringLiteral(":/mobile_play_nol.png")).size();
-    const qreal ratio = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1;
-    const QSize size(int(picture.width() / ratio), int(picture.height() / ratio));
-    m_playButton->resize(size);
-    m_playButton->move(width() - size.width() - 10, height() - size.height() - 10);
-    connect(m_playButton, &QPushButton::clicked, this, &MainWindow::OnPlay);
+    m_run->createPlayButton();
 }
 
 // ---- panels ----
@@ -443,23 +422,9 @@ void MainWindow::resizeEvent(QResizeEvent *p_event)
 {
     QMainWindow::resizeEvent(p_event);
     showBlockPalette(false);
-    placePlayButton();
+    if (m_run)
+        m_run->placePlayButton();
     m_backdrop->resize(size());
-}
-
-void MainWindow::placePlayButton()
-{
-    if (!m_playButton)
-        return;
-    m_playButton->resize(100, 100);
-    if (m_blockToolBox) {
-        // Above the palette strip's right end, clear of the category tabs on its left.
-        const QRect box = m_blockToolBox->geometry();
-        m_playButton->move(box.x() + box.width() - 10 - 100, box.y() - 10 - 100);
-    } else {
-        m_playButton->move(m_mainWidget->width() - 100 - 20, m_mainWidget->height() - 100 - 20);
-    }
-    m_playButton->raise();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *p_event)
@@ -588,18 +553,9 @@ void MainWindow::followControllerType(int p_type)
 {
     // A type announced as changed (a project of another controller opened) is the type
     // of the whole window for this session; the next start keeps the stored choice.
-    connectHotPlug(p_type);
+    m_run->connectHotPlug(p_type);
     m_actionEditor->replaceFor(p_type);
-    if (playButtonTypes.contains(p_type) && !m_playButton) {
-        createPlayButton();
-        if (m_playButton) {
-            placePlayButton();
-            m_playButton->show();
-        }
-    } else if (!playButtonTypes.contains(p_type) && m_playButton) {
-        delete m_playButton;
-        m_playButton = nullptr;
-    }
+    m_run->followControllerType(p_type);
     if (m_scriptsPane)
         m_scriptsPane->showToolBoxFor(p_type);
     // Its page was built from the previous type's lists.

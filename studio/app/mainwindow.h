@@ -26,8 +26,6 @@ class ScriptsPane;
 class UpgradeCommands;
 class ZVBlockWidget;
 class ZWToolBar;
-class zvButton;
-class USBListenerBase;
 
 namespace notification {
 class Observer;
@@ -92,7 +90,6 @@ public:
     ZVBlockWidget *categoryColumn() const { return m_categoryColumn; }
     BlockPalette *blockPalette() const { return m_blockPalette; }
     BlockToolBox *blockToolBox() const { return m_blockToolBox; }
-    zvButton *playButton() const { return m_playButton; }
     QWidget *mainPage() const { return m_mainWidget; }
     QWidget *actionEditorPage() const;
     const ActionEditorPage &actionEditor() const;
@@ -154,16 +151,12 @@ private:
     void connectToolBar();
     void createCodePreview();
     void createPlayButton();
-    void placePlayButton();
-    void connectHotPlug(int p_type);
     void followControllerType(int p_type);
 
     ZWToolBar *m_toolBar = nullptr;
     QSplitter *m_splitter = nullptr;
     ZVBlockWidget *m_categoryColumn = nullptr;
     ScriptsPane *m_scriptsPane = nullptr;
-    zvButton *m_playButton = nullptr;
-    USBListenerBase *m_usbListener = nullptr;
     BlockPalette *m_blockPalette = nullptr;
     BlockToolBox *m_blockToolBox = nullptr;
     QWidget *m_buildDialog = nullptr;

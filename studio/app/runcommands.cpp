@@ -1,5 +1,6 @@
 #include "runcommands.h"
 
+#include "blocktoolbox.h"
 #include "bluetoothdialog.h"
 #include "bluetoothinstance.h"
 #include "commchannelinstance.h"
@@ -16,13 +17,17 @@
 #include "setting.h"
 #include "transporter.h"
 #include "trtext.h"
+#include "usblistener.h"
 #include "zvbutton.h"
 #include "zwtoolbar.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHostAddress>
 #include <QInputDialog>
+#include <QPixmap>
 #include <QProgressBar>
+#include <QScreen>
 #include <QThread>
 #include <QtDebug>
 
@@ -39,10 +44,15 @@ RunCommands::RunCommands(MainWindow *p_window)
     : QObject(p_window)
     , m_window(p_window)
 {
+    m_usbListener = USBListener::install(p_window);
+}
+
+void RunCommands::createLinkProbe()
+{
     // Link set-up and the controller check run off the GUI thread; the bar shows they are under way.
-    m_linkProbe = new LinkProbe(p_window);
+    m_linkProbe = new LinkProbe(m_window);
     connect(m_linkProbe, &LinkProbe::finished, this, &RunCommands::onLinkProbeFinished);
-    auto *busy = new QProgressBar(p_window->mainPage());
+    auto *busy = new QProgressBar(m_window->mainPage());
     busy->setObjectName(QStringLiteral("MainWindow_linkBusy"));
     busy->setRange(0, 0);
     busy->setTextVisible(true);
@@ -53,6 +63,62 @@ RunCommands::RunCommands(MainWindow *p_window)
     // Emitted on the link's thread; a link lost mid-run ends the run with a message.
     connect(CommChannelInstance::instance(), &CommChannel::connectStateChanged, this,
             &RunCommands::onLinkStateChanged, Qt::QueuedConnection);
+}
+
+void RunCommands::connectHotPlug(int p_type)
+{
+    if (!m_usbListener)
+        return;
+    disconnect(m_usbListener, nullptr, m_window, nullptr);
+    if (MainWindow::serialTypes.contains(p_type) && Setting::instance()->autoLinkSerial) {
+        connect(m_usbListener, &USBListenerBase::added, m_window, &MainWindow::onPortAdded);
+        connect(m_usbListener, &USBListenerBase::removed, m_window, &MainWindow::onPortRemoved);
+    }
+}
+
+void RunCommands::createPlayButton()
+{
+    if (!MainWindow::playButtonTypes.contains(CommonHelper::instance()->controllerType()))
+        return;
+    m_playButton = new zvButton(m_window->mainPage());
+    m_playButton->setCheckable(true);
+    m_playButton->setObjectName(QStringLiteral("MainWindow_playbutton"));
+    const QSize picture = QPixmap(QStringLiteral(":/mobile_play_nol.png")).size();
+    const qreal ratio = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1;
+    const QSize size(int(picture.width() / ratio), int(picture.height() / ratio));
+    m_playButton->resize(size);
+    m_playButton->move(m_window->width() - size.width() - 10, m_window->height() - size.height() - 10);
+    connect(m_playButton, &QPushButton::clicked, m_window, &MainWindow::OnPlay);
+}
+
+void RunCommands::placePlayButton()
+{
+    if (!m_playButton)
+        return;
+    m_playButton->resize(100, 100);
+    if (BlockToolBox *toolBox = m_window->blockToolBox()) {
+        // Above the palette strip's right end, clear of the category tabs on its left.
+        const QRect box = toolBox->geometry();
+        m_playButton->move(box.x() + box.width() - 10 - 100, box.y() - 10 - 100);
+    } else {
+        QWidget *page = m_window->mainPage();
+        m_playButton->move(page->width() - 100 - 20, page->height() - 100 - 20);
+    }
+    m_playButton->raise();
+}
+
+void RunCommands::followControllerType(int p_type)
+{
+    if (MainWindow::playButtonTypes.contains(p_type) && !m_playButton) {
+        createPlayButton();
+        if (m_playButton) {
+            placePlayButton();
+            m_playButton->show();
+        }
+    } else if (!MainWindow::playButtonTypes.contains(p_type) && m_playButton) {
+        delete m_playButton;
+        m_playButton = nullptr;
+    }
 }
 
 // The canvas runs its own scripts (and stops them when it is cleared).
@@ -218,16 +284,16 @@ void RunCommands::onLinkStateChanged(bool p_connected)
 
 void RunCommands::uncheckPlayButton()
 {
-    if (zvButton *button = m_window->playButton())
-        button->setChecked(false);
+    if (m_playButton)
+        m_playButton->setChecked(false);
 }
 
 void RunCommands::runStatusChanged(bool p_isRunning)
 {
     // Only a start checks the button. Scripts that end leave it checked, so that the
     // user's release sends the stop-all that halts what the program left running.
-    if (p_isRunning && m_window->playButton())
-        m_window->playButton()->setChecked(true);
+    if (p_isRunning && m_playButton)
+        m_playButton->setChecked(true);
 }
 
 bool RunCommands::connectSerialPort()

@@ -14,6 +14,7 @@
 #include "codepreview.h"
 #include "editorwiring.h"
 #include "mainwindow.h"
+#include "runcommands.h"
 #include "notificationwidget.h"
 #include "zvblockwidget.h"
 #include "programdocument.h"
@@ -154,7 +155,7 @@ private slots:
         QVERIFY(m_window->codeView()->editor()->isReadOnly());
         QVERIFY(m_window->blockPalette());
         QVERIFY(!m_window->blockPalette()->isVisible());
-        QVERIFY(!m_window->playButton());
+        QVERIFY(!m_window->runCommands()->playButton());
         QVERIFY(!m_window->actionEditorPage()->isVisible());
         QCOMPARE(m_window->centralWidget(), m_window->mainPage());
         QCOMPARE(m_window->windowTitle(), CommonHelper::windowTitle(TRText::instance()->text("k_untitled"), false));
@@ -973,7 +974,7 @@ private slots:
         QCOMPARE(bar->findChild<QPushButton *>(QStringLiteral("ZWToolBar_Simu"))->isVisible(), to != 19);
         QCOMPARE(bar->settingsAction() != nullptr, to != 19);
         QCOMPARE(bar->actionEditorButton()->isVisible(), to == 20);
-        QCOMPARE(m_window->playButton() != nullptr, to == 19);
+        QCOMPARE(m_window->runCommands()->playButton() != nullptr, to == 19);
 
         // The chooser opens on the session's type where it has a tile for it.
         int preselected = -1;

@@ -201,7 +201,7 @@ private:
     qint64 m_longestGap = 0;
     bool m_sawBusy = false;
 
-    zvButton *play() const { return m_window->playButton(); }
+    zvButton *play() const { return m_window->runCommands()->playButton(); }
 
     void unlink()
     {

@@ -14,6 +14,7 @@
 #include "config.h"
 #include "codepreview.h"
 #include "mainwindow.h"
+#include "runcommands.h"
 #include "menu.h"
 #include "menuitem.h"
 #include "procedurespeceditor.h"
@@ -215,9 +216,9 @@ private:
         QCOMPARE(toolButton("ZWToolBar_Simu")->isVisible(), p_type != 19);
         QCOMPARE(bar->settingsAction() != nullptr, p_type != 19);
         QCOMPARE(bar->actionEditorButton()->isVisible(), p_type == 20);
-        QCOMPARE(m_window->playButton() != nullptr, p_type == 19);
-        if (m_window->playButton())
-            QVERIFY(m_window->playButton()->isVisible());
+        QCOMPARE(m_window->runCommands()->playButton() != nullptr, p_type == 19);
+        if (m_window->runCommands()->playButton())
+            QVERIFY(m_window->runCommands()->playButton()->isVisible());
         QCOMPARE(m_window->canvas()->toolBox()->isVisible(), serial);
     }
 
@@ -907,7 +908,7 @@ private slots:
         };
         QList<Change> changes;
         bool asked = false;
-        zvButton *play = m_window->playButton();
+        zvButton *play = m_window->runCommands()->playButton();
         // Ends the watching when the step returns, also on a failure.
         QObject watch;
         connect(canvas, &ScriptsPane::runStatusChanged, &watch, [&changes, &clock, play](bool p_running) {
