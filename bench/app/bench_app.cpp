@@ -1,4 +1,5 @@
 #include "application.h"
+#include "codepreview.h"
 #include "mainwindow.h"
 #include "projectio.h"
 #include "sceneretirer.h"
@@ -81,7 +82,7 @@ static void BM_OpenCommand_target_60ms_at_2000_blocks(benchmark::State &p_state)
         window->openScriptFile();
         QCoreApplication::processEvents();
     }
-    if (window->windowTitle().isEmpty() || window->codePreviewText().isEmpty())
+    if (window->windowTitle().isEmpty() || window->codeView()->text().isEmpty())
         p_state.SkipWithError("the project did not open");
     MainWindow::prompts().openFileName = nullptr;
     settle();

@@ -4,7 +4,7 @@
 #include "commonhelper.h"
 #include "fwupgradedialog.h"
 #include "hotfix.h"
-#include "mainwindowhooks.h"
+#include "mainwindow.h"
 #include "notificationwidget.h"
 #include "trtext.h"
 #include "upgradedialog.h"
@@ -124,8 +124,7 @@ void AboutPanel::onFirmwareButtonClicked()
         return;
     }
     // The one firmware window belongs to the main window, which outlives this box.
-    MainWindowHooks *hooks = CommonHelper::mainWindow();
-    QWidget *window = hooks && hooks->dialogParent() ? hooks->dialogParent()->window() : nullptr;
+    QWidget *window = MainWindow::instance() ? MainWindow::instance()->window() : nullptr;
     FWUpgradeDialog::open(window, 1, QString());
     // The modal about box would keep the firmware window from taking input.
     if (QWidget *box = this->window(); box != this && box->isModal())

@@ -8,14 +8,14 @@
 #include "serveinfoview.h"
 #include "toolbox.h"
 
-ShellFeatures::ActionEditor createHumanoidEditorPage(QWidget *p_parent)
+ActionEditorPage createHumanoidEditorPage(QWidget *p_parent)
 {
     editactionstoolbar::setAboutDialog([](QWidget *p_over) {
         aboutDialog dialog(p_over);
         dialog.exec();
     });
     auto *editor = new HumanEditor(p_parent);
-    ShellFeatures::ActionEditor page;
+    ActionEditorPage page;
     page.widget = editor;
     page.load = [editor](const QByteArray &p_bytes) { return editor->load(p_bytes); };
     page.write = [editor](QByteArray &p_bytes) {

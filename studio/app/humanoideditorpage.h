@@ -1,9 +1,9 @@
 #pragma once
 
-#include "shellfeatures.h"
+#include "actioneditorpage.h"
 
 // The motion-editor page of the humanoid controllers (types 20, 4 and 14).
-ShellFeatures::ActionEditor createHumanoidEditorPage(QWidget *p_parent);
+ActionEditorPage createHumanoidEditorPage(QWidget *p_parent);
 
 class ScriptsPane;
 // The servo information panel of type 19 in the canvas's tool box.

@@ -1,33 +1,31 @@
 #pragma once
 
+#include "actioneditorpage.h"
 #include "mainwindowhooks.h"
 #include "modulesid.h"
-#include "programvariable.h"
-#include "shellfeatures.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
-#include <QVector>
 
 #include <functional>
 #include <memory>
 
 class BlockPalette;
 class BlockToolBox;
-class LinkProbe;
+class CodePreview;
+class DownloadRoad;
 class DragWidget;
-class ZVBlockWidget;
-class CodeGen;
+class EditorWindows;
+class ProjectCommands;
 class QSplitter;
 class QTimer;
-class QsciScintilla;
+class RunCommands;
 class ScriptsPane;
-struct Program;
+class UpgradeCommands;
+class ZVBlockWidget;
 class ZWToolBar;
-class zvButton;
-class USBListenerBase;
 
 namespace notification {
 class Observer;
@@ -83,25 +81,24 @@ public:
     void serialPortPlay(bool p_checked);
     bool connectSerialPort();
     bool connectTcp();
-    // Link set-up and the controller check still running off the GUI thread.
-    bool isLinkBusy() const;
-    QWidget *linkBusyIndicator() const { return m_linkBusy; }
     void collapseCodeView(bool p_collapse);
     bool isCodeViewCollapsed() const;
 
-    QString currentFilePath() const { return m_currentFilePath; }
+    QString currentFilePath() const;
     ScriptsPane *canvas() const { return m_scriptsPane; }
     ZWToolBar *toolBar() const { return m_toolBar; }
     ZVBlockWidget *categoryColumn() const { return m_categoryColumn; }
     BlockPalette *blockPalette() const { return m_blockPalette; }
     BlockToolBox *blockToolBox() const { return m_blockToolBox; }
-    QsciScintilla *codePreview() const { return m_codePreview; }
-    QSplitter *splitter() const { return m_splitter; }
-    zvButton *playButton() const { return m_playButton; }
     QWidget *mainPage() const { return m_mainWidget; }
-    QWidget *actionEditorPage() const { return m_actionEditor.widget; }
-    int codeViewKind() const { return m_codeViewKind; }
-    QString codePreviewText() const;
+    QWidget *actionEditorPage() const;
+    const ActionEditorPage &actionEditor() const;
+
+    // The work behind the commands.
+    ProjectCommands *projectCommands() const { return m_project; }
+    CodePreview *codeView() const { return m_codeView; }
+    RunCommands *runCommands() const { return m_run; }
+    EditorWindows *editorWindows() const { return m_editors; }
 
 public slots:
     void onCategroyChanged(int cat);
@@ -152,68 +149,30 @@ protected:
 private:
     void initUI();
     void connectToolBar();
-    void showToolsEntryFor(const QKeyEvent *p_event);
     void createCodePreview();
     void createPlayButton();
-    void placePlayButton();
-    void connectHotPlug(int p_type);
     void followControllerType(int p_type);
-    void createActionEditor(int p_type);
-    void replaceActionEditorFor(int p_type);
-    void announceControllerOfFile(int p_previousType);
-    void installCanvasServices();
-    void resetToUntitled();
-    void setTitle(const QString &p_path, bool p_readOnly);
-    void clearModifiedLater();
-    void updateModifiedLater(bool p_fromCanvas);
-    void enableUndoRedo();
-    bool canvasModified() const;
-    QString generateProgram(int p_kind) const;
-    static QString generateProgram(const Program &p_program, const QVector<ProgramVariable> &p_variables, int p_kind);
-    void stopScripts();
-    bool askTcpHost();
-    void startLinkProbe(std::function<bool()> p_link, const QByteArray &p_request, bool p_run);
-    void onLinkProbeFinished(int p_outcome);
-    void onLinkStateChanged(bool p_connected);
-    void uncheckPlayButton();
-    void showCritical(const QString &p_title, const QString &p_text);
-    void showWarning(const QString &p_title, const QString &p_text);
-    int askSaveQuestion();
-    QString askSaveFileName(const QString &p_caption);
-    void openEditorWindow(QWidget *p_window);
 
     ZWToolBar *m_toolBar = nullptr;
+    QSplitter *m_splitter = nullptr;
     ZVBlockWidget *m_categoryColumn = nullptr;
     ScriptsPane *m_scriptsPane = nullptr;
-    QString m_currentFilePath;
-    // The servo action document as read, written back unchanged while no editor owns it.
-    QsciScintilla *m_codePreview = nullptr;
-    zvButton *m_playButton = nullptr;
-    USBListenerBase *m_usbListener = nullptr;
-    QPointer<QWidget> m_cEditor;
-    QPointer<QWidget> m_pythonEditor;
-    std::unique_ptr<CodeGen> m_codeGen;
-    int m_codeViewKind = 0;
-    QSplitter *m_splitter = nullptr;
     BlockPalette *m_blockPalette = nullptr;
     BlockToolBox *m_blockToolBox = nullptr;
     QWidget *m_buildDialog = nullptr;
-    bool m_upgradeDialogCreated = false;
     QWidget *m_mainWidget = nullptr;
-    ShellFeatures::ActionEditor m_actionEditor;
-    // The controller type the action editor was built for.
-    int m_actionEditorType = 0;
     QWidget *m_backdrop = nullptr;
-    bool m_codeViewCollapsed = true;
     int m_exitCode = 0;
     bool m_restarting = false;
     QTimer *m_scriptChangeTimer = nullptr;
     DragWidget *m_dragWidget = nullptr;
     QPointer<QWidget> m_toolsDialog;
     notification::Observer *m_playStateObserver = nullptr;
-    LinkProbe *m_linkProbe = nullptr;
-    QWidget *m_linkBusy = nullptr;
-    // What the running probe is for; None once the user has stopped the run meanwhile.
-    enum class ProbePurpose { None, Link, Run };
-    ProbePurpose m_probePurpose = ProbePurpose::None;
+    ProjectCommands *m_project = nullptr;
+    CodePreview *m_codeView = nullptr;
+    RunCommands *m_run = nullptr;
+    EditorWindows *m_editors = nullptr;
+    std::unique_ptr<ActionEditorHost> m_actionEditor;
+    std::unique_ptr<DownloadRoad> m_download;
+    std::unique_ptr<UpgradeCommands> m_upgrade;
 };

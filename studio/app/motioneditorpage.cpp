@@ -13,7 +13,7 @@
 
 #include <QPointer>
 
-ShellFeatures::ActionEditor createMotionEditorPage(QWidget *p_parent, bool)
+ActionEditorPage createMotionEditorPage(QWidget *p_parent, bool)
 {
     actions::ActionChannel::setSerialOpener([] { return PortOpenDailog::openSerialPort(true); });
     actions::MainWidget::setAboutDialog([](QWidget *) {
@@ -32,7 +32,7 @@ ShellFeatures::ActionEditor createMotionEditorPage(QWidget *p_parent, bool)
     auto *window = qobject_cast<MainWindow *>(p_parent);
     QPointer<ScriptsPane> canvas = window ? window->canvas() : nullptr;
 
-    ShellFeatures::ActionEditor page;
+    ActionEditorPage page;
     page.widget = editor;
     page.load = [editor, document](const QByteArray &p_bytes) {
         const bool ok = editor->load(p_bytes);

@@ -5,17 +5,20 @@
 #include "arglinkage.h"
 #include "argvalidator.h"
 #include "blockcatalog.h"
+#include "bluetoothinstance.h"
 #include "blockjson.h"
 #include "commandlist.h"
 #include "commonhelper.h"
 #include "config.h"
 #include "hidcommuncation.h"
 #include "language.h"
+#include "ledtables.h"
 #include "mainwindow.h"
 #include "mediaplayer.h"
 #include "modulesid.h"
+#include "primitivetable.h"
+#include "pythonscript.h"
 #include "setting.h"
-#include "shellfeatures.h"
 #include "shellwiring.h"
 #include "soundoutput.h"
 #include "trtext.h"
@@ -88,8 +91,7 @@ MediaSoundOutput g_soundOutput;
 void initServices()
 {
     initAppResources();
-    installShellFeatures();
-    ShellFeatures &features = ShellFeatures::instance();
+    installShellWiring();
 
     Setting *setting = Setting::instance();
     setting->parseCommandLine(QCoreApplication::arguments());
@@ -106,16 +108,15 @@ void initServices()
     profile->initControllerType();
     registerBlockFactory();
 
-    if (features.createBluetooth)
-        features.createBluetooth();
+    // Bluetooth LE: the process-wide object on its own thread, over the BluetoothAPI library.
+    BluetoothInstance::createInstance();
 
     Language::instance()->init();
     TRText::instance()->init();
 
-    if (features.initLedTables)
-        features.initLedTables();
-    if (features.initPrimitives)
-        features.initPrimitives();
+    initLedEmoticons();
+    initLedSymbols();
+    primitives::initPrimitives();
 
     if (QScreen *screen = QGuiApplication::primaryScreen())
         qDebug() << "primaryScreen" << screen->size();
@@ -135,8 +136,7 @@ void initServices()
 
     MediaPlayer::createInstance();
     online::SoundOutput::install(&g_soundOutput);
-    if (features.createPython)
-        features.createPython();
+    PythonScript::createInstance();
     hidCommuncation::createInstance();
 
     CommandList::instance()->setType(profile->controllerType());
@@ -173,17 +173,13 @@ int finishRun(int p_loopResult, const QString &p_program, const QStringList &p_a
 
 void releaseServices()
 {
-    ShellFeatures &features = ShellFeatures::instance();
     online::SoundOutput::install(nullptr);
     MediaPlayer::destroyInstance();
-    if (features.destroyBluetooth)
-        features.destroyBluetooth();
+    BluetoothInstance::destroyInstance();
     ArgValidator::cleanup();
-    if (features.releasePrimitives)
-        features.releasePrimitives();
+    primitives::releasePrimitives();
     CommonHelper::destroyInstance();
-    if (features.destroyPython)
-        features.destroyPython();
+    PythonScript::destroyInstance();
     if (hidCommuncation::instance()) {
         hidCommuncation::instance()->close();
         hidCommuncation::destroyInstance();

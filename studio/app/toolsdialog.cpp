@@ -8,7 +8,7 @@
 #include "jsonutil.h"
 #include "notificationwidget.h"
 #include "projectio.h"
-#include "shellfeatures.h"
+#include "featurenotice.h"
 #include "trtext.h"
 #include "userfile.h"
 #include "zvblock.h"
@@ -294,10 +294,7 @@ void ToolsDialog::on_blockImage_released()
 
 void ToolsDialog::on_batterySetting_released()
 {
-    if (ShellFeatures::instance().runBatteryDialog)
-        ShellFeatures::instance().runBatteryDialog(nullptr);
-    else
-        ShellFeatures::notAvailable();
+    upgrade_commands::runBatteryDialog();
 }
 
 void ToolsDialog::on_danceButton_released()
@@ -347,10 +344,7 @@ void ToolsDialog::onDownloadCompleted(bool p_success)
 
 void ToolsDialog::on_pushButton_2_released()
 {
-    if (ShellFeatures::instance().runHotfixCheck)
-        ShellFeatures::instance().runHotfixCheck(m_hotfixUrlEdit->text());
-    else
-        ShellFeatures::notAvailable();
+    upgrade_commands::runHotfixCheck(m_hotfixUrlEdit->text());
 }
 
 void ToolsDialog::on_convertButton_released()
@@ -415,13 +409,13 @@ void ToolsDialog::networkFWCheck(const QString &p_id)
         qWarning() << "networkFWCheck firmwareId is empty";
         return;
     }
-    if (!ShellFeatures::instance().fetchFirmware) {
-        ShellFeatures::notAvailable();
+    if (!m_fetchFirmware) {
+        FeatureNotice::notAvailable();
         return;
     }
     m_progressBar->setValue(m_progressBar->value() + 1);
     const QString target = firmwareDir + QStringLiteral("/%1.bin").arg(p_id);
-    ShellFeatures::instance().fetchFirmware(
+    m_fetchFirmware(
         p_id, target, this, [this, p_id, target](int p_code, const QString &p_message, const QString &p_version) {
             onFwDownloadFinished(p_id, target, p_code, p_message, p_version);
         });
@@ -470,7 +464,7 @@ void ToolsDialog::on_set_serveId_button_released()
 {
     hidCommuncation *hid = hidCommuncation::instance();
     if (!hid) {
-        ShellFeatures::notAvailable();
+        FeatureNotice::notAvailable();
         return;
     }
     if (!hid->isConnected())

@@ -4,6 +4,8 @@
 #include <QJsonArray>
 #include <QStringList>
 
+#include "upgradewiring.h"
+
 class DownloadHid;
 class QComboBox;
 class QLabel;
@@ -44,6 +46,8 @@ public:
     QLineEdit *hotfixUrlEdit() const { return m_hotfixUrlEdit; }
 
     void startFirmwareSeries(const QString &p_dir);
+    // The version service's firmware download; empty means none.
+    void setFirmwareFetcher(upgrade_commands::FirmwareFetcher p_fetcher) { m_fetchFirmware = std::move(p_fetcher); }
 
 private slots:
     void on_blockImage_released();
@@ -77,6 +81,7 @@ private:
     QComboBox *m_svgOutputImageType = nullptr;
     QSpinBox *m_scaleSpinBox = nullptr;
     QProgressBar *m_progressBar = nullptr;
+    upgrade_commands::FirmwareFetcher m_fetchFirmware = upgrade_commands::fetchFirmware;
     QSpinBox *m_originServeId = nullptr;
     QSpinBox *m_newServeId = nullptr;
     QLabel *m_transVersion = nullptr;

@@ -9,13 +9,12 @@
 #include "controllerdialog.h"
 #include "controllerselector.h"
 #include "language.h"
-#include "mainwindowhooks.h"
 #include "programdocument.h"
 #include "serialport.h"
-#include "shellfeatures.h"
 #include "simulatordialog.h"
 #include "toolsdialog.h"
 #include "trtext.h"
+#include "upgradewiring.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -357,7 +356,7 @@ void ZWToolBar::OnSimulator()
 {
     // Built once, on the first use; its close button only hides it.
     if (!m_simulator) {
-        QWidget *window = CommonHelper::mainWindow() ? CommonHelper::mainWindow()->dialogParent() : nullptr;
+        QWidget *window = m_dialogParent;
         m_simulator = new SimulatorDialog(window ? window->window() : this->window());
     }
     m_simulator->show();
@@ -383,18 +382,12 @@ void ZWToolBar::onInfoButtonClicked()
 
 void ZWToolBar::onSettingDialog()
 {
-    if (ShellFeatures::instance().runSettingsDialog)
-        ShellFeatures::instance().runSettingsDialog(this);
-    else
-        ShellFeatures::notAvailable();
+    upgrade_commands::runSettingsDialog();
 }
 
 void ZWToolBar::onKFlashClicked()
 {
-    if (ShellFeatures::instance().runKFlashDialog)
-        ShellFeatures::instance().runKFlashDialog(this);
-    else
-        ShellFeatures::notAvailable();
+    upgrade_commands::runKFlashDialog();
 }
 
 void ZWToolBar::onToolsDialog()
@@ -433,7 +426,7 @@ void ZWToolBar::onControllerType()
         restart = restartQuestion()();
     } else {
         QMessageBox box(QMessageBox::Question, tr("提示"), tr("已经切换控制器,是否重启软件?"), QMessageBox::NoButton,
-                        CommonHelper::mainWindow() ? CommonHelper::mainWindow()->dialogParent() : nullptr);
+                        m_dialogParent);
         QPushButton *yes = box.addButton(k("k_yes"), QMessageBox::YesRole);
         box.addButton(k("k_No"), QMessageBox::NoRole);
         box.setDefaultButton(yes);

@@ -35,6 +35,8 @@ public:
     // The name field shows and edits the document's program name; without a
     // document it keeps its own text.
     void setDocument(ProgramDocument *p_document);
+    // The main window: parent of the controller question and owner of the simulator.
+    void setDialogParent(QWidget *p_parent) { m_dialogParent = p_parent; }
     QString programName() const;
     void setProgramName(const QString &p_name);
     void setSerialPortConnected(bool p_connected, const QString &p_portName);
@@ -135,6 +137,7 @@ private:
     QPushButton *m_downloadButton = nullptr;
     QPushButton *m_simuButton = nullptr;
     QPointer<SimulatorDialog> m_simulator;
+    QPointer<QWidget> m_dialogParent;
     QPushButton *m_serialPortButton = nullptr;
     QPushButton *m_moreButton = nullptr;
     QMenu m_moreMenu;

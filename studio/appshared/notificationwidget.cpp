@@ -1,7 +1,5 @@
 #include "notificationwidget.h"
 
-#include "commonhelper.h"
-#include "mainwindowhooks.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -24,6 +22,18 @@ NotificationWidget::NotificationWidget(QWidget *p_parent, int p_mode)
     buildUi();
 }
 
+QPointer<QWidget> NotificationWidget::s_defaultParent;
+
+void NotificationWidget::setDefaultParent(QWidget *p_parent)
+{
+    s_defaultParent = p_parent;
+}
+
+QWidget *NotificationWidget::defaultParent()
+{
+    return s_defaultParent.data();
+}
+
 NotificationWidget *NotificationWidget::current()
 {
     return s_current.data();
@@ -35,8 +45,8 @@ NotificationWidget *NotificationWidget::showMessage(const QString &p_title, cons
     if (s_current)
         s_current->hideAnimation();
     QWidget *parent = p_parent;
-    if (!parent && CommonHelper::mainWindow())
-        parent = CommonHelper::mainWindow()->dialogParent();
+    if (!parent)
+        parent = s_defaultParent.data();
     auto *toast = new NotificationWidget(parent, p_mode);
     s_current = toast;
     if (!p_title.isEmpty()) {

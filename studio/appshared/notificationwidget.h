@@ -17,6 +17,9 @@ public:
     static NotificationWidget *showMessage(const QString &p_title, const QString &p_notice, int p_mode,
                                            QWidget *p_parent = nullptr);
     static NotificationWidget *current();
+    // The parent of toasts given none: the main window, which sets itself.
+    static void setDefaultParent(QWidget *p_parent);
+    static QWidget *defaultParent();
 
     int mode() const { return m_mode; }
     bool hasHideTimer() const { return m_timerId != -1; }
@@ -45,4 +48,5 @@ private:
     bool m_hiding = false;
 
     static QPointer<NotificationWidget> s_current;
+    static QPointer<QWidget> s_defaultParent;
 };

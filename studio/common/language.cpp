@@ -3,7 +3,6 @@
 #include "commonhelper.h"
 #include "config.h"
 #include "installerlanguage.h"
-#include "mainwindowhooks.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -186,9 +185,7 @@ void Language::changeLanguage(int p_id)
     Config::save();
     checkMenuEntry(p_id);
 
-    MainWindowHooks *window = CommonHelper::mainWindow();
-    QWidget *parent = window ? window->dialogParent() : nullptr;
-    const auto answer = QMessageBox::information(parent, tr("提示"), tr("切换语言需要重启软件,现在重启"),
+    const auto answer = QMessageBox::information(m_dialogParent.data(), tr("提示"), tr("切换语言需要重启软件,现在重启"),
                                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
     if (answer == QMessageBox::Yes)
         CommonHelper::restartApplication();

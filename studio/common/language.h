@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 
 class QAction;
 class QMenu;
@@ -27,6 +28,8 @@ public:
     void checkMenuEntry(int p_id);
     // Stores p_id and offers a restart; the running studio keeps its language.
     void changeLanguage(int p_id);
+    // The parent of the restart question: the main window, which sets itself.
+    void setDialogParent(QWidget *p_parent) { m_dialogParent = p_parent; }
 
     int languageId() const { return m_languageId; }
 
@@ -52,4 +55,5 @@ private:
     int m_languageId = English;
     // Guarded: the menu owns the actions and may go before this process-wide object.
     QMap<int, QPointer<QAction>> m_menuActions;
+    QPointer<QWidget> m_dialogParent;
 };

@@ -9,7 +9,6 @@
 #include "controllerreply.h"
 #include "deviceinfo.h"
 #include "hidcommuncation.h"
-#include "mainwindowhooks.h"
 #include "protocol.h"
 #include "sendcommand.h"
 #include "transporter.h"
@@ -17,6 +16,7 @@
 #include "versiontext.h"
 #include "ymodemsender.h"
 
+#include <QPointer>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -120,6 +120,15 @@ void buildDialog::setPortChooser(std::function<QString(const QStringList &)> p_c
 void buildDialog::setToast(std::function<void(const QString &, const QString &, int)> p_toast)
 {
     BuildPortCheck::setToast(std::move(p_toast));
+}
+
+namespace {
+QPointer<QObject> g_firmwareCheckTarget;
+}
+
+void buildDialog::setFirmwareCheckTarget(QObject *p_target)
+{
+    g_firmwareCheckTarget = p_target;
 }
 
 void buildDialog::setupUi()
@@ -591,9 +600,8 @@ void buildDialog::notifyFirmwareCheck()
     const int paletteType = CommandList::instance()->type();
     if (notifiedPaletteTypes.contains(paletteType))
         return;
-    MainWindowHooks *window = CommonHelper::mainWindow();
-    if (QWidget *target = window ? window->dialogParent() : nullptr)
-        QCoreApplication::postEvent(target->window(), new QEvent(QEvent::Type(kFirmwareCheckEvent)));
+    if (QObject *target = g_firmwareCheckTarget.data())
+        QCoreApplication::postEvent(target, new QEvent(QEvent::Type(kFirmwareCheckEvent)));
     notifiedPaletteTypes.append(paletteType);
 }
 

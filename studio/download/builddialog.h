@@ -51,6 +51,8 @@ public:
     static void setPortChooser(std::function<QString(const QStringList &)> p_chooser);
     // Short notices ("提示" toasts); the shell plugs its toast in.
     static void setToast(std::function<void(const QString &, const QString &, int)> p_toast);
+    // The window that checks firmware updates when told of a new controller type (the main window).
+    static void setFirmwareCheckTarget(QObject *p_target);
 
     // Builds and downloads a program; returns when the user has closed the dialog.
     int build(const QString &p_name, const QString &p_code, int p_taskCount);

@@ -6,7 +6,6 @@
 #include "commonhelper.h"
 #include "functiontree.h"
 #include "gotodialog.h"
-#include "mainwindowhooks.h"
 #include "replacedialog.h"
 #include "searchdialog.h"
 #include "trtext.h"
@@ -38,12 +37,6 @@ namespace {
 QString k(const char *p_key)
 {
     return TRText::instance()->text(QString::fromLatin1(p_key));
-}
-
-QWidget *mainWindowWidget()
-{
-    MainWindowHooks *hooks = CommonHelper::mainWindow();
-    return hooks ? hooks->dialogParent() : nullptr;
 }
 
 } // namespace
@@ -441,7 +434,7 @@ void codeEditView::OntoFlowSignal()
 
 void codeEditView::showMainWindow()
 {
-    if (QWidget *mainWindow = mainWindowWidget())
+    if (QWidget *mainWindow = m_mainWindow.data())
         mainWindow->show();
 }
 
@@ -583,7 +576,7 @@ void codeEditView::closeEvent(QCloseEvent *p_event)
     // The main window stays hidden while an editor is shown, and closing the last
     // visible window would end the studio without its questions about the block
     // program: the studio ends through the main window's own close.
-    QWidget *mainWindow = mainWindowWidget();
+    QWidget *mainWindow = m_mainWindow.data();
     if (mainWindow && !mainWindow->isVisible() && !m_closingStudio) {
         m_closingStudio = true;
         const bool closed = mainWindow->close();

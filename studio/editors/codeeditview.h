@@ -31,6 +31,8 @@ public:
     ~codeEditView() override;
 
     void initialize();
+    // The hidden main window the editor goes back to and ends the studio through.
+    void setMainWindow(QWidget *p_window) { m_mainWindow = p_window; }
     void setCode(const QString &p_code);
     void openFile(const QString &p_path);
     bool loadFile(const QString &p_path);
@@ -105,6 +107,7 @@ private:
     CodeEditor *m_editor = nullptr;
     bool m_mouseClicked = false;
     bool m_closingStudio = false;
+    QPointer<QWidget> m_mainWindow;
     QString m_currentFile;
     codeedittoolbar *m_toolBar = nullptr;
     QSplitter *m_innerSplitter = nullptr;

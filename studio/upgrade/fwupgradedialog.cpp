@@ -367,7 +367,7 @@ void FWUpgradeDialog::onOkButtonReleased()
         return;
     }
     // The over-the-air transfer belongs to the Bluetooth link, which does not offer one yet.
-    toast(QCoreApplication::translate("ShellFeatures", "该功能暂不可用"));
+    toast(tr("该功能暂不可用"));
 }
 
 void FWUpgradeDialog::onOtaProgress(int p_progress)

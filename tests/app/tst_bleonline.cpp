@@ -11,12 +11,12 @@
 #include "commandlist.h"
 #include "commonhelper.h"
 #include "mainwindow.h"
+#include "runcommands.h"
 #include "manualconnectwidget.h"
 #include "notificationwidget.h"
 #include "protocol.h"
 #include "scriptspane.h"
 #include "setting.h"
-#include "shellfeatures.h"
 #include "startup.h"
 #include "startupchecks.h"
 #include "trtext.h"
@@ -104,7 +104,7 @@ class TestBleOnline : public QObject
     void closeWindow()
     {
         if (BluetoothInstance::instance()->isConnected())
-            ShellFeatures::instance().disconnectBluetooth();
+            m_window->runCommands()->disconnectBluetooth();
         QTRY_VERIFY(!BluetoothInstance::instance()->isConnected());
         delete m_window;
         m_window = nullptr;
@@ -113,7 +113,7 @@ class TestBleOnline : public QObject
     // Opens the connect dialog, waits for the device in its list and presses it.
     void connectThroughDialog(const QString &p_label)
     {
-        ShellFeatures::instance().showBluetoothDialog();
+        m_window->runCommands()->showBluetoothDialog();
         QVERIFY(dialog());
         QVERIFY(dialog()->isVisible());
         QCOMPARE(dialog()->page(), 2);
@@ -242,7 +242,7 @@ private slots:
         startRun();
         QTRY_VERIFY_WITH_TIMEOUT(commandsOf(sim.framesIn()).count(protocol::CmdQuery) >= 2, 5000);
 
-        ShellFeatures::instance().showBluetoothDialog();
+        m_window->runCommands()->showBluetoothDialog();
         QVERIFY(dialog()->isVisible());
         QTest::mouseClick(dialog()->closeButton(), Qt::LeftButton);
         QVERIFY(!dialog()->isVisible());

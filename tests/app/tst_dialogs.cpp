@@ -14,7 +14,6 @@
 #include "portopendailog.h"
 #include "procedurespeceditor.h"
 #include "projectio.h"
-#include "shellfeatures.h"
 #include "toolsdialog.h"
 #include "zvbutton.h"
 #include "zvdialog.h"
@@ -283,16 +282,16 @@ private slots:
     {
         QTemporaryDir dir;
         QStringList requested;
-        ShellFeatures::instance().fetchFirmware = [&](const QString &p_id, const QString &p_target, QObject *,
-                                                      ShellFeatures::FetchDone p_done) {
+        ToolsDialog tools;
+        tools.setFirmwareFetcher([&](const QString &p_id, const QString &p_target, QObject *,
+                                     upgrade_commands::FetchDone p_done) {
             requested << p_id;
             QFile file(p_target);
             file.open(QIODevice::WriteOnly);
             file.write("fw");
             file.close();
             p_done(0, QString(), p_id == "DY4404" ? "../../x" : "1.0.0");
-        };
-        ToolsDialog tools;
+        });
         tools.startFirmwareSeries(dir.path());
         // A version text that would leave the folder stops the series at that code.
         QCOMPARE(requested.first(), QString("DX4404"));
@@ -301,15 +300,15 @@ private slots:
         QVERIFY(!QFile::exists(dir.path() + "/DY4404-v../../x.bin"));
 
         requested.clear();
-        ShellFeatures::instance().fetchFirmware = [&](const QString &p_id, const QString &, QObject *,
-                                                      ShellFeatures::FetchDone p_done) {
+        tools.setFirmwareFetcher([&](const QString &p_id, const QString &, QObject *,
+                                     upgrade_commands::FetchDone p_done) {
             requested << p_id;
             p_done(0, QString(), "1.0.0");
-        };
+        });
         tools.startFirmwareSeries(dir.path());
         QCOMPARE(requested.size(), 18);
         QCOMPARE(tools.progressBar()->value(), 18);
-        ShellFeatures::instance().fetchFirmware = nullptr;
+        tools.setFirmwareFetcher(nullptr);
         delete NotificationWidget::current();
     }
 

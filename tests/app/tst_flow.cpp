@@ -7,6 +7,7 @@
 #include "blockpalette.h"
 #include "commandlist.h"
 #include "commonhelper.h"
+#include "codepreview.h"
 #include "mainwindow.h"
 #include "scriptspane.h"
 #include "startup.h"
@@ -145,9 +146,9 @@ private slots:
         QVERIFY(showC);
         showC->trigger();
         QVERIFY(!m_window->isCodeViewCollapsed());
-        QVERIFY(m_window->codePreview()->isVisible());
+        QVERIFY(m_window->codeView()->editor()->isVisible());
         const QString withBlock = generatedC(canvas);
-        QTRY_COMPARE(m_window->codePreviewText(), withBlock);
+        QTRY_COMPARE(m_window->codeView()->text(), withBlock);
 
         // Type a new value into the first editable number slot.
         BlockArgBase *slot = nullptr;
@@ -165,7 +166,7 @@ private slots:
         QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(900, 700));
         QTRY_COMPARE(slot->value().toString(), QStringLiteral("77"));
         QCOMPARE(canvas->undoStack()->count(), 2);
-        QTRY_VERIFY(m_window->codePreviewText().contains(QStringLiteral("77")));
+        QTRY_VERIFY(m_window->codeView()->text().contains(QStringLiteral("77")));
 
         // Undo and redo from the tool bar.
         QTRY_VERIFY(m_window->toolBar()->undoButton()->isEnabled());
@@ -174,7 +175,7 @@ private slots:
         QTRY_VERIFY(m_window->toolBar()->redoButton()->isEnabled());
         QTest::mouseClick(m_window->toolBar()->redoButton(), Qt::LeftButton);
         QCOMPARE(slot->value().toString(), QStringLiteral("77"));
-        QTRY_VERIFY(m_window->codePreviewText().contains(QStringLiteral("77")));
+        QTRY_VERIFY(m_window->codeView()->text().contains(QStringLiteral("77")));
         const QStringList saved = scriptTexts(canvas);
 
         // Save to a new file: the title names it, without the modified mark.
@@ -193,7 +194,7 @@ private slots:
         QVERIFY(!canvas->scripts().first()->nextBlock());
         QVERIFY(m_window->currentFilePath().isEmpty());
         QTRY_VERIFY(!m_window->isWindowModified());
-        QTRY_VERIFY(!m_window->codePreviewText().contains(QStringLiteral("77")));
+        QTRY_VERIFY(!m_window->codeView()->text().contains(QStringLiteral("77")));
 
         // Reopen: the same scripts, the path in the title, not modified.
         m_openName = m_saveName;
@@ -203,7 +204,7 @@ private slots:
         QCOMPARE(m_window->currentFilePath(), m_saveName);
         QCOMPARE(scriptTexts(canvas), saved);
         QCOMPARE(m_window->windowTitle(), CommonHelper::windowTitle(m_saveName, false));
-        QTRY_VERIFY(m_window->codePreviewText().contains(QStringLiteral("77")));
+        QTRY_VERIFY(m_window->codeView()->text().contains(QStringLiteral("77")));
         QVERIFY(!m_window->isWindowModified());
         QVERIFY(!MainWindow::isProjectModified());
     }

@@ -10,7 +10,9 @@
 #include "commchanneltcp.h"
 #include "commonhelper.h"
 #include "kindbutton.h"
+#include "codepreview.h"
 #include "mainwindow.h"
+#include "runcommands.h"
 #include "protocol.h"
 #include "scriptspane.h"
 #include "setting.h"
@@ -97,7 +99,7 @@ private slots:
     {
         ScriptsPane *canvas = m_window->canvas();
         QCOMPARE(canvas->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QVERIFY(!m_window->codePreview()->isVisible());
+        QVERIFY(!m_window->codeView()->editor()->isVisible());
 
         ZVBlockBase *hat = canvas->startHat();
         const auto hatPlace = [canvas, hat] {
@@ -111,16 +113,16 @@ private slots:
 
         const auto checkPlayButton = [this] {
             const QRect box = m_window->blockToolBox()->geometry();
-            const QRect play = m_window->playButton()->geometry();
+            const QRect play = m_window->runCommands()->playButton()->geometry();
             QCOMPARE(play.size(), QSize(100, 100));
             QCOMPARE(play.x() + play.width() + 10, box.x() + box.width());
             QCOMPARE(play.y() + play.height() + 10, box.y());
         };
-        QVERIFY(m_window->playButton() && m_window->playButton()->isVisible());
+        QVERIFY(m_window->runCommands()->playButton() && m_window->runCommands()->playButton()->isVisible());
         checkPlayButton();
         m_window->showNormal();
         m_window->resize(m_window->width() - 120, m_window->height() - 90);
-        QTRY_COMPARE(m_window->playButton()->geometry().y() + 110, m_window->blockToolBox()->y());
+        QTRY_COMPARE(m_window->runCommands()->playButton()->geometry().y() + 110, m_window->blockToolBox()->y());
         checkPlayButton();
 
         // The zoom reset button brings the view back to the origin and the hat to its place.
@@ -176,7 +178,7 @@ private slots:
         QVERIFY(sim.start());
         CommChannelTCP::setHostAddress(QHostAddress(QHostAddress::LocalHost));
         CommChannelTCP::setHostPort(sim.port());
-        QTest::mouseClick(m_window->playButton(), Qt::LeftButton);
+        QTest::mouseClick(m_window->runCommands()->playButton(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(m_window->canvas()->isRunning(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!m_window->canvas()->isRunning(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(sim.frames().size() >= 4, 3000);

@@ -11,13 +11,15 @@
 #include "config.h"
 #include "controllerdialog.h"
 #include "controllerselector.h"
+#include "codepreview.h"
+#include "editorwiring.h"
 #include "mainwindow.h"
+#include "runcommands.h"
 #include "notificationwidget.h"
 #include "zvblockwidget.h"
 #include "programdocument.h"
 #include "projectio.h"
 #include "scriptspane.h"
-#include "shellfeatures.h"
 #include "trtext.h"
 #include "startup.h"
 #include "blockids.h"
@@ -147,13 +149,13 @@ private slots:
     {
         QVERIFY(m_window->windowState() & Qt::WindowMaximized);
         QCOMPARE(m_window->toolBar()->height(), 40);
-        QCOMPARE(m_window->splitter()->widget(0), static_cast<QWidget *>(m_window->canvas()));
-        QCOMPARE(m_window->splitter()->widget(1), static_cast<QWidget *>(m_window->codePreview()));
+        QCOMPARE(m_window->codeView()->splitter()->widget(0), static_cast<QWidget *>(m_window->canvas()));
+        QCOMPARE(m_window->codeView()->splitter()->widget(1), static_cast<QWidget *>(m_window->codeView()->editor()));
         QVERIFY(m_window->isCodeViewCollapsed());
-        QVERIFY(m_window->codePreview()->isReadOnly());
+        QVERIFY(m_window->codeView()->editor()->isReadOnly());
         QVERIFY(m_window->blockPalette());
         QVERIFY(!m_window->blockPalette()->isVisible());
-        QVERIFY(!m_window->playButton());
+        QVERIFY(!m_window->runCommands()->playButton());
         QVERIFY(!m_window->actionEditorPage()->isVisible());
         QCOMPARE(m_window->centralWidget(), m_window->mainPage());
         QCOMPARE(m_window->windowTitle(), CommonHelper::windowTitle(TRText::instance()->text("k_untitled"), false));
@@ -231,11 +233,11 @@ private slots:
     {
         m_window->showCodeView(1);
         QVERIFY(!m_window->isCodeViewCollapsed());
-        const QString cText = m_window->codePreviewText();
+        const QString cText = m_window->codeView()->text();
         QVERIFY(!cText.isEmpty());
         m_window->showCodeView(2);
         QVERIFY(!m_window->isCodeViewCollapsed());
-        QVERIFY(m_window->codePreviewText() != cText);
+        QVERIFY(m_window->codeView()->text() != cText);
         m_window->showCodeView(2);
         QVERIFY(m_window->isCodeViewCollapsed());
     }
@@ -243,16 +245,16 @@ private slots:
     void openingThePaneShowsC()
     {
         QVERIFY(m_window->isCodeViewCollapsed());
-        m_window->codePreview()->setText(QString());
-        QList<int> sizes = m_window->splitter()->sizes();
+        m_window->codeView()->editor()->setText(QString());
+        QList<int> sizes = m_window->codeView()->splitter()->sizes();
         sizes[0] -= 500;
         sizes[1] = 500;
-        m_window->splitter()->setSizes(sizes);
+        m_window->codeView()->splitter()->setSizes(sizes);
         m_window->onSplitterMoved(sizes[0], 1);
         QVERIFY(!m_window->isCodeViewCollapsed());
         // Opening the pane regenerates the preview (C when no view was chosen before).
-        QVERIFY(m_window->codePreviewText().contains("user_main") || m_window->codeViewKind() == 2);
-        QVERIFY(!m_window->codePreviewText().isEmpty());
+        QVERIFY(m_window->codeView()->text().contains("user_main") || m_window->codeView()->kind() == 2);
+        QVERIFY(!m_window->codeView()->text().isEmpty());
         m_window->collapseCodeView(true);
         m_window->onSplitterMoved(0, 1);
     }
@@ -260,11 +262,11 @@ private slots:
     void burstOfChangesRegeneratesOnce()
     {
         m_window->showCodeView(1);
-        m_window->codePreview()->setText(QString());
+        m_window->codeView()->editor()->setText(QString());
         for (int i = 0; i < 5; ++i)
             m_window->onGenerateCode(0);
-        QVERIFY(m_window->codePreviewText().isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->codePreviewText().isEmpty(), 1000);
+        QVERIFY(m_window->codeView()->text().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->codeView()->text().isEmpty(), 1000);
         m_window->showCodeView(1);
     }
 
@@ -557,11 +559,11 @@ private slots:
     {
         QPointer<QWidget> editor;
         QString opened;
-        ShellFeatures::instance().openCFile = [&](const QString &p_path) {
+        m_window->editorWindows()->setCFileOpener([&](const QString &p_path) {
             opened = p_path;
             editor = new QWidget;
             return editor.data();
-        };
+        });
         const QString path = m_dir.filePath("prog.zqc");
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -580,7 +582,7 @@ private slots:
         QVERIFY(!m_window->isVisible());
         // A suffix with no editor built in leaves the window as it is.
         m_window->showMaximized();
-        ShellFeatures::instance().openCFile = nullptr;
+        m_window->editorWindows()->setCFileOpener(nullptr);
         delete editor.data();
         m_window->openFile(m_dir.filePath("missing.zqc"));
         QVERIFY(m_window->isVisible());
@@ -972,7 +974,7 @@ private slots:
         QCOMPARE(bar->findChild<QPushButton *>(QStringLiteral("ZWToolBar_Simu"))->isVisible(), to != 19);
         QCOMPARE(bar->settingsAction() != nullptr, to != 19);
         QCOMPARE(bar->actionEditorButton()->isVisible(), to == 20);
-        QCOMPARE(m_window->playButton() != nullptr, to == 19);
+        QCOMPARE(m_window->runCommands()->playButton() != nullptr, to == 19);
 
         // The chooser opens on the session's type where it has a tile for it.
         int preselected = -1;

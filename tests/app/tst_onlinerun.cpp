@@ -10,7 +10,9 @@
 #include "commchanneltcp.h"
 #include "commonhelper.h"
 #include "debugview.h"
+#include "codepreview.h"
 #include "mainwindow.h"
+#include "runcommands.h"
 #include "notificationwidget.h"
 #include "portlistsource.h"
 #include "portopendailog.h"
@@ -199,7 +201,7 @@ private:
     qint64 m_longestGap = 0;
     bool m_sawBusy = false;
 
-    zvButton *play() const { return m_window->playButton(); }
+    zvButton *play() const { return m_window->runCommands()->playButton(); }
 
     void unlink()
     {
@@ -242,7 +244,7 @@ private slots:
         toasts->start(5);
         connect(&m_beat, &QTimer::timeout, this, [this] {
             m_longestGap = qMax(m_longestGap, m_sinceBeat.restart());
-            m_sawBusy = m_sawBusy || (m_window && m_window->linkBusyIndicator()->isVisible());
+            m_sawBusy = m_sawBusy || (m_window && m_window->runCommands()->linkBusyIndicator()->isVisible());
         });
         m_beat.start(5);
 
@@ -318,7 +320,7 @@ private slots:
         QCOMPARE(m_hostPrompts, 1);
         QVERIFY(m_sawBusy);
         QVERIFY2(m_longestGap < kLongestGapMs, qPrintable(QString::number(m_longestGap)));
-        QVERIFY(!m_window->linkBusyIndicator()->isVisible());
+        QVERIFY(!m_window->runCommands()->linkBusyIndicator()->isVisible());
         QVERIFY(play()->isChecked());
 
         QTRY_VERIFY_WITH_TIMEOUT(!m_window->canvas()->isRunning(), 3000);
@@ -403,7 +405,7 @@ private slots:
 
         m_toasts.clear();
         clickPlay();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->isLinkBusy(), 6000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->runCommands()->isLinkBusy(), 6000);
         QVERIFY(!play()->isChecked());
         QCOMPARE(m_hostPrompts, 2);
         QVERIFY(m_sawBusy);
@@ -445,10 +447,10 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         clickPlay();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->isLinkBusy(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->runCommands()->isLinkBusy(), 8000);
         QVERIFY(m_sawBusy);
         QVERIFY2(m_longestGap < kLongestGapMs, qPrintable(QString::number(m_longestGap)));
-        QVERIFY(!m_window->linkBusyIndicator()->isVisible());
+        QVERIFY(!m_window->runCommands()->linkBusyIndicator()->isVisible());
         QVERIFY(!play()->isChecked());
         QVERIFY(!m_window->canvas()->isRunning());
         QTRY_VERIFY(m_toasts.join('\n').contains(message));

@@ -12,7 +12,9 @@
 #include "commandlist.h"
 #include "commonhelper.h"
 #include "config.h"
+#include "codepreview.h"
 #include "mainwindow.h"
+#include "runcommands.h"
 #include "menu.h"
 #include "menuitem.h"
 #include "procedurespeceditor.h"
@@ -214,9 +216,9 @@ private:
         QCOMPARE(toolButton("ZWToolBar_Simu")->isVisible(), p_type != 19);
         QCOMPARE(bar->settingsAction() != nullptr, p_type != 19);
         QCOMPARE(bar->actionEditorButton()->isVisible(), p_type == 20);
-        QCOMPARE(m_window->playButton() != nullptr, p_type == 19);
-        if (m_window->playButton())
-            QVERIFY(m_window->playButton()->isVisible());
+        QCOMPARE(m_window->runCommands()->playButton() != nullptr, p_type == 19);
+        if (m_window->runCommands()->playButton())
+            QVERIFY(m_window->runCommands()->playButton()->isVisible());
         QCOMPARE(m_window->canvas()->toolBox()->isVisible(), serial);
     }
 
@@ -855,7 +857,7 @@ private slots:
         QVERIFY(showCode);
         showCode->trigger();
         QVERIFY(seen.code.contains("user_main"));
-        QCOMPARE(QString::fromUtf8(seen.code), m_window->codePreviewText());
+        QCOMPARE(QString::fromUtf8(seen.code), m_window->codeView()->text());
         showCode->trigger();
 
         // The studio takes its serial link back after the download; its button lets it go.
@@ -906,7 +908,7 @@ private slots:
         };
         QList<Change> changes;
         bool asked = false;
-        zvButton *play = m_window->playButton();
+        zvButton *play = m_window->runCommands()->playButton();
         // Ends the watching when the step returns, also on a failure.
         QObject watch;
         connect(canvas, &ScriptsPane::runStatusChanged, &watch, [&changes, &clock, play](bool p_running) {

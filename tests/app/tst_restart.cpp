@@ -4,7 +4,9 @@
 #include "commonhelper.h"
 #include "config.h"
 #include "language.h"
+#include "codepreview.h"
 #include "mainwindow.h"
+#include "runcommands.h"
 #include "notificationcenter.h"
 #include "notificationwidget.h"
 #include "portopendailog.h"
@@ -200,10 +202,10 @@ private slots:
         MainWindow window;
         window.resize(1200, 800);
         window.show();
-        QTEST(window.playButton() != nullptr, "playButton");
-        if (window.playButton()) {
-            QCOMPARE(window.playButton()->size(), QSize(100, 100));
-            QCOMPARE(window.playButton()->geometry().bottomRight() + QPoint(21, 21),
+        QTEST(window.runCommands()->playButton() != nullptr, "playButton");
+        if (window.runCommands()->playButton()) {
+            QCOMPARE(window.runCommands()->playButton()->size(), QSize(100, 100));
+            QCOMPARE(window.runCommands()->playButton()->geometry().bottomRight() + QPoint(21, 21),
                      QPoint(window.mainPage()->width(), window.mainPage()->height()));
         }
         QVERIFY(window.categoryColumn());
@@ -216,14 +218,14 @@ private slots:
         }
 
         // Dragging the preview open before any code-view choice shows the C program.
-        QCOMPARE(window.codeViewKind(), 0);
-        QList<int> sizes = window.splitter()->sizes();
+        QCOMPARE(window.codeView()->kind(), 0);
+        QList<int> sizes = window.codeView()->splitter()->sizes();
         sizes[0] -= 450;
         sizes[1] = 450;
-        window.splitter()->setSizes(sizes);
+        window.codeView()->splitter()->setSizes(sizes);
         window.onSplitterMoved(sizes[0], 1);
-        QCOMPARE(window.codeViewKind(), 1);
-        QVERIFY(window.codePreviewText().contains("user_main"));
+        QCOMPARE(window.codeView()->kind(), 1);
+        QVERIFY(window.codeView()->text().contains("user_main"));
         CommonHelper::instance()->setControllerType(1, false);
     }
 
@@ -234,20 +236,20 @@ private slots:
                                  [](const QString &, int, int) { return false; }, [] {}});
         MainWindow window;
         window.show();
-        QVERIFY(window.playButton());
+        QVERIFY(window.runCommands()->playButton());
         window.toolBar()->setSerialPortConnected(true, "ttyUSB0");
-        window.playButton()->click();
-        QVERIFY(!window.playButton()->isChecked());
+        window.runCommands()->playButton()->click();
+        QVERIFY(!window.runCommands()->playButton()->isChecked());
         QVERIFY(!window.toolBar()->serialPortButton()->isChecked());
         QVERIFY(NotificationWidget::current());
         delete NotificationWidget::current();
 
         // A download that stops a run unchecks the play button through the event bus.
-        window.playButton()->setChecked(true);
+        window.runCommands()->playButton()->setChecked(true);
         notification::Event event(notification::sPlayButtonStateEventId);
         event.m_params.insert("checked", false);
         notification::NotificationCenter::instance()->post(event);
-        QVERIFY(!window.playButton()->isChecked());
+        QVERIFY(!window.runCommands()->playButton()->isChecked());
         CommonHelper::instance()->setControllerType(1, false);
     }
 

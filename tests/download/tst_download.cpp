@@ -2,7 +2,6 @@
 #include "buildfixture.h"
 #include "buildjob.h"
 #include "hidpacket.h"
-#include "mainwindowhooks.h"
 #include "programslottable.h"
 #include "serialport.h"
 #include "simrunner.h"
@@ -650,20 +649,16 @@ private slots:
     // per palette type, however many downloads follow.
     void paletteEventOnce()
     {
-        struct Hooks : MainWindowHooks {
+        struct Hooks {
             QWidget widget;
-            void updateBlockPalette() override {}
-            void requestRestart() override {}
-            void switchCentralWidget(int) override {}
-            QWidget *dialogParent() override { return &widget; }
         } hooks;
         struct Counter : QObject {
             int count = 0;
             bool eventFilter(QObject *, QEvent *e) override { if (e->type() == 1107) ++count; return false; }
         } counter;
         hooks.widget.installEventFilter(&counter);
-        CommonHelper::setMainWindow(&hooks);
-        auto restore = qScopeGuard([] { CommonHelper::setMainWindow(nullptr); });
+        buildDialog::setFirmwareCheckTarget(&hooks.widget);
+        auto restore = qScopeGuard([] { buildDialog::setFirmwareCheckTarget(nullptr); });
         buildDialog::notifiedPaletteTypes.clear();
         for (int round = 0; round < 2; ++round) {
             CommonHelper::instance()->setControllerType(6, false);

@@ -9,7 +9,6 @@
 #include "config.h"
 #include "zoombuttons.h"
 #include "functiontree.h"
-#include "mainwindowhooks.h"
 #include "programnamefield.h"
 #include "pythoneditview.h"
 
@@ -32,16 +31,11 @@ using namespace build_test;
 namespace {
 
 // The hidden main window the editors go back to and end the studio through.
-class FakeMainWindow : public QWidget, public MainWindowHooks
+class FakeMainWindow : public QWidget
 {
 public:
     int closeRequests = 0;
     bool refuseClose = false;
-
-    void updateBlockPalette() override {}
-    void requestRestart() override {}
-    void switchCentralWidget(int) override {}
-    QWidget *dialogParent() override { return this; }
 
 protected:
     void closeEvent(QCloseEvent *p_event) override
@@ -150,6 +144,7 @@ class TestCodeEdit : public QObject
     std::unique_ptr<TestCWindow> newWindow()
     {
         auto window = std::make_unique<TestCWindow>();
+        window->setMainWindow(&m_main);
         window->initialize();
         window->resize(1000, 700);
         window->show();
@@ -165,10 +160,8 @@ private slots:
     {
         Config::init();
         CommonHelper::instance()->setControllerType(1, false);
-        CommonHelper::setMainWindow(&m_main);
     }
 
-    void cleanupTestCase() { CommonHelper::setMainWindow(nullptr); }
 
     void readsUtf8AndGb18030_data()
     {
@@ -458,6 +451,7 @@ private slots:
         QFETCH(bool, python);
         QFETCH(QString, suffix);
         std::unique_ptr<codeEditView> window(python ? new pythonEditView : new codeEditView);
+        window->setMainWindow(&m_main);
         window->initialize();
         window->resize(1000, 700);
         window->show();

@@ -78,6 +78,10 @@
         <source>正在升级固件,不能退出</source>
         <translation>Mise à jour du micrologiciel en cours, impossible de quitter</translation>
     </message>
+    <message>
+        <source>该功能暂不可用</source>
+        <translation>Cette fonction n&apos;est pas encore disponible</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -3544,7 +3548,7 @@
     </message>
 </context>
 <context>
-    <name>ShellFeatures</name>
+    <name>FeatureNotice</name>
     <message>
         <source>提示</source>
         <translation>Information</translation>

@@ -3339,7 +3339,14 @@
     </message>
 </context>
 <context>
-    <name>ShellFeatures</name>
+    <name>FWUpgradeDialog</name>
+    <message>
+        <source>该功能暂不可用</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeatureNotice</name>
     <message>
         <source>提示</source>
         <translation type="unfinished"></translation>

@@ -78,6 +78,10 @@
         <source>正在升级固件,不能退出</source>
         <translation>펌웨어 업그레이드 중에는 종료할 수 없습니다</translation>
     </message>
+    <message>
+        <source>该功能暂不可用</source>
+        <translation>이 기능은 아직 사용할 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -3544,7 +3548,7 @@
     </message>
 </context>
 <context>
-    <name>ShellFeatures</name>
+    <name>FeatureNotice</name>
     <message>
         <source>提示</source>
         <translation>알림</translation>

@@ -100,11 +100,13 @@ void TestLanguage::init()
     Config::clear();
     InstallerLanguage::setTestValue(QVariant());
     CommonHelper::setMainWindow(nullptr);
+    Language::instance()->setDialogParent(nullptr);
 }
 
 void TestLanguage::cleanupTestCase()
 {
     CommonHelper::setMainWindow(nullptr);
+    Language::instance()->setDialogParent(nullptr);
     InstallerLanguage::clearTestValue();
     QFile::remove(Config::filePath());
 }
@@ -242,6 +244,7 @@ void TestLanguage::changeAnsweredYes()
 {
     FakeMainWindow window;
     CommonHelper::setMainWindow(&window);
+    Language::instance()->setDialogParent(&window.widget);
     Language *language = Language::instance();
     language->loadTranslator(Language::ChineseSimplified);
 
@@ -257,6 +260,7 @@ void TestLanguage::changeAnsweredYes()
     QCOMPARE(window.restarts, 1);
     QCOMPARE(Config::getString(QString::fromLatin1(CONFIG_ID_LANG)), QStringLiteral("1"));
     CommonHelper::setMainWindow(nullptr);
+    Language::instance()->setDialogParent(nullptr);
 }
 
 void TestLanguage::menuEntryTriggersChange()

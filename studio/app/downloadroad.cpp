@@ -1,0 +1,69 @@
+#include "downloadroad.h"
+
+#include "blockcode.h"
+#include "blockstatuschecker.h"
+#include "builddialog.h"
+#include "commonhelper.h"
+#include "mainwindow.h"
+#include "notificationcenter.h"
+#include "programdocument.h"
+#include "projectcommands.h"
+#include "pythoncode.h"
+#include "runcommands.h"
+#include "scriptspane.h"
+#include "subtaskmgr.h"
+
+DownloadRoad::DownloadRoad(MainWindow *p_window)
+    : m_window(p_window)
+{
+}
+
+void DownloadRoad::download(const QString &p_name)
+{
+    ScriptsPane *canvas = m_window->canvas();
+    const QList<ZVBlockBase *> scripts = canvas->scripts();
+    BlockStatusChecker checker;
+    if (!checker.checkParamReporters(scripts)) {
+        ProjectCommands::showWarning(m_window, MainWindow::tr("提示"),
+                                     MainWindow::tr("参数引用异常,请重新编辑或删除异常模块"));
+        return;
+    }
+    if (!checker.checkLoopBreaks(scripts)) {
+        ProjectCommands::showWarning(m_window, MainWindow::tr("提示"),
+                                     MainWindow::tr("循环中断模块 引用异常,请重新编辑或删除异常模块"));
+        return;
+    }
+    if (RunCommands::isRunning()) {
+        RunCommands::stopScripts();
+        notification::Event event(notification::sPlayButtonStateEventId);
+        event.m_params.insert(QStringLiteral("checked"), false);
+        notification::NotificationCenter::instance()->post(event);
+    }
+    notification::NotificationCenter::instance()->post(notification::Event(notification::sServeInfoViewHideEventId));
+
+    buildDialog dialog;
+    const ActionEditorPage &editor = m_window->actionEditor();
+    if (CommonHelper::instance()->controllerType() == 20 && editor.motionImage)
+        dialog.motionImage = editor.motionImage();
+    // Code and task count from one snapshot of the program.
+    const Program &program = canvas->recordProgram();
+    const QString code = generateProgram(program, canvas->document()->variables(), 1);
+    dialog.build(p_name, code, SubtaskMgr::taskCountOf(program));
+}
+
+QString DownloadRoad::generateProgram(int p_kind) const
+{
+    ScriptsPane *canvas = m_window->canvas();
+    return generateProgram(canvas->recordProgram(), canvas->document()->variables(), p_kind);
+}
+
+QString DownloadRoad::generateProgram(const Program &p_program, const QVector<ProgramVariable> &p_variables,
+                                      int p_kind)
+{
+    if (p_kind == 1) {
+        blockCode generator;
+        return generator.genProgram(p_program, p_variables);
+    }
+    PythonCode generator;
+    return generator.genProgram(p_program, p_variables);
+}

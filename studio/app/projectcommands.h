@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class MainWindow;
+class QWidget;
+
+// The main window's file commands: new, open, save, save as and the question
+// before work is dropped; the window's title and modified mark follow the project.
+class ProjectCommands : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ProjectCommands(MainWindow *p_window);
+
+    // The project's modified flag, one for the process.
+    static bool isModified();
+    QString currentFilePath() const { return m_currentFilePath; }
+
+    void newFile();
+    void openScriptFile();
+    void openScript(const QString &p_path, bool p_saveModified);
+    int save();
+    int saveAs();
+    // 1 when the user cancelled; anything else lets the caller go on.
+    int maybeSave();
+    bool readProjectFile(const QString &p_path);
+    bool writeProjectFile(const QString &p_path);
+
+    void resetToUntitled();
+    void setTitle(const QString &p_path, bool p_readOnly);
+    // The canvas reports a change: the modified mark follows once the event is done.
+    void updateModifiedLater(bool p_fromCanvas);
+    void enableUndoRedo();
+
+    // Message boxes over p_parent, or the test prompts.
+    static void showCritical(QWidget *p_parent, const QString &p_title, const QString &p_text);
+    static void showWarning(QWidget *p_parent, const QString &p_title, const QString &p_text);
+
+private:
+    void clearModifiedLater();
+    void refreshModified(bool p_fromCanvas);
+    bool canvasModified() const;
+    void announceControllerOfFile(int p_previousType);
+    int askSaveQuestion();
+    QString askSaveFileName(const QString &p_caption);
+
+    MainWindow *m_window;
+    QString m_currentFilePath;
+};
