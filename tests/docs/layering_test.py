@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The layer drawing in docs/development.md names exactly the links of the CMake files:
-every library or tool of ours with its direct target_link_libraries of ours."""
+every library or tool of ours with its direct target_link_libraries of ours. The links
+run one way, and the libraries' includes follow them."""
 import pathlib
 import re
 import sys
@@ -36,7 +37,50 @@ for target in sorted(wanted | set(drawn)):
         faults.append(f"{target} is drawn but is no target of ours")
     elif drawn[target] != real:
         faults.append(f"{target}: drawn {sorted(drawn[target])}, CMake links {sorted(real)}")
+
+# No arrow runs back up: the links form no cycle but the one the catalogue and its tables
+# are drawn with.
+def reach(start):
+    seen, todo = set(), [start]
+    while todo:
+        for nxt in links.get(todo.pop(), set()) & wanted:
+            if nxt not in seen:
+                seen.add(nxt)
+                todo.append(nxt)
+    return seen
+
+closure = {t: reach(t) for t in wanted}
+for target in sorted(wanted):
+    for other in sorted(closure[target]):
+        if target < other and target in closure[other] and {target, other} != {"tf_catalogue", "tf_tables"}:
+            faults.append(f"{target} and {other} link each other")
+
+# Every header a library's sources include by name is its own or one of a library it
+# links (directly or through others): no folder reaches into one above it.
+folder_of = {}
+for cmake in (root / "studio").rglob("CMakeLists.txt"):
+    body = re.sub(r"#[^\n]*", "", cmake.read_text(encoding="utf-8"))
+    m = re.search(r"add_library\(\s*(tf_\w+)", body)
+    if m:
+        folder_of[m.group(1)] = cmake.parent
+library_in = {folder: lib for lib, folder in folder_of.items()}
+headers = {}
+for folder in library_in:
+    for header in folder.glob("*.h"):
+        headers.setdefault(header.name, set()).add(folder)
+for folder, lib in sorted(library_in.items()):
+    allowed = {folder} | {folder_of[l] for l in closure.get(lib, set()) if l in folder_of}
+    for source in sorted(list(folder.glob("*.cpp")) + list(folder.glob("*.h"))):
+        for name in re.findall(r'^\s*#\s*include\s+"([^"]+)"', source.read_text(encoding="utf-8"), re.M):
+            if "/" in name:
+                faults.append(f"{source.relative_to(root)} includes {name} by a path")
+                continue
+            places = headers.get(name)
+            if places and not places & allowed:
+                owners = sorted(library_in[p] for p in places)
+                faults.append(f"{source.relative_to(root)} ({lib}) includes {name} of {', '.join(owners)}")
+
 if faults:
     print("\n".join(faults))
     sys.exit(1)
-print(f"{len(drawn)} targets drawn as they link")
+print(f"{len(drawn)} targets drawn as they link; their includes follow the links")
