@@ -42,9 +42,3 @@ QUndoCommand *CanvasCommandFactory::commentEdit(const QString &p_commentId, cons
 {
     return new CommentEditCommand(p_commentId, p_oldText, p_oldPos, p_newText, p_newPos);
 }
-
-void CanvasCommandFactory::install()
-{
-    static CanvasCommandFactory factory;
-    EditCommandFactory::setInstance(&factory);
-}

@@ -16,7 +16,4 @@ public:
     QUndoCommand *codeResize(const QString &p_blockId, const QSizeF &p_oldSize, const QSizeF &p_newSize) override;
     QUndoCommand *commentEdit(const QString &p_commentId, const QString &p_oldText, int p_oldPos,
                               const QString &p_newText, int p_newPos) override;
-
-    // Registers the one factory with the block items.
-    static void install();
 };

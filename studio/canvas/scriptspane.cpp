@@ -4,7 +4,7 @@
 #include "blockcatalog.h"
 #include "blockjson.h"
 #include "blockmenus.h"
-#include "canvascommandfactory.h"
+#include "canvasscene.h"
 #include "canvasservices.h"
 #include "commentcreatecommand.h"
 #include "commonhelper.h"
@@ -76,8 +76,6 @@ void installItemServices()
             ScriptsPane *canvas = ScriptsPane::current();
             return canvas ? canvas->document()->variableNames() : QStringList();
         };
-    if (!EditCommandFactory::instance())
-        CanvasCommandFactory::install();
 }
 
 } // namespace
@@ -87,12 +85,11 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
     s_current = this;
     setAcceptDrops(false);
     m_hooks = std::make_unique<ScriptsPaneHooks>(this);
-    ScriptCanvasHooks::setCurrent(this, m_hooks.get());
     LiveViewRegistry::setScriptsPane(this);
     installItemServices();
 
     m_retirer = new SceneRetirer(this);
-    m_scene = new QGraphicsScene();
+    m_scene = new CanvasScene(m_hooks.get());
     m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     setScene(m_scene);
     m_scene->setSceneRect(0, 0, kMinSceneSide, kMinSceneSide);
@@ -183,7 +180,6 @@ ScriptsPane::~ScriptsPane()
 {
     // The threads post to this canvas: they end before any of it goes.
     m_run.reset();
-    ScriptCanvasHooks::setCurrent(nullptr, nullptr);
     m_gesture.reset();
     m_retirer->finish();
     delete m_scene;
@@ -393,7 +389,7 @@ void ScriptsPane::retireScene()
         }
     }
     QGraphicsScene *old = m_scene;
-    m_scene = new QGraphicsScene();
+    m_scene = new CanvasScene(m_hooks.get());
     m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     m_scene->setSceneRect(old->sceneRect());
     setScene(m_scene);

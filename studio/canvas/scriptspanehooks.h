@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvascommandfactory.h"
 #include "scriptcanvashooks.h"
 
 class ScriptsPane;
@@ -11,6 +12,7 @@ public:
     explicit ScriptsPaneHooks(ScriptsPane *p_canvas) : m_canvas(p_canvas) {}
 
     QGraphicsView *canvasView() override;
+    EditCommandFactory &editCommands() override { return m_commands; }
     void pushCommand(QUndoCommand *p_command) override;
     void undo() override;
     void redo() override;
@@ -22,4 +24,5 @@ public:
 
 private:
     ScriptsPane *m_canvas;
+    CanvasCommandFactory m_commands;
 };

@@ -17,11 +17,11 @@
 
 namespace {
 
-// Puts a new pop-up into the canvas scene under the script root, above the stacks.
-bool showOnCanvas(QGraphicsItem *p_popup)
+// Puts a new pop-up into the scene of the slot's canvas under the script root, above the stacks.
+bool showOnCanvas(QGraphicsItem *p_popup, const BlockArgBase *p_arg)
 {
-    ScriptCanvasHooks *canvas = ScriptCanvasHooks::current();
-    QGraphicsView *view = ScriptCanvasHooks::currentView();
+    ScriptCanvasHooks *canvas = ScriptCanvasHooks::of(p_arg);
+    QGraphicsView *view = ScriptCanvasHooks::viewOf(p_arg);
     if (!p_popup || !canvas || !view || !view->scene()) {
         delete p_popup;
         return false;
@@ -34,19 +34,21 @@ bool showOnCanvas(QGraphicsItem *p_popup)
 
 void openEmotionPicker(BlockArgBase *p_arg)
 {
+    auto *pane = qobject_cast<ScriptsPane *>(ScriptCanvasHooks::viewOf(p_arg));
     LedEmotionPicker *picker = LedEmotionPicker::open(p_arg->block(), p_arg);
-    if (!showOnCanvas(picker))
+    if (!showOnCanvas(picker, p_arg))
         return;
-    if (ScriptsPane *pane = ScriptsPane::current())
+    if (pane)
         QObject::connect(picker, &LedEmotionPicker::itemClicked, pane, &ScriptsPane::onEmotionPickerItemClicked);
 }
 
 void openSymbolPicker(BlockArgBase *p_arg)
 {
+    auto *pane = qobject_cast<ScriptsPane *>(ScriptCanvasHooks::viewOf(p_arg));
     LedSymbolPicker *picker = LedSymbolPicker::open(p_arg->block(), p_arg);
-    if (!picker || !showOnCanvas(picker))
+    if (!picker || !showOnCanvas(picker, p_arg))
         return;
-    if (ScriptsPane *pane = ScriptsPane::current())
+    if (pane)
         QObject::connect(picker, &LedSymbolPicker::itemClicked, pane, &ScriptsPane::onSymbolPickerItemClicked);
 }
 
@@ -56,14 +58,14 @@ void openPalettePicker(BlockArgBase *p_arg)
     auto *picker = new T(p_arg->block(), p_arg);
     picker->setupWidget();
     color_picker::placePopupUnder(picker, p_arg->block(), p_arg);
-    if (showOnCanvas(picker))
+    if (showOnCanvas(picker, p_arg))
         color_picker::Led9ColorPicker::append(picker);
 }
 
 void openColorPicker(BlockArgBase *p_arg)
 {
     ColorPicker *picker = ColorPicker::open(p_arg->block(), p_arg);
-    if (!showOnCanvas(picker))
+    if (!showOnCanvas(picker, p_arg))
         ColorPicker::closeAll();
 }
 

@@ -241,7 +241,7 @@ bool BlockArgBase::acceptsBlock(ZVBlockBase *p_block)
 
 void BlockArgBase::showError(const QString &p_text)
 {
-    ScriptCanvasHooks *canvas = ScriptCanvasHooks::current();
+    ScriptCanvasHooks *canvas = ScriptCanvasHooks::of(this);
     QGraphicsView *view = canvas ? canvas->canvasView() : nullptr;
     if (!view)
         return;
@@ -324,7 +324,7 @@ void BlockArgBase::postFocusEvent()
 
 void BlockArgBase::openMenu()
 {
-    openBlockMenu(QPointF(0, 0), block(), this, m_menuName, ScriptCanvasHooks::currentView());
+    openBlockMenu(QPointF(0, 0), block(), this, m_menuName, ScriptCanvasHooks::viewOf(this));
 }
 
 void BlockArgBase::updateLayout()
@@ -375,7 +375,7 @@ void BlockArgBase::onTextFiledChanged()
         resizeEditOutline();
     }
     if (isInScriptsPane(this))
-        if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::current())
+        if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::of(this))
             canvas->notifyScriptsChanged();
 }
 
@@ -408,7 +408,7 @@ bool BlockArgBase::event(QEvent *p_event)
     const int type = p_event->type();
     if (type != FocusTextEvent && type != RestoreTextEvent)
         return QGraphicsObject::event(p_event);
-    QGraphicsView *view = ScriptCanvasHooks::currentView();
+    QGraphicsView *view = ScriptCanvasHooks::viewOf(this);
     if (type == FocusTextEvent) {
         if (view)
             view->setFocus(Qt::OtherFocusReason);

@@ -3,20 +3,24 @@
 #include <QPoint>
 #include <QString>
 
+#include <functional>
+
+class EditCommandFactory;
 class QGraphicsItem;
 class QGraphicsView;
-class QObject;
 class QUndoCommand;
 
-// What block items ask of the one script canvas: its view, its undo stack, its
-// tool tips and its script bookkeeping. The canvas implements it and registers
-// itself at construction; once the canvas is destroyed current() reads null.
+// What block items ask of the script canvas they lie on: its view, its undo stack,
+// its tool tips and its script bookkeeping. The canvas implements it and gives it
+// to its scene (a CanvasScene); an item on no such scene reaches no canvas.
 class ScriptCanvasHooks
 {
 public:
     virtual ~ScriptCanvasHooks() = default;
 
     virtual QGraphicsView *canvasView() = 0;
+    // Makes the editing commands the items record on this canvas.
+    virtual EditCommandFactory &editCommands() = 0;
     // Takes ownership; pushing runs the command's first redo.
     virtual void pushCommand(QUndoCommand *p_command) = 0;
     virtual void undo() = 0;
@@ -31,7 +35,10 @@ public:
     // Marks the current mouse gesture as handled by a pop-up.
     virtual void markGestureConsumed() = 0;
 
-    static void setCurrent(QObject *p_owner, ScriptCanvasHooks *p_hooks);
-    static ScriptCanvasHooks *current();
-    static QGraphicsView *currentView();
+    // The canvas whose scene holds the item, or null.
+    static ScriptCanvasHooks *of(const QGraphicsItem *p_item);
+    static QGraphicsView *viewOf(const QGraphicsItem *p_item);
+    // Builds a command with the item's canvas and pushes it onto its undo stack;
+    // false when the item lies on no canvas or no command was made.
+    static bool push(const QGraphicsItem *p_item, const std::function<QUndoCommand *(EditCommandFactory &)> &p_make);
 };

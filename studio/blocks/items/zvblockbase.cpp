@@ -285,7 +285,7 @@ void ZVBlockBase::argTextEdited(BlockArgBase *p_slot, const QString &p_originVal
     if (index < 0)
         return;
     const QString id = m_id;
-    EditCommandFactory::push([&](EditCommandFactory &f) {
+    ScriptCanvasHooks::push(this, [&](EditCommandFactory &f) {
         return f.argTextEdit(id, index, p_newValue, p_newPos, p_originValue, p_oldPos);
     });
 }
@@ -563,7 +563,7 @@ void ZVBlockBase::placeBeside(ZVBlockBase *p_beside, ZVBlockBase *p_loose, QGrap
     if (p_canvas && p_canvas->scene() && p_loose->scene() != p_canvas->scene())
         p_canvas->scene()->addItem(p_loose);
     p_loose->setPos(scenePoint);
-    if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::current())
+    if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::of(p_loose))
         canvas->attachItem(p_loose);
 }
 
@@ -662,7 +662,7 @@ void ZVBlockBase::updateSpec(const QString &p_spec, const QStringList &p_default
                 insertReporter(i, reporter);
             } else {
                 ZVBlockBase *beside = m_isReporter ? reporter->enclosingBlock() : this;
-                placeBeside(beside, reporter, ScriptCanvasHooks::currentView());
+                placeBeside(beside, reporter, ScriptCanvasHooks::viewOf(this));
             }
         }
     }
@@ -962,13 +962,13 @@ void ZVBlockBase::argTextChanged(BlockArgBase *p_slot)
 
 void ZVBlockBase::onArgUndo()
 {
-    if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::current())
+    if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::of(this))
         canvas->undo();
 }
 
 void ZVBlockBase::onArgRedo()
 {
-    if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::current())
+    if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::of(this))
         canvas->redo();
 }
 

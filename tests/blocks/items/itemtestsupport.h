@@ -4,6 +4,7 @@
 #include "argvalidator.h"
 #include "blockargbase.h"
 #include "blockcatalog.h"
+#include "canvasscene.h"
 #include "editcommandfactory.h"
 #include "scriptcanvashooks.h"
 #include "trtext.h"
@@ -118,16 +119,10 @@ public:
         view.resize(800, 600);
         view.setSceneRect(0, 0, 800, 600);
         view.show();
-        ScriptCanvasHooks::setCurrent(this, this);
-        EditCommandFactory::setInstance(&commands);
-    }
-    ~FakeCanvas() override
-    {
-        EditCommandFactory::setInstance(nullptr);
-        ScriptCanvasHooks::setCurrent(nullptr, nullptr);
     }
 
     QGraphicsView *canvasView() override { return &view; }
+    EditCommandFactory &editCommands() override { return commands; }
     void pushCommand(QUndoCommand *p_command) override { stack.push(p_command); }
     void undo() override { stack.undo(); }
     void redo() override { stack.redo(); }
@@ -137,7 +132,7 @@ public:
     void updateComments() override {}
     void markGestureConsumed() override { ++consumed; }
 
-    QGraphicsScene scene;
+    CanvasScene scene{this};
     QGraphicsView view;
     QUndoStack stack;
     FakeCommands commands;

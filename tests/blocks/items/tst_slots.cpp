@@ -194,6 +194,7 @@ void TestSlots::typedChangeBecomesCommand()
 {
     FakeCanvas canvas;
     QScopedPointer<ZVBlock> block(makeBlock(QStringLiteral("%n + %n")));
+    canvas.scene.addItem(block.data());
     typeInto(block->argAt(1), QStringLiteral("12"));
     QCOMPARE(canvas.commands.log, QStringList{QStringLiteral("text 1 10->12")});
     QCOMPARE(canvas.stack.count(), 1);
