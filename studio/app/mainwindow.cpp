@@ -1,7 +1,7 @@
 #include "mainwindow.h"
 
 #include "humanoideditorpage.h"
-#include "pickerwiring.h"
+
 #include "application.h"
 #include "appresources.h"
 #include "blockcode.h"
@@ -15,7 +15,7 @@
 #include "blockstatuschecker.h"
 #include "blocktoolbox.h"
 #include "builddialog.h"
-#include "canvasservices.h"
+#include "canvaswiring.h"
 #include "commchannelinstance.h"
 #include "commchanneltcp.h"
 #include "commandlist.h"
@@ -195,7 +195,6 @@ MainWindow::~MainWindow()
     if (s_mainWindow == this) {
         s_mainWindow = nullptr;
         Application::setFileOpenHandler(nullptr);
-        CanvasServices::instance() = CanvasServices();
     }
     delete m_cEditor.data();
     delete m_pythonEditor.data();
@@ -251,7 +250,7 @@ void MainWindow::initUI()
     connect(m_toolBar, &ZWToolBar::undoSignal, m_scriptsPane, &ScriptsPane::undo);
     connect(m_toolBar, &ZWToolBar::redoSignal, m_scriptsPane, &ScriptsPane::redo);
     enableUndoRedo();
-    installCanvasServices();
+    m_canvasWiring = std::make_unique<CanvasWiring>(this, m_scriptsPane);
 
     createCodePreview();
     m_codePreview->setMinimumSize(400, 600);
@@ -308,7 +307,7 @@ void MainWindow::initUI()
     m_dragWidget = new DragWidget(m_mainWidget);
     m_dragWidget->hide();
     // The palette's drag picture, trash and variables serve the canvas from here on.
-    installPaletteServices();
+    m_canvasWiring->attachPalette();
 
     connect(profile, &CommonHelper::controllerTypeChanged, this, &MainWindow::onControllerTypeChanged);
 
@@ -318,22 +317,6 @@ void MainWindow::initUI()
             m_upgradeDialogCreated = true;
         }
     });
-}
-
-void MainWindow::installCanvasServices()
-{
-    CanvasServices &services = CanvasServices::instance();
-    installPickerCanvasServices();
-    services.showBlockPalette = [](bool p_visible) {
-        if (s_mainWindow)
-            s_mainWindow->showBlockPalette(p_visible);
-    };
-    services.dialogParent = []() -> QWidget * { return s_mainWindow; };
-    services.showToast = [](const QString &p_text) { NotificationWidget::showMessage(QString(), p_text, 1); };
-    services.generateCCode = [](const Program &p_program, const QVector<ProgramVariable> &p_variables) {
-        blockCode generator;
-        return generator.genProgram(p_program, p_variables);
-    };
 }
 
 void MainWindow::connectToolBar()

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+class CanvasWiring;
 class BlockPalette;
 class BlockToolBox;
 class LinkProbe;
@@ -161,7 +162,6 @@ private:
     void createActionEditor(int p_type);
     void replaceActionEditorFor(int p_type);
     void announceControllerOfFile(int p_previousType);
-    void installCanvasServices();
     void resetToUntitled();
     void setTitle(const QString &p_path, bool p_readOnly);
     void clearModifiedLater();
@@ -193,6 +193,7 @@ private:
     QPointer<QWidget> m_cEditor;
     QPointer<QWidget> m_pythonEditor;
     std::unique_ptr<CodeGen> m_codeGen;
+    std::unique_ptr<CanvasWiring> m_canvasWiring;
     int m_codeViewKind = 0;
     QSplitter *m_splitter = nullptr;
     BlockPalette *m_blockPalette = nullptr;

@@ -8,7 +8,6 @@
 #include "mainwindow.h"
 #include "motioneditorpage.h"
 #include "notificationwidget.h"
-#include "pickerwiring.h"
 #include "portopendailog.h"
 #include "ledtables.h"
 #include "primitivetable.h"
@@ -26,7 +25,6 @@ void installShellFeatures()
         initLedEmoticons();
         initLedSymbols();
     };
-    installPickers();
     installEditorFeatures();
     features.initPrimitives = [] { primitives::initPrimitives(); };
     features.releasePrimitives = [] { primitives::releasePrimitives(); };

@@ -10,7 +10,8 @@
 #include "blockjson.h"
 #include "blockmovecommand.h"
 #include "booleditor.h"
-#include "canvasservices.h"
+#include "canvaspalette.h"
+#include "canvaspickers.h"
 #include "commentdeletecommand.h"
 #include "commentmovecommand.h"
 #include "commonhelper.h"
@@ -167,10 +168,8 @@ bool EventHandleBase::isOverPalette(ZVBlockBase *p_block) const
 {
     if (p_block && p_block == m_view->startHat())
         return false;
-    const CanvasServices &services = CanvasServices::instance();
-    if (!services.dragImageGlobalRect || !services.paletteGlobalRect)
-        return false;
-    return services.dragImageGlobalRect().intersects(services.paletteGlobalRect());
+    CanvasPalette &palette = m_view->canvasPalette();
+    return palette.dragImageGlobalRect().intersects(palette.paletteGlobalRect());
 }
 
 void EventHandleBase::press(MouseEvent &p_event)
@@ -195,19 +194,18 @@ void EventHandleBase::press(MouseEvent &p_event)
 
 void EventHandleBase::moveDragImage(const MouseEvent &p_event)
 {
-    const auto &move = CanvasServices::instance().moveDragImage;
-    if (!move || !p_event.event)
+    if (!p_event.event)
         return;
     const QTransform matrix = m_view->transform();
     const QPointF offset(m_dragOffset.x() * matrix.m11(), m_dragOffset.y() * matrix.m22());
-    move(p_event.event->globalPos() + offset.toPoint());
+    m_view->canvasPalette().moveDragImage(p_event.event->globalPos() + offset.toPoint());
 }
 
 void EventHandleBase::move(MouseEvent &p_event)
 {
     m_longPressTimer->stop();
     const QPointF scenePoint = scenePointOf(m_view, p_event);
-    const CanvasServices &services = CanvasServices::instance();
+    CanvasPalette &palette = m_view->canvasPalette();
 
     if (m_state == PressedOnItem && m_pressedItem) {
         Menu::closeAll(m_view);
@@ -219,8 +217,7 @@ void EventHandleBase::move(MouseEvent &p_event)
         }
         if (!m_dragged)
             return;
-        if (services.showDragImage)
-            services.showDragImage(m_dragged);
+        palette.showDragImage(m_dragged);
         moveDragImage(p_event);
         // The item follows the picture from the first move on: a release right after a
         // jump drops it where the picture showed it.
@@ -240,13 +237,13 @@ void EventHandleBase::move(MouseEvent &p_event)
     auto *block = dynamic_cast<ZVBlockBase *>(m_dragged);
     if (p_event.event && m_pressScenePos != QPointF(0, 0)) {
         moveDragImage(p_event);
-        if (m_dragged != m_view->startHat() && services.showTrash)
-            services.showTrash(isOverPalette(block));
+        if (m_dragged != m_view->startHat())
+            palette.showTrash(isOverPalette(block));
         m_dragged->setPos(scenePoint + m_dragOffset);
         m_view->updateAutoScroll();
         const QPointF under = m_view->mapToScene(m_view->mapFromGlobal(p_event.event->globalPos()));
-        const QSizeF image = services.dragImageGlobalRect ? QSizeF(services.dragImageGlobalRect().size())
-                                                          : m_dragged->boundingRect().size();
+        const QSizeF image = palette.hasDragImage() ? QSizeF(palette.dragImageGlobalRect().size())
+                                                    : m_dragged->boundingRect().size();
         m_view->setSceneSize(under.x() + image.width(), under.y() + image.height());
     }
     if (block) {
@@ -329,11 +326,9 @@ void EventHandleBase::updateTarget(ZVBlockBase *p_block)
 void EventHandleBase::release(MouseEvent &p_event)
 {
     m_longPressTimer->stop();
-    const CanvasServices &services = CanvasServices::instance();
-    if (services.hideDragImage)
-        services.hideDragImage();
-    if (services.hideTrash)
-        services.hideTrash();
+    CanvasPalette &palette = m_view->canvasPalette();
+    palette.hideDragImage();
+    palette.hideTrash();
 
     if (auto *code = dynamic_cast<RawCode *>(m_pressedItem)) {
         code->emitResized();
@@ -347,8 +342,7 @@ void EventHandleBase::release(MouseEvent &p_event)
             Menu::closeAll(m_view);
         // Pop-ups stay open when the press went into them, wherever the release lands.
         closePopupsOutside(m_view->pressScenePos());
-        if (services.closePickersOnRelease)
-            services.closePickersOnRelease(m_view->pressScenePos());
+        m_view->canvasPickers().closeOnRelease(m_view->pressScenePos());
         if (m_state == RightPress)
             openContextMenu(scenePointOf(m_view, p_event));
         if (m_state != PressedOnItem) {

@@ -5,7 +5,9 @@
 #include "blockjson.h"
 #include "blockmenus.h"
 #include "canvasscene.h"
-#include "canvasservices.h"
+#include "canvaspalette.h"
+#include "canvaspickers.h"
+#include "canvasshell.h"
 #include "commentcreatecommand.h"
 #include "commonhelper.h"
 #include "config.h"
@@ -13,7 +15,6 @@
 #include "eventhandle.h"
 #include "eventhandleh.h"
 #include "focusmanager.h"
-#include "itemservices.h"
 #include "liveviewregistry.h"
 #include "minimap.h"
 #include "monitorpanel.h"
@@ -61,22 +62,10 @@ const QColor kStartHatColor(0, 215, 207);
 const QColor kProcedureColor(49, 112, 240);
 constexpr int kMinSceneSide = 10000;
 
-// The canvas's own services for the block items, filled once.
-void installItemServices()
-{
-    ItemServices &services = ItemServices::instance();
-    if (!services.showBlockMenu)
-        services.showBlockMenu = BlockMenus::showMenu;
-    if (!services.focusNext)
-        services.focusNext = [](BlockArgBase *p_arg) { FocusManager::instance()->nextFocusN(p_arg); };
-    if (!services.focusPrevious)
-        services.focusPrevious = [](BlockArgBase *p_arg) { FocusManager::instance()->prevFocusN(p_arg); };
-    if (!services.variableNames)
-        services.variableNames = [] {
-            ScriptsPane *canvas = ScriptsPane::current();
-            return canvas ? canvas->document()->variableNames() : QStringList();
-        };
-}
+// What a canvas without a window, palette or pickers asks: nothing happens.
+CanvasShell s_noShell;
+CanvasPalette s_noPalette;
+CanvasPickers s_noPickers;
 
 } // namespace
 
@@ -86,7 +75,6 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
     setAcceptDrops(false);
     m_hooks = std::make_unique<ScriptsPaneHooks>(this);
     LiveViewRegistry::setScriptsPane(this);
-    installItemServices();
 
     m_retirer = new SceneRetirer(this);
     m_scene = new CanvasScene(m_hooks.get());
@@ -165,10 +153,8 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
 
     m_run = std::make_unique<RunController>(this);
     connect(m_run.get(), &RunController::runStatusChanged, this, &ScriptsPane::runStatusChanged);
-    connect(m_run.get(), &RunController::scriptMessage, this, [](const QString &p_text) {
-        if (const auto &toast = CanvasServices::instance().showToast)
-            toast(p_text);
-    });
+    connect(m_run.get(), &RunController::scriptMessage, this,
+            [this](const QString &p_text) { canvasShell().showToast(p_text); });
 }
 
 void ScriptsPane::showToolBoxFor(int p_type)
@@ -333,8 +319,7 @@ void ScriptsPane::clear()
 {
     stopRun();
     m_run->forgetRuns();
-    if (const auto &closePickers = CanvasServices::instance().closeAllPickers)
-        closePickers();
+    canvasPickers().closeAll();
     retireScene();
     m_scriptList.clear();
     m_comments.clear();
@@ -520,8 +505,32 @@ ZVBlockBase *ScriptsPane::addProcedureDefinition(const QString &p_spec, const QS
 
 void ScriptsPane::openLedMatrixEditor(ZVBlockBase *, BlockArgBase *p_arg)
 {
-    if (const auto &open = ItemServices::instance().openLedMatrixEditor)
-        open(p_arg);
+    canvasPickers().open(ScriptCanvasHooks::Picker::LedMatrix, p_arg);
+}
+
+CanvasShell &ScriptsPane::canvasShell() const
+{
+    return m_shell ? *m_shell : s_noShell;
+}
+
+CanvasPalette &ScriptsPane::canvasPalette() const
+{
+    return m_palette ? *m_palette : s_noPalette;
+}
+
+CanvasPickers &ScriptsPane::canvasPickers() const
+{
+    return m_pickers ? *m_pickers : s_noPickers;
+}
+
+ScriptCanvasHooks &ScriptsPane::hooks() const
+{
+    return *m_hooks;
+}
+
+const SlotValueSource &ScriptsPane::slotValues() const
+{
+    return *m_hooks;
 }
 
 void ScriptsPane::palettePress(eventhandle::MouseEvent &p_event)
@@ -547,12 +556,7 @@ bool ScriptsPane::loadProject(const QByteArray &p_bytes)
     ProjectIO loader(this);
     if (!loader.readProjectJson(p_bytes)) {
         const QString title = tr("错误");
-        if (const auto &show = CanvasServices::instance().showCritical) {
-            show(title, loader.errorText());
-        } else {
-            const auto &parent = CanvasServices::instance().dialogParent;
-            QMessageBox::critical(parent ? parent() : nullptr, title, loader.errorText(), QMessageBox::Ok);
-        }
+        canvasShell().showCritical(title, loader.errorText());
         return false;
     }
     refreshItemLists();
@@ -573,7 +577,7 @@ void ScriptsPane::showDocumentProgram()
     if (program.sceneSize.width() >= 0 && program.sceneSize.height() >= 0)
         setSceneSize(program.sceneSize.width(), program.sceneSize.height());
 
-    const QList<ZVBlockBase *> tops = ProgramItems::buildScripts(program, true);
+    const QList<ZVBlockBase *> tops = ProgramItems::buildScripts(program, true, m_hooks.get());
     ZVBlockBase *clearedHat = m_startHat;
     for (ZVBlockBase *top : tops) {
         attachStack(top);
@@ -638,8 +642,7 @@ QString ScriptsPane::generateCCode(int p_codeId)
 {
     if (p_codeId != 1)
         return QString();
-    const auto &generate = CanvasServices::instance().generateCCode;
-    return generate ? generate(recordProgram(), m_document.variables()) : QString();
+    return canvasShell().generateCCode(recordProgram(), m_document.variables());
 }
 
 bool ScriptsPane::containsBlock(const ZVBlockBase *p_block) const
@@ -652,8 +655,7 @@ void ScriptsPane::onSymbolPickerItemClicked()
     if (EventContext *context = EventContext::current())
         context->consumed = true;
     notifyScriptsChanged();
-    if (const auto &close = CanvasServices::instance().closeSymbolPickers)
-        close();
+    canvasPickers().closeSymbolPickers();
 }
 
 void ScriptsPane::onEmotionPickerItemClicked()
@@ -661,8 +663,7 @@ void ScriptsPane::onEmotionPickerItemClicked()
     if (EventContext *context = EventContext::current())
         context->consumed = true;
     notifyScriptsChanged();
-    if (const auto &close = CanvasServices::instance().closeEmotionPickers)
-        close();
+    canvasPickers().closeEmotionPickers();
 }
 
 void ScriptsPane::onFinished(int p_exitCode)
@@ -694,8 +695,7 @@ void ScriptsPane::mousePressEvent(QMouseEvent *p_event)
     m_mouseDown = true;
     m_released = false;
     m_movedSincePress = false;
-    if (const auto &show = CanvasServices::instance().showBlockPalette)
-        show(false);
+    canvasShell().showBlockPalette(false);
 
     eventhandle::MouseEvent record;
     record.event = p_event;

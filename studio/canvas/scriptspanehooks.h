@@ -5,8 +5,8 @@
 
 class ScriptsPane;
 
-// The canvas as the block items see it.
-class ScriptsPaneHooks : public ScriptCanvasHooks
+// The canvas as the block items see it; its slots read the variables of the canvas's document.
+class ScriptsPaneHooks : public ScriptCanvasHooks, public SlotValueSource
 {
 public:
     explicit ScriptsPaneHooks(ScriptsPane *p_canvas) : m_canvas(p_canvas) {}
@@ -21,6 +21,14 @@ public:
     void attachItem(QGraphicsItem *p_item) override;
     void updateComments() override;
     void markGestureConsumed() override;
+    void showBlockMenu(const QPointF &p_pos, ZVBlockBase *p_block, BlockArgBase *p_arg, const QString &p_menu,
+                       QGraphicsView *p_view) override;
+    void focusNext(BlockArgBase *p_arg) override;
+    void focusPrevious(BlockArgBase *p_arg) override;
+    void openPicker(Picker p_picker, BlockArgBase *p_slot) override;
+    const SlotValueSource &slotValues() override { return *this; }
+
+    QStringList variableNames() const override;
 
 private:
     ScriptsPane *m_canvas;

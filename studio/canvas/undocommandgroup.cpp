@@ -1,6 +1,6 @@
 #include "undocommandgroup.h"
 
-#include "canvasservices.h"
+#include "posttomainthread.h"
 #include "commonhelper.h"
 #include "scriptspane.h"
 

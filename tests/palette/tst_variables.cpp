@@ -269,12 +269,12 @@ void TestVariables::pasteThroughClipboardAddsVariables()
     QVERIFY(Variables::instance()->addVariable(QStringLiteral("speed")));
     ZVBlockBase *top = f.placeJson(
         withIds(R"([["setVar:to:","@1","speed","5"],["controlWait","@2",["readVariable","@3","speed"]]])"));
-    BlockMenus::copyBlocks(top);
+    BlockMenus::copyBlocks(f.pane, top);
     // Another project without the variable.
     f.pane->clear();
     Variables::instance()->clear();
     f.pane->undoStack()->clear();
-    QVERIFY(BlockMenus::pasteBlocks(QPointF(200, 200)));
+    QVERIFY(BlockMenus::pasteBlocks(f.pane, QPointF(200, 200)));
     QCOMPARE(Variables::instance()->variableNames(), QStringList{"speed"});
     QCOMPARE(f.pane->undoStack()->count(), 1);
     QVERIFY(f.program().contains(QStringLiteral("setVar:to:")));

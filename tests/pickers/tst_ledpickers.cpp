@@ -50,7 +50,6 @@ class TestLedPickers : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { initPickersForTest(); }
-    void init() { installPickerCanvasServices(); }
     void geometry_data();
     void geometry();
     void emoticonPickThroughClicks();
@@ -87,7 +86,7 @@ void TestLedPickers::geometry()
     QFETCH(QPointF, lastItem);
     QFETCH(int, scrollMax);
     QFETCH(QPointF, scrollBarAt);
-    CanvasFixture f;
+    PickerFixture f;
     QVERIFY(f.pane->loadProject(emoticon ? emoticonProgram() : symbolProgram()));
     clickSlot(f, argOf(2, 0));
     BasePicker *picker = emoticon ? static_cast<BasePicker *>(onlyOpen(LedEmotionPicker::openPickers()))
@@ -111,7 +110,7 @@ void TestLedPickers::geometry()
 
 void TestLedPickers::emoticonPickThroughClicks()
 {
-    CanvasFixture f;
+    PickerFixture f;
     QVERIFY(f.pane->loadProject(emoticonProgram()));
     QUndoStack *stack = f.pane->undoStack();
     const int before = stack->count();
@@ -137,7 +136,7 @@ void TestLedPickers::emoticonPickThroughClicks()
 // shows its still image (frame 4) again once the pointer leaves.
 void TestLedPickers::emoticonAnimatesUnderPointer()
 {
-    CanvasFixture f;
+    PickerFixture f;
     QVERIFY(f.pane->loadProject(emoticonProgram()));
     clickSlot(f, argOf(2, 0));
     LedEmotionPicker *picker = onlyOpen(LedEmotionPicker::openPickers());
@@ -176,7 +175,7 @@ void TestLedPickers::emoticonAnimatesUnderPointer()
 
 void TestLedPickers::symbolPickThroughClicks()
 {
-    CanvasFixture f;
+    PickerFixture f;
     QVERIFY(f.pane->loadProject(symbolProgram()));
     const int before = f.pane->undoStack()->count();
     clickSlot(f, argOf(2, 0));
@@ -200,7 +199,7 @@ void TestLedPickers::symbolPickThroughClicks()
 
 void TestLedPickers::scrolling()
 {
-    CanvasFixture f;
+    PickerFixture f;
     QVERIFY(f.pane->loadProject(emoticonProgram()));
     clickSlot(f, argOf(2, 0));
     LedEmotionPicker *picker = onlyOpen(LedEmotionPicker::openPickers());
@@ -238,7 +237,7 @@ void TestLedPickers::scrolling()
 // opens one for that slot, which then picks into that slot only.
 void TestLedPickers::secondSlotGetsItsOwnPicker()
 {
-    CanvasFixture f;
+    PickerFixture f;
     const QJsonArray first{pickerBlock(QStringLiteral("main"), 1, {}),
                            pickerBlock(QStringLiteral("action_led_symbol_pro"), 2, {"1", "2"})};
     const QJsonArray second = one(pickerBlock(QStringLiteral("action_led_symbol_pro"), 3, {"5", "2"}));
@@ -262,7 +261,7 @@ void TestLedPickers::secondSlotGetsItsOwnPicker()
 
 void TestLedPickers::releaseOutsideCloses()
 {
-    CanvasFixture f;
+    PickerFixture f;
     QVERIFY(f.pane->loadProject(emoticonProgram()));
     clickSlot(f, argOf(2, 0));
     QVERIFY(onlyOpen(LedEmotionPicker::openPickers()));
@@ -276,7 +275,7 @@ void TestLedPickers::releaseOutsideCloses()
 
 void TestLedPickers::goneTargetClosesWithoutEdit()
 {
-    CanvasFixture f;
+    PickerFixture f;
     QVERIFY(f.pane->loadProject(symbolProgram()));
     clickSlot(f, argOf(2, 0));
     QPointer<LedSymbolPicker> picker = onlyOpen(LedSymbolPicker::openPickers());
@@ -293,7 +292,7 @@ void TestLedPickers::goneTargetClosesWithoutEdit()
 
 void TestLedPickers::clearEmptiesLists()
 {
-    CanvasFixture f;
+    PickerFixture f;
     QVERIFY(f.pane->loadProject(emoticonProgram()));
     clickSlot(f, argOf(2, 0));
     QPointer<LedEmotionPicker> picker = onlyOpen(LedEmotionPicker::openPickers());

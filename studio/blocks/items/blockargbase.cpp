@@ -2,7 +2,6 @@
 
 #include "arglinkage.h"
 #include "argvalidator.h"
-#include "itemservices.h"
 #include "qgraphicstextfield.h"
 #include "scenehelpers.h"
 #include "scriptcanvashooks.h"
@@ -311,10 +310,13 @@ void BlockArgBase::onTextFieldFocusout(QGraphicsTextField *, bool p_in)
 
 void BlockArgBase::onTabKeyPress(bool p_shift)
 {
-    const ItemServices &services = ItemServices::instance();
-    const ItemServices::FocusMove &move = p_shift ? services.focusPrevious : services.focusNext;
-    if (move)
-        move(this);
+    ScriptCanvasHooks *canvas = ScriptCanvasHooks::of(this);
+    if (!canvas)
+        return;
+    if (p_shift)
+        canvas->focusPrevious(this);
+    else
+        canvas->focusNext(this);
 }
 
 void BlockArgBase::postFocusEvent()

@@ -15,6 +15,8 @@ public:
     }
 
     ScriptCanvasHooks *canvas() const { return m_canvas; }
+    // Puts another canvas between the items and this one (tests watch what the items ask).
+    void setCanvas(ScriptCanvasHooks *p_canvas) { m_canvas = p_canvas; }
 
 private:
     ScriptCanvasHooks *m_canvas;

@@ -1,14 +1,19 @@
 #pragma once
 
+#include "slotvaluesource.h"
+
 #include <QPoint>
+#include <QPointF>
 #include <QString>
 
 #include <functional>
 
+class BlockArgBase;
 class EditCommandFactory;
 class QGraphicsItem;
 class QGraphicsView;
 class QUndoCommand;
+class ZVBlockBase;
 
 // What block items ask of the script canvas they lie on: its view, its undo stack,
 // its tool tips and its script bookkeeping. The canvas implements it and gives it
@@ -34,6 +39,19 @@ public:
     virtual void updateComments() = 0;
     // Marks the current mouse gesture as handled by a pop-up.
     virtual void markGestureConsumed() = 0;
+
+    // The block and argument menus; p_arg and p_block may be null.
+    virtual void showBlockMenu(const QPointF &p_pos, ZVBlockBase *p_block, BlockArgBase *p_arg,
+                               const QString &p_menu, QGraphicsView *p_view) = 0;
+    // The focus chain of the text slots.
+    virtual void focusNext(BlockArgBase *p_arg) = 0;
+    virtual void focusPrevious(BlockArgBase *p_arg) = 0;
+
+    // The pickers a click on a slot opens; a canvas without them opens nothing.
+    enum class Picker { Led9Color, FullColor, D4Color, LedMatrix, Emotion, Symbol };
+    virtual void openPicker(Picker p_picker, BlockArgBase *p_slot) = 0;
+    // The variables of this canvas's program, with the LED tables.
+    virtual const SlotValueSource &slotValues() = 0;
 
     // The canvas whose scene holds the item, or null.
     static ScriptCanvasHooks *of(const QGraphicsItem *p_item);

@@ -109,6 +109,24 @@ public:
     }
 };
 
+// Variables and LED pictures as a test gives them; the built-in ones where it gives none.
+struct FakeSlotValues : SlotValueSource
+{
+    QStringList variableNames() const override { return names ? names() : SlotValueSource::variableNames(); }
+    QString ledSymbolRows(const QString &p_id) const override
+    {
+        return symbolRows ? symbolRows(p_id) : SlotValueSource::ledSymbolRows(p_id);
+    }
+    QStringList ledEmoticonEyes(const QString &p_key) const override
+    {
+        return emoticonEyes ? emoticonEyes(p_key) : SlotValueSource::ledEmoticonEyes(p_key);
+    }
+
+    std::function<QStringList()> names;
+    std::function<QString(const QString &)> symbolRows;
+    std::function<QStringList(const QString &)> emoticonEyes;
+};
+
 // A canvas with a real view and undo stack.
 class FakeCanvas : public QObject, public ScriptCanvasHooks
 {
@@ -131,6 +149,15 @@ public:
     void attachItem(QGraphicsItem *p_item) override { attached << p_item; }
     void updateComments() override {}
     void markGestureConsumed() override { ++consumed; }
+    void showBlockMenu(const QPointF &, ZVBlockBase *, BlockArgBase *, const QString &, QGraphicsView *) override {}
+    void focusNext(BlockArgBase *) override {}
+    void focusPrevious(BlockArgBase *) override {}
+    void openPicker(Picker p_picker, BlockArgBase *p_slot) override
+    {
+        if (pickerOpened)
+            pickerOpened(p_picker, p_slot);
+    }
+    const SlotValueSource &slotValues() override { return values; }
 
     CanvasScene scene{this};
     QGraphicsView view;
@@ -140,4 +167,7 @@ public:
     QList<QGraphicsItem *> attached;
     int scriptChanges = 0;
     int consumed = 0;
+    // The pickers a click opens; none when unset.
+    std::function<void(Picker, BlockArgBase *)> pickerOpened;
+    FakeSlotValues values;
 };
