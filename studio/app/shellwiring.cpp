@@ -15,6 +15,17 @@
 #include "shellfeatures.h"
 #include "upgradewiring.h"
 
+namespace {
+
+// The script canvas of the main window, when there is one.
+ScriptsPane *windowCanvas()
+{
+    MainWindow *window = MainWindow::instance();
+    return window ? window->canvas() : nullptr;
+}
+
+} // namespace
+
 void installShellFeatures()
 {
     ShellFeatures &features = ShellFeatures::instance();
@@ -31,15 +42,15 @@ void installShellFeatures()
 
     // The canvas runs its own scripts (and stops them when it is cleared).
     features.runScripts = [] {
-        if (ScriptsPane *canvas = ScriptsPane::current())
+        if (ScriptsPane *canvas = windowCanvas())
             canvas->runScripts();
     };
     features.stopRun = [] {
-        if (ScriptsPane *canvas = ScriptsPane::current())
+        if (ScriptsPane *canvas = windowCanvas())
             canvas->stopRun();
     };
     features.isRunning = [] {
-        ScriptsPane *canvas = ScriptsPane::current();
+        ScriptsPane *canvas = windowCanvas();
         return canvas && canvas->isRunning();
     };
     // Bluetooth LE: the process-wide object on its own thread, over the BluetoothAPI library.

@@ -172,8 +172,9 @@ void BlockMenus::onArgMenuChoice(const QString &p_key)
     if (index >= 0)
         if (ScriptsPane *canvas = m_canvas)
             canvas->undoStack()->push(
-                new BlockArgEditCommand(m_block->id(), index, p_key, m_arg->value().toString()));
-    ScriptsPane::notifyScriptsChanged();
+                new BlockArgEditCommand(canvas, m_block->id(), index, p_key, m_arg->value().toString()));
+    if (m_canvas)
+        m_canvas->notifyScriptsChanged();
 }
 
 void BlockMenus::onLinkedMenuChoice(const QString &p_key)
@@ -185,10 +186,9 @@ void BlockMenus::onLinkedMenuChoice(const QString &p_key)
     BlockArgBase *linked = m_block->argAt(linkedArgIndex(m_arg->menuName()));
     const QStringList entries = BlockCatalog::menuEntries(p_key);
     const QString newLinked = entries.isEmpty() ? QString() : entries.first();
-    canvas->undoStack()->push(new SoundEditCommand(m_block->id(), m_arg->value().toString(),
-                                                   linked ? linked->value().toString() : QString(),
-                                                   linked ? linked->menuName() : QString(), p_key, newLinked, p_key,
-                                                   index));
+    canvas->undoStack()->push(new SoundEditCommand(
+        canvas, m_block->id(), m_arg->value().toString(), linked ? linked->value().toString() : QString(),
+        linked ? linked->menuName() : QString(), p_key, newLinked, p_key, index));
 }
 
 void BlockMenus::onVariableMenuChoice(const QString &p_key)
@@ -198,7 +198,7 @@ void BlockMenus::onVariableMenuChoice(const QString &p_key)
     const QString name = m_block->spec();
     if (p_key == QLatin1String("k_delete")) {
         if (ScriptsPane *canvas = m_canvas) {
-            auto *group = new UndoCommandGroup();
+            auto *group = new UndoCommandGroup(canvas);
             canvas->canvasPalette().addVariableBlockRemovals(name, group);
             new VarDeleteCommand(canvas->document(), name, group);
             canvas->undoStack()->push(group);
@@ -207,9 +207,11 @@ void BlockMenus::onVariableMenuChoice(const QString &p_key)
         // The dialog renames; it reports nothing back that the undo stack would record.
         if (ScriptsPane *canvas = m_canvas)
             canvas->canvasPalette().renameVariableDialog(name);
-        postToMainThread([] {
+        QPointer<ScriptsPane> canvas = m_canvas;
+        postToMainThread([canvas] {
             CommonHelper::refreshPalette();
-            ScriptsPane::notifyScriptsChanged();
+            if (canvas)
+                canvas->notifyScriptsChanged();
         });
     }
 }
@@ -255,7 +257,8 @@ void BlockMenus::deleteBlock()
     postToMainThread([canvas, id] {
         pushMenuDelete(canvas, id);
         CommonHelper::refreshPalette();
-        ScriptsPane::notifyScriptsChanged();
+        if (canvas)
+            canvas->notifyScriptsChanged();
     });
 }
 
@@ -267,20 +270,21 @@ void BlockMenus::pushMenuDelete(ScriptsPane *p_canvas, const QString &p_blockId)
         return;
     // One undoable step, as dropping the stack on the palette records: later steps that
     // name these blocks find them again after an undo.
-    auto *group = new UndoCommandGroup();
+    auto *group = new UndoCommandGroup(canvas);
     // Each comment comes back on its block, where the pick-up of a drag would record it.
     canvas->rememberCommentOrigins(block);
     for (TesseraComment *comment : canvas->stackComments(block)) {
         comment->setParentItem(nullptr);
-        new CommentDeleteCommand(comment, group);
+        new CommentDeleteCommand(canvas, comment, group);
     }
     const QPoint at = block->scenePos().toPoint();
     if (auto *parent = dynamic_cast<ZVBlockBase *>(block->parentItem())) {
         const int argIndex = block->isReporter() ? parent->args().indexOf(block) : -1;
-        new BlockCutCommand(block->id(), at.x(), at.y(), parent->id(), argIndex, insertKindOf(parent, block), group);
+        new BlockCutCommand(canvas, block->id(), at.x(), at.y(), parent->id(), argIndex, insertKindOf(parent, block),
+                            group);
     }
     new BlockMoveCommand(block->id(), at.x(), at.y(), at.x(), at.y(), group);
-    new BlockDeleteCommand(block->id(), blockStackToJsonText(block), group);
+    new BlockDeleteCommand(canvas, block->id(), blockStackToJsonText(block), group);
     canvas->undoStack()->push(group);
 }
 
@@ -367,7 +371,7 @@ bool BlockMenus::pasteBlocks(ScriptsPane *p_canvas, const QPointF &p_scenePoint,
         const QPoint at = p_scenePoint.toPoint();
         top->setPos(at);
         top->show();
-        new BlockCreateCommand(top->id(), top, group);
+        new BlockCreateCommand(canvas, top->id(), top, group);
         new BlockMoveCommand(top->id(), 0, 0, at.x(), at.y(), group);
         canvas->refreshMonitorPanels();
     }
@@ -380,7 +384,7 @@ bool BlockMenus::pasteBlocks(ScriptsPane *p_canvas, const QPointF &p_scenePoint,
     for (QGraphicsItem *item : comments)
         static_cast<TesseraComment *>(item)->attachToBlockIndex(blocks);
     for (QGraphicsItem *item : comments)
-        new CommentCreateCommand(static_cast<TesseraComment *>(item), 0, 0, group);
+        new CommentCreateCommand(canvas, static_cast<TesseraComment *>(item), 0, 0, group);
     canvas->updateComments();
     canvas->undoStack()->push(group);
     return true;

@@ -91,9 +91,10 @@ DropFields dropFields(ZVBlockBase *p_block, const AttachTarget &p_target)
     return fields;
 }
 
-BlockInsertCommand *insertCommand(ZVBlockBase *p_block, const DropFields &p_f, QUndoCommand *p_group)
+BlockInsertCommand *insertCommand(ScriptsPane *p_canvas, ZVBlockBase *p_block, const DropFields &p_f,
+                                  QUndoCommand *p_group)
 {
-    return new BlockInsertCommand(p_block->id(), p_f.targetId, p_f.reporterTargetId, p_f.argIndex,
+    return new BlockInsertCommand(p_canvas, p_block->id(), p_f.targetId, p_f.reporterTargetId, p_f.argIndex,
                                   p_f.displacedNextId, p_f.displacedReporterId, p_f.insertKind, p_f.originTargetId,
                                   p_f.originArgIndex, p_f.originInsertKind, p_group);
 }
@@ -418,7 +419,7 @@ void EventHandleBase::drop(MouseEvent &p_event)
             emit m_view->generateCode(1);
             CommonHelper::refreshPalette();
         } else if (comment) {
-            m_view->undoStack()->push(new CommentDeleteCommand(comment));
+            m_view->undoStack()->push(new CommentDeleteCommand(m_view, comment));
         }
         p_event.items.clear();
     } else if (block) {
@@ -428,10 +429,9 @@ void EventHandleBase::drop(MouseEvent &p_event)
             pushMoveCommands(block);
         block->setFreshCopy(false);
     } else if (comment) {
-        m_view->undoStack()->push(new CommentMoveCommand(comment, int(comment->x()), int(comment->y())));
+        m_view->undoStack()->push(new CommentMoveCommand(m_view, comment, int(comment->x()), int(comment->y())));
     }
-    if (ScriptsPane *canvas = ScriptsPane::current())
-        emit canvas->generateCode(1);
+    emit m_view->generateCode(1);
     endDrag();
     m_dragged = nullptr;
     m_originParent = nullptr;
@@ -468,24 +468,24 @@ ZVBlockBase *EventHandleBase::blockUnderComment(TesseraComment *p_comment) const
 void EventHandleBase::pushDeleteCommands(ZVBlockBase *p_block)
 {
     const DropFields f = dropFields(p_block, m_target);
-    auto *group = new UndoCommandGroup();
+    auto *group = new UndoCommandGroup(m_view);
     for (TesseraComment *comment : m_view->stackComments(p_block)) {
         comment->setParentItem(nullptr);
-        new CommentDeleteCommand(comment, group);
+        new CommentDeleteCommand(m_view, comment, group);
     }
-    insertCommand(p_block, f, group);
+    insertCommand(m_view, p_block, f, group);
     moveCommand(p_block, f, group);
-    new BlockDeleteCommand(p_block->id(), blockStackToJsonText(p_block), group);
+    new BlockDeleteCommand(m_view, p_block->id(), blockStackToJsonText(p_block), group);
     m_view->undoStack()->push(group);
 }
 
 void EventHandleBase::pushCreateCommands(ZVBlockBase *p_block)
 {
     const DropFields f = dropFields(p_block, m_target);
-    auto *group = new UndoCommandGroup();
-    new BlockCreateCommand(p_block->id(), p_block, group);
+    auto *group = new UndoCommandGroup(m_view);
+    new BlockCreateCommand(m_view, p_block->id(), p_block, group);
     moveCommand(p_block, f, group);
-    insertCommand(p_block, f, group);
+    insertCommand(m_view, p_block, f, group);
     m_view->undoStack()->push(group);
 }
 
@@ -493,17 +493,17 @@ void EventHandleBase::pushMoveCommands(ZVBlockBase *p_block)
 {
     const DropFields f = dropFields(p_block, m_target);
     const bool cameOutOfBlock = dynamic_cast<ZVBlockBase *>(p_block->originParent()) != nullptr;
-    auto *group = new UndoCommandGroup();
+    auto *group = new UndoCommandGroup(m_view);
     if (!m_target.item) {
         if (cameOutOfBlock)
-            new BlockCutCommand(p_block->id(), f.now.x(), f.now.y(), f.originTargetId, f.originArgIndex,
+            new BlockCutCommand(m_view, p_block->id(), f.now.x(), f.now.y(), f.originTargetId, f.originArgIndex,
                                 f.originInsertKind, group);
         else
             moveCommand(p_block, f, group);
     } else if (cameOutOfBlock) {
-        insertCommand(p_block, f, group);
+        insertCommand(m_view, p_block, f, group);
     } else {
-        new BlockJoinCommand(p_block->id(), f.origin.x(), f.origin.y(), f.targetId, f.insertKind,
+        new BlockJoinCommand(m_view, p_block->id(), f.origin.x(), f.origin.y(), f.targetId, f.insertKind,
                              f.reporterTargetId, f.argIndex, f.displacedNextId, f.displacedReporterId, group);
     }
     m_view->undoStack()->push(group);

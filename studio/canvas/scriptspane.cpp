@@ -56,8 +56,6 @@
 
 namespace {
 
-QPointer<ScriptsPane> s_current;
-
 const QColor kStartHatColor(0, 215, 207);
 const QColor kProcedureColor(49, 112, 240);
 constexpr int kMinSceneSide = 10000;
@@ -71,7 +69,6 @@ CanvasPickers s_noPickers;
 
 ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
 {
-    s_current = this;
     setAcceptDrops(false);
     m_hooks = std::make_unique<ScriptsPaneHooks>(this);
     LiveViewRegistry::setScriptsPane(this);
@@ -169,11 +166,6 @@ ScriptsPane::~ScriptsPane()
     m_gesture.reset();
     m_retirer->finish();
     delete m_scene;
-}
-
-ScriptsPane *ScriptsPane::current()
-{
-    return s_current.data();
 }
 
 void ScriptsPane::buildScriptRoot()
@@ -403,18 +395,16 @@ void ScriptsPane::placeStartHat()
 
 void ScriptsPane::notifyScriptsChanged()
 {
-    if (ScriptsPane *canvas = current()) {
-        canvas->setModified(true);
-        emit canvas->generateCode(1);
-        canvas->genMiniMap();
-    }
+    setModified(true);
+    emit generateCode(1);
+    genMiniMap();
 }
 
 void ScriptsPane::addComment(ZVBlockBase *p_block, qreal p_x, qreal p_y)
 {
     auto *comment = new TesseraComment(QString(), true, 200, -1);
     comment->assignBlock(p_block);
-    m_document.undoStack()->push(new CommentCreateCommand(comment, int(p_x), int(p_y)));
+    m_document.undoStack()->push(new CommentCreateCommand(this, comment, int(p_x), int(p_y)));
 }
 
 void ScriptsPane::updateComments()

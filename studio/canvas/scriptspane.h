@@ -50,8 +50,6 @@ public:
     explicit ScriptsPane(QWidget *p_parent = nullptr);
     ~ScriptsPane() override;
 
-    static ScriptsPane *current();
-
     // Puts an item on the canvas, a stack in a holder of its own.
     void attachItem(QGraphicsItem *p_item);
     QList<ZVBlockBase *> scripts();
@@ -65,7 +63,8 @@ public:
     SceneRetirer &retirer() { return *m_retirer; }
     // Scrolls to the origin and puts the start hat back in its place for the block style.
     void resetView();
-    static void notifyScriptsChanged();
+    // The scripts changed: the document is modified, the code view and the mini map follow.
+    void notifyScriptsChanged();
     void addComment(ZVBlockBase *p_block, qreal p_x, qreal p_y);
     void updateComments();
     QList<TesseraComment *> stackComments(ZVBlockBase *p_block) const;

@@ -34,7 +34,7 @@ void ScriptsPaneHooks::showToolTip(const QPoint &p_viewPos, const QString &p_tex
 
 void ScriptsPaneHooks::notifyScriptsChanged()
 {
-    ScriptsPane::notifyScriptsChanged();
+    m_canvas->notifyScriptsChanged();
 }
 
 void ScriptsPaneHooks::attachItem(QGraphicsItem *p_item)
@@ -55,12 +55,12 @@ void ScriptsPaneHooks::showBlockMenu(const QPointF &p_pos, ZVBlockBase *p_block,
 
 void ScriptsPaneHooks::focusNext(BlockArgBase *p_arg)
 {
-    FocusManager::instance()->nextFocusN(p_arg);
+    FocusManager::instance()->nextFocusN(m_canvas, p_arg);
 }
 
 void ScriptsPaneHooks::focusPrevious(BlockArgBase *p_arg)
 {
-    FocusManager::instance()->prevFocusN(p_arg);
+    FocusManager::instance()->prevFocusN(m_canvas, p_arg);
 }
 
 void ScriptsPaneHooks::openPicker(Picker p_picker, BlockArgBase *p_slot)

@@ -9,7 +9,7 @@ class ScriptsPane;
 class ScriptsPaneHooks : public ScriptCanvasHooks, public SlotValueSource
 {
 public:
-    explicit ScriptsPaneHooks(ScriptsPane *p_canvas) : m_canvas(p_canvas) {}
+    explicit ScriptsPaneHooks(ScriptsPane *p_canvas) : m_canvas(p_canvas), m_commands(p_canvas) { }
 
     QGraphicsView *canvasView() override;
     EditCommandFactory &editCommands() override { return m_commands; }

@@ -57,6 +57,7 @@ void editProcedureDefinition(ScriptsPane *p_canvas, ZVBlockBase *p_block)
         if (definition == procedures.cend())
             return;
         ProcedureSpecEditor editor(definition->spec, definition->paramNames, nullptr);
+        editor.setCanvas(canvas);
         editor.setWindowTitle(ProcedureSpecEditor::tr("编辑函数"));
         editor.setTakenNames(canvas->procedureNames());
         editor.setEditMode(true);
@@ -87,14 +88,16 @@ void addMissingVariables(const QList<ZVBlockBase *> &p_blocks, QUndoCommand *p_g
     }
 }
 
-void addVariableBlockRemovals(const QString &p_name, QUndoCommand *p_group)
+void addVariableBlockRemovals(ScriptsPane *p_canvas, const QString &p_name, QUndoCommand *p_group)
 {
-    new VarBlocksRemoveCommand(p_name, p_group);
+    new VarBlocksRemoveCommand(p_canvas, p_name, p_group);
 }
 
 PaletteServices::PaletteServices(ScriptsPane *p_canvas) : m_canvas(p_canvas)
 {
     initPaletteResources();
+    Variables::instance()->setCanvas(p_canvas);
+    SubtaskMgr::instance()->setCanvas(p_canvas);
 }
 
 void PaletteServices::showDragImage(QGraphicsItem *p_item)
@@ -152,7 +155,7 @@ void PaletteServices::renameVariableDialog(const QString &p_name)
 
 void PaletteServices::addVariableBlockRemovals(const QString &p_name, QUndoCommand *p_group)
 {
-    ::addVariableBlockRemovals(p_name, p_group);
+    ::addVariableBlockRemovals(m_canvas, p_name, p_group);
 }
 
 void PaletteServices::addMissingVariables(const QList<ZVBlockBase *> &p_blocks, QUndoCommand *p_group)

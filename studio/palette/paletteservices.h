@@ -41,5 +41,5 @@ void editProcedureDefinition(ScriptsPane *p_canvas, ZVBlockBase *p_block);
 bool renameVariableDialog(const QString &p_name);
 // Adds, inside a paste's undo step, the variables the pasted blocks use and the project lacks.
 void addMissingVariables(const QList<ZVBlockBase *> &p_blocks, QUndoCommand *p_group);
-// Adds, inside a variable delete's undo step, the removal of the blocks that use it.
-void addVariableBlockRemovals(const QString &p_name, QUndoCommand *p_group);
+// Adds, inside a variable delete's undo step, the removal of the canvas's blocks that use it.
+void addVariableBlockRemovals(ScriptsPane *p_canvas, const QString &p_name, QUndoCommand *p_group);

@@ -187,6 +187,7 @@ void PaletteView::onNewBlockBtnClicked()
         if (!self)
             return;
         ProcedureSpecEditor editor(QString(), QStringList(), nullptr);
+        editor.setCanvas(self->m_canvas);
         editor.setWindowTitle(QCoreApplication::translate("BlockPalette", "新建函数"));
         editor.setTakenNames(self->m_canvas ? self->m_canvas->procedureNames() : QStringList());
         if (editor.exec() == QDialog::Accepted && self && self->m_canvas) {
@@ -211,7 +212,8 @@ void PaletteView::onNewVariableBtnClicked()
         postToMainThread([self] {
             if (self)
                 self->showPageAgain();
-            ScriptsPane::notifyScriptsChanged();
+            if (self && self->m_canvas)
+                self->m_canvas->notifyScriptsChanged();
         });
     });
 }

@@ -557,7 +557,7 @@ void TestClipboard::menuDeleteIsOneUndoableStep()
         QVERIFY2(byId(i), qPrintable(QString::number(i)));
     f.pane->addComment(byId(5), 0, 0);
     // An earlier step that names a block the delete takes with it.
-    f.pane->undoStack()->push(new BlockArgEditCommand(testId(5), 0, QStringLiteral("7"), QStringLiteral("3")));
+    f.pane->undoStack()->push(new BlockArgEditCommand(f.pane, testId(5), 0, QStringLiteral("7"), QStringLiteral("3")));
     const QString before = programState(f.pane);
     const int history = f.pane->undoStack()->count();
 

@@ -367,7 +367,7 @@ void TestGestures::focusChainOrder()
     CanvasFixture f;
     QVERIFY(f.pane->loadProject(startProgram()));
     FocusManager *focus = FocusManager::instance();
-    focus->rebuild();
+    focus->rebuild(f.pane);
     const QList<BlockArgBase *> chain = focus->chain();
     const int w1 = chain.indexOf(byId(W1)->argAt(0));
     const int f1 = chain.indexOf(byId(F1)->argAt(0));
@@ -821,7 +821,7 @@ void TestGestures::tabWrapsAroundTheChain()
     CanvasFixture f;
     QVERIFY(f.pane->loadProject(startProgram()));
     FocusManager *focus = FocusManager::instance();
-    focus->rebuild();
+    focus->rebuild(f.pane);
     const QList<BlockArgBase *> chain = focus->chain();
     QVERIFY(chain.size() > 2);
     // The slot whose text field has the scene's focus.
@@ -832,22 +832,22 @@ void TestGestures::tabWrapsAroundTheChain()
         return item;
     };
     auto slotAt = [&](int p_index) { return static_cast<QGraphicsItem *>(chain.at(p_index)); };
-    focus->nextFocusN(chain.last());
+    focus->nextFocusN(f.pane, chain.last());
     QCOMPARE(focusedSlot(), slotAt(0));
-    focus->prevFocusN(chain.first());
+    focus->prevFocusN(f.pane, chain.first());
     QCOMPARE(focusedSlot(), slotAt(chain.size() - 1));
-    focus->nextFocusN(chain.at(0));
+    focus->nextFocusN(f.pane, chain.at(0));
     QCOMPARE(focusedSlot(), slotAt(1));
-    focus->prevFocusN(chain.at(1));
+    focus->prevFocusN(f.pane, chain.at(1));
     QCOMPARE(focusedSlot(), slotAt(0));
     // From a block rather than a slot nothing moves.
-    focus->nextFocusN(byId(W1));
+    focus->nextFocusN(f.pane, byId(W1));
     QCOMPARE(focusedSlot(), slotAt(0));
 
     // The keys of a text field being edited walk the same chain.
     f.pane->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.pane));
-    focus->nextFocusN(chain.at(chain.size() - 2));
+    focus->nextFocusN(f.pane, chain.at(chain.size() - 2));
     QCOMPARE(focusedSlot(), slotAt(chain.size() - 1));
     QTest::keyClick(f.pane, Qt::Key_Tab);
     QCOMPARE(focusedSlot(), slotAt(0));
