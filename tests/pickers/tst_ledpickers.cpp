@@ -24,6 +24,13 @@ QByteArray symbolProgram()
     return oneBlockProgram(pickerBlock(QStringLiteral("action_led_symbol_pro"), 2, {"1", "2"}));
 }
 
+// The emoticon block alone, near the bottom right of a 1600 x 1000 canvas.
+QByteArray emoticonInTheCorner()
+{
+    const QJsonArray stack{pickerBlock(QStringLiteral("action_led_emoticon_so"), 2, {"k_emoticon_eye", "1", "2"})};
+    return projectDocument(one(QJsonArray{1450, 900, stack}));
+}
+
 template <typename T>
 T *onlyOpen(const QList<QPointer<T>> &p_list)
 {
@@ -60,6 +67,7 @@ private slots:
     void secondSlotGetsItsOwnPicker();
     void goneTargetClosesWithoutEdit();
     void clearEmptiesLists();
+    void pickerStaysInsideTheView();
 };
 
 void TestLedPickers::geometry_data()
@@ -301,6 +309,25 @@ void TestLedPickers::clearEmptiesLists()
     QVERIFY(!picker);
     QVERIFY(LedEmotionPicker::openPickers().isEmpty());
     LedEmotionPicker::closeAll(); // nothing left to touch
+}
+
+// A picker opened by a slot near the view's edge is moved back inside it, 10 px from
+// the right and bottom edges: it is placed before it joins the canvas scene.
+void TestLedPickers::pickerStaysInsideTheView()
+{
+    PickerFixture f;
+    QVERIFY(f.pane->loadProject(emoticonInTheCorner()));
+    BlockArgBase *arg = argOf(2, 0);
+    QVERIFY(arg);
+    f.pane->ensureVisible(arg, 0, 0);
+    clickSlot(f, arg);
+    LedEmotionPicker *picker = onlyOpen(LedEmotionPicker::openPickers());
+    QVERIFY(picker);
+    const QPointF bottomRight = f.pane->mapToScene(QPoint(f.pane->width() - 10, f.pane->height() - 10));
+    const QRectF placed = picker->sceneBoundingRect();
+    QVERIFY2(placed.right() <= bottomRight.x() + 0.5 && placed.bottom() <= bottomRight.y() + 0.5,
+             qPrintable(QStringLiteral("picker at %1,%2 %3x%4")
+                            .arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())));
 }
 
 QTEST_MAIN(TestLedPickers)
