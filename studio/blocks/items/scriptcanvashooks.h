@@ -16,8 +16,9 @@ class QUndoCommand;
 class ZVBlockBase;
 
 // What block items ask of the script canvas they lie on: its view, its undo stack,
-// its tool tips and its script bookkeeping. The canvas implements it and gives it
-// to its scene (a CanvasScene); an item on no such scene reaches no canvas.
+// its tool tips, menus, focus chain and pickers, and its script bookkeeping. The
+// canvas implements it and gives it to its scene (a CanvasScene); an item on no
+// such scene reaches no canvas.
 class ScriptCanvasHooks
 {
 public:
