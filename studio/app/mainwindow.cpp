@@ -11,7 +11,7 @@
 #include "bluetoothbase.h"
 #include "bluetoothlink.h"
 #include "builddialog.h"
-#include "canvasservices.h"
+#include "canvaswiring.h"
 #include "codepreview.h"
 #include "commandlist.h"
 #include "commonhelper.h"
@@ -25,7 +25,6 @@
 #include "notificationcenter.h"
 #include "notificationwidget.h"
 #include "paletteservices.h"
-#include "pickerwiring.h"
 #include "programdocument.h"
 #include "projectcommands.h"
 #include "runcommands.h"
@@ -83,23 +82,6 @@ const QMap<QString, QString> &otaModelCodes()
 QString untitled()
 {
     return TRText::instance()->text(QStringLiteral("k_untitled"));
-}
-
-// The canvas reaches the palette, its dialogs' parent, the toasts and the C generator here.
-void installCanvasServices()
-{
-    CanvasServices &services = CanvasServices::instance();
-    installPickerCanvasServices();
-    services.showBlockPalette = [](bool p_visible) {
-        if (s_mainWindow)
-            s_mainWindow->showBlockPalette(p_visible);
-    };
-    services.dialogParent = []() -> QWidget * { return s_mainWindow; };
-    services.showToast = [](const QString &p_text) { NotificationWidget::showMessage(QString(), p_text, 1); };
-    services.generateCCode = [](const Program &p_program, const QVector<ProgramVariable> &p_variables) {
-        blockCode generator;
-        return generator.genProgram(p_program, p_variables);
-    };
 }
 
 // Ctrl+Alt+Shift+Z shows the hidden tools entry while the keys are down.
@@ -200,7 +182,6 @@ MainWindow::~MainWindow()
         buildDialog::setFirmwareCheckTarget(nullptr);
         Language::instance()->setDialogParent(nullptr);
         Application::setFileOpenHandler(nullptr);
-        CanvasServices::instance() = CanvasServices();
     }
     m_editors->closeAll();
     if (SerialPort::instance()->isOpen())
@@ -259,7 +240,7 @@ void MainWindow::initUI()
     connect(m_toolBar, &ZWToolBar::undoSignal, m_scriptsPane, &ScriptsPane::undo);
     connect(m_toolBar, &ZWToolBar::redoSignal, m_scriptsPane, &ScriptsPane::redo);
     m_project->enableUndoRedo();
-    installCanvasServices();
+    m_canvasWiring = std::make_unique<CanvasWiring>(this, m_scriptsPane);
 
     createCodePreview();
     QsciScintilla *preview = m_codeView->editor();
@@ -317,7 +298,7 @@ void MainWindow::initUI()
     m_dragWidget = new DragWidget(m_mainWidget);
     m_dragWidget->hide();
     // The palette's drag picture, trash and variables serve the canvas from here on.
-    installPaletteServices();
+    m_canvasWiring->attachPalette();
 
     connect(profile, &CommonHelper::controllerTypeChanged, this, &MainWindow::onControllerTypeChanged);
 

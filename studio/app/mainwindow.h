@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class CanvasWiring;
 class BlockPalette;
 class BlockToolBox;
 class CodePreview;
@@ -157,6 +158,7 @@ private:
     QSplitter *m_splitter = nullptr;
     ZVBlockWidget *m_categoryColumn = nullptr;
     ScriptsPane *m_scriptsPane = nullptr;
+    std::unique_ptr<CanvasWiring> m_canvasWiring;
     BlockPalette *m_blockPalette = nullptr;
     BlockToolBox *m_blockToolBox = nullptr;
     QWidget *m_buildDialog = nullptr;

@@ -3,12 +3,10 @@
 #include "builddialog.h"
 #include "editorwiring.h"
 #include "notificationwidget.h"
-#include "pickerwiring.h"
 #include "portopendailog.h"
 
 void installShellWiring()
 {
-    installPickers();
     installEditorWiring();
     // The download dialog asks the shell's port chooser and shows the shell's toasts.
     buildDialog::setPortChooser([](const QStringList &p_names) { return PortOpenDailog::selectPort(p_names); });

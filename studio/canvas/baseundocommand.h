@@ -5,6 +5,8 @@
 #include <QString>
 #include <QUndoCommand>
 
+class ScriptsPane;
+
 // The base of every editing command: a type string, a merge id (-1 never
 // merges) and a JSON form. A plain "base" command only carries children.
 class BaseUndoCommand : public QUndoCommand
@@ -24,4 +26,6 @@ protected:
 
     QString m_type;
     int m_mergeId;
+    // The canvas whose items the command acts on; null for commands on the document alone.
+    ScriptsPane *m_canvas = nullptr;
 };

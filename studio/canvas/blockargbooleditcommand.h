@@ -5,8 +5,8 @@
 class BlockArgBoolEditCommand : public BaseUndoCommand
 {
 public:
-    BlockArgBoolEditCommand(const QString &p_blockId, int p_argIndex, bool p_newValue, bool p_oldValue,
-                            QUndoCommand *p_parent = nullptr);
+    BlockArgBoolEditCommand(ScriptsPane *p_canvas, const QString &p_blockId, int p_argIndex, bool p_newValue,
+                            bool p_oldValue, QUndoCommand *p_parent = nullptr);
     void redo() override;
     void undo() override;
 

@@ -4,11 +4,12 @@
 #include "scriptspane.h"
 #include "zvblockbase.h"
 
-BlockArgEditCommand::BlockArgEditCommand(const QString &p_blockId, int p_argIndex, const QString &p_newValue,
-                                         const QString &p_oldValue, QUndoCommand *p_parent)
+BlockArgEditCommand::BlockArgEditCommand(ScriptsPane *p_canvas, const QString &p_blockId, int p_argIndex,
+                                         const QString &p_newValue, const QString &p_oldValue, QUndoCommand *p_parent)
     : BaseUndoCommand(QStringLiteral("blockarg_edit"), -1, p_parent), m_blockId(p_blockId), m_argIndex(p_argIndex),
       m_newValue(p_newValue), m_oldValue(p_oldValue)
 {
+    m_canvas = p_canvas;
 }
 
 void BlockArgEditCommand::redo()
@@ -27,7 +28,8 @@ void BlockArgEditCommand::apply(const QString &p_value) const
     if (!block)
         return;
     block->setArgValue(m_argIndex, p_value);
-    ScriptsPane::notifyScriptsChanged();
+    if (m_canvas)
+        m_canvas->notifyScriptsChanged();
 }
 
 void BlockArgEditCommand::fromJson(const QJsonObject &p_object)

@@ -6,7 +6,7 @@
 class BlockArgEditCommand : public BaseUndoCommand
 {
 public:
-    BlockArgEditCommand(const QString &p_blockId, int p_argIndex, const QString &p_newValue,
+    BlockArgEditCommand(ScriptsPane *p_canvas, const QString &p_blockId, int p_argIndex, const QString &p_newValue,
                         const QString &p_oldValue, QUndoCommand *p_parent = nullptr);
     void redo() override;
     void undo() override;

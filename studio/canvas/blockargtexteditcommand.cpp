@@ -4,13 +4,14 @@
 #include "blockcommandhelpers.h"
 #include "zvblockbase.h"
 
-BlockArgTextEditCommand::BlockArgTextEditCommand(const QString &p_blockId, int p_argIndex, const QString &p_newText,
-                                                 int p_newCursor, const QString &p_oldText, int p_oldCursor,
-                                                 QUndoCommand *p_parent)
+BlockArgTextEditCommand::BlockArgTextEditCommand(ScriptsPane *p_canvas, const QString &p_blockId, int p_argIndex,
+                                                 const QString &p_newText, int p_newCursor, const QString &p_oldText,
+                                                 int p_oldCursor, QUndoCommand *p_parent)
     : TextEditMerge(QStringLiteral("blockarg_edit"), kMergeId, p_blockId, p_oldText, p_oldCursor, p_newText,
                     p_newCursor, p_parent),
       m_argIndex(p_argIndex)
 {
+    m_canvas = p_canvas;
 }
 
 void BlockArgTextEditCommand::redo()

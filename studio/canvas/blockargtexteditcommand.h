@@ -8,8 +8,9 @@ class BlockArgTextEditCommand : public TextEditMerge
 public:
     static constexpr int kMergeId = 8;
 
-    BlockArgTextEditCommand(const QString &p_blockId, int p_argIndex, const QString &p_newText, int p_newCursor,
-                            const QString &p_oldText, int p_oldCursor, QUndoCommand *p_parent = nullptr);
+    BlockArgTextEditCommand(ScriptsPane *p_canvas, const QString &p_blockId, int p_argIndex, const QString &p_newText,
+                            int p_newCursor, const QString &p_oldText, int p_oldCursor,
+                            QUndoCommand *p_parent = nullptr);
     void redo() override;
     void undo() override;
     bool mergeWith(const QUndoCommand *p_other) override;

@@ -21,13 +21,13 @@ void BlockAttachCommand::redo()
     detachBlock(block);
     if (block->isReporter()) {
         if (ZVBlockBase *holder = findBlock(m_reporterTargetId))
-            putReporterInSlot(block, holder, m_argIndex);
+            putReporterInSlot(m_canvas, block, holder, m_argIndex);
     } else if (ZVBlockBase *target = findBlock(m_targetId)) {
         if (m_insertKind == 1 || m_insertKind == 4) {
             m_targetScenePos = target->scenePos();
             m_hasTargetScenePos = true;
         }
-        attachByInsertKind(block, target, m_insertKind);
+        attachByInsertKind(m_canvas, block, target, m_insertKind);
     }
 }
 
@@ -39,7 +39,7 @@ bool BlockAttachCommand::freeTarget() const
     if (!target)
         return false;
     const QPointF scenePos = m_hasTargetScenePos ? m_targetScenePos : target->scenePos();
-    moveToCanvas(target, scenePos);
+    moveToCanvas(m_canvas, target, scenePos);
     return true;
 }
 
@@ -51,14 +51,14 @@ bool BlockAttachCommand::restoreDisplaced() const
         if (!displaced || !target)
             return false;
         detachBlock(displaced);
-        attachByInsertKind(displaced, target, m_insertKind);
+        attachByInsertKind(m_canvas, displaced, target, m_insertKind);
     }
     if (!m_displacedReporterId.isEmpty() && !m_reporterTargetId.isEmpty()) {
         ZVBlockBase *reporter = findBlock(m_displacedReporterId);
         ZVBlockBase *holder = findBlock(m_reporterTargetId);
         if (!reporter || !holder)
             return false;
-        putReporterInSlot(reporter, holder, m_argIndex);
+        putReporterInSlot(m_canvas, reporter, holder, m_argIndex);
     }
     return true;
 }

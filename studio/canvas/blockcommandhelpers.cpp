@@ -3,14 +3,14 @@
 #include "scriptspane.h"
 #include "zvblockbase.h"
 
-void attachByInsertKind(ZVBlockBase *p_block, QGraphicsItem *p_target, int p_kind)
+void attachByInsertKind(ScriptsPane *p_canvas, ZVBlockBase *p_block, QGraphicsItem *p_target, int p_kind)
 {
     if (!p_block || !p_target)
         return;
     if (p_block->isReporter()) {
         auto *holder = dynamic_cast<ZVBlockBase *>(p_target->parentItem());
         if (holder)
-            putReporterInSlot(p_block, holder, holder->args().indexOf(p_target));
+            putReporterInSlot(p_canvas, p_block, holder, holder->args().indexOf(p_target));
         return;
     }
     auto *target = dynamic_cast<ZVBlockBase *>(p_target);
@@ -37,15 +37,14 @@ void attachByInsertKind(ZVBlockBase *p_block, QGraphicsItem *p_target, int p_kin
     }
 }
 
-void putReporterInSlot(ZVBlockBase *p_reporter, ZVBlockBase *p_target, int p_index)
+void putReporterInSlot(ScriptsPane *p_canvas, ZVBlockBase *p_reporter, ZVBlockBase *p_target, int p_index)
 {
     if (!p_reporter || !p_target || p_index < 0 || p_index >= p_target->args().size())
         return;
     QGraphicsItem *old = p_target->args().at(p_index);
     if (old == p_reporter)
         return;
-    ScriptsPane *canvas = ScriptsPane::current();
-    p_target->detachReporter(old, p_reporter, canvas);
+    p_target->detachReporter(old, p_reporter, p_canvas);
 }
 
 int insertKindFromOrigin(int p_originKind)
@@ -96,25 +95,26 @@ void detachBlock(ZVBlockBase *p_block)
         parent->removeBlock(p_block);
 }
 
-void attachToCanvas(QGraphicsItem *p_item)
+void attachToCanvas(ScriptsPane *p_canvas, QGraphicsItem *p_item)
 {
-    if (ScriptsPane *canvas = ScriptsPane::current())
-        canvas->attachItem(p_item);
+    if (p_canvas)
+        p_canvas->attachItem(p_item);
 }
 
-void moveToCanvas(ZVBlockBase *p_block, const QPointF &p_pos)
+void moveToCanvas(ScriptsPane *p_canvas, ZVBlockBase *p_block, const QPointF &p_pos)
 {
     detachBlock(p_block);
     p_block->setPos(p_pos);
-    attachToCanvas(p_block);
+    attachToCanvas(p_canvas, p_block);
 }
 
-void reattachToOrigin(ZVBlockBase *p_block, ZVBlockBase *p_origin, int p_argIndex, int p_insertKind)
+void reattachToOrigin(ScriptsPane *p_canvas, ZVBlockBase *p_block, ZVBlockBase *p_origin, int p_argIndex,
+                      int p_insertKind)
 {
     if (p_block->isReporter())
-        putReporterInSlot(p_block, p_origin, p_argIndex);
+        putReporterInSlot(p_canvas, p_block, p_origin, p_argIndex);
     else
-        attachByInsertKind(p_block, p_origin, p_insertKind);
+        attachByInsertKind(p_canvas, p_block, p_origin, p_insertKind);
 }
 
 ZVBlockBase *findBlock(const QString &p_id)

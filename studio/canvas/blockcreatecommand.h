@@ -6,7 +6,8 @@
 class BlockCreateCommand : public BlockStackCommand
 {
 public:
-    BlockCreateCommand(const QString &p_blockId, ZVBlockBase *p_block, QUndoCommand *p_parent = nullptr);
+    BlockCreateCommand(ScriptsPane *p_canvas, const QString &p_blockId, ZVBlockBase *p_block,
+                       QUndoCommand *p_parent = nullptr);
     void redo() override;
     void undo() override;
 

@@ -3,12 +3,13 @@
 #include "blockcommandhelpers.h"
 #include "zvblockbase.h"
 
-BlockCutCommand::BlockCutCommand(const QString &p_blockId, int p_newX, int p_newY, const QString &p_originTargetId,
-                                 int p_originArgIndex, int p_originInsertKind, QUndoCommand *p_parent)
-    : BaseUndoCommand(QStringLiteral("block_cut"), -1, p_parent), m_blockId(p_blockId), m_newX(p_newX),
-      m_newY(p_newY), m_originTargetId(p_originTargetId), m_originArgIndex(p_originArgIndex),
-      m_originInsertKind(p_originInsertKind)
+BlockCutCommand::BlockCutCommand(ScriptsPane *p_canvas, const QString &p_blockId, int p_newX, int p_newY,
+                                 const QString &p_originTargetId, int p_originArgIndex, int p_originInsertKind,
+                                 QUndoCommand *p_parent)
+    : BaseUndoCommand(QStringLiteral("block_cut"), -1, p_parent), m_blockId(p_blockId), m_newX(p_newX), m_newY(p_newY),
+      m_originTargetId(p_originTargetId), m_originArgIndex(p_originArgIndex), m_originInsertKind(p_originInsertKind)
 {
+    m_canvas = p_canvas;
 }
 
 void BlockCutCommand::redo()
@@ -16,7 +17,7 @@ void BlockCutCommand::redo()
     ZVBlockBase *block = findBlock(m_blockId);
     if (!block)
         return;
-    moveToCanvas(block, QPointF(m_newX, m_newY));
+    moveToCanvas(m_canvas, block, QPointF(m_newX, m_newY));
 }
 
 void BlockCutCommand::undo()
@@ -28,7 +29,7 @@ void BlockCutCommand::undo()
     ZVBlockBase *origin = findBlock(m_originTargetId);
     if (!origin)
         return;
-    reattachToOrigin(block, origin, m_originArgIndex, m_originInsertKind);
+    reattachToOrigin(m_canvas, block, origin, m_originArgIndex, m_originInsertKind);
 }
 
 void BlockCutCommand::fromJson(const QJsonObject &p_object)

@@ -6,8 +6,9 @@
 class BlockCutCommand : public BaseUndoCommand
 {
 public:
-    BlockCutCommand(const QString &p_blockId, int p_newX, int p_newY, const QString &p_originTargetId,
-                    int p_originArgIndex, int p_originInsertKind, QUndoCommand *p_parent = nullptr);
+    BlockCutCommand(ScriptsPane *p_canvas, const QString &p_blockId, int p_newX, int p_newY,
+                    const QString &p_originTargetId, int p_originArgIndex, int p_originInsertKind,
+                    QUndoCommand *p_parent = nullptr);
     void redo() override;
     void undo() override;
     void fromJson(const QJsonObject &p_object) override;

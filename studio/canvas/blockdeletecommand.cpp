@@ -5,9 +5,11 @@
 #include "commonhelper.h"
 #include "zvblockbase.h"
 
-BlockDeleteCommand::BlockDeleteCommand(const QString &p_blockId, const QString &p_json, QUndoCommand *p_parent)
+BlockDeleteCommand::BlockDeleteCommand(ScriptsPane *p_canvas, const QString &p_blockId, const QString &p_json,
+                                       QUndoCommand *p_parent)
     : BlockStackCommand(QStringLiteral("block_delete"), p_blockId, p_json, p_parent)
 {
+    m_canvas = p_canvas;
 }
 
 void BlockDeleteCommand::redo()

@@ -5,7 +5,8 @@
 class BlockDeleteCommand : public BlockStackCommand
 {
 public:
-    BlockDeleteCommand(const QString &p_blockId, const QString &p_json, QUndoCommand *p_parent = nullptr);
+    BlockDeleteCommand(ScriptsPane *p_canvas, const QString &p_blockId, const QString &p_json,
+                       QUndoCommand *p_parent = nullptr);
     void redo() override;
     void undo() override;
 };

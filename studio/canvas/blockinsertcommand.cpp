@@ -3,7 +3,7 @@
 #include "blockcommandhelpers.h"
 #include "zvblockbase.h"
 
-BlockInsertCommand::BlockInsertCommand(const QString &p_blockId, const QString &p_targetId,
+BlockInsertCommand::BlockInsertCommand(ScriptsPane *p_canvas, const QString &p_blockId, const QString &p_targetId,
                                        const QString &p_reporterTargetId, int p_argIndex,
                                        const QString &p_displacedNextId, const QString &p_displacedReporterId,
                                        int p_insertKind, const QString &p_originTargetId, int p_originArgIndex,
@@ -12,6 +12,7 @@ BlockInsertCommand::BlockInsertCommand(const QString &p_blockId, const QString &
                          p_displacedNextId, p_displacedReporterId, p_insertKind, p_parent),
       m_originTargetId(p_originTargetId), m_originArgIndex(p_originArgIndex), m_originInsertKind(p_originInsertKind)
 {
+    m_canvas = p_canvas;
 }
 
 void BlockInsertCommand::undo()
@@ -21,13 +22,13 @@ void BlockInsertCommand::undo()
     ZVBlockBase *block = findBlock(m_blockId);
     if (!block)
         return;
-    moveToCanvas(block, block->scenePos());
+    moveToCanvas(m_canvas, block, block->scenePos());
     if (!restoreDisplaced())
         return;
     ZVBlockBase *origin = findBlock(m_originTargetId);
     if (!origin)
         return;
-    reattachToOrigin(block, origin, m_originArgIndex, m_originInsertKind);
+    reattachToOrigin(m_canvas, block, origin, m_originArgIndex, m_originInsertKind);
 }
 
 void BlockInsertCommand::fromJson(const QJsonObject &p_object)

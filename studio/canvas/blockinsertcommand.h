@@ -6,10 +6,10 @@
 class BlockInsertCommand : public BlockAttachCommand
 {
 public:
-    BlockInsertCommand(const QString &p_blockId, const QString &p_targetId, const QString &p_reporterTargetId,
-                       int p_argIndex, const QString &p_displacedNextId, const QString &p_displacedReporterId,
-                       int p_insertKind, const QString &p_originTargetId, int p_originArgIndex,
-                       int p_originInsertKind, QUndoCommand *p_parent = nullptr);
+    BlockInsertCommand(ScriptsPane *p_canvas, const QString &p_blockId, const QString &p_targetId,
+                       const QString &p_reporterTargetId, int p_argIndex, const QString &p_displacedNextId,
+                       const QString &p_displacedReporterId, int p_insertKind, const QString &p_originTargetId,
+                       int p_originArgIndex, int p_originInsertKind, QUndoCommand *p_parent = nullptr);
     void undo() override;
     void fromJson(const QJsonObject &p_object) override;
     void toJson(QJsonObject &p_object) const override;

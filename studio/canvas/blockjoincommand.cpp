@@ -3,14 +3,15 @@
 #include "blockcommandhelpers.h"
 #include "zvblockbase.h"
 
-BlockJoinCommand::BlockJoinCommand(const QString &p_blockId, int p_originX, int p_originY, const QString &p_targetId,
-                                   int p_insertKind, const QString &p_reporterTargetId, int p_argIndex,
-                                   const QString &p_displacedNextId, const QString &p_displacedReporterId,
-                                   QUndoCommand *p_parent)
+BlockJoinCommand::BlockJoinCommand(ScriptsPane *p_canvas, const QString &p_blockId, int p_originX, int p_originY,
+                                   const QString &p_targetId, int p_insertKind, const QString &p_reporterTargetId,
+                                   int p_argIndex, const QString &p_displacedNextId,
+                                   const QString &p_displacedReporterId, QUndoCommand *p_parent)
     : BlockAttachCommand(QStringLiteral("block_join"), p_blockId, p_targetId, p_reporterTargetId, p_argIndex,
                          p_displacedNextId, p_displacedReporterId, p_insertKind, p_parent),
       m_originX(p_originX), m_originY(p_originY)
 {
+    m_canvas = p_canvas;
 }
 
 void BlockJoinCommand::undo()
@@ -20,7 +21,7 @@ void BlockJoinCommand::undo()
     ZVBlockBase *block = findBlock(m_blockId);
     if (!block)
         return;
-    moveToCanvas(block, QPointF(m_originX, m_originY));
+    moveToCanvas(m_canvas, block, QPointF(m_originX, m_originY));
     restoreDisplaced();
 }
 

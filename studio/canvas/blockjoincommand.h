@@ -6,8 +6,8 @@
 class BlockJoinCommand : public BlockAttachCommand
 {
 public:
-    BlockJoinCommand(const QString &p_blockId, int p_originX, int p_originY, const QString &p_targetId,
-                     int p_insertKind, const QString &p_reporterTargetId, int p_argIndex,
+    BlockJoinCommand(ScriptsPane *p_canvas, const QString &p_blockId, int p_originX, int p_originY,
+                     const QString &p_targetId, int p_insertKind, const QString &p_reporterTargetId, int p_argIndex,
                      const QString &p_displacedNextId, const QString &p_displacedReporterId,
                      QUndoCommand *p_parent = nullptr);
     void undo() override;

@@ -346,6 +346,8 @@ ZVBlockBase *BlockJsonReader::readElements(const QString &p_opcode, const QStrin
     if (keepId)
         block->setBlockId(p_id);
     block->setMovable(true);
+    if (m_values)
+        block->setSlotValues(m_values);
 
     const int n = block->args().size();
     QList<ZVBlockBase *> reporters;

@@ -8,6 +8,7 @@
 
 #include "programblock.h"
 
+class SlotValueSource;
 class ZVBlockBase;
 
 // Rebuilds block items from block arrays. Version 3 arrays carry the block id
@@ -15,7 +16,11 @@ class ZVBlockBase;
 class BlockJsonReader
 {
 public:
-    BlockJsonReader(int p_version, bool p_keepIds) : m_version(p_version), m_keepIds(p_keepIds) {}
+    // p_values: where the blocks read look up variables and LED pictures (null: their canvas's).
+    BlockJsonReader(int p_version, bool p_keepIds, const SlotValueSource *p_values = nullptr)
+        : m_version(p_version), m_keepIds(p_keepIds), m_values(p_values)
+    {
+    }
 
     ZVBlockBase *readStack(const QJsonArray &p_stack) const;
     ZVBlockBase *readBlock(const QJsonArray &p_array, const QString &p_unknownType) const;
@@ -48,4 +53,5 @@ private:
 
     int m_version;
     bool m_keepIds;
+    const SlotValueSource *m_values;
 };

@@ -11,7 +11,8 @@
 #include "blockjson.h"
 #include "blockids.h"
 #include "blockmovecommand.h"
-#include "canvasservices.h"
+#include "canvaspalette.h"
+#include "canvasshell.h"
 #include "clipboard.h"
 #include "commentcreatecommand.h"
 #include "commentdeletecommand.h"
@@ -20,6 +21,7 @@
 #include "programitems.h"
 #include "projectformat.h"
 #include "menu.h"
+#include "posttomainthread.h"
 #include "projectio.h"
 #include "scriptspane.h"
 #include "soundeditcommand.h"
@@ -54,16 +56,10 @@ bool isDeclarationParamOf(const ZVBlockBase *p_block)
            && parent->opcode() == QLatin1String("proc_declaration");
 }
 
-void toast(const QString &p_message)
-{
-    if (const auto &show = CanvasServices::instance().showToast)
-        show(p_message);
-}
-
 } // namespace
 
-BlockMenus::BlockMenus(ZVBlockBase *p_block, BlockArgBase *p_arg, QGraphicsView *p_view)
-    : QObject(p_view), m_cursorPos(QCursor::pos()), m_block(p_block), m_arg(p_arg), m_view(p_view)
+BlockMenus::BlockMenus(ScriptsPane *p_canvas, ZVBlockBase *p_block, BlockArgBase *p_arg, QGraphicsView *p_view)
+    : QObject(p_view), m_cursorPos(QCursor::pos()), m_canvas(p_canvas), m_block(p_block), m_arg(p_arg), m_view(p_view)
 {
 }
 
@@ -91,12 +87,12 @@ ZVBlockBase *BlockMenus::menuBlock(ZVBlockBase *p_block)
     return p_block;
 }
 
-QStringList BlockMenus::blockMenuKeys(ZVBlockBase *p_block)
+QStringList BlockMenus::blockMenuKeys(const ScriptsPane *p_canvas, ZVBlockBase *p_block)
 {
     QStringList keys;
     const bool isDefinition = p_block && p_block->opcode() == QLatin1String("procDef");
-    const auto &isTaskHat = CanvasServices::instance().isSubtaskHat;
-    if (p_block && !isDefinition && !(isTaskHat && isTaskHat(p_block)) && !isMainHat(p_block))
+    const bool isTaskHat = p_block && p_canvas && p_canvas->canvasPalette().isSubtaskHat(p_block);
+    if (p_block && !isDefinition && !isTaskHat && !isMainHat(p_block))
         keys << QStringLiteral("k_copy_paste") << QStringLiteral("k_copy");
     else if (isDefinition)
         keys << QStringLiteral("k_edit");
@@ -108,12 +104,12 @@ QStringList BlockMenus::blockMenuKeys(ZVBlockBase *p_block)
     return keys;
 }
 
-void BlockMenus::showMenu(const QPointF &p_scenePos, ZVBlockBase *p_block, BlockArgBase *p_arg,
-                          const QString &p_menuName, QGraphicsView *p_view)
+void BlockMenus::showMenu(ScriptsPane *p_canvas, const QPointF &p_scenePos, ZVBlockBase *p_block,
+                          BlockArgBase *p_arg, const QString &p_menuName, QGraphicsView *p_view)
 {
     if (!p_view)
         return;
-    auto *menus = new BlockMenus(p_block, p_arg, p_view);
+    auto *menus = new BlockMenus(p_canvas, p_block, p_arg, p_view);
     QString name = p_menuName;
     if (name.isEmpty()) {
         const QString opcode = p_block ? p_block->opcode() : QString();
@@ -133,12 +129,11 @@ void BlockMenus::showMenu(const QPointF &p_scenePos, ZVBlockBase *p_block, Block
                            QPointF(0, 0), &BlockMenus::onArgMenuChoice);
     } else if (name == QLatin1String("copypaste")) {
         menus->m_block = menuBlock(p_block);
-        menus->presentMenu(blockMenuKeys(menus->m_block), p_scenePos, &BlockMenus::onBlockMenuChoice);
+        menus->presentMenu(blockMenuKeys(p_canvas, menus->m_block), p_scenePos, &BlockMenus::onBlockMenuChoice);
     } else if (ZVBlockBase::linkedMenuRegistry().contains(name)) {
         menus->presentMenu(BlockCatalog::menuEntries(name), QPointF(0, 0), &BlockMenus::onLinkedMenuChoice);
     } else if (name == QLatin1String("var")) {
-        ScriptsPane *canvas = ScriptsPane::current();
-        menus->presentMenu(canvas ? canvas->document()->variableNames() : QStringList(), QPointF(0, 0),
+        menus->presentMenu(p_canvas ? p_canvas->document()->variableNames() : QStringList(), QPointF(0, 0),
                            &BlockMenus::onArgMenuChoice);
     } else if (name == QLatin1String("variable_operate")) {
         menus->presentMenu({QStringLiteral("k_delete"), QStringLiteral("k_rename")}, p_scenePos,
@@ -175,25 +170,25 @@ void BlockMenus::onArgMenuChoice(const QString &p_key)
 {
     const int index = m_block && m_arg ? m_block->args().indexOf(m_arg) : -1;
     if (index >= 0)
-        if (ScriptsPane *canvas = ScriptsPane::current())
+        if (ScriptsPane *canvas = m_canvas)
             canvas->undoStack()->push(
-                new BlockArgEditCommand(m_block->id(), index, p_key, m_arg->value().toString()));
-    ScriptsPane::notifyScriptsChanged();
+                new BlockArgEditCommand(canvas, m_block->id(), index, p_key, m_arg->value().toString()));
+    if (m_canvas)
+        m_canvas->notifyScriptsChanged();
 }
 
 void BlockMenus::onLinkedMenuChoice(const QString &p_key)
 {
     const int index = m_block && m_arg ? m_block->args().indexOf(m_arg) : -1;
-    ScriptsPane *canvas = ScriptsPane::current();
+    ScriptsPane *canvas = m_canvas;
     if (index < 0 || !canvas)
         return;
     BlockArgBase *linked = m_block->argAt(linkedArgIndex(m_arg->menuName()));
     const QStringList entries = BlockCatalog::menuEntries(p_key);
     const QString newLinked = entries.isEmpty() ? QString() : entries.first();
-    canvas->undoStack()->push(new SoundEditCommand(m_block->id(), m_arg->value().toString(),
-                                                   linked ? linked->value().toString() : QString(),
-                                                   linked ? linked->menuName() : QString(), p_key, newLinked, p_key,
-                                                   index));
+    canvas->undoStack()->push(new SoundEditCommand(
+        canvas, m_block->id(), m_arg->value().toString(), linked ? linked->value().toString() : QString(),
+        linked ? linked->menuName() : QString(), p_key, newLinked, p_key, index));
 }
 
 void BlockMenus::onVariableMenuChoice(const QString &p_key)
@@ -202,20 +197,21 @@ void BlockMenus::onVariableMenuChoice(const QString &p_key)
         return;
     const QString name = m_block->spec();
     if (p_key == QLatin1String("k_delete")) {
-        if (ScriptsPane *canvas = ScriptsPane::current()) {
-            auto *group = new UndoCommandGroup();
-            if (const auto &removals = CanvasServices::instance().addVariableBlockRemovals)
-                removals(name, group);
+        if (ScriptsPane *canvas = m_canvas) {
+            auto *group = new UndoCommandGroup(canvas);
+            canvas->canvasPalette().addVariableBlockRemovals(name, group);
             new VarDeleteCommand(canvas->document(), name, group);
             canvas->undoStack()->push(group);
         }
     } else if (p_key == QLatin1String("k_rename")) {
         // The dialog renames; it reports nothing back that the undo stack would record.
-        if (const auto &rename = CanvasServices::instance().renameVariableDialog)
-            rename(name);
-        postToMainThread([] {
+        if (ScriptsPane *canvas = m_canvas)
+            canvas->canvasPalette().renameVariableDialog(name);
+        QPointer<ScriptsPane> canvas = m_canvas;
+        postToMainThread([canvas] {
             CommonHelper::refreshPalette();
-            ScriptsPane::notifyScriptsChanged();
+            if (canvas)
+                canvas->notifyScriptsChanged();
         });
     }
 }
@@ -223,12 +219,12 @@ void BlockMenus::onVariableMenuChoice(const QString &p_key)
 void BlockMenus::onBlockMenuChoice(const QString &p_key)
 {
     if (p_key == QLatin1String("k_copy")) {
-        copyBlocks(m_block);
+        copyBlocks(m_canvas, m_block);
     } else if (p_key == QLatin1String("k_copy_paste")) {
-        copyBlocks(m_block);
-        pasteBlocks(cursorScenePos());
+        copyBlocks(m_canvas, m_block);
+        pasteBlocks(m_canvas, cursorScenePos());
     } else if (p_key == QLatin1String("k_paste")) {
-        pasteBlocks(cursorScenePos());
+        pasteBlocks(m_canvas, cursorScenePos());
     } else if (p_key == QLatin1String("k_delete")) {
         deleteBlock();
     } else if (p_key == QLatin1String("k_add_comment")) {
@@ -246,7 +242,7 @@ void BlockMenus::onProcedureMenuChoice(const QString &p_key)
 
 QPointF BlockMenus::cursorScenePos() const
 {
-    ScriptsPane *canvas = ScriptsPane::current();
+    ScriptsPane *canvas = m_canvas;
     QGraphicsView *view = canvas ? static_cast<QGraphicsView *>(canvas) : m_view;
     return view->mapToScene(view->mapFromGlobal(m_cursorPos));
 }
@@ -257,35 +253,38 @@ void BlockMenus::deleteBlock()
         return;
     // Deferred, as the menu's click is still being handled on the scene.
     const QString id = m_block->id();
-    postToMainThread([id] {
-        pushMenuDelete(id);
+    QPointer<ScriptsPane> canvas = m_canvas;
+    postToMainThread([canvas, id] {
+        pushMenuDelete(canvas, id);
         CommonHelper::refreshPalette();
-        ScriptsPane::notifyScriptsChanged();
+        if (canvas)
+            canvas->notifyScriptsChanged();
     });
 }
 
-void BlockMenus::pushMenuDelete(const QString &p_blockId)
+void BlockMenus::pushMenuDelete(ScriptsPane *p_canvas, const QString &p_blockId)
 {
-    ScriptsPane *canvas = ScriptsPane::current();
+    ScriptsPane *canvas = p_canvas;
     ZVBlockBase *block = findBlock(p_blockId);
     if (!block || !canvas)
         return;
     // One undoable step, as dropping the stack on the palette records: later steps that
     // name these blocks find them again after an undo.
-    auto *group = new UndoCommandGroup();
+    auto *group = new UndoCommandGroup(canvas);
     // Each comment comes back on its block, where the pick-up of a drag would record it.
     canvas->rememberCommentOrigins(block);
     for (TesseraComment *comment : canvas->stackComments(block)) {
         comment->setParentItem(nullptr);
-        new CommentDeleteCommand(comment, group);
+        new CommentDeleteCommand(canvas, comment, group);
     }
     const QPoint at = block->scenePos().toPoint();
     if (auto *parent = dynamic_cast<ZVBlockBase *>(block->parentItem())) {
         const int argIndex = block->isReporter() ? parent->args().indexOf(block) : -1;
-        new BlockCutCommand(block->id(), at.x(), at.y(), parent->id(), argIndex, insertKindOf(parent, block), group);
+        new BlockCutCommand(canvas, block->id(), at.x(), at.y(), parent->id(), argIndex, insertKindOf(parent, block),
+                            group);
     }
     new BlockMoveCommand(block->id(), at.x(), at.y(), at.x(), at.y(), group);
-    new BlockDeleteCommand(block->id(), blockStackToJsonText(block), group);
+    new BlockDeleteCommand(canvas, block->id(), blockStackToJsonText(block), group);
     canvas->undoStack()->push(group);
 }
 
@@ -299,7 +298,7 @@ void BlockMenus::addComment()
             break;
     }
     target = menuBlock(target);
-    if (ScriptsPane *canvas = ScriptsPane::current()) {
+    if (ScriptsPane *canvas = m_canvas) {
         const QPointF at = cursorScenePos();
         canvas->addComment(target, at.x(), at.y());
     }
@@ -308,20 +307,19 @@ void BlockMenus::addComment()
 void BlockMenus::editProcedure()
 {
     ZVBlockBase *block = m_block;
-    ScriptsPane *canvas = ScriptsPane::current();
+    ScriptsPane *canvas = m_canvas;
     if (!block || !canvas)
         return;
     if (block->opcode() == QLatin1String("call"))
         block = canvas->procedureDefinitionBySpec(block->spec());
     if (!block)
         return;
-    if (const auto &edit = CanvasServices::instance().editProcedure)
-        edit(block);
+    canvas->canvasPalette().editProcedure(block);
 }
 
-void BlockMenus::copyBlocks(ZVBlockBase *p_block)
+void BlockMenus::copyBlocks(ScriptsPane *p_canvas, ZVBlockBase *p_block)
 {
-    ScriptsPane *canvas = ScriptsPane::current();
+    ScriptsPane *canvas = p_canvas;
     if (!p_block || !canvas)
         return;
     Program program;
@@ -336,16 +334,16 @@ void BlockMenus::copyBlocks(ZVBlockBase *p_block)
     ClipBoard::instance()->setData(projectMimeType, QString::fromUtf8(text));
 }
 
-bool BlockMenus::pasteBlocks(const QPointF &p_scenePoint, QString *p_message)
+bool BlockMenus::pasteBlocks(ScriptsPane *p_canvas, const QPointF &p_scenePoint, QString *p_message)
 {
-    auto refuse = [p_message](const QString &p_text) {
+    ScriptsPane *canvas = p_canvas;
+    auto refuse = [canvas, p_message](const QString &p_text) {
         if (p_message)
             *p_message = p_text;
-        toast(p_text);
+        canvas->canvasShell().showToast(p_text);
         return false;
     };
     const QString text = ClipBoard::instance()->data(projectMimeType);
-    ScriptsPane *canvas = ScriptsPane::current();
     if (text.isEmpty() || !canvas)
         return false;
     QJsonParseError error;
@@ -362,19 +360,18 @@ bool BlockMenus::pasteBlocks(const QPointF &p_scenePoint, QString *p_message)
     if (code != 0)
         return refuse(reason);
 
-    const QList<ZVBlockBase *> scripts = ProgramItems::buildScripts(program, false);
+    const QList<ZVBlockBase *> scripts = ProgramItems::buildScripts(program, false, &canvas->slotValues());
     const QList<QGraphicsItem *> comments = ProgramItems::buildComments(program, false);
     auto *group = new BaseUndoCommand(QStringLiteral("base"), -1);
     // Variable commands go first so that they undo last, after the pasted stack is gone.
-    if (const auto &addVariables = CanvasServices::instance().addMissingVariables)
-        addVariables(ZVBlockBase::collectAllBlocks(scripts.mid(0, 1)), group);
+    canvas->canvasPalette().addMissingVariables(ZVBlockBase::collectAllBlocks(scripts.mid(0, 1)), group);
     if (!scripts.isEmpty()) {
         ZVBlockBase *top = scripts.first();
         canvas->attachItem(top);
         const QPoint at = p_scenePoint.toPoint();
         top->setPos(at);
         top->show();
-        new BlockCreateCommand(top->id(), top, group);
+        new BlockCreateCommand(canvas, top->id(), top, group);
         new BlockMoveCommand(top->id(), 0, 0, at.x(), at.y(), group);
         canvas->refreshMonitorPanels();
     }
@@ -387,7 +384,7 @@ bool BlockMenus::pasteBlocks(const QPointF &p_scenePoint, QString *p_message)
     for (QGraphicsItem *item : comments)
         static_cast<TesseraComment *>(item)->attachToBlockIndex(blocks);
     for (QGraphicsItem *item : comments)
-        new CommentCreateCommand(static_cast<TesseraComment *>(item), 0, 0, group);
+        new CommentCreateCommand(canvas, static_cast<TesseraComment *>(item), 0, 0, group);
     canvas->updateComments();
     canvas->undoStack()->push(group);
     return true;

@@ -31,10 +31,10 @@ ZVBlockBase *BlockStackCommand::rebuild() const
     if (!top)
         return nullptr;
     top->setBlockId(m_blockId);
-    attachToCanvas(top);
-    if (ScriptsPane *canvas = ScriptsPane::current())
+    attachToCanvas(m_canvas, top);
+    if (m_canvas)
         for (ZVBlockBase *block : ZVBlockBase::collectAllBlocks({top}))
-            canvas->setupDebugListener(block);
+            m_canvas->setupDebugListener(block);
     return top;
 }
 

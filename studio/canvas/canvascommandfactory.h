@@ -2,10 +2,14 @@
 
 #include "editcommandfactory.h"
 
+class ScriptsPane;
+
 // The editing commands the block items record, made from this folder's command classes.
 class CanvasCommandFactory : public EditCommandFactory
 {
 public:
+    explicit CanvasCommandFactory(ScriptsPane *p_canvas) : m_canvas(p_canvas) { }
+
     QUndoCommand *argTextEdit(const QString &p_blockId, int p_index, const QString &p_newValue, int p_newPos,
                               const QString &p_oldValue, int p_oldPos) override;
     QUndoCommand *argBoolEdit(const QString &p_blockId, int p_index, bool p_newValue, bool p_oldValue) override;
@@ -17,6 +21,6 @@ public:
     QUndoCommand *commentEdit(const QString &p_commentId, const QString &p_oldText, int p_oldPos,
                               const QString &p_newText, int p_newPos) override;
 
-    // Registers the one factory with the block items.
-    static void install();
+private:
+    ScriptsPane *m_canvas;
 };

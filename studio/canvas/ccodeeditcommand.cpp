@@ -4,11 +4,12 @@
 #include "scriptspane.h"
 #include "zvblockbase.h"
 
-CCodeEditCommand::CCodeEditCommand(const QString &p_blockId, const QString &p_oldText, int p_oldCursor,
-                                   const QString &p_newText, int p_newCursor, QUndoCommand *p_parent)
-    : TextEditMerge(QStringLiteral("ccode_edit"), kMergeId, p_blockId, p_oldText, p_oldCursor, p_newText,
-                    p_newCursor, p_parent)
+CCodeEditCommand::CCodeEditCommand(ScriptsPane *p_canvas, const QString &p_blockId, const QString &p_oldText,
+                                   int p_oldCursor, const QString &p_newText, int p_newCursor, QUndoCommand *p_parent)
+    : TextEditMerge(QStringLiteral("ccode_edit"), kMergeId, p_blockId, p_oldText, p_oldCursor, p_newText, p_newCursor,
+                    p_parent)
 {
+    m_canvas = p_canvas;
 }
 
 void CCodeEditCommand::redo()
@@ -27,5 +28,6 @@ void CCodeEditCommand::apply(const QString &p_text, int p_cursor) const
     if (!block)
         return;
     block->setRawCodeText(p_text, p_cursor);
-    ScriptsPane::notifyScriptsChanged();
+    if (m_canvas)
+        m_canvas->notifyScriptsChanged();
 }

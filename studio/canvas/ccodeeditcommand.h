@@ -7,8 +7,8 @@ class CCodeEditCommand : public TextEditMerge
 public:
     static constexpr int kMergeId = 17;
 
-    CCodeEditCommand(const QString &p_blockId, const QString &p_oldText, int p_oldCursor, const QString &p_newText,
-                     int p_newCursor, QUndoCommand *p_parent = nullptr);
+    CCodeEditCommand(ScriptsPane *p_canvas, const QString &p_blockId, const QString &p_oldText, int p_oldCursor,
+                     const QString &p_newText, int p_newCursor, QUndoCommand *p_parent = nullptr);
     void redo() override;
     void undo() override;
 

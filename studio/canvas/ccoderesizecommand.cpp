@@ -4,11 +4,12 @@
 #include "scriptspane.h"
 #include "zvblockbase.h"
 
-CCodeResizeCommand::CCodeResizeCommand(const QString &p_blockId, const QSizeF &p_oldSize, const QSizeF &p_newSize,
-                                       QUndoCommand *p_parent)
+CCodeResizeCommand::CCodeResizeCommand(ScriptsPane *p_canvas, const QString &p_blockId, const QSizeF &p_oldSize,
+                                       const QSizeF &p_newSize, QUndoCommand *p_parent)
     : BaseUndoCommand(QStringLiteral("ccode_resize"), -1, p_parent), m_blockId(p_blockId), m_oldSize(p_oldSize),
       m_newSize(p_newSize)
 {
+    m_canvas = p_canvas;
 }
 
 void CCodeResizeCommand::redo()
@@ -27,5 +28,6 @@ void CCodeResizeCommand::apply(const QSizeF &p_size) const
     if (!block)
         return;
     block->setRawCodeSize(p_size);
-    ScriptsPane::notifyScriptsChanged();
+    if (m_canvas)
+        m_canvas->notifyScriptsChanged();
 }

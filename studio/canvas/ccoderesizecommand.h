@@ -7,8 +7,8 @@
 class CCodeResizeCommand : public BaseUndoCommand
 {
 public:
-    CCodeResizeCommand(const QString &p_blockId, const QSizeF &p_oldSize, const QSizeF &p_newSize,
-                       QUndoCommand *p_parent = nullptr);
+    CCodeResizeCommand(ScriptsPane *p_canvas, const QString &p_blockId, const QSizeF &p_oldSize,
+                       const QSizeF &p_newSize, QUndoCommand *p_parent = nullptr);
     void redo() override;
     void undo() override;
 

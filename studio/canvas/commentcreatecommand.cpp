@@ -5,11 +5,12 @@
 #include "tesseracomment.h"
 #include "zvblockbase.h"
 
-CommentCreateCommand::CommentCreateCommand(TesseraComment *p_comment, int p_x, int p_y, QUndoCommand *p_parent)
+CommentCreateCommand::CommentCreateCommand(ScriptsPane *p_canvas, TesseraComment *p_comment, int p_x, int p_y,
+                                           QUndoCommand *p_parent)
     : BaseUndoCommand(QStringLiteral("comment_create"), -1, p_parent), m_commentId(p_comment->commentId()),
-      m_ownerId(p_comment->block() ? p_comment->block()->id() : QString()), m_x(p_x), m_y(p_y),
-      m_comment(p_comment)
+      m_ownerId(p_comment->block() ? p_comment->block()->id() : QString()), m_x(p_x), m_y(p_y), m_comment(p_comment)
 {
+    m_canvas = p_canvas;
 }
 
 void CommentCreateCommand::redo()
@@ -23,16 +24,18 @@ void CommentCreateCommand::redo()
             return;
         comment->setCommentId(m_commentId);
     }
-    placeComment(comment, m_ownerId, QPoint(m_x, m_y));
-    if (ScriptsPane *canvas = ScriptsPane::current())
-        canvas->updateComments();
+    placeComment(m_canvas, comment, m_ownerId, QPoint(m_x, m_y));
+    if (m_canvas)
+        m_canvas->updateComments();
     comment->focusEditor();
-    ScriptsPane::notifyScriptsChanged();
+    if (m_canvas)
+        m_canvas->notifyScriptsChanged();
 }
 
 void CommentCreateCommand::undo()
 {
     delete TesseraComment::commentById(m_commentId);
     m_comment = nullptr;
-    ScriptsPane::notifyScriptsChanged();
+    if (m_canvas)
+        m_canvas->notifyScriptsChanged();
 }

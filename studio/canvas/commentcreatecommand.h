@@ -7,7 +7,8 @@ class TesseraComment;
 class CommentCreateCommand : public BaseUndoCommand
 {
 public:
-    CommentCreateCommand(TesseraComment *p_comment, int p_x, int p_y, QUndoCommand *p_parent = nullptr);
+    CommentCreateCommand(ScriptsPane *p_canvas, TesseraComment *p_comment, int p_x, int p_y,
+                         QUndoCommand *p_parent = nullptr);
     void redo() override;
     void undo() override;
     void fromJson(const QJsonObject &) override {}

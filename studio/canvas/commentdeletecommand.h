@@ -7,7 +7,7 @@ class TesseraComment;
 class CommentDeleteCommand : public BaseUndoCommand
 {
 public:
-    explicit CommentDeleteCommand(TesseraComment *p_comment, QUndoCommand *p_parent = nullptr);
+    CommentDeleteCommand(ScriptsPane *p_canvas, TesseraComment *p_comment, QUndoCommand *p_parent = nullptr);
     void redo() override;
     void undo() override;
     void fromJson(const QJsonObject &) override {}

@@ -7,7 +7,7 @@ class CommentEditCommand : public TextEditMerge
 public:
     static constexpr int kMergeId = 15;
 
-    CommentEditCommand(const QString &p_commentId, const QString &p_oldText, int p_oldCursor,
+    CommentEditCommand(ScriptsPane *p_canvas, const QString &p_commentId, const QString &p_oldText, int p_oldCursor,
                        const QString &p_newText, int p_newCursor, QUndoCommand *p_parent = nullptr);
     void redo() override;
     void undo() override;

@@ -7,7 +7,8 @@ class TesseraComment;
 class CommentMoveCommand : public BaseUndoCommand
 {
 public:
-    CommentMoveCommand(TesseraComment *p_comment, int p_newX, int p_newY, QUndoCommand *p_parent = nullptr);
+    CommentMoveCommand(ScriptsPane *p_canvas, TesseraComment *p_comment, int p_newX, int p_newY,
+                       QUndoCommand *p_parent = nullptr);
     void redo() override;
     void undo() override;
     void fromJson(const QJsonObject &) override {}

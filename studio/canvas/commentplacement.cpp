@@ -4,7 +4,7 @@
 #include "tesseracomment.h"
 #include "zvblockbase.h"
 
-void placeComment(TesseraComment *p_comment, const QString &p_ownerId, const QPoint &p_pos)
+void placeComment(ScriptsPane *p_canvas, TesseraComment *p_comment, const QString &p_ownerId, const QPoint &p_pos)
 {
     if (ZVBlockBase *owner = findBlock(p_ownerId)) {
         p_comment->setBlock(owner);
@@ -12,6 +12,6 @@ void placeComment(TesseraComment *p_comment, const QString &p_ownerId, const QPo
     }
     p_comment->detachFromBlock();
     p_comment->setPos(p_pos);
-    attachToCanvas(p_comment);
+    attachToCanvas(p_canvas, p_comment);
     p_comment->updateAttachment();
 }

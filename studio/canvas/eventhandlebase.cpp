@@ -10,7 +10,8 @@
 #include "blockjson.h"
 #include "blockmovecommand.h"
 #include "booleditor.h"
-#include "canvasservices.h"
+#include "canvaspalette.h"
+#include "canvaspickers.h"
 #include "commentdeletecommand.h"
 #include "commentmovecommand.h"
 #include "commonhelper.h"
@@ -90,9 +91,10 @@ DropFields dropFields(ZVBlockBase *p_block, const AttachTarget &p_target)
     return fields;
 }
 
-BlockInsertCommand *insertCommand(ZVBlockBase *p_block, const DropFields &p_f, QUndoCommand *p_group)
+BlockInsertCommand *insertCommand(ScriptsPane *p_canvas, ZVBlockBase *p_block, const DropFields &p_f,
+                                  QUndoCommand *p_group)
 {
-    return new BlockInsertCommand(p_block->id(), p_f.targetId, p_f.reporterTargetId, p_f.argIndex,
+    return new BlockInsertCommand(p_canvas, p_block->id(), p_f.targetId, p_f.reporterTargetId, p_f.argIndex,
                                   p_f.displacedNextId, p_f.displacedReporterId, p_f.insertKind, p_f.originTargetId,
                                   p_f.originArgIndex, p_f.originInsertKind, p_group);
 }
@@ -167,10 +169,8 @@ bool EventHandleBase::isOverPalette(ZVBlockBase *p_block) const
 {
     if (p_block && p_block == m_view->startHat())
         return false;
-    const CanvasServices &services = CanvasServices::instance();
-    if (!services.dragImageGlobalRect || !services.paletteGlobalRect)
-        return false;
-    return services.dragImageGlobalRect().intersects(services.paletteGlobalRect());
+    CanvasPalette &palette = m_view->canvasPalette();
+    return palette.dragImageGlobalRect().intersects(palette.paletteGlobalRect());
 }
 
 void EventHandleBase::press(MouseEvent &p_event)
@@ -195,19 +195,18 @@ void EventHandleBase::press(MouseEvent &p_event)
 
 void EventHandleBase::moveDragImage(const MouseEvent &p_event)
 {
-    const auto &move = CanvasServices::instance().moveDragImage;
-    if (!move || !p_event.event)
+    if (!p_event.event)
         return;
     const QTransform matrix = m_view->transform();
     const QPointF offset(m_dragOffset.x() * matrix.m11(), m_dragOffset.y() * matrix.m22());
-    move(p_event.event->globalPos() + offset.toPoint());
+    m_view->canvasPalette().moveDragImage(p_event.event->globalPos() + offset.toPoint());
 }
 
 void EventHandleBase::move(MouseEvent &p_event)
 {
     m_longPressTimer->stop();
     const QPointF scenePoint = scenePointOf(m_view, p_event);
-    const CanvasServices &services = CanvasServices::instance();
+    CanvasPalette &palette = m_view->canvasPalette();
 
     if (m_state == PressedOnItem && m_pressedItem) {
         Menu::closeAll(m_view);
@@ -219,8 +218,7 @@ void EventHandleBase::move(MouseEvent &p_event)
         }
         if (!m_dragged)
             return;
-        if (services.showDragImage)
-            services.showDragImage(m_dragged);
+        palette.showDragImage(m_dragged);
         moveDragImage(p_event);
         // The item follows the picture from the first move on: a release right after a
         // jump drops it where the picture showed it.
@@ -240,13 +238,13 @@ void EventHandleBase::move(MouseEvent &p_event)
     auto *block = dynamic_cast<ZVBlockBase *>(m_dragged);
     if (p_event.event && m_pressScenePos != QPointF(0, 0)) {
         moveDragImage(p_event);
-        if (m_dragged != m_view->startHat() && services.showTrash)
-            services.showTrash(isOverPalette(block));
+        if (m_dragged != m_view->startHat())
+            palette.showTrash(isOverPalette(block));
         m_dragged->setPos(scenePoint + m_dragOffset);
         m_view->updateAutoScroll();
         const QPointF under = m_view->mapToScene(m_view->mapFromGlobal(p_event.event->globalPos()));
-        const QSizeF image = services.dragImageGlobalRect ? QSizeF(services.dragImageGlobalRect().size())
-                                                          : m_dragged->boundingRect().size();
+        const QSizeF image = palette.hasDragImage() ? QSizeF(palette.dragImageGlobalRect().size())
+                                                    : m_dragged->boundingRect().size();
         m_view->setSceneSize(under.x() + image.width(), under.y() + image.height());
     }
     if (block) {
@@ -329,11 +327,9 @@ void EventHandleBase::updateTarget(ZVBlockBase *p_block)
 void EventHandleBase::release(MouseEvent &p_event)
 {
     m_longPressTimer->stop();
-    const CanvasServices &services = CanvasServices::instance();
-    if (services.hideDragImage)
-        services.hideDragImage();
-    if (services.hideTrash)
-        services.hideTrash();
+    CanvasPalette &palette = m_view->canvasPalette();
+    palette.hideDragImage();
+    palette.hideTrash();
 
     if (auto *code = dynamic_cast<RawCode *>(m_pressedItem)) {
         code->emitResized();
@@ -347,8 +343,7 @@ void EventHandleBase::release(MouseEvent &p_event)
             Menu::closeAll(m_view);
         // Pop-ups stay open when the press went into them, wherever the release lands.
         closePopupsOutside(m_view->pressScenePos());
-        if (services.closePickersOnRelease)
-            services.closePickersOnRelease(m_view->pressScenePos());
+        m_view->canvasPickers().closeOnRelease(m_view->pressScenePos());
         if (m_state == RightPress)
             openContextMenu(scenePointOf(m_view, p_event));
         if (m_state != PressedOnItem) {
@@ -424,7 +419,7 @@ void EventHandleBase::drop(MouseEvent &p_event)
             emit m_view->generateCode(1);
             CommonHelper::refreshPalette();
         } else if (comment) {
-            m_view->undoStack()->push(new CommentDeleteCommand(comment));
+            m_view->undoStack()->push(new CommentDeleteCommand(m_view, comment));
         }
         p_event.items.clear();
     } else if (block) {
@@ -434,10 +429,9 @@ void EventHandleBase::drop(MouseEvent &p_event)
             pushMoveCommands(block);
         block->setFreshCopy(false);
     } else if (comment) {
-        m_view->undoStack()->push(new CommentMoveCommand(comment, int(comment->x()), int(comment->y())));
+        m_view->undoStack()->push(new CommentMoveCommand(m_view, comment, int(comment->x()), int(comment->y())));
     }
-    if (ScriptsPane *canvas = ScriptsPane::current())
-        emit canvas->generateCode(1);
+    emit m_view->generateCode(1);
     endDrag();
     m_dragged = nullptr;
     m_originParent = nullptr;
@@ -474,24 +468,24 @@ ZVBlockBase *EventHandleBase::blockUnderComment(TesseraComment *p_comment) const
 void EventHandleBase::pushDeleteCommands(ZVBlockBase *p_block)
 {
     const DropFields f = dropFields(p_block, m_target);
-    auto *group = new UndoCommandGroup();
+    auto *group = new UndoCommandGroup(m_view);
     for (TesseraComment *comment : m_view->stackComments(p_block)) {
         comment->setParentItem(nullptr);
-        new CommentDeleteCommand(comment, group);
+        new CommentDeleteCommand(m_view, comment, group);
     }
-    insertCommand(p_block, f, group);
+    insertCommand(m_view, p_block, f, group);
     moveCommand(p_block, f, group);
-    new BlockDeleteCommand(p_block->id(), blockStackToJsonText(p_block), group);
+    new BlockDeleteCommand(m_view, p_block->id(), blockStackToJsonText(p_block), group);
     m_view->undoStack()->push(group);
 }
 
 void EventHandleBase::pushCreateCommands(ZVBlockBase *p_block)
 {
     const DropFields f = dropFields(p_block, m_target);
-    auto *group = new UndoCommandGroup();
-    new BlockCreateCommand(p_block->id(), p_block, group);
+    auto *group = new UndoCommandGroup(m_view);
+    new BlockCreateCommand(m_view, p_block->id(), p_block, group);
     moveCommand(p_block, f, group);
-    insertCommand(p_block, f, group);
+    insertCommand(m_view, p_block, f, group);
     m_view->undoStack()->push(group);
 }
 
@@ -499,17 +493,17 @@ void EventHandleBase::pushMoveCommands(ZVBlockBase *p_block)
 {
     const DropFields f = dropFields(p_block, m_target);
     const bool cameOutOfBlock = dynamic_cast<ZVBlockBase *>(p_block->originParent()) != nullptr;
-    auto *group = new UndoCommandGroup();
+    auto *group = new UndoCommandGroup(m_view);
     if (!m_target.item) {
         if (cameOutOfBlock)
-            new BlockCutCommand(p_block->id(), f.now.x(), f.now.y(), f.originTargetId, f.originArgIndex,
+            new BlockCutCommand(m_view, p_block->id(), f.now.x(), f.now.y(), f.originTargetId, f.originArgIndex,
                                 f.originInsertKind, group);
         else
             moveCommand(p_block, f, group);
     } else if (cameOutOfBlock) {
-        insertCommand(p_block, f, group);
+        insertCommand(m_view, p_block, f, group);
     } else {
-        new BlockJoinCommand(p_block->id(), f.origin.x(), f.origin.y(), f.targetId, f.insertKind,
+        new BlockJoinCommand(m_view, p_block->id(), f.origin.x(), f.origin.y(), f.targetId, f.insertKind,
                              f.reporterTargetId, f.argIndex, f.displacedNextId, f.displacedReporterId, group);
     }
     m_view->undoStack()->push(group);

@@ -23,13 +23,12 @@ FocusManager *FocusManager::instance()
     return manager;
 }
 
-void FocusManager::rebuild()
+void FocusManager::rebuild(ScriptsPane *p_canvas)
 {
     m_chain.clear();
-    ScriptsPane *canvas = ScriptsPane::current();
-    if (!canvas)
+    if (!p_canvas)
         return;
-    for (ZVBlockBase *top : canvas->scripts())
+    for (ZVBlockBase *top : p_canvas->scripts())
         collectStack(top);
 }
 
@@ -53,19 +52,19 @@ void FocusManager::collectSlots(ZVBlockBase *p_block)
     }
 }
 
-void FocusManager::nextFocusN(QGraphicsItem *p_item)
+void FocusManager::nextFocusN(ScriptsPane *p_canvas, QGraphicsItem *p_item)
 {
-    moveFocus(p_item, 1);
+    moveFocus(p_canvas, p_item, 1);
 }
 
-void FocusManager::prevFocusN(QGraphicsItem *p_item)
+void FocusManager::prevFocusN(ScriptsPane *p_canvas, QGraphicsItem *p_item)
 {
-    moveFocus(p_item, -1);
+    moveFocus(p_canvas, p_item, -1);
 }
 
-void FocusManager::moveFocus(QGraphicsItem *p_item, int p_step)
+void FocusManager::moveFocus(ScriptsPane *p_canvas, QGraphicsItem *p_item, int p_step)
 {
-    rebuild();
+    rebuild(p_canvas);
     if (m_chain.isEmpty())
         return;
     BlockArgBase *slot = nullptr;

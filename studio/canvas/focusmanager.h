@@ -5,9 +5,10 @@
 
 class BlockArgBase;
 class QGraphicsItem;
+class ScriptsPane;
 class ZVBlockBase;
 
-// Tab and Shift+Tab through every number and text slot of the program.
+// Tab and Shift+Tab through every number and text slot of a canvas's program.
 class FocusManager : public QObject
 {
     Q_OBJECT
@@ -16,17 +17,16 @@ public:
 
     // The slots in focus order, as the last request built them.
     const QList<BlockArgBase *> &chain() const { return m_chain; }
-    void rebuild();
+    void rebuild(ScriptsPane *p_canvas);
 
-public slots:
-    void nextFocusN(QGraphicsItem *p_item);
-    void prevFocusN(QGraphicsItem *p_item);
+    void nextFocusN(ScriptsPane *p_canvas, QGraphicsItem *p_item);
+    void prevFocusN(ScriptsPane *p_canvas, QGraphicsItem *p_item);
 
 private:
     FocusManager() = default;
     void collectStack(ZVBlockBase *p_top);
     void collectSlots(ZVBlockBase *p_block);
-    void moveFocus(QGraphicsItem *p_item, int p_step);
+    void moveFocus(ScriptsPane *p_canvas, QGraphicsItem *p_item, int p_step);
 
     QList<BlockArgBase *> m_chain;
 };

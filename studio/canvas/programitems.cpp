@@ -30,9 +30,10 @@ ProgramComment ProgramItems::commentOf(TesseraComment *p_comment, const QList<ZV
     return comment;
 }
 
-QList<ZVBlockBase *> ProgramItems::buildScripts(const Program &p_program, bool p_keepIds)
+QList<ZVBlockBase *> ProgramItems::buildScripts(const Program &p_program, bool p_keepIds,
+                                                const SlotValueSource *p_values)
 {
-    const BlockJsonReader reader(3, p_keepIds);
+    const BlockJsonReader reader(3, p_keepIds, p_values);
     QList<ZVBlockBase *> tops;
     for (const ProgramScript &script : p_program.scripts) {
         if (ZVBlockBase *top = reader.readStack(script.blocks)) {

@@ -6,6 +6,7 @@
 
 class QGraphicsItem;
 class TesseraComment;
+class SlotValueSource;
 class ZVBlockBase;
 
 // Between the program's plain values and the canvas items that show them.
@@ -16,6 +17,8 @@ public:
     // p_blocks: every block of the scripts saved beside it, for its owner's index.
     static ProgramComment commentOf(TesseraComment *p_comment, const QList<ZVBlockBase *> &p_blocks);
     // Top blocks placed at their positions; with p_keepIds false every block gets a fresh id.
-    static QList<ZVBlockBase *> buildScripts(const Program &p_program, bool p_keepIds);
+    // p_values: where the blocks' slots look up variables (see BlockJsonReader).
+    static QList<ZVBlockBase *> buildScripts(const Program &p_program, bool p_keepIds,
+                                             const SlotValueSource *p_values = nullptr);
     static QList<QGraphicsItem *> buildComments(const Program &p_program, bool p_keepIds);
 };

@@ -4,8 +4,10 @@
 #include "blockcatalog.h"
 #include "blockjson.h"
 #include "blockmenus.h"
-#include "canvascommandfactory.h"
-#include "canvasservices.h"
+#include "canvasscene.h"
+#include "canvaspalette.h"
+#include "canvaspickers.h"
+#include "canvasshell.h"
 #include "commentcreatecommand.h"
 #include "commonhelper.h"
 #include "config.h"
@@ -13,7 +15,6 @@
 #include "eventhandle.h"
 #include "eventhandleh.h"
 #include "focusmanager.h"
-#include "itemservices.h"
 #include "liveviewregistry.h"
 #include "minimap.h"
 #include "monitorpanel.h"
@@ -55,44 +56,25 @@
 
 namespace {
 
-QPointer<ScriptsPane> s_current;
-
 const QColor kStartHatColor(0, 215, 207);
 const QColor kProcedureColor(49, 112, 240);
 constexpr int kMinSceneSide = 10000;
 
-// The canvas's own services for the block items, filled once.
-void installItemServices()
-{
-    ItemServices &services = ItemServices::instance();
-    if (!services.showBlockMenu)
-        services.showBlockMenu = BlockMenus::showMenu;
-    if (!services.focusNext)
-        services.focusNext = [](BlockArgBase *p_arg) { FocusManager::instance()->nextFocusN(p_arg); };
-    if (!services.focusPrevious)
-        services.focusPrevious = [](BlockArgBase *p_arg) { FocusManager::instance()->prevFocusN(p_arg); };
-    if (!services.variableNames)
-        services.variableNames = [] {
-            ScriptsPane *canvas = ScriptsPane::current();
-            return canvas ? canvas->document()->variableNames() : QStringList();
-        };
-    if (!EditCommandFactory::instance())
-        CanvasCommandFactory::install();
-}
+// What a canvas without a window, palette or pickers asks: nothing happens.
+CanvasShell s_noShell;
+CanvasPalette s_noPalette;
+CanvasPickers s_noPickers;
 
 } // namespace
 
 ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
 {
-    s_current = this;
     setAcceptDrops(false);
     m_hooks = std::make_unique<ScriptsPaneHooks>(this);
-    ScriptCanvasHooks::setCurrent(this, m_hooks.get());
     LiveViewRegistry::setScriptsPane(this);
-    installItemServices();
 
     m_retirer = new SceneRetirer(this);
-    m_scene = new QGraphicsScene();
+    m_scene = new CanvasScene(m_hooks.get());
     m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     setScene(m_scene);
     m_scene->setSceneRect(0, 0, kMinSceneSide, kMinSceneSide);
@@ -168,10 +150,8 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
 
     m_run = std::make_unique<RunController>(this);
     connect(m_run.get(), &RunController::runStatusChanged, this, &ScriptsPane::runStatusChanged);
-    connect(m_run.get(), &RunController::scriptMessage, this, [](const QString &p_text) {
-        if (const auto &toast = CanvasServices::instance().showToast)
-            toast(p_text);
-    });
+    connect(m_run.get(), &RunController::scriptMessage, this,
+            [this](const QString &p_text) { canvasShell().showToast(p_text); });
 }
 
 void ScriptsPane::showToolBoxFor(int p_type)
@@ -183,15 +163,9 @@ ScriptsPane::~ScriptsPane()
 {
     // The threads post to this canvas: they end before any of it goes.
     m_run.reset();
-    ScriptCanvasHooks::setCurrent(nullptr, nullptr);
     m_gesture.reset();
     m_retirer->finish();
     delete m_scene;
-}
-
-ScriptsPane *ScriptsPane::current()
-{
-    return s_current.data();
 }
 
 void ScriptsPane::buildScriptRoot()
@@ -337,8 +311,7 @@ void ScriptsPane::clear()
 {
     stopRun();
     m_run->forgetRuns();
-    if (const auto &closePickers = CanvasServices::instance().closeAllPickers)
-        closePickers();
+    canvasPickers().closeAll();
     retireScene();
     m_scriptList.clear();
     m_comments.clear();
@@ -393,7 +366,7 @@ void ScriptsPane::retireScene()
         }
     }
     QGraphicsScene *old = m_scene;
-    m_scene = new QGraphicsScene();
+    m_scene = new CanvasScene(m_hooks.get());
     m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     m_scene->setSceneRect(old->sceneRect());
     setScene(m_scene);
@@ -422,18 +395,16 @@ void ScriptsPane::placeStartHat()
 
 void ScriptsPane::notifyScriptsChanged()
 {
-    if (ScriptsPane *canvas = current()) {
-        canvas->setModified(true);
-        emit canvas->generateCode(1);
-        canvas->genMiniMap();
-    }
+    setModified(true);
+    emit generateCode(1);
+    genMiniMap();
 }
 
 void ScriptsPane::addComment(ZVBlockBase *p_block, qreal p_x, qreal p_y)
 {
     auto *comment = new TesseraComment(QString(), true, 200, -1);
     comment->assignBlock(p_block);
-    m_document.undoStack()->push(new CommentCreateCommand(comment, int(p_x), int(p_y)));
+    m_document.undoStack()->push(new CommentCreateCommand(this, comment, int(p_x), int(p_y)));
 }
 
 void ScriptsPane::updateComments()
@@ -524,8 +495,32 @@ ZVBlockBase *ScriptsPane::addProcedureDefinition(const QString &p_spec, const QS
 
 void ScriptsPane::openLedMatrixEditor(ZVBlockBase *, BlockArgBase *p_arg)
 {
-    if (const auto &open = ItemServices::instance().openLedMatrixEditor)
-        open(p_arg);
+    canvasPickers().open(ScriptCanvasHooks::Picker::LedMatrix, p_arg);
+}
+
+CanvasShell &ScriptsPane::canvasShell() const
+{
+    return m_shell ? *m_shell : s_noShell;
+}
+
+CanvasPalette &ScriptsPane::canvasPalette() const
+{
+    return m_palette ? *m_palette : s_noPalette;
+}
+
+CanvasPickers &ScriptsPane::canvasPickers() const
+{
+    return m_pickers ? *m_pickers : s_noPickers;
+}
+
+ScriptCanvasHooks &ScriptsPane::hooks() const
+{
+    return *m_hooks;
+}
+
+const SlotValueSource &ScriptsPane::slotValues() const
+{
+    return *m_hooks;
 }
 
 void ScriptsPane::palettePress(eventhandle::MouseEvent &p_event)
@@ -551,12 +546,7 @@ bool ScriptsPane::loadProject(const QByteArray &p_bytes)
     ProjectIO loader(this);
     if (!loader.readProjectJson(p_bytes)) {
         const QString title = tr("错误");
-        if (const auto &show = CanvasServices::instance().showCritical) {
-            show(title, loader.errorText());
-        } else {
-            const auto &parent = CanvasServices::instance().dialogParent;
-            QMessageBox::critical(parent ? parent() : nullptr, title, loader.errorText(), QMessageBox::Ok);
-        }
+        canvasShell().showCritical(title, loader.errorText());
         return false;
     }
     refreshItemLists();
@@ -577,7 +567,7 @@ void ScriptsPane::showDocumentProgram()
     if (program.sceneSize.width() >= 0 && program.sceneSize.height() >= 0)
         setSceneSize(program.sceneSize.width(), program.sceneSize.height());
 
-    const QList<ZVBlockBase *> tops = ProgramItems::buildScripts(program, true);
+    const QList<ZVBlockBase *> tops = ProgramItems::buildScripts(program, true, m_hooks.get());
     ZVBlockBase *clearedHat = m_startHat;
     for (ZVBlockBase *top : tops) {
         attachStack(top);
@@ -642,8 +632,7 @@ QString ScriptsPane::generateCCode(int p_codeId)
 {
     if (p_codeId != 1)
         return QString();
-    const auto &generate = CanvasServices::instance().generateCCode;
-    return generate ? generate(recordProgram(), m_document.variables()) : QString();
+    return canvasShell().generateCCode(recordProgram(), m_document.variables());
 }
 
 bool ScriptsPane::containsBlock(const ZVBlockBase *p_block) const
@@ -656,8 +645,7 @@ void ScriptsPane::onSymbolPickerItemClicked()
     if (EventContext *context = EventContext::current())
         context->consumed = true;
     notifyScriptsChanged();
-    if (const auto &close = CanvasServices::instance().closeSymbolPickers)
-        close();
+    canvasPickers().closeSymbolPickers();
 }
 
 void ScriptsPane::onEmotionPickerItemClicked()
@@ -665,8 +653,7 @@ void ScriptsPane::onEmotionPickerItemClicked()
     if (EventContext *context = EventContext::current())
         context->consumed = true;
     notifyScriptsChanged();
-    if (const auto &close = CanvasServices::instance().closeEmotionPickers)
-        close();
+    canvasPickers().closeEmotionPickers();
 }
 
 void ScriptsPane::onFinished(int p_exitCode)
@@ -698,8 +685,7 @@ void ScriptsPane::mousePressEvent(QMouseEvent *p_event)
     m_mouseDown = true;
     m_released = false;
     m_movedSincePress = false;
-    if (const auto &show = CanvasServices::instance().showBlockPalette)
-        show(false);
+    canvasShell().showBlockPalette(false);
 
     eventhandle::MouseEvent record;
     record.event = p_event;

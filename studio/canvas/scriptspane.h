@@ -16,6 +16,9 @@
 #include <memory>
 
 class BlockArgBase;
+class CanvasPalette;
+class CanvasPickers;
+class CanvasShell;
 class MiniMap;
 class MonitorPanel;
 class QGraphicsRectItem;
@@ -27,7 +30,9 @@ class ScriptRunner;
 class SceneRetirer;
 class StackHolder;
 class ToolBox;
+class ScriptCanvasHooks;
 class ScriptsPaneHooks;
+class SlotValueSource;
 class TesseraComment;
 class ZoomButtons;
 class ZVBlockBase;
@@ -45,8 +50,6 @@ public:
     explicit ScriptsPane(QWidget *p_parent = nullptr);
     ~ScriptsPane() override;
 
-    static ScriptsPane *current();
-
     // Puts an item on the canvas, a stack in a holder of its own.
     void attachItem(QGraphicsItem *p_item);
     QList<ZVBlockBase *> scripts();
@@ -60,7 +63,8 @@ public:
     SceneRetirer &retirer() { return *m_retirer; }
     // Scrolls to the origin and puts the start hat back in its place for the block style.
     void resetView();
-    static void notifyScriptsChanged();
+    // The scripts changed: the document is modified, the code view and the mini map follow.
+    void notifyScriptsChanged();
     void addComment(ZVBlockBase *p_block, qreal p_x, qreal p_y);
     void updateComments();
     QList<TesseraComment *> stackComments(ZVBlockBase *p_block) const;
@@ -74,7 +78,7 @@ public:
     QList<ZVBlockBase *> callBlocksOf(const QString &p_spec, bool p_includeDefinition);
     ZVBlockBase *addProcedureDefinition(const QString &p_spec, const QStringList &p_names,
                                         const QStringList &p_defaults, bool p_flag);
-    static void openLedMatrixEditor(ZVBlockBase *p_block, BlockArgBase *p_arg);
+    void openLedMatrixEditor(ZVBlockBase *p_block, BlockArgBase *p_arg);
     void palettePress(eventhandle::MouseEvent &p_event);
     void paletteDragMove(eventhandle::MouseEvent &p_event);
     void paletteRelease(eventhandle::MouseEvent &p_event);
@@ -107,6 +111,18 @@ public:
     void setZoom(double p_zoom);
 
     bool containsBlock(const ZVBlockBase *p_block) const override;
+
+    // What the canvas asks of the window, the palette and the pickers; each does nothing
+    // until its owner gives it. The canvas does not own them.
+    void setCanvasShell(CanvasShell *p_shell) { m_shell = p_shell; }
+    void setCanvasPalette(CanvasPalette *p_palette) { m_palette = p_palette; }
+    void setCanvasPickers(CanvasPickers *p_pickers) { m_pickers = p_pickers; }
+    CanvasShell &canvasShell() const;
+    CanvasPalette &canvasPalette() const;
+    CanvasPickers &canvasPickers() const;
+    // The canvas as its items see it, and where their slots look up variables.
+    ScriptCanvasHooks &hooks() const;
+    const SlotValueSource &slotValues() const;
 
     // The program this canvas shows, with its undo history and controller type.
     ProgramDocument *document() { return &m_document; }
@@ -221,6 +237,9 @@ private:
     QProcess *m_outputProcess = nullptr;
     std::unique_ptr<eventhandle::EventHandleBase> m_gesture;
     std::unique_ptr<ScriptsPaneHooks> m_hooks;
+    CanvasShell *m_shell = nullptr;
+    CanvasPalette *m_palette = nullptr;
+    CanvasPickers *m_pickers = nullptr;
     std::unique_ptr<RunController> m_run;
     MonitorPanel *m_debugView = nullptr;
     int m_debugKeyCounter = 0;

@@ -2,7 +2,7 @@
 
 #include "blockargbase.h"
 #include "blockids.h"
-#include "canvasservices.h"
+#include "posttomainthread.h"
 #include "chartbar.h"
 #include "commonhelper.h"
 #include "debugview.h"

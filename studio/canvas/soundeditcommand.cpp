@@ -5,7 +5,7 @@
 #include "scriptspane.h"
 #include "zvblockbase.h"
 
-SoundEditCommand::SoundEditCommand(const QString &p_blockId, const QString &p_oldValue,
+SoundEditCommand::SoundEditCommand(ScriptsPane *p_canvas, const QString &p_blockId, const QString &p_oldValue,
                                    const QString &p_oldLinkedValue, const QString &p_oldLinkedMenu,
                                    const QString &p_newValue, const QString &p_newLinkedValue,
                                    const QString &p_newLinkedMenu, int p_argIndex, QUndoCommand *p_parent)
@@ -13,6 +13,7 @@ SoundEditCommand::SoundEditCommand(const QString &p_blockId, const QString &p_ol
       m_oldLinkedValue(p_oldLinkedValue), m_oldLinkedMenu(p_oldLinkedMenu), m_argIndex(p_argIndex),
       m_newValue(p_newValue), m_newLinkedValue(p_newLinkedValue), m_newLinkedMenu(p_newLinkedMenu)
 {
+    m_canvas = p_canvas;
 }
 
 int SoundEditCommand::linkedArgIndex(const QString &p_menuName)
@@ -44,7 +45,8 @@ void SoundEditCommand::apply(const QString &p_value, const QString &p_linkedMenu
         linked->setMenuName(p_linkedMenu);
         block->setArgValue(linkedArgIndex(slot->menuName()), p_linkedValue);
     }
-    ScriptsPane::notifyScriptsChanged();
+    if (m_canvas)
+        m_canvas->notifyScriptsChanged();
 }
 
 void SoundEditCommand::fromJson(const QJsonObject &p_object)

@@ -6,9 +6,10 @@
 class SoundEditCommand : public BaseUndoCommand
 {
 public:
-    SoundEditCommand(const QString &p_blockId, const QString &p_oldValue, const QString &p_oldLinkedValue,
-                     const QString &p_oldLinkedMenu, const QString &p_newValue, const QString &p_newLinkedValue,
-                     const QString &p_newLinkedMenu, int p_argIndex, QUndoCommand *p_parent = nullptr);
+    SoundEditCommand(ScriptsPane *p_canvas, const QString &p_blockId, const QString &p_oldValue,
+                     const QString &p_oldLinkedValue, const QString &p_oldLinkedMenu, const QString &p_newValue,
+                     const QString &p_newLinkedValue, const QString &p_newLinkedMenu, int p_argIndex,
+                     QUndoCommand *p_parent = nullptr);
     void redo() override;
     void undo() override;
     void fromJson(const QJsonObject &p_object) override;

@@ -1,12 +1,15 @@
 #include "undocommandgroup.h"
 
-#include "canvasservices.h"
+#include "posttomainthread.h"
 #include "commonhelper.h"
 #include "scriptspane.h"
 
-UndoCommandGroup::UndoCommandGroup(QUndoCommand *p_parent)
+#include <QPointer>
+
+UndoCommandGroup::UndoCommandGroup(ScriptsPane *p_canvas, QUndoCommand *p_parent)
     : BaseUndoCommand(QStringLiteral("command_group"), -1, p_parent)
 {
+    m_canvas = p_canvas;
 }
 
 void UndoCommandGroup::redo()
@@ -23,8 +26,10 @@ void UndoCommandGroup::undo()
 
 void UndoCommandGroup::postRefresh()
 {
-    postToMainThread([] {
-        ScriptsPane::notifyScriptsChanged();
+    QPointer<ScriptsPane> canvas = m_canvas;
+    postToMainThread([canvas] {
+        if (canvas)
+            canvas->notifyScriptsChanged();
         CommonHelper::refreshPalette();
     });
 }

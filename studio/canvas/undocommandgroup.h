@@ -6,10 +6,10 @@
 class UndoCommandGroup : public BaseUndoCommand
 {
 public:
-    explicit UndoCommandGroup(QUndoCommand *p_parent = nullptr);
+    explicit UndoCommandGroup(ScriptsPane *p_canvas, QUndoCommand *p_parent = nullptr);
     void redo() override;
     void undo() override;
 
 private:
-    static void postRefresh();
+    void postRefresh();
 };

@@ -1,6 +1,6 @@
 #include "varcreatecommand.h"
 
-#include "canvasservices.h"
+#include "posttomainthread.h"
 #include "commonhelper.h"
 #include "programdocument.h"
 

@@ -3,7 +3,7 @@
 #include "blockcatalog.h"
 #include "blockids.h"
 #include "blockjson.h"
-#include "canvasservices.h"
+#include "posttomainthread.h"
 #include "commandlist.h"
 #include "commonhelper.h"
 #include "mainwindowhooks.h"
@@ -161,7 +161,8 @@ qreal BlockPalette::addBlockList(const QStringList &p_items, qreal p_y)
         if (spec.isEmpty())
             continue;
         ZVBlock *block = ZVBlock::create(spec.value(0), spec.value(1), BlockCatalog::categoryColor(spec.value(2)),
-                                         spec.value(3), spec.mid(4), nullptr);
+                                         spec.value(3), spec.mid(4), nullptr,
+                                         canvas() ? &canvas()->slotValues() : nullptr);
         if (block)
             p_y = addPaletteBlock(block, p_y, false);
     }

@@ -2,7 +2,7 @@
 
 #include "blockcatalog.h"
 #include "blockids.h"
-#include "canvasservices.h"
+#include "canvasshell.h"
 #include "commandlist.h"
 #include "commonhelper.h"
 #include "mainwindowhooks.h"
@@ -174,7 +174,8 @@ void BlockPaletteH::layOutBlocks(const QStringList &p_items, qreal &p_x, qreal p
         if (def.isEmpty())
             continue;
         ZVBlockH *block = ZVBlockH::create(def.value(0), def.value(1), BlockCatalog::categoryColor(def.value(2)),
-                                           def.value(3), def.mid(4), nullptr);
+                                           def.value(3), def.mid(4), nullptr,
+                                           canvas() ? &canvas()->slotValues() : nullptr);
         block->setFlag(QGraphicsItem::ItemIsMovable, false);
         scene()->addItem(block);
         block->setPos(p_x, p_y);
@@ -270,8 +271,8 @@ void BlockPaletteH::pointerMoved()
 
 void BlockPaletteH::dragMoved()
 {
-    if (const auto &show = CanvasServices::instance().showBlockPalette)
-        show(false);
+    if (ScriptsPane *open = canvas())
+        open->canvasShell().showBlockPalette(false);
 }
 
 void BlockPaletteH::releaseStarted()

@@ -61,13 +61,13 @@ void MakeVariable::onButtonClicked()
         showToolTip(10, 70, variables->lastError());
         return;
     }
-    if (ScriptsPane *canvas = ScriptsPane::current()) {
+    if (ScriptsPane *canvas = variables->canvas()) {
         if (m_renameMode) {
             // The rename is not undoable, and older commands name the variable by its old name.
             canvas->undoStack()->clear();
-            ScriptsPane::notifyScriptsChanged();
+            canvas->notifyScriptsChanged();
         } else {
-            auto *group = new UndoCommandGroup();
+            auto *group = new UndoCommandGroup(canvas);
             new VarCreateCommand(canvas->document(), text, group);
             canvas->undoStack()->push(group);
         }

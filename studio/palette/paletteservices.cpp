@@ -5,7 +5,7 @@
 #include "paletteresources.h"
 
 #include "blockpalette.h"
-#include "canvasservices.h"
+#include "posttomainthread.h"
 #include "dragwidget.h"
 #include "makevariable.h"
 #include "procedurespeceditor.h"
@@ -37,12 +37,13 @@ QRect globalRect(QWidget *p_widget)
 
 } // namespace
 
-void editProcedureDefinition(ZVBlockBase *p_block)
+void editProcedureDefinition(ScriptsPane *p_canvas, ZVBlockBase *p_block)
 {
     ProcedureSpecEditor::setEditedBlock(p_block);
-    postToMainThread([] {
+    QPointer<ScriptsPane> open = p_canvas;
+    postToMainThread([open] {
         ZVBlockBase *block = ProcedureSpecEditor::editedBlock();
-        ScriptsPane *canvas = ScriptsPane::current();
+        ScriptsPane *canvas = open;
         if (!block || !canvas)
             return;
         // The definition as the program holds it: the block itself, or the one its call names.
@@ -56,6 +57,7 @@ void editProcedureDefinition(ZVBlockBase *p_block)
         if (definition == procedures.cend())
             return;
         ProcedureSpecEditor editor(definition->spec, definition->paramNames, nullptr);
+        editor.setCanvas(canvas);
         editor.setWindowTitle(ProcedureSpecEditor::tr("编辑函数"));
         editor.setTakenNames(canvas->procedureNames());
         editor.setEditMode(true);
@@ -86,54 +88,87 @@ void addMissingVariables(const QList<ZVBlockBase *> &p_blocks, QUndoCommand *p_g
     }
 }
 
-void addVariableBlockRemovals(const QString &p_name, QUndoCommand *p_group)
+void addVariableBlockRemovals(ScriptsPane *p_canvas, const QString &p_name, QUndoCommand *p_group)
 {
-    new VarBlocksRemoveCommand(p_name, p_group);
+    new VarBlocksRemoveCommand(p_canvas, p_name, p_group);
 }
 
-void installPaletteServices()
+PaletteServices::PaletteServices(ScriptsPane *p_canvas) : m_canvas(p_canvas)
 {
     initPaletteResources();
-    CanvasServices &services = CanvasServices::instance();
-    services.showDragImage = [](QGraphicsItem *p_item) {
-        if (DragWidget *widget = findDragWidget())
-            widget->showFor(p_item);
-    };
-    services.moveDragImage = [](const QPoint &p_global) {
-        if (DragWidget *widget = findDragWidget())
-            widget->moveTo(p_global);
-    };
-    services.hideDragImage = [] {
-        if (DragWidget *widget = findDragWidget())
-            widget->hideDrag();
-    };
-    services.dragImageGlobalRect = [] {
-        DragWidget *widget = findDragWidget();
-        return widget ? widget->globalRect() : QRect();
-    };
-    // The icon-block style's palette strip stands in for the category column.
-    services.paletteGlobalRect = [] {
-        if (BlockToolBox *box = BlockToolBox::current())
-            return globalRect(box);
-        return globalRect(ZVBlockWidget::instance());
-    };
-    services.showTrash = [](bool p_open) {
-        if (BlockToolBox *box = BlockToolBox::current())
-            box->showTrash(p_open);
-        else if (ZVBlockWidget *column = ZVBlockWidget::instance())
-            column->showTrash(p_open);
-    };
-    services.hideTrash = [] {
-        if (BlockToolBox *box = BlockToolBox::current())
-            box->hideTrash();
-        else if (ZVBlockWidget *column = ZVBlockWidget::instance())
-            column->hideTrash();
-    };
-    services.renameVariableDialog = [](const QString &p_name) { renameVariableDialog(p_name); };
-    services.addVariableBlockRemovals = addVariableBlockRemovals;
-    services.addMissingVariables = addMissingVariables;
-    services.isSubtaskHat = [](const ZVBlockBase *p_block) {
-        return p_block && SubtaskMgr::instance()->isSubtaskHat(p_block->opcode());
-    };
-    services.editProcedure = [](ZVBlockBase *p_block) { editProcedureDefinition(p_block); };
+    Variables::instance()->setCanvas(p_canvas);
+    SubtaskMgr::instance()->setCanvas(p_canvas);
+}
+
+void PaletteServices::showDragImage(QGraphicsItem *p_item)
+{
+    if (DragWidget *widget = findDragWidget())
+        widget->showFor(p_item);
+}
+
+void PaletteServices::moveDragImage(const QPoint &p_global)
+{
+    if (DragWidget *widget = findDragWidget())
+        widget->moveTo(p_global);
+}
+
+void PaletteServices::hideDragImage()
+{
+    if (DragWidget *widget = findDragWidget())
+        widget->hideDrag();
+}
+
+QRect PaletteServices::dragImageGlobalRect()
+{
+    DragWidget *widget = findDragWidget();
+    return widget ? widget->globalRect() : QRect();
+}
+
+// The icon-block style's palette strip stands in for the category column.
+QRect PaletteServices::paletteGlobalRect()
+{
+    if (BlockToolBox *box = BlockToolBox::current())
+        return globalRect(box);
+    return globalRect(ZVBlockWidget::instance());
+}
+
+void PaletteServices::showTrash(bool p_open)
+{
+    if (BlockToolBox *box = BlockToolBox::current())
+        box->showTrash(p_open);
+    else if (ZVBlockWidget *column = ZVBlockWidget::instance())
+        column->showTrash(p_open);
+}
+
+void PaletteServices::hideTrash()
+{
+    if (BlockToolBox *box = BlockToolBox::current())
+        box->hideTrash();
+    else if (ZVBlockWidget *column = ZVBlockWidget::instance())
+        column->hideTrash();
+}
+
+void PaletteServices::renameVariableDialog(const QString &p_name)
+{
+    ::renameVariableDialog(p_name);
+}
+
+void PaletteServices::addVariableBlockRemovals(const QString &p_name, QUndoCommand *p_group)
+{
+    ::addVariableBlockRemovals(m_canvas, p_name, p_group);
+}
+
+void PaletteServices::addMissingVariables(const QList<ZVBlockBase *> &p_blocks, QUndoCommand *p_group)
+{
+    ::addMissingVariables(p_blocks, p_group);
+}
+
+bool PaletteServices::isSubtaskHat(const ZVBlockBase *p_block)
+{
+    return p_block && SubtaskMgr::instance()->isSubtaskHat(p_block->opcode());
+}
+
+void PaletteServices::editProcedure(ZVBlockBase *p_block)
+{
+    editProcedureDefinition(m_canvas, p_block);
 }

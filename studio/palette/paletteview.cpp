@@ -2,7 +2,7 @@
 
 #include "blockids.h"
 #include "blockjson.h"
-#include "canvasservices.h"
+#include "blockmenus.h"
 #include "commonhelper.h"
 #include "eventcontext.h"
 #include "mainwindowhooks.h"
@@ -10,6 +10,7 @@
 #include "makevariable.h"
 #include "mouseevent.h"
 #include "paletteblockat.h"
+#include "posttomainthread.h"
 #include "procedurespeceditor.h"
 #include "scriptspane.h"
 #include "subtaskmgr.h"
@@ -45,7 +46,7 @@ void PaletteView::openVariableMenuAt(const QPoint &p_viewPos)
     if (!block || block->opcode() != QLatin1String("readVariable"))
         return;
     Menu::closeAll(this);
-    openBlockMenu(mapToScene(p_viewPos), block, nullptr, QStringLiteral("variable_operate"), this);
+    BlockMenus::showMenu(m_canvas, mapToScene(p_viewPos), block, nullptr, QStringLiteral("variable_operate"), this);
 }
 
 QMouseEvent PaletteView::canvasEvent(const QMouseEvent *p_event) const
@@ -186,6 +187,7 @@ void PaletteView::onNewBlockBtnClicked()
         if (!self)
             return;
         ProcedureSpecEditor editor(QString(), QStringList(), nullptr);
+        editor.setCanvas(self->m_canvas);
         editor.setWindowTitle(QCoreApplication::translate("BlockPalette", "新建函数"));
         editor.setTakenNames(self->m_canvas ? self->m_canvas->procedureNames() : QStringList());
         if (editor.exec() == QDialog::Accepted && self && self->m_canvas) {
@@ -210,7 +212,8 @@ void PaletteView::onNewVariableBtnClicked()
         postToMainThread([self] {
             if (self)
                 self->showPageAgain();
-            ScriptsPane::notifyScriptsChanged();
+            if (self && self->m_canvas)
+                self->m_canvas->notifyScriptsChanged();
         });
     });
 }

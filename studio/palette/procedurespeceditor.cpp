@@ -658,11 +658,16 @@ QString ProcedureSpecEditor::uniqueName(const QString &p_name, const QStringList
     return candidate;
 }
 
+void ProcedureSpecEditor::setCanvas(ScriptsPane *p_canvas)
+{
+    m_canvas = p_canvas;
+}
+
 void ProcedureSpecEditor::applyEdit()
 {
     const QString spec = specString();
     ZVBlockBase *edited = editedBlock();
-    ScriptsPane *canvas = ScriptsPane::current();
+    ScriptsPane *canvas = m_canvas;
     if (spec.isEmpty() || !edited)
         return;
     ZVBlockBase *definition = nullptr;
@@ -689,7 +694,8 @@ void ProcedureSpecEditor::applyEdit()
         canvas->undoStack()->clear();
     }
     CommonHelper::refreshPalette();
-    ScriptsPane::notifyScriptsChanged();
+    if (canvas)
+        canvas->notifyScriptsChanged();
 }
 
 void ProcedureSpecEditor::resizeEvent(QResizeEvent *p_event)

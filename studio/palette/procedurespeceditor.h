@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
@@ -16,6 +17,7 @@ class QLabel;
 class QPushButton;
 class QTimer;
 class QToolButton;
+class ScriptsPane;
 class ZVBlockBase;
 class ZVBlockShape;
 
@@ -31,6 +33,8 @@ public:
 
     void setSpec(const QString &p_spec, const QStringList &p_names);
     void setTakenNames(const QStringList &p_names) { m_takenNames = p_names; }
+    // The canvas an edit changes the calls and the history of; none: only the definition.
+    void setCanvas(ScriptsPane *p_canvas);
     QStringList takenNames() const { return m_takenNames; }
     void setEditMode(bool p_on);
     static void setEditedBlock(ZVBlockBase *p_block);
@@ -86,6 +90,7 @@ private:
     QPoint partViewPos(QGraphicsItem *p_part) const;
     void applyEdit();
 
+    QPointer<ScriptsPane> m_canvas;
     QGraphicsView *m_view = nullptr;
     ZVBlockShape *m_outline = nullptr;
     QList<QGraphicsItem *> m_parts;

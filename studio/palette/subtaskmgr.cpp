@@ -50,17 +50,22 @@ QStringList topOpcodesOf(const Program &p_program)
 
 } // namespace
 
+void SubtaskMgr::setCanvas(ScriptsPane *p_canvas)
+{
+    m_canvas = p_canvas;
+}
+
 // The tasks are the program's: read from the document, as the canvas records it now.
 QStringList SubtaskMgr::topOpcodes() const
 {
-    ScriptsPane *canvas = ScriptsPane::current();
+    ScriptsPane *canvas = m_canvas;
     return canvas ? topOpcodesOf(canvas->recordProgram()) : QStringList();
 }
 
 QMap<QString, ZVBlockBase *> SubtaskMgr::subtaskHatScripts() const
 {
     QMap<QString, ZVBlockBase *> scripts;
-    ScriptsPane *canvas = ScriptsPane::current();
+    ScriptsPane *canvas = m_canvas;
     if (!canvas)
         return scripts;
     for (const ProgramScript &script : canvas->recordProgram().scripts) {
@@ -112,7 +117,7 @@ QString SubtaskMgr::nextFreeSubtaskName() const
 
 void SubtaskMgr::addSubtaskScript()
 {
-    ScriptsPane *canvas = ScriptsPane::current();
+    ScriptsPane *canvas = m_canvas;
     const QString opcode = nextFreeSubtaskName();
     if (opcode.isEmpty()) {
         QWidget *parent = CommonHelper::mainWindow() ? CommonHelper::mainWindow()->dialogParent() : nullptr;
@@ -127,12 +132,12 @@ void SubtaskMgr::addSubtaskScript()
     canvas->attachItem(hat);
     const QPointF scenePos(200 + QRandomGenerator::global()->bounded(200), 50);
     hat->setPos(hat->parentItem() ? hat->parentItem()->mapFromScene(scenePos) : scenePos);
-    ScriptsPane::notifyScriptsChanged();
+    canvas->notifyScriptsChanged();
 }
 
 void SubtaskMgr::animateNewScript(const QString &p_opcode)
 {
-    ScriptsPane *canvas = ScriptsPane::current();
+    ScriptsPane *canvas = m_canvas;
     ZVBlockBase *top = subtaskHatScripts().value(p_opcode);
     if (!canvas || !top)
         return;

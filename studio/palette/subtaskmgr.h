@@ -4,9 +4,11 @@
 
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
+class ScriptsPane;
 class ZVBlockBase;
 struct Program;
 
@@ -32,6 +34,9 @@ public:
     void addSubtaskScript();
     void animateNewScript(const QString &p_opcode);
 
+    // The canvas whose program holds the tasks; whoever builds the palette gives it.
+    void setCanvas(ScriptsPane *p_canvas);
+
     // The number of a hat opcode ("sub_task_12" gives 12); 0 when it has none.
     int taskNumber(const QString &p_opcode) const;
 
@@ -43,4 +48,6 @@ private:
 
     QStringList topOpcodes() const;
     static int taskCountFor(const QStringList &p_topOpcodes);
+
+    QPointer<ScriptsPane> m_canvas;
 };

@@ -6,9 +6,10 @@
 #include "variables.h"
 #include "zvblockbase.h"
 
-VarBlocksRemoveCommand::VarBlocksRemoveCommand(const QString &p_name, QUndoCommand *p_parent)
+VarBlocksRemoveCommand::VarBlocksRemoveCommand(ScriptsPane *p_canvas, const QString &p_name, QUndoCommand *p_parent)
     : BaseUndoCommand(QStringLiteral("var_blocks_remove"), -1, p_parent), m_name(p_name)
 {
+    m_canvas = p_canvas;
 }
 
 void VarBlocksRemoveCommand::redo()
@@ -50,24 +51,24 @@ void VarBlocksRemoveCommand::undo()
         ZVBlockBase *parent = record.parentId.isEmpty() ? nullptr : findBlock(record.parentId);
         ZVBlockBase *next = record.nextId.isEmpty() ? nullptr : findBlock(record.nextId);
         if (parent && record.kind < 0 && record.argIndex >= 0) {
-            putReporterInSlot(block, parent, record.argIndex);
+            putReporterInSlot(m_canvas, block, parent, record.argIndex);
         } else if (parent && record.kind >= 0) {
             // The follower holds the block's old link; attaching there puts it back below the block.
             if (next && next->parentItem() != parent)
                 next = nullptr;
-            attachByInsertKind(block, parent, record.kind);
+            attachByInsertKind(m_canvas, block, parent, record.kind);
             if (next && next->parentItem() != block)
                 block->setNextBlock(next);
         } else {
-            attachToCanvas(block);
+            attachToCanvas(m_canvas, block);
             block->setPos(record.pos);
             if (next) {
                 detachBlock(next);
                 block->setNextBlock(next);
             }
         }
-        if (ScriptsPane *canvas = ScriptsPane::current())
-            canvas->setupDebugListener(block->topBlock());
+        if (m_canvas)
+            m_canvas->setupDebugListener(block->topBlock());
         block->topBlock()->fixStackLayout();
     }
     m_removed.clear();

@@ -11,7 +11,7 @@
 class VarBlocksRemoveCommand : public BaseUndoCommand
 {
 public:
-    explicit VarBlocksRemoveCommand(const QString &p_name, QUndoCommand *p_parent = nullptr);
+    VarBlocksRemoveCommand(ScriptsPane *p_canvas, const QString &p_name, QUndoCommand *p_parent = nullptr);
     void redo() override;
     void undo() override;
     void fromJson(const QJsonObject &) override {}

@@ -24,9 +24,19 @@ Variables *Variables::instance()
     return variables;
 }
 
+void Variables::setCanvas(ScriptsPane *p_canvas)
+{
+    m_canvas = p_canvas;
+}
+
+ScriptsPane *Variables::canvas() const
+{
+    return m_canvas;
+}
+
 ProgramDocument *Variables::document()
 {
-    ScriptsPane *canvas = ScriptsPane::current();
+    ScriptsPane *canvas = instance()->canvas();
     return canvas ? canvas->document() : nullptr;
 }
 
@@ -98,7 +108,7 @@ void Variables::removeUserBlock(ZVBlockBase *p_block)
     if (!next)
         return;
     if (parent && kind >= 0) {
-        attachByInsertKind(next, parent, kind);
+        attachByInsertKind(instance()->canvas(), next, parent, kind);
     } else if (parent) {
         parent->appendToStack(next);
     } else {
@@ -155,6 +165,6 @@ QString Variables::variableOf(ZVBlockBase *p_block)
 
 QList<ZVBlockBase *> Variables::findUsers(const QString &p_name)
 {
-    ScriptsPane *canvas = ScriptsPane::current();
+    ScriptsPane *canvas = instance()->canvas();
     return canvas ? VariableUsers::find(canvas, p_name) : QList<ZVBlockBase *>();
 }

@@ -2,15 +2,17 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 class ProgramDocument;
+class ScriptsPane;
 class ZVBlockBase;
 
 // The naming rules of the program's global variables and the blocks that use
-// each; the list itself is the open document's. With no canvas open there is no
-// list: nothing can be added and every name is free.
+// each; the list itself is the document of the canvas the palette serves. With no
+// canvas there is no list: nothing can be added and every name is free.
 class Variables : public QObject
 {
     Q_OBJECT
@@ -38,11 +40,15 @@ public:
 
     QString lastError() const { return m_lastError; }
 
-    // The document whose list these rules edit: the open canvas's; null without one.
+    // The canvas whose document these rules edit; whoever builds the palette gives it.
+    void setCanvas(ScriptsPane *p_canvas);
+    ScriptsPane *canvas() const;
+    // The document whose list these rules edit: the canvas's; null without one.
     static ProgramDocument *document();
 
 private:
     Variables() = default;
 
     QString m_lastError;
+    QPointer<ScriptsPane> m_canvas;
 };

@@ -1,7 +1,8 @@
 #include "zvblockwidget.h"
 
 #include "blockpalette.h"
-#include "canvasservices.h"
+#include "canvasshell.h"
+#include "scriptspane.h"
 #include "commandlist.h"
 #include "commonhelper.h"
 #include "language.h"
@@ -147,9 +148,8 @@ void ZVBlockWidget::btnClicked()
     if (index == m_currentIndex) {
         BlockPalette *palette = BlockPalette::instance();
         if (palette && palette->isVisible()) {
-            if (const auto &show = CanvasServices::instance().showBlockPalette)
-                show(false);
-            else
+            ScriptsPane *canvas = palette->canvas();
+            if (!canvas || !canvas->canvasShell().showBlockPalette(false))
                 palette->hide();
             uncheckAll();
             return;

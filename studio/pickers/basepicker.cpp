@@ -38,12 +38,15 @@ void BasePicker::activateItem(QObject *)
 {
 }
 
-void BasePicker::build(const QString &p_title, const QPointF &p_argScenePos, qreal p_argWidth, qreal p_blockHeight)
+void BasePicker::build(const QString &p_title, const QPointF &p_argScenePos, qreal p_argWidth, qreal p_blockHeight,
+                       QGraphicsView *p_canvas)
 {
     buildHiddenParts(p_title);
     setupContent();
     setPos(p_argScenePos.x() + p_argWidth, p_argScenePos.y() + p_blockHeight);
-    clampIntoView(this, 10, 10, nullptr);
+    // Not in the canvas scene yet: the view is the argument's.
+    if (p_canvas)
+        clampIntoView(this, 10, 10, p_canvas);
 }
 
 void BasePicker::placeItem(QGraphicsItem *p_item, int p_index, const QSizeF &p_itemSize) const

@@ -10,6 +10,7 @@
 class ButtonItem;
 class QGraphicsRectItem;
 class QGraphicsSimpleTextItem;
+class QGraphicsView;
 class QScrollBar;
 class QTimer;
 
@@ -28,8 +29,10 @@ public:
     virtual void activateItem(QObject *p_item);
 
     // Builds the hidden title parts with p_title, then the content, then places
-    // the picker right of and below the argument at p_argScenePos.
-    void build(const QString &p_title, const QPointF &p_argScenePos, qreal p_argWidth, qreal p_blockHeight);
+    // the picker right of and below the argument at p_argScenePos, inside the view
+    // of the argument's canvas.
+    void build(const QString &p_title, const QPointF &p_argScenePos, qreal p_argWidth, qreal p_blockHeight,
+               QGraphicsView *p_canvas);
     // Places each item of the list in reading order inside the content.
     void placeItem(QGraphicsItem *p_item, int p_index, const QSizeF &p_itemSize) const;
 

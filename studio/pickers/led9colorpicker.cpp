@@ -6,6 +6,7 @@
 #include "commonhelper.h"
 #include "openpickerlist.h"
 #include "scenehelpers.h"
+#include "scriptcanvashooks.h"
 #include "zvblockbase.h"
 
 #include <QGraphicsProxyWidget>
@@ -95,7 +96,9 @@ void placePopupUnder(QGraphicsItem *p_picker, ZVBlockBase *p_block, BlockArgBase
         return;
     p_picker->setPos(p_argument->mapToScene(QPointF(p_argument->boundingRect().width(),
                                                     p_block->boundingRect().height())));
-    clampIntoView(p_picker, 10, 10, nullptr);
+    // Not in the canvas scene yet: the view is the argument's.
+    if (QGraphicsView *canvas = ScriptCanvasHooks::viewOf(p_argument))
+        clampIntoView(p_picker, 10, 10, canvas);
 }
 
 } // namespace color_picker

@@ -70,7 +70,7 @@ void LedEmotionItem::stopAnimation()
 // building stops every item the pointer is not over.
 void LedEmotionItem::onAnimationTick()
 {
-    QGraphicsView *view = ScriptCanvasHooks::currentView();
+    QGraphicsView *view = ScriptCanvasHooks::viewOf(this);
     const QPointF at = view ? mapFromScene(view->mapToScene(view->mapFromGlobal(QCursor::pos()))) : QPointF(-1, -1);
     if (!boundingRect().contains(at)) {
         stopAnimation();

@@ -4,6 +4,7 @@
 #include "ledemotionitem.h"
 #include "ledtables.h"
 #include "openpickerlist.h"
+#include "scriptcanvashooks.h"
 #include "zvblockbase.h"
 
 #include <QDebug>
@@ -33,7 +34,7 @@ LedEmotionPicker *LedEmotionPicker::open(ZVBlockBase *p_block, BlockArgBase *p_a
         return nullptr;
     auto *picker = new LedEmotionPicker(p_block, p_argument);
     picker->build(tr("表情选择"), p_argument->scenePos(), p_argument->boundingRect().width(),
-                  p_block->boundingRect().height());
+                  p_block->boundingRect().height(), ScriptCanvasHooks::viewOf(p_argument));
     openList().append(picker);
     return picker;
 }

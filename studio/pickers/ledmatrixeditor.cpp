@@ -74,10 +74,11 @@ void LedMatrixEditor::run(BlockArgBase *p_argument)
 void LedMatrixEditor::onComfirmBtnClicked()
 {
     const QString text = m_canvas->m_drawer->toText();
-    EditCommandFactory::push([&](EditCommandFactory &p_factory) {
+    const ZVBlockBase *block = m_blockId.isEmpty() ? nullptr : ZVBlockBase::blockById(m_blockId);
+    ScriptCanvasHooks::push(block, [&](EditCommandFactory &p_factory) {
         return p_factory.argEdit(m_blockId, m_argIndex, text, m_oldValue);
     });
-    if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::current())
+    if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::of(block))
         canvas->notifyScriptsChanged();
     accept();
 }

@@ -5,6 +5,7 @@
 #include "ledtables.h"
 #include "openpickerlist.h"
 #include "scenehelpers.h"
+#include "scriptcanvashooks.h"
 #include "zvblockbase.h"
 
 #include <QGraphicsSceneMouseEvent>
@@ -39,7 +40,7 @@ LedSymbolPicker *LedSymbolPicker::open(ZVBlockBase *p_block, BlockArgBase *p_arg
         initLedSymbols();
     auto *picker = new LedSymbolPicker(p_block, p_argument);
     picker->build(tr("符号选择"), p_argument->scenePos(), p_argument->boundingRect().width(),
-                  p_block->boundingRect().height());
+                  p_block->boundingRect().height(), ScriptCanvasHooks::viewOf(p_argument));
     openList().append(picker);
     return picker;
 }

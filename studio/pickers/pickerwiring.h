@@ -1,7 +1,15 @@
 #pragma once
 
-// Fills the item and canvas service slots of the LED matrix editor, the pickers
-// and the LED tables; called once at start-up.
-void installPickers();
-// The canvas's part alone, for whoever reset the canvas services.
-void installPickerCanvasServices();
+#include "canvaspickers.h"
+
+// The colour and LED pickers as a canvas opens and closes them; whoever builds the
+// canvas gives it one.
+class PickerWiring : public CanvasPickers
+{
+public:
+    void open(ScriptCanvasHooks::Picker p_picker, BlockArgBase *p_slot) override;
+    void closeEmotionPickers() override;
+    void closeSymbolPickers() override;
+    void closeOnRelease(const QPointF &p_scenePos) override;
+    void closeAll() override;
+};

@@ -2,6 +2,7 @@
 
 #include "blockargbase.h"
 #include "editcommandfactory.h"
+#include "scriptcanvashooks.h"
 #include "zvblockbase.h"
 
 PickTarget::PickTarget(ZVBlockBase *p_block, BlockArgBase *p_argument)
@@ -26,6 +27,6 @@ bool PickTarget::pick(const QString &p_value) const
     if (!arg)
         return false;
     const QString old = arg->value().toString();
-    return EditCommandFactory::push(
-        [&](EditCommandFactory &p_factory) { return p_factory.argEdit(m_blockId, m_argIndex, p_value, old); });
+    return ScriptCanvasHooks::push(
+        arg, [&](EditCommandFactory &p_factory) { return p_factory.argEdit(m_blockId, m_argIndex, p_value, old); });
 }

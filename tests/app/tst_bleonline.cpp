@@ -7,7 +7,7 @@
 #include "bluetoothinstance.h"
 #include "bluetoothwinrt.h"
 #include "btlistwidget.h"
-#include "canvasservices.h"
+#include "canvasshell.h"
 #include "commandlist.h"
 #include "commonhelper.h"
 #include "mainwindow.h"
@@ -134,9 +134,27 @@ class TestBleOnline : public QObject
 
     void startRun()
     {
-        CanvasServices::instance().showCritical = [](const QString &, const QString &p_text) {
-            qWarning() << "project not loaded:" << p_text;
+        // The window's own shell but for the message box of a refused project.
+        struct Shell : CanvasShell
+        {
+            bool showBlockPalette(bool p_visible) override { return window->showBlockPalette(p_visible); }
+            QWidget *dialogParent() override { return window->dialogParent(); }
+            void showToast(const QString &p_text) override { window->showToast(p_text); }
+            void showCritical(const QString &, const QString &p_text) override
+            {
+                qWarning() << "project not loaded:" << p_text;
+            }
+            QString generateCCode(const Program &p_program, const QVector<ProgramVariable> &p_variables) override
+            {
+                return window->generateCCode(p_program, p_variables);
+            }
+            CanvasShell *window = nullptr;
         };
+        static Shell shell;
+        if (&m_window->canvas()->canvasShell() != &shell) {
+            shell.window = &m_window->canvas()->canvasShell();
+            m_window->canvas()->setCanvasShell(&shell);
+        }
         QVERIFY(m_window->canvas()->loadProject(sensorLoop()));
         m_longestGap = 0;
         m_sinceBeat.start();

@@ -6,7 +6,11 @@
 #include "argvalidator.h"
 #include "blockcatalog.h"
 #include "blockjson.h"
-#include "canvasservices.h"
+#include "canvaspalette.h"
+#include "canvasscene.h"
+#include "editcommandfactory.h"
+#include "scriptcanvashooks.h"
+#include "canvasshell.h"
 #include "config.h"
 #include "mainthreadstack.h"
 #include "scriptspane.h"
@@ -23,6 +27,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 
 // Start-up as main() does it for the canvas: texts, rules, catalogue, links, factory.
 inline void initCanvasForTest()
@@ -92,29 +97,70 @@ inline QString programState(ScriptsPane *p_pane)
     return compact(QJsonObject{{QStringLiteral("Scripts"), scripts}, {QStringLiteral("comments"), comments}});
 }
 
-// A shown canvas with its services in test form.
-struct CanvasFixture
+// Stands between the items of a canvas and the canvas, handing the menus they ask for
+// to onMenu; everything else goes on to the canvas. Lasts until the canvas changes scene.
+struct MenuSpy : ScriptCanvasHooks
 {
+    explicit MenuSpy(ScriptsPane *p_pane) : pane(p_pane), scene(qobject_cast<CanvasScene *>(p_pane->scene()))
+    {
+        scene->setCanvas(this);
+    }
+    ~MenuSpy() override
+    {
+        if (scene)
+            scene->setCanvas(&pane->hooks());
+    }
+
+    QGraphicsView *canvasView() override { return pane->hooks().canvasView(); }
+    EditCommandFactory &editCommands() override { return pane->hooks().editCommands(); }
+    void pushCommand(QUndoCommand *p_command) override { pane->hooks().pushCommand(p_command); }
+    void undo() override { pane->hooks().undo(); }
+    void redo() override { pane->hooks().redo(); }
+    void showToolTip(const QPoint &p_at, const QString &p_text) override { pane->hooks().showToolTip(p_at, p_text); }
+    void notifyScriptsChanged() override { pane->hooks().notifyScriptsChanged(); }
+    void attachItem(QGraphicsItem *p_item) override { pane->hooks().attachItem(p_item); }
+    void updateComments() override { pane->hooks().updateComments(); }
+    void markGestureConsumed() override { pane->hooks().markGestureConsumed(); }
+    void showBlockMenu(const QPointF &p_pos, ZVBlockBase *p_block, BlockArgBase *p_arg, const QString &p_menu,
+                       QGraphicsView *p_view) override
+    {
+        if (onMenu)
+            onMenu(p_pos, p_block, p_arg, p_menu, p_view);
+    }
+    void focusNext(BlockArgBase *p_arg) override { pane->hooks().focusNext(p_arg); }
+    void focusPrevious(BlockArgBase *p_arg) override { pane->hooks().focusPrevious(p_arg); }
+    void openPicker(Picker p_picker, BlockArgBase *p_slot) override { pane->hooks().openPicker(p_picker, p_slot); }
+    const SlotValueSource &slotValues() override { return pane->hooks().slotValues(); }
+
+    std::function<void(const QPointF &, ZVBlockBase *, BlockArgBase *, const QString &, QGraphicsView *)> onMenu;
+    ScriptsPane *pane;
+    QPointer<CanvasScene> scene;
+};
+
+// A shown canvas with its window and palette in test form.
+struct CanvasFixture : CanvasShell, CanvasPalette
+{
+    void showCritical(const QString &p_title, const QString &p_text) override
+    {
+        criticals << p_title + QLatin1Char('|') + p_text;
+    }
+    void showToast(const QString &p_text) override { toasts << p_text; }
+    bool hasDragImage() const override { return true; }
+    QRect paletteGlobalRect() override { return QRect(0, 0, 50, 50); }
+    QRect dragImageGlobalRect() override { return dragImage; }
+    bool isSubtaskHat(const ZVBlockBase *p_block) override { return subtaskHat && subtaskHat(p_block); }
+
     CanvasFixture()
     {
-        CanvasServices &services = CanvasServices::instance();
-        services.showCritical = [this](const QString &p_title, const QString &p_text) {
-            criticals << p_title + QLatin1Char('|') + p_text;
-        };
         Config::clear();
-        services.showToast = [this](const QString &p_text) { toasts << p_text; };
-        services.paletteGlobalRect = [] { return QRect(0, 0, 50, 50); };
-        services.dragImageGlobalRect = [this] { return dragImage; };
         pane = new ScriptsPane();
+        pane->setCanvasShell(this);
+        pane->setCanvasPalette(this);
         pane->resize(1600, 1000);
         pane->show();
         QCursor::setPos(pane->mapToGlobal(QPoint(800, 500)));
     }
-    ~CanvasFixture()
-    {
-        delete pane;
-        CanvasServices::instance() = CanvasServices();
-    }
+    ~CanvasFixture() override { delete pane; }
 
     QPoint viewPoint(const QPointF &p_scene) const { return pane->mapFromScene(p_scene); }
 
@@ -144,4 +190,6 @@ struct CanvasFixture
     QStringList criticals;
     QStringList toasts;
     QRect dragImage{5000, 5000, 10, 10};
+    // Which blocks the palette counts as the hats of parallel tasks; none when unset.
+    std::function<bool(const ZVBlockBase *)> subtaskHat;
 };

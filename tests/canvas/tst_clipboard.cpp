@@ -121,7 +121,7 @@ void TestClipboard::blockMenuEntries()
     CanvasFixture f;
     QVERIFY(f.pane->loadProject(program()));
     if (clipboard)
-        BlockMenus::copyBlocks(byId(2));
+        BlockMenus::copyBlocks(f.pane, byId(2));
     else
         ClipBoard::instance()->setData(QStringLiteral("text/plain"), QStringLiteral("x"));
     ZVBlockBase *block = nullptr;
@@ -131,7 +131,7 @@ void TestClipboard::blockMenuEntries()
         block = f.pane->startHat();
     else if (which == QLatin1String("procDef"))
         block = byId(9);
-    QCOMPARE(BlockMenus::blockMenuKeys(block), keys);
+    QCOMPARE(BlockMenus::blockMenuKeys(f.pane, block), keys);
 }
 
 void TestClipboard::copyPasteDuplicatesWithComments()
@@ -143,7 +143,7 @@ void TestClipboard::copyPasteDuplicatesWithComments()
     const int history = f.pane->undoStack()->count();
 
     QCursor::setPos(f.pane->viewport()->mapToGlobal(f.viewPoint(QPointF(300, 500))));
-    BlockMenus menus(byId(2), nullptr, f.pane);
+    BlockMenus menus(f.pane, byId(2), nullptr, f.pane);
     menus.onBlockMenuChoice(QStringLiteral("k_copy_paste"));
     QCOMPARE(f.pane->undoStack()->count(), history + 1);
 
@@ -276,9 +276,7 @@ void TestClipboard::menuOfClickedBlock()
         projectDocument(QJsonArray{QJsonArray{600, 100, definition}, QJsonArray{300, 500, task}})));
     ClipBoard::instance()->setData(QStringLiteral("text/plain"), QStringLiteral("x"));
     // As the palette's task rules answer it in the studio.
-    CanvasServices::instance().isSubtaskHat = [](const ZVBlockBase *p_block) {
-        return TaskRules::isTaskHat(p_block->opcode());
-    };
+    f.subtaskHat = [](const ZVBlockBase *p_block) { return TaskRules::isTaskHat(p_block->opcode()); };
     ZVBlockBase *prototype = nullptr;
     for (QGraphicsItem *child : byId(9)->childItems())
         if (auto *block = dynamic_cast<ZVBlockBase *>(child))
@@ -409,7 +407,7 @@ void TestClipboard::menuOfABlockUndoneAway()
     ClipBoard::instance()->setData(projectMimeType,
                                    QString::fromUtf8(projectDocument(one(QJsonArray{
                                        0, 0, one(QJsonArray{"action_sound_so", testId(5), "k_hello", "k_hi"})}))));
-    QVERIFY(BlockMenus::pasteBlocks(QPointF(400, 600)));
+    QVERIFY(BlockMenus::pasteBlocks(f.pane, QPointF(400, 600)));
     ZVBlockBase *pasted = nullptr;
     for (ZVBlockBase *top : f.pane->scripts())
         if (top->opcode() == QLatin1String("action_sound_so"))
@@ -475,7 +473,7 @@ void TestClipboard::pastedDocuments()
     const QList<ZVBlockBase *> before = f.pane->scripts();
     const int comments = f.pane->comments().size();
     ClipBoard::instance()->setData(projectMimeType, document);
-    QVERIFY(BlockMenus::pasteBlocks(QPointF(400, 700)));
+    QVERIFY(BlockMenus::pasteBlocks(f.pane, QPointF(400, 700)));
     ZVBlockBase *pasted = nullptr;
     for (ZVBlockBase *top : f.pane->scripts())
         if (!before.contains(top))
@@ -522,7 +520,7 @@ void TestClipboard::refusedClipboard()
     const QString before = programState(f.pane);
     ClipBoard::instance()->setData(projectMimeType, text);
     QString shown;
-    QVERIFY(!BlockMenus::pasteBlocks(QPointF(300, 300), &shown));
+    QVERIFY(!BlockMenus::pasteBlocks(f.pane, QPointF(300, 300), &shown));
     QCOMPARE(shown, message);
     QCOMPARE(f.toasts, QStringList{message});
     QCOMPARE(programState(f.pane), before);
@@ -559,11 +557,11 @@ void TestClipboard::menuDeleteIsOneUndoableStep()
         QVERIFY2(byId(i), qPrintable(QString::number(i)));
     f.pane->addComment(byId(5), 0, 0);
     // An earlier step that names a block the delete takes with it.
-    f.pane->undoStack()->push(new BlockArgEditCommand(testId(5), 0, QStringLiteral("7"), QStringLiteral("3")));
+    f.pane->undoStack()->push(new BlockArgEditCommand(f.pane, testId(5), 0, QStringLiteral("7"), QStringLiteral("3")));
     const QString before = programState(f.pane);
     const int history = f.pane->undoStack()->count();
 
-    BlockMenus menus(byId(deleted), nullptr, f.pane);
+    BlockMenus menus(f.pane, byId(deleted), nullptr, f.pane);
     menus.onBlockMenuChoice(QStringLiteral("k_delete"));
     QTRY_VERIFY(!byId(deleted));
     for (int i = 1; i <= 6; ++i)

@@ -4,7 +4,7 @@
 #include "blockmenus.h"
 #include "eventhandle.h"
 #include "focusmanager.h"
-#include "itemservices.h"
+#include "canvaspickers.h"
 #include "minimap.h"
 #include "zoombuttons.h"
 
@@ -203,8 +203,8 @@ void TestGestures::dragsUndoAllRedoAll()
     f.pane->refreshItemLists();
     QCOMPARE(f.pane->comments().size(), 0);
     step("paste a copy", [&] {
-        BlockMenus::copyBlocks(byId(H));
-        QVERIFY(BlockMenus::pasteBlocks(QPointF(1200, 300)));
+        BlockMenus::copyBlocks(f.pane, byId(H));
+        QVERIFY(BlockMenus::pasteBlocks(f.pane, QPointF(1200, 300)));
     });
 
     const int steps = names.size();
@@ -367,7 +367,7 @@ void TestGestures::focusChainOrder()
     CanvasFixture f;
     QVERIFY(f.pane->loadProject(startProgram()));
     FocusManager *focus = FocusManager::instance();
-    focus->rebuild();
+    focus->rebuild(f.pane);
     const QList<BlockArgBase *> chain = focus->chain();
     const int w1 = chain.indexOf(byId(W1)->argAt(0));
     const int f1 = chain.indexOf(byId(F1)->argAt(0));
@@ -416,9 +416,9 @@ void TestGestures::clicksAndMenus()
     f.pane->attachItem(op);
     op->setPos(1200, 300);
     QStringList menus;
-    const auto saved = ItemServices::instance().showBlockMenu;
-    ItemServices::instance().showBlockMenu = [&](const QPointF &, ZVBlockBase *p_block, BlockArgBase *p_arg,
-                                                 const QString &p_menu, QGraphicsView *) {
+    MenuSpy spy(f.pane);
+    spy.onMenu = [&](const QPointF &, ZVBlockBase *p_block, BlockArgBase *p_arg, const QString &p_menu,
+                     QGraphicsView *) {
         const QString block = !p_block ? QStringLiteral("none") : p_block == op ? QStringLiteral("op")
                                                                                  : QStringLiteral("W5");
         menus << QStringLiteral("%1 block=%2 arg=%3")
@@ -443,7 +443,6 @@ void TestGestures::clicksAndMenus()
         f.release(slot + QPointF(31, 31));
         QVERIFY((op->pos() - QPointF(1230, 330)).manhattanLength() <= 2);
     }
-    ItemServices::instance().showBlockMenu = saved;
     QCOMPARE(menus, expected.isEmpty() ? QStringList() : QStringList{expected});
 }
 
@@ -691,7 +690,13 @@ void TestGestures::popupsCloseByThePressPoint()
     CanvasFixture f;
     QVERIFY(f.pane->loadProject(startProgram()));
     QList<QPointF> points;
-    CanvasServices::instance().closePickersOnRelease = [&points](const QPointF &p_at) { points << p_at; };
+    struct : CanvasPickers
+    {
+        void closeOnRelease(const QPointF &p_at) override { points->append(p_at); }
+        QList<QPointF> *points = nullptr;
+    } pickers;
+    pickers.points = &points;
+    f.pane->setCanvasPickers(&pickers);
     const QPointF pressAt(900, 700);
     f.press(pressAt);
     const QPointF pressScene = f.pane->pressScenePos();
@@ -819,7 +824,7 @@ void TestGestures::tabWrapsAroundTheChain()
     CanvasFixture f;
     QVERIFY(f.pane->loadProject(startProgram()));
     FocusManager *focus = FocusManager::instance();
-    focus->rebuild();
+    focus->rebuild(f.pane);
     const QList<BlockArgBase *> chain = focus->chain();
     QVERIFY(chain.size() > 2);
     // The slot whose text field has the scene's focus.
@@ -830,22 +835,22 @@ void TestGestures::tabWrapsAroundTheChain()
         return item;
     };
     auto slotAt = [&](int p_index) { return static_cast<QGraphicsItem *>(chain.at(p_index)); };
-    focus->nextFocusN(chain.last());
+    focus->nextFocusN(f.pane, chain.last());
     QCOMPARE(focusedSlot(), slotAt(0));
-    focus->prevFocusN(chain.first());
+    focus->prevFocusN(f.pane, chain.first());
     QCOMPARE(focusedSlot(), slotAt(chain.size() - 1));
-    focus->nextFocusN(chain.at(0));
+    focus->nextFocusN(f.pane, chain.at(0));
     QCOMPARE(focusedSlot(), slotAt(1));
-    focus->prevFocusN(chain.at(1));
+    focus->prevFocusN(f.pane, chain.at(1));
     QCOMPARE(focusedSlot(), slotAt(0));
     // From a block rather than a slot nothing moves.
-    focus->nextFocusN(byId(W1));
+    focus->nextFocusN(f.pane, byId(W1));
     QCOMPARE(focusedSlot(), slotAt(0));
 
     // The keys of a text field being edited walk the same chain.
     f.pane->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.pane));
-    focus->nextFocusN(chain.at(chain.size() - 2));
+    focus->nextFocusN(f.pane, chain.at(chain.size() - 2));
     QCOMPARE(focusedSlot(), slotAt(chain.size() - 1));
     QTest::keyClick(f.pane, Qt::Key_Tab);
     QCOMPARE(focusedSlot(), slotAt(0));
@@ -858,9 +863,8 @@ void TestGestures::longPressOpensTheBlockMenu()
     CanvasFixture f;
     QVERIFY(f.pane->loadProject(startProgram()));
     QStringList menus;
-    const auto saved = ItemServices::instance().showBlockMenu;
-    ItemServices::instance().showBlockMenu = [&](const QPointF &, ZVBlockBase *p_block, BlockArgBase *,
-                                                 const QString &p_menu, QGraphicsView *) {
+    MenuSpy spy(f.pane);
+    spy.onMenu = [&](const QPointF &, ZVBlockBase *p_block, BlockArgBase *, const QString &p_menu, QGraphicsView *) {
         menus << p_menu + (p_block == byId(W5) ? QStringLiteral(" W5") : QStringLiteral(" other"));
     };
     const QPointF grip = byId(W5)->scenePos() + QPointF(4, 4);
@@ -871,7 +875,6 @@ void TestGestures::longPressOpensTheBlockMenu()
     QTRY_COMPARE_WITH_TIMEOUT(menus.size(), 1, 3000);
     QCOMPARE(menus, QStringList{QStringLiteral("copypaste W5")});
     f.release(grip);
-    ItemServices::instance().showBlockMenu = saved;
     QCOMPARE(menus.size(), 1);
     QCursor::setPos(f.pane->mapToGlobal(QPoint(800, 500)));
 }

@@ -322,7 +322,7 @@ private slots:
         QVERIFY(!f.debug->contains(gone));
 
         // Deleted and brought back by undo: a new item under the same id takes the values.
-        f.pane()->undoStack()->push(new BlockDeleteCommand(testId(1), QString()));
+        f.pane()->undoStack()->push(new BlockDeleteCommand(f.pane(), testId(1), QString()));
         QVERIFY(!blockWithId(2));
         post(new online::ShowValueEvent(online::kShowValueEvent, std::make_tuple(debuggerId, QStringLiteral("8.00"))));
         QVERIFY(f.debug->rowOrder().isEmpty());

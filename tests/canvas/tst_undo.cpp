@@ -85,9 +85,9 @@ void TestUndo::textEditsMerge()
     CanvasFixture f;
     QVERIFY(f.pane->loadProject(twoStacks()));
     QUndoStack *stack = f.pane->undoStack();
-    stack->push(new BlockArgTextEditCommand(testId(1), 0, QStringLiteral("14"), 2, QStringLiteral("1"), 1));
-    stack->push(new BlockArgTextEditCommand(testId(1), 0, QStringLiteral("145"), 3, QStringLiteral("14"), 2));
-    stack->push(new BlockArgTextEditCommand(testId(secondBlock), secondArg, QStringLiteral("9"), 1,
+    stack->push(new BlockArgTextEditCommand(f.pane, testId(1), 0, QStringLiteral("14"), 2, QStringLiteral("1"), 1));
+    stack->push(new BlockArgTextEditCommand(f.pane, testId(1), 0, QStringLiteral("145"), 3, QStringLiteral("14"), 2));
+    stack->push(new BlockArgTextEditCommand(f.pane, testId(secondBlock), secondArg, QStringLiteral("9"), 1,
                                             argText(secondBlock, secondArg), 1));
     QCOMPARE(stack->count(), steps);
     while (stack->canUndo())
@@ -99,23 +99,23 @@ void TestUndo::textEditsMerge()
 void TestUndo::commentAndCodeEditsNeverMerge()
 {
     QUndoStack stack;
-    stack.push(new CommentEditCommand(QStringLiteral("c1"), QString(), 0, QStringLiteral("a"), 1));
-    stack.push(new CommentEditCommand(QStringLiteral("c1"), QStringLiteral("a"), 1, QStringLiteral("ab"), 2));
+    stack.push(new CommentEditCommand(nullptr, QStringLiteral("c1"), QString(), 0, QStringLiteral("a"), 1));
+    stack.push(new CommentEditCommand(nullptr, QStringLiteral("c1"), QStringLiteral("a"), 1, QStringLiteral("ab"), 2));
     QCOMPARE(stack.count(), 1);
-    stack.push(new CCodeEditCommand(QStringLiteral("c1"), QString(), 0, QStringLiteral("x"), 1));
+    stack.push(new CCodeEditCommand(nullptr, QStringLiteral("c1"), QString(), 0, QStringLiteral("x"), 1));
     QCOMPARE(stack.count(), 2);
-    stack.push(new CCodeEditCommand(QStringLiteral("c1"), QStringLiteral("x"), 1, QStringLiteral("xy"), 2));
+    stack.push(new CCodeEditCommand(nullptr, QStringLiteral("c1"), QStringLiteral("x"), 1, QStringLiteral("xy"), 2));
     QCOMPARE(stack.count(), 2);
-    stack.push(new CommentEditCommand(QStringLiteral("c2"), QString(), 0, QStringLiteral("q"), 1));
+    stack.push(new CommentEditCommand(nullptr, QStringLiteral("c2"), QString(), 0, QStringLiteral("q"), 1));
     QCOMPARE(stack.count(), 3);
 }
 
 void TestUndo::groupJson()
 {
-    UndoCommandGroup group;
-    new BlockCreateCommand(QStringLiteral("b1"), nullptr, &group);
+    UndoCommandGroup group(nullptr);
+    new BlockCreateCommand(nullptr, QStringLiteral("b1"), nullptr, &group);
     new BlockMoveCommand(QStringLiteral("b1"), 1, 2, 30, 40, &group);
-    new BlockInsertCommand(QStringLiteral("b1"), QStringLiteral("t1"), QString(), -1, QStringLiteral("n1"),
+    new BlockInsertCommand(nullptr, QStringLiteral("b1"), QStringLiteral("t1"), QString(), -1, QStringLiteral("n1"),
                            QString(), 0, QString(), -1, -1, &group);
     QJsonObject object;
     group.toJson(object);
@@ -150,7 +150,7 @@ void TestUndo::reporterIndexOutOfRange()
     ZVBlockBase *reporter = ZVBlock::createByOpcode(QStringLiteral("+"));
     f.pane->attachItem(reporter);
     const QList<QGraphicsItem *> before = byId(1)->args();
-    putReporterInSlot(reporter, byId(1), index);
+    putReporterInSlot(f.pane, reporter, byId(1), index);
     QCOMPARE(byId(1)->args(), before);
     QCOMPARE(reporter->parentItem(), static_cast<QGraphicsItem *>(f.pane->scriptRoot()));
 }
@@ -177,12 +177,12 @@ void TestUndo::orphanedCommentStaysOnCanvas()
     const QPoint origin = comment->originPos();
 
     if (deleteCommand) {
-        f.pane->undoStack()->push(new CommentDeleteCommand(comment));
+        f.pane->undoStack()->push(new CommentDeleteCommand(f.pane, comment));
     } else {
         comment->detachFromBlock();
         f.pane->attachItem(comment);
         comment->setPos(700, 600);
-        f.pane->undoStack()->push(new CommentMoveCommand(comment, 700, 600));
+        f.pane->undoStack()->push(new CommentMoveCommand(f.pane, comment, 700, 600));
     }
     delete byId(3);
     f.pane->undoStack()->undo();
@@ -203,7 +203,7 @@ void TestUndo::createUndoRedoKeepsIds()
     ZVBlockBase *top = blockStackFromJsonText(
         QStringLiteral("[[\"controlWait\",\"%1\",\"7\"],[\"controlWait\",\"%2\",\"8\"]]").arg(testId(40), testId(41)));
     QVERIFY(top);
-    f.pane->undoStack()->push(new BlockCreateCommand(top->id(), top));
+    f.pane->undoStack()->push(new BlockCreateCommand(f.pane, top->id(), top));
     QCOMPARE(byId(40)->scene(), f.pane->scene());
     f.pane->undoStack()->undo();
     QVERIFY(!byId(40) && !byId(41));
@@ -218,7 +218,7 @@ void TestUndo::groupRefreshesOnceAfterTheStep()
     CanvasFixture f;
     QVERIFY(f.pane->loadProject(twoStacks()));
     QSignalSpy spy(f.pane, &ScriptsPane::generateCode);
-    auto *group = new UndoCommandGroup();
+    auto *group = new UndoCommandGroup(f.pane);
     new BlockMoveCommand(testId(3), 500, 100, 520, 140, group);
     new BlockMoveCommand(testId(1), 100, 100, 90, 90, group);
     f.pane->undoStack()->push(group);
@@ -287,7 +287,7 @@ void TestUndo::undoKeyInASlotMayTakeItsBlock()
     CanvasFixture f;
     ZVBlockBase *top = blockStackFromJsonText(QStringLiteral("[[\"controlWait\",\"%1\",\"7\"]]").arg(testId(50)));
     QVERIFY(top);
-    f.pane->undoStack()->push(new BlockCreateCommand(top->id(), top));
+    f.pane->undoStack()->push(new BlockCreateCommand(f.pane, top->id(), top));
     BlockArgBase *slot = byId(50)->argAt(0);
     QVERIFY(slot);
     QSignalSpy heard(slot, &BlockArgBase::undo);

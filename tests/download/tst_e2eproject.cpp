@@ -6,7 +6,7 @@
 #include "blockcode.h"
 #include "blockjson.h"
 #include "buildfixture.h"
-#include "canvasservices.h"
+#include "canvasshell.h"
 #include "commandlist.h"
 #include "projectio.h"
 #include "scriptspane.h"
@@ -83,12 +83,17 @@ private slots:
         const QString path = dir.filePath("demo.zvj");
         QVERIFY(ProjectIO::zipProject(path, projectDocument(), "[]"));
 
-        QStringList criticals;
-        CanvasServices::instance().showCritical = [&](const QString &p_title, const QString &p_text) {
-            criticals << p_title + "|" + p_text;
-        };
-        CanvasServices::instance().showToast = [](const QString &) {};
+        struct Shell : CanvasShell
+        {
+            void showCritical(const QString &p_title, const QString &p_text) override
+            {
+                criticals << p_title + "|" + p_text;
+            }
+            QStringList criticals;
+        } shell;
+        QStringList &criticals = shell.criticals;
         ScriptsPane pane;
+        pane.setCanvasShell(&shell);
         pane.resize(1600, 1000);
         QByteArray program;
         QByteArray actions;
@@ -113,7 +118,6 @@ private slots:
         const QByteArray image = readFile(dialog.imagePath());
         QVERIFY(image.size() > 1024);
         QCOMPARE(sim.slotFile(0), image);
-        CanvasServices::instance() = CanvasServices();
     }
 };
 

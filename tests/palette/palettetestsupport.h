@@ -6,7 +6,7 @@
 #include "blockanimetion.h"
 #include "blockcatalog.h"
 #include "blockjson.h"
-#include "canvasservices.h"
+#include "canvasshell.h"
 #include "commandlist.h"
 #include "commonhelper.h"
 #include "config.h"
@@ -29,6 +29,8 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <memory>
+
 // Start-up as main() does it for the editor: the canvas's, then the palette lists.
 inline void initPaletteForTest()
 {
@@ -37,30 +39,29 @@ inline void initPaletteForTest()
     CommandList::instance()->setType(1);
 }
 
-// A shown canvas with the palette's services installed and no variables.
-struct PaletteFixture
+// A shown canvas with the palette's services and no variables.
+struct PaletteFixture : CanvasShell
 {
+    void showToast(const QString &p_text) override { toasts << p_text; }
+    void showCritical(const QString &, const QString &p_text) override { toasts << p_text; }
+
     PaletteFixture()
     {
-        CanvasServices::instance() = CanvasServices();
-        installPaletteServices();
-        CanvasServices::instance().showToast = [this](const QString &p_text) { toasts << p_text; };
-        CanvasServices::instance().showCritical = [this](const QString &, const QString &p_text) {
-            toasts << p_text;
-        };
         Variables::instance()->clear();
         window = new QWidget();
         window->resize(1400, 900);
         pane = new ScriptsPane(window);
+        services = std::make_unique<PaletteServices>(pane);
+        pane->setCanvasShell(this);
+        pane->setCanvasPalette(services.get());
         pane->setGeometry(0, 0, 1400, 900);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
-    ~PaletteFixture()
+    ~PaletteFixture() override
     {
         delete window;
         Variables::instance()->clear();
-        CanvasServices::instance() = CanvasServices();
     }
 
     // A block of the catalogue, on the canvas at a scene point.
@@ -101,6 +102,7 @@ struct PaletteFixture
 
     QWidget *window = nullptr;
     ScriptsPane *pane = nullptr;
+    std::unique_ptr<PaletteServices> services;
     QStringList toasts;
 };
 

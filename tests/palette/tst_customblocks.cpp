@@ -210,12 +210,13 @@ void TestCustomBlocks::editUpdatesDefinitionAndCalls()
                                                              {QStringLiteral("1")}, false);
     QVERIFY(definition);
     f.placeJson(withIds(R"([["main","@1"],["call","@2","jump %n","7"],["call","@3","other %n","7"]])"), QPointF(600, 50));
-    f.pane->undoStack()->push(new UndoCommandGroup());
+    f.pane->undoStack()->push(new UndoCommandGroup(f.pane));
     f.pane->setModified(false);
 
     Editor::setEditedBlock(byId(2));
     Editor editor(definition->spec(), definition->paramNames());
     editor.setTakenNames(f.pane->procedureNames());
+    editor.setCanvas(f.pane);
     editor.setEditMode(true);
     editor.show();
     editor.addOption(4);

@@ -184,8 +184,8 @@ void TestVariables::undoDeleteRestoresBlocks()
     const QString before = f.program();
 
     // The group the variable menu pushes.
-    auto *group = new UndoCommandGroup();
-    addVariableBlockRemovals(QStringLiteral("v"), group);
+    auto *group = new UndoCommandGroup(f.pane);
+    addVariableBlockRemovals(f.pane, QStringLiteral("v"), group);
     new VarDeleteCommand(f.pane->document(), QStringLiteral("v"), group);
     f.pane->undoStack()->push(group);
     QCOMPARE(Variables::instance()->variableNames(), QStringList{"w"});
@@ -248,7 +248,7 @@ void TestVariables::renameClearsUndoHistory()
     PaletteFixture f;
     QVERIFY(Variables::instance()->addVariable(QStringLiteral("a")));
     f.placeJson(withIds(R"([["setVar:to:","@1","a","5"]])"));
-    f.pane->undoStack()->push(new UndoCommandGroup());
+    f.pane->undoStack()->push(new UndoCommandGroup(f.pane));
     f.pane->setModified(false);
     MakeVariable dialog;
     dialog.setRenameName(QStringLiteral("a"));
@@ -269,12 +269,12 @@ void TestVariables::pasteThroughClipboardAddsVariables()
     QVERIFY(Variables::instance()->addVariable(QStringLiteral("speed")));
     ZVBlockBase *top = f.placeJson(
         withIds(R"([["setVar:to:","@1","speed","5"],["controlWait","@2",["readVariable","@3","speed"]]])"));
-    BlockMenus::copyBlocks(top);
+    BlockMenus::copyBlocks(f.pane, top);
     // Another project without the variable.
     f.pane->clear();
     Variables::instance()->clear();
     f.pane->undoStack()->clear();
-    QVERIFY(BlockMenus::pasteBlocks(QPointF(200, 200)));
+    QVERIFY(BlockMenus::pasteBlocks(f.pane, QPointF(200, 200)));
     QCOMPARE(Variables::instance()->variableNames(), QStringList{"speed"});
     QCOMPARE(f.pane->undoStack()->count(), 1);
     QVERIFY(f.program().contains(QStringLiteral("setVar:to:")));
@@ -306,7 +306,7 @@ void TestVariables::roundTripThroughSaveAndLoad()
 // The list is the open document's: with no canvas there is none to keep a name in.
 void TestVariables::withoutACanvasNothingIsKept()
 {
-    QVERIFY(!ScriptsPane::current());
+    QVERIFY(!Variables::instance()->canvas());
     QVERIFY(!Variables::instance()->addVariable(QStringLiteral("speed")));
     QVERIFY(Variables::instance()->variableNames().isEmpty());
     QString cleaned;

@@ -13,8 +13,16 @@ inline void initPickersForTest()
     initCanvasForTest();
     initLedEmoticons();
     initLedSymbols();
-    installPickers();
 }
+
+// A shown canvas with the studio's pickers.
+struct PickerFixture : CanvasFixture
+{
+    PickerFixture() { pane->setCanvasPickers(&pickers); }
+    ~PickerFixture() override { pane->setCanvasPickers(nullptr); }
+
+    PickerWiring pickers;
+};
 
 inline QJsonArray pickerBlock(const QString &p_opcode, int p_id, const QJsonArray &p_args)
 {

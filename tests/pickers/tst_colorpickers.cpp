@@ -39,7 +39,6 @@ class TestColorPickers : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { initPickersForTest(); }
-    void init() { installPickerCanvasServices(); }
     void fullColorPress_data();
     void fullColorPress();
     void fullColorMarksCurrentValue();
@@ -64,7 +63,7 @@ void TestColorPickers::fullColorPress()
     QFETCH(QPoint, fieldPoint);
     QFETCH(QString, value);
     QFETCH(QString, code);
-    CanvasFixture f;
+    PickerFixture f;
     QVERIFY(f.pane->loadProject(fullColorProgram(QStringLiteral("#00FF00"))));
     QUndoStack *stack = f.pane->undoStack();
     const int before = stack->count();
@@ -93,7 +92,7 @@ void TestColorPickers::fullColorPress()
 
 void TestColorPickers::fullColorMarksCurrentValue()
 {
-    CanvasFixture f;
+    PickerFixture f;
     QVERIFY(f.pane->loadProject(fullColorProgram(QStringLiteral("#FF0000"))));
     clickSlot(f, argOf(2, 1));
     ColorPicker *picker = onlyOpen(ColorPicker::openPickers());
@@ -135,7 +134,7 @@ void TestColorPickers::palettePick()
     QFETCH(int, button);
     QFETCH(QString, value);
     QFETCH(QString, code);
-    CanvasFixture f;
+    PickerFixture f;
     QVERIFY(f.pane->loadProject(oneBlockProgram(pickerBlock(opcode, 2, args))));
     const int before = f.pane->undoStack()->count();
     clickSlot(f, argOf(2, argIndex));
@@ -159,7 +158,7 @@ void TestColorPickers::palettePick()
 
 void TestColorPickers::clearBeforePaletteTimer()
 {
-    CanvasFixture f;
+    PickerFixture f;
     QVERIFY(f.pane->loadProject(
         oneBlockProgram(pickerBlock(QStringLiteral("action_light_9_color_pro"), 2, {"2", "#FFFFFF"}))));
     clickSlot(f, argOf(2, 1));

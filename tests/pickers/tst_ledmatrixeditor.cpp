@@ -66,7 +66,7 @@ private slots:
 
 void TestLedMatrixEditor::clickOkRecordsOneEdit()
 {
-    CanvasFixture f;
+    PickerFixture f;
     QVERIFY(f.pane->loadProject(customProgram(kDark)));
     QUndoStack *stack = f.pane->undoStack();
     const int before = stack->count();
@@ -95,7 +95,7 @@ void TestLedMatrixEditor::clickOkRecordsOneEdit()
 
 void TestLedMatrixEditor::cancelAfterPasteChangesNothing()
 {
-    CanvasFixture f;
+    PickerFixture f;
     QVERIFY(f.pane->loadProject(customProgram(QStringLiteral("0x3c,0x0,0x0,0x0,0x0,0x0,0x0,0x0"))));
     const int before = f.pane->undoStack()->count();
     QString pasted;
@@ -118,7 +118,7 @@ void TestLedMatrixEditor::cancelAfterPasteChangesNothing()
 // paste only while the clipboard holds an LED image.
 void TestLedMatrixEditor::copyPasteAcrossEditors()
 {
-    CanvasFixture f;
+    PickerFixture f;
     const QString cross = QStringLiteral("0x81,0x42,0x24,0x18,0x18,0x24,0x42,0x81");
     QVERIFY(f.pane->loadProject(oneBlockProgram(pickerBlock(QStringLiteral("action_led_custom_pro"), 2,
                                                             {cross, "2"}))));

@@ -24,6 +24,13 @@ QByteArray symbolProgram()
     return oneBlockProgram(pickerBlock(QStringLiteral("action_led_symbol_pro"), 2, {"1", "2"}));
 }
 
+// The emoticon block alone, near the bottom right of a 1600 x 1000 canvas.
+QByteArray emoticonInTheCorner()
+{
+    const QJsonArray stack{pickerBlock(QStringLiteral("action_led_emoticon_so"), 2, {"k_emoticon_eye", "1", "2"})};
+    return projectDocument(one(QJsonArray{1450, 900, stack}));
+}
+
 template <typename T>
 T *onlyOpen(const QList<QPointer<T>> &p_list)
 {
@@ -50,7 +57,6 @@ class TestLedPickers : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { initPickersForTest(); }
-    void init() { installPickerCanvasServices(); }
     void geometry_data();
     void geometry();
     void emoticonPickThroughClicks();
@@ -61,6 +67,7 @@ private slots:
     void secondSlotGetsItsOwnPicker();
     void goneTargetClosesWithoutEdit();
     void clearEmptiesLists();
+    void pickerStaysInsideTheView();
 };
 
 void TestLedPickers::geometry_data()
@@ -87,7 +94,7 @@ void TestLedPickers::geometry()
     QFETCH(QPointF, lastItem);
     QFETCH(int, scrollMax);
     QFETCH(QPointF, scrollBarAt);
-    CanvasFixture f;
+    PickerFixture f;
     QVERIFY(f.pane->loadProject(emoticon ? emoticonProgram() : symbolProgram()));
     clickSlot(f, argOf(2, 0));
     BasePicker *picker = emoticon ? static_cast<BasePicker *>(onlyOpen(LedEmotionPicker::openPickers()))
@@ -111,7 +118,7 @@ void TestLedPickers::geometry()
 
 void TestLedPickers::emoticonPickThroughClicks()
 {
-    CanvasFixture f;
+    PickerFixture f;
     QVERIFY(f.pane->loadProject(emoticonProgram()));
     QUndoStack *stack = f.pane->undoStack();
     const int before = stack->count();
@@ -137,7 +144,7 @@ void TestLedPickers::emoticonPickThroughClicks()
 // shows its still image (frame 4) again once the pointer leaves.
 void TestLedPickers::emoticonAnimatesUnderPointer()
 {
-    CanvasFixture f;
+    PickerFixture f;
     QVERIFY(f.pane->loadProject(emoticonProgram()));
     clickSlot(f, argOf(2, 0));
     LedEmotionPicker *picker = onlyOpen(LedEmotionPicker::openPickers());
@@ -176,7 +183,7 @@ void TestLedPickers::emoticonAnimatesUnderPointer()
 
 void TestLedPickers::symbolPickThroughClicks()
 {
-    CanvasFixture f;
+    PickerFixture f;
     QVERIFY(f.pane->loadProject(symbolProgram()));
     const int before = f.pane->undoStack()->count();
     clickSlot(f, argOf(2, 0));
@@ -200,7 +207,7 @@ void TestLedPickers::symbolPickThroughClicks()
 
 void TestLedPickers::scrolling()
 {
-    CanvasFixture f;
+    PickerFixture f;
     QVERIFY(f.pane->loadProject(emoticonProgram()));
     clickSlot(f, argOf(2, 0));
     LedEmotionPicker *picker = onlyOpen(LedEmotionPicker::openPickers());
@@ -238,7 +245,7 @@ void TestLedPickers::scrolling()
 // opens one for that slot, which then picks into that slot only.
 void TestLedPickers::secondSlotGetsItsOwnPicker()
 {
-    CanvasFixture f;
+    PickerFixture f;
     const QJsonArray first{pickerBlock(QStringLiteral("main"), 1, {}),
                            pickerBlock(QStringLiteral("action_led_symbol_pro"), 2, {"1", "2"})};
     const QJsonArray second = one(pickerBlock(QStringLiteral("action_led_symbol_pro"), 3, {"5", "2"}));
@@ -262,7 +269,7 @@ void TestLedPickers::secondSlotGetsItsOwnPicker()
 
 void TestLedPickers::releaseOutsideCloses()
 {
-    CanvasFixture f;
+    PickerFixture f;
     QVERIFY(f.pane->loadProject(emoticonProgram()));
     clickSlot(f, argOf(2, 0));
     QVERIFY(onlyOpen(LedEmotionPicker::openPickers()));
@@ -276,7 +283,7 @@ void TestLedPickers::releaseOutsideCloses()
 
 void TestLedPickers::goneTargetClosesWithoutEdit()
 {
-    CanvasFixture f;
+    PickerFixture f;
     QVERIFY(f.pane->loadProject(symbolProgram()));
     clickSlot(f, argOf(2, 0));
     QPointer<LedSymbolPicker> picker = onlyOpen(LedSymbolPicker::openPickers());
@@ -293,7 +300,7 @@ void TestLedPickers::goneTargetClosesWithoutEdit()
 
 void TestLedPickers::clearEmptiesLists()
 {
-    CanvasFixture f;
+    PickerFixture f;
     QVERIFY(f.pane->loadProject(emoticonProgram()));
     clickSlot(f, argOf(2, 0));
     QPointer<LedEmotionPicker> picker = onlyOpen(LedEmotionPicker::openPickers());
@@ -302,6 +309,25 @@ void TestLedPickers::clearEmptiesLists()
     QVERIFY(!picker);
     QVERIFY(LedEmotionPicker::openPickers().isEmpty());
     LedEmotionPicker::closeAll(); // nothing left to touch
+}
+
+// A picker opened by a slot near the view's edge is moved back inside it, 10 px from
+// the right and bottom edges: it is placed before it joins the canvas scene.
+void TestLedPickers::pickerStaysInsideTheView()
+{
+    PickerFixture f;
+    QVERIFY(f.pane->loadProject(emoticonInTheCorner()));
+    BlockArgBase *arg = argOf(2, 0);
+    QVERIFY(arg);
+    f.pane->ensureVisible(arg, 0, 0);
+    clickSlot(f, arg);
+    LedEmotionPicker *picker = onlyOpen(LedEmotionPicker::openPickers());
+    QVERIFY(picker);
+    const QPointF bottomRight = f.pane->mapToScene(QPoint(f.pane->width() - 10, f.pane->height() - 10));
+    const QRectF placed = picker->sceneBoundingRect();
+    QVERIFY2(placed.right() <= bottomRight.x() + 0.5 && placed.bottom() <= bottomRight.y() + 0.5,
+             qPrintable(QStringLiteral("picker at %1,%2 %3x%4")
+                            .arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height())));
 }
 
 QTEST_MAIN(TestLedPickers)

@@ -1,9 +1,10 @@
 #include "blockarg.h"
 
 #include "blockcatalog.h"
-#include "itemservices.h"
 #include "qgraphicstextfield.h"
 #include "scenehelpers.h"
+#include "slotvaluesource.h"
+#include "zvblockbase.h"
 #include "zvblockshape.h"
 #include "zvledshape.h"
 
@@ -136,8 +137,8 @@ void BlockArg::setValue(const QVariant &p_value, const QString &p_displayText)
                 || m_menuName == QLatin1String(BlockCatalog::kLedCustom)) {
                 led->setMatrices({p_displayText.isEmpty() ? p_value.toString() : p_displayText});
             } else if (m_menuName == QLatin1String(BlockCatalog::kLedEmoticon)) {
-                const auto &eyes = ItemServices::instance().ledEmoticonEyes;
-                const QStringList rows = eyes ? eyes(p_value.toString()) : QStringList();
+                const SlotValueSource &values = block() ? block()->slotValues() : SlotValueSource::builtIn();
+                const QStringList rows = values.ledEmoticonEyes(p_value.toString());
                 if (!rows.isEmpty())
                     led->setMatrices(rows);
             }

@@ -2,7 +2,6 @@
 
 #include "arglinkage.h"
 #include "argvalidator.h"
-#include "itemservices.h"
 #include "qgraphicstextfield.h"
 #include "scenehelpers.h"
 #include "scriptcanvashooks.h"
@@ -241,7 +240,7 @@ bool BlockArgBase::acceptsBlock(ZVBlockBase *p_block)
 
 void BlockArgBase::showError(const QString &p_text)
 {
-    ScriptCanvasHooks *canvas = ScriptCanvasHooks::current();
+    ScriptCanvasHooks *canvas = ScriptCanvasHooks::of(this);
     QGraphicsView *view = canvas ? canvas->canvasView() : nullptr;
     if (!view)
         return;
@@ -311,10 +310,13 @@ void BlockArgBase::onTextFieldFocusout(QGraphicsTextField *, bool p_in)
 
 void BlockArgBase::onTabKeyPress(bool p_shift)
 {
-    const ItemServices &services = ItemServices::instance();
-    const ItemServices::FocusMove &move = p_shift ? services.focusPrevious : services.focusNext;
-    if (move)
-        move(this);
+    ScriptCanvasHooks *canvas = ScriptCanvasHooks::of(this);
+    if (!canvas)
+        return;
+    if (p_shift)
+        canvas->focusPrevious(this);
+    else
+        canvas->focusNext(this);
 }
 
 void BlockArgBase::postFocusEvent()
@@ -324,7 +326,7 @@ void BlockArgBase::postFocusEvent()
 
 void BlockArgBase::openMenu()
 {
-    openBlockMenu(QPointF(0, 0), block(), this, m_menuName, ScriptCanvasHooks::currentView());
+    openBlockMenu(QPointF(0, 0), block(), this, m_menuName, ScriptCanvasHooks::viewOf(this));
 }
 
 void BlockArgBase::updateLayout()
@@ -375,7 +377,7 @@ void BlockArgBase::onTextFiledChanged()
         resizeEditOutline();
     }
     if (isInScriptsPane(this))
-        if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::current())
+        if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::of(this))
             canvas->notifyScriptsChanged();
 }
 
@@ -408,7 +410,7 @@ bool BlockArgBase::event(QEvent *p_event)
     const int type = p_event->type();
     if (type != FocusTextEvent && type != RestoreTextEvent)
         return QGraphicsObject::event(p_event);
-    QGraphicsView *view = ScriptCanvasHooks::currentView();
+    QGraphicsView *view = ScriptCanvasHooks::viewOf(this);
     if (type == FocusTextEvent) {
         if (view)
             view->setFocus(Qt::OtherFocusReason);

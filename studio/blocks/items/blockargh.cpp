@@ -1,7 +1,6 @@
 #include "blockargh.h"
 
 #include "blockcatalog.h"
-#include "itemservices.h"
 #include "qgraphicstextfield.h"
 #include "scenehelpers.h"
 #include "svgitem.h"

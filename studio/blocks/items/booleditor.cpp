@@ -3,6 +3,7 @@
 #include "blockargbase.h"
 #include "blockcatalog.h"
 #include "editcommandfactory.h"
+#include "scriptcanvashooks.h"
 #include "qgraphicstextfield.h"
 #include "scenehelpers.h"
 #include "svgitem.h"
@@ -159,7 +160,7 @@ void BoolEditor::choose(Item *p_item)
         return;
     const QString id = block->id();
     const int index = slot->argIndex();
-    EditCommandFactory::push([&](EditCommandFactory &f) { return f.argBoolEdit(id, index, newValue, oldValue); });
+    ScriptCanvasHooks::push(slot, [&](EditCommandFactory &f) { return f.argBoolEdit(id, index, newValue, oldValue); });
 }
 
 QRectF BoolEditor::boundingRect() const

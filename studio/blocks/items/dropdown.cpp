@@ -4,6 +4,7 @@
 #include "blockcatalog.h"
 #include "dropdownitem.h"
 #include "editcommandfactory.h"
+#include "scriptcanvashooks.h"
 #include "scenehelpers.h"
 #include "zvblockbase.h"
 #include "zvblockshapebase.h"
@@ -138,7 +139,7 @@ void Dropdown::selectCell(DropdownItem *p_cell)
         return;
     const QString id = block->id();
     const int index = slot->argIndex();
-    EditCommandFactory::push([&](EditCommandFactory &f) { return f.argEdit(id, index, newValue, oldValue); });
+    ScriptCanvasHooks::push(slot, [&](EditCommandFactory &f) { return f.argEdit(id, index, newValue, oldValue); });
 }
 
 QRectF Dropdown::boundingRect() const

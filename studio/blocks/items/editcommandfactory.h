@@ -4,13 +4,10 @@
 #include <QString>
 #include <QVariant>
 
-#include <functional>
-
 class QUndoCommand;
 
 // Makes the editing commands that items record on the canvas undo stack. The
-// editing-command module implements it and registers it at start-up; without a
-// factory or a canvas the items change nothing.
+// editing-command module implements it; each canvas hands the items its own.
 class EditCommandFactory
 {
 public:
@@ -28,11 +25,4 @@ public:
                                      const QSizeF &p_newSize) = 0;
     virtual QUndoCommand *commentEdit(const QString &p_commentId, const QString &p_oldText, int p_oldPos,
                                       const QString &p_newText, int p_newPos) = 0;
-
-    static void setInstance(EditCommandFactory *p_factory);
-    static EditCommandFactory *instance();
-
-    // Builds a command with the factory and pushes it onto the current canvas's
-    // undo stack; false when either is missing.
-    static bool push(const std::function<QUndoCommand *(EditCommandFactory &)> &p_make);
 };

@@ -108,7 +108,7 @@ void MenuItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *p_event)
     if (!m_enabled)
         return;
     QGraphicsObject::mouseReleaseEvent(p_event);
-    if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::current())
+    if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::of(this))
         canvas->markGestureConsumed();
     // Deletes this item with its menu: nothing may touch it afterwards.
     m_menu->selectKey(m_key);

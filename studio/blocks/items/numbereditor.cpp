@@ -2,6 +2,7 @@
 
 #include "blockargbase.h"
 #include "editcommandfactory.h"
+#include "scriptcanvashooks.h"
 #include "qgraphicstextfield.h"
 #include "scenehelpers.h"
 #include "svgitem.h"
@@ -193,5 +194,5 @@ void NumberEditor::pressKey(const QString &p_name, const QString &p_digit)
         return;
     const QString id = block->id();
     const int index = slot->argIndex();
-    EditCommandFactory::push([&](EditCommandFactory &f) { return f.argTextEdit(id, index, newText, -1, oldText, -1); });
+    ScriptCanvasHooks::push(slot, [&](EditCommandFactory &f) { return f.argTextEdit(id, index, newText, -1, oldText, -1); });
 }

@@ -80,7 +80,7 @@ void RawCode::onContentsTextChanged()
             emit textChanged(m_lastText, previousCursor, text, m_cursorPosition);
         m_lastText = text;
     }
-    if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::current())
+    if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::of(this))
         canvas->notifyScriptsChanged();
 }
 

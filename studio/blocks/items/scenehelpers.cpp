@@ -29,7 +29,7 @@ QList<QGraphicsItem *> sceneTopLevelItems(QGraphicsScene *p_scene)
 
 void clampIntoView(QGraphicsItem *p_item, int p_rightMargin, int p_bottomMargin, QGraphicsView *p_view)
 {
-    QGraphicsView *view = p_view ? p_view : ScriptCanvasHooks::currentView();
+    QGraphicsView *view = p_view ? p_view : ScriptCanvasHooks::viewOf(p_item);
     if (!p_item || !view)
         return;
     const QPointF topLeft = view->mapToScene(QPoint(5, 5));
@@ -45,7 +45,7 @@ bool isInScriptsPane(const QGraphicsItem *p_item)
 {
     if (!p_item || !p_item->scene())
         return false;
-    QGraphicsView *canvas = ScriptCanvasHooks::currentView();
+    QGraphicsView *canvas = ScriptCanvasHooks::viewOf(p_item);
     return canvas && p_item->scene()->views().contains(canvas);
 }
 
@@ -83,7 +83,7 @@ QPointF popupPosition(const QGraphicsItem *p_slot, const QGraphicsItem *p_popup)
     const qreal y0 = p.y() + h + 10;
 
     QPointF topLeft(-1e9, -1e9), bottomRight(1e9, 1e9);
-    if (QGraphicsView *view = ScriptCanvasHooks::currentView()) {
+    if (QGraphicsView *view = ScriptCanvasHooks::viewOf(p_slot)) {
         topLeft = view->mapToScene(QPoint(5, 5));
         bottomRight = view->mapToScene(QPoint(view->width() - 18, view->height() - 28));
     }

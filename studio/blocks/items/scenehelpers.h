@@ -17,7 +17,7 @@ QColor scaleLightness(const QColor &p_color, double p_factor);
 
 // Keeps an item inside the visible part of a view: 5 px from its left and top
 // edges, the given margins from its right and bottom edges. A null view means
-// the current script canvas.
+// the view of the script canvas the item lies on.
 void clampIntoView(QGraphicsItem *p_item, int p_rightMargin, int p_bottomMargin, QGraphicsView *p_view);
 
 // The items of the scene that have no parent, in no set order. Read from the

@@ -1,26 +1,32 @@
 #include "scriptcanvashooks.h"
 
-#include <QGraphicsView>
-#include <QPointer>
+#include "canvasscene.h"
+#include "editcommandfactory.h"
 
-namespace {
-QPointer<QObject> s_owner;
-ScriptCanvasHooks *s_hooks = nullptr;
+#include <QGraphicsItem>
+#include <QUndoCommand>
+
+ScriptCanvasHooks *ScriptCanvasHooks::of(const QGraphicsItem *p_item)
+{
+    auto *scene = p_item ? qobject_cast<CanvasScene *>(p_item->scene()) : nullptr;
+    return scene ? scene->canvas() : nullptr;
 }
 
-void ScriptCanvasHooks::setCurrent(QObject *p_owner, ScriptCanvasHooks *p_hooks)
+QGraphicsView *ScriptCanvasHooks::viewOf(const QGraphicsItem *p_item)
 {
-    s_owner = p_owner;
-    s_hooks = p_owner ? p_hooks : nullptr;
+    ScriptCanvasHooks *canvas = of(p_item);
+    return canvas ? canvas->canvasView() : nullptr;
 }
 
-ScriptCanvasHooks *ScriptCanvasHooks::current()
+bool ScriptCanvasHooks::push(const QGraphicsItem *p_item,
+                             const std::function<QUndoCommand *(EditCommandFactory &)> &p_make)
 {
-    return s_owner ? s_hooks : nullptr;
-}
-
-QGraphicsView *ScriptCanvasHooks::currentView()
-{
-    ScriptCanvasHooks *hooks = current();
-    return hooks ? hooks->canvasView() : nullptr;
+    ScriptCanvasHooks *canvas = of(p_item);
+    if (!canvas)
+        return false;
+    QUndoCommand *command = p_make(canvas->editCommands());
+    if (!command)
+        return false;
+    canvas->pushCommand(command);
+    return true;
 }

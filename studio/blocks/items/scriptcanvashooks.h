@@ -1,22 +1,32 @@
 #pragma once
 
+#include "slotvaluesource.h"
+
 #include <QPoint>
+#include <QPointF>
 #include <QString>
 
+#include <functional>
+
+class BlockArgBase;
+class EditCommandFactory;
 class QGraphicsItem;
 class QGraphicsView;
-class QObject;
 class QUndoCommand;
+class ZVBlockBase;
 
-// What block items ask of the one script canvas: its view, its undo stack, its
-// tool tips and its script bookkeeping. The canvas implements it and registers
-// itself at construction; once the canvas is destroyed current() reads null.
+// What block items ask of the script canvas they lie on: its view, its undo stack,
+// its tool tips, menus, focus chain and pickers, and its script bookkeeping. The
+// canvas implements it and gives it to its scene (a CanvasScene); an item on no
+// such scene reaches no canvas.
 class ScriptCanvasHooks
 {
 public:
     virtual ~ScriptCanvasHooks() = default;
 
     virtual QGraphicsView *canvasView() = 0;
+    // Makes the editing commands the items record on this canvas.
+    virtual EditCommandFactory &editCommands() = 0;
     // Takes ownership; pushing runs the command's first redo.
     virtual void pushCommand(QUndoCommand *p_command) = 0;
     virtual void undo() = 0;
@@ -31,7 +41,23 @@ public:
     // Marks the current mouse gesture as handled by a pop-up.
     virtual void markGestureConsumed() = 0;
 
-    static void setCurrent(QObject *p_owner, ScriptCanvasHooks *p_hooks);
-    static ScriptCanvasHooks *current();
-    static QGraphicsView *currentView();
+    // The block and argument menus; p_arg and p_block may be null.
+    virtual void showBlockMenu(const QPointF &p_pos, ZVBlockBase *p_block, BlockArgBase *p_arg,
+                               const QString &p_menu, QGraphicsView *p_view) = 0;
+    // The focus chain of the text slots.
+    virtual void focusNext(BlockArgBase *p_arg) = 0;
+    virtual void focusPrevious(BlockArgBase *p_arg) = 0;
+
+    // The pickers a click on a slot opens; a canvas without them opens nothing.
+    enum class Picker { Led9Color, FullColor, D4Color, LedMatrix, Emotion, Symbol };
+    virtual void openPicker(Picker p_picker, BlockArgBase *p_slot) = 0;
+    // The variables of this canvas's program, with the LED tables.
+    virtual const SlotValueSource &slotValues() = 0;
+
+    // The canvas whose scene holds the item, or null.
+    static ScriptCanvasHooks *of(const QGraphicsItem *p_item);
+    static QGraphicsView *viewOf(const QGraphicsItem *p_item);
+    // Builds a command with the item's canvas and pushes it onto its undo stack;
+    // false when the item lies on no canvas or no command was made.
+    static bool push(const QGraphicsItem *p_item, const std::function<QUndoCommand *(EditCommandFactory &)> &p_make);
 };

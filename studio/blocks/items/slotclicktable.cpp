@@ -2,7 +2,7 @@
 
 #include "blockargbase.h"
 #include "dropdown.h"
-#include "itemservices.h"
+#include "scriptcanvashooks.h"
 
 #include <QGraphicsScene>
 
@@ -31,10 +31,10 @@ const ClickRow kClickRows[] = {
 
 const QColor kDefaultPopupColor(0x80, 0x66, 0xF9);
 
-void call(const ItemServices::SlotOpener &p_opener, BlockArgBase *p_slot)
+void call(ScriptCanvasHooks::Picker p_picker, BlockArgBase *p_slot)
 {
-    if (p_opener)
-        p_opener(p_slot);
+    if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::of(p_slot))
+        canvas->openPicker(p_picker, p_slot);
 }
 
 void openColorDropdown(BlockArgBase *p_slot)
@@ -64,31 +64,31 @@ void SlotClickTable::open(BlockArgBase *p_slot)
 {
     if (!p_slot)
         return;
-    const ItemServices &services = ItemServices::instance();
+    using Picker = ScriptCanvasHooks::Picker;
     switch (actionFor(p_slot->kind(), p_slot->menuName())) {
     case OpenMenu:
         p_slot->openMenu();
         break;
     case Led9ColorPicker:
-        call(services.openLed9ColorPicker, p_slot);
+        call(Picker::Led9Color, p_slot);
         break;
     case FullColorPicker:
-        call(services.openColorPicker, p_slot);
+        call(Picker::FullColor, p_slot);
         break;
     case D4ColorPicker:
-        call(services.openD4ColorPicker, p_slot);
+        call(Picker::D4Color, p_slot);
         break;
     case LedColorDropdown:
         openColorDropdown(p_slot);
         break;
     case LedMatrixEditor:
-        call(services.openLedMatrixEditor, p_slot);
+        call(Picker::LedMatrix, p_slot);
         break;
     case EmotionPicker:
-        call(services.openEmotionPicker, p_slot);
+        call(Picker::Emotion, p_slot);
         break;
     case SymbolPicker:
-        call(services.openSymbolPicker, p_slot);
+        call(Picker::Symbol, p_slot);
         break;
     case Nothing:
         break;

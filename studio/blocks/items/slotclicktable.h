@@ -5,8 +5,8 @@
 class BlockArgBase;
 
 // What a click on a slot of a stacked block opens, by kind and menu name. The
-// gesture engine dispatches through it; pickers owned by other modules are
-// reached through ItemServices and do nothing until those modules register.
+// gesture engine dispatches through it; the pickers are opened by the canvas the
+// slot lies on, and off a canvas they open nothing.
 class SlotClickTable
 {
 public:

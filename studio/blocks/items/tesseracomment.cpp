@@ -161,7 +161,7 @@ void TesseraComment::setExpanded(bool p_expanded)
         m_size = QSizeF(m_expandedSize.width(), kFoldedHeight);
     }
     update();
-    if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::current())
+    if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::of(this))
         canvas->updateComments();
 }
 
@@ -210,25 +210,25 @@ void TesseraComment::onContentsTextChanged()
         if (m_recordEdits) {
             const QString id = m_commentId, old = m_lastText;
             const int newCursor = m_cursorPosition;
-            EditCommandFactory::push([&](EditCommandFactory &f) {
+            ScriptCanvasHooks::push(this, [&](EditCommandFactory &f) {
                 return f.commentEdit(id, old, previousCursor, text, newCursor);
             });
         }
         m_lastText = text;
     }
-    if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::current())
+    if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::of(this))
         canvas->notifyScriptsChanged();
 }
 
 void TesseraComment::onContentTextUndo()
 {
-    if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::current())
+    if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::of(this))
         canvas->undo();
 }
 
 void TesseraComment::onContentTextRedo()
 {
-    if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::current())
+    if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::of(this))
         canvas->redo();
 }
 

@@ -4,6 +4,7 @@
 #include "blockarg.h"
 #include "blockcatalog.h"
 #include "editcommandfactory.h"
+#include "scriptcanvashooks.h"
 #include "qgraphicslabel.h"
 #include "rawcode.h"
 #include "scenehelpers.h"
@@ -161,9 +162,11 @@ ZVBlock::ZVBlock(const QString &p_spec, const QString &p_type, const QColor &p_c
 }
 
 ZVBlock *ZVBlock::create(const QString &p_spec, const QString &p_type, const QColor &p_color,
-                         const QString &p_opcode, const QStringList &p_defaults, QGraphicsItem *p_parent)
+                         const QString &p_opcode, const QStringList &p_defaults, QGraphicsItem *p_parent,
+                         const SlotValueSource *p_values)
 {
     auto *block = new ZVBlock(p_spec, p_type, p_color, p_opcode, p_defaults, p_parent);
+    block->m_slotValues = p_values;
     block->init(p_spec, p_type, p_color, p_opcode, p_defaults);
     return block;
 }
@@ -248,13 +251,13 @@ void ZVBlock::setSpec(const QString &p_spec, const QStringList &p_defaults)
         connect(code, &RawCode::textChanged, this,
                 [this](const QString &p_oldText, int p_oldPos, const QString &p_newText, int p_newPos) {
                     const QString id = m_id;
-                    EditCommandFactory::push([&](EditCommandFactory &f) {
+                    ScriptCanvasHooks::push(this, [&](EditCommandFactory &f) {
                         return f.codeEdit(id, p_oldText, p_oldPos, p_newText, p_newPos);
                     });
                 });
         connect(code, &RawCode::resized, this, [this](const QSizeF &p_old, const QSizeF &p_new) {
             const QString id = m_id;
-            EditCommandFactory::push([&](EditCommandFactory &f) { return f.codeResize(id, p_old, p_new); });
+            ScriptCanvasHooks::push(this, [&](EditCommandFactory &f) { return f.codeResize(id, p_old, p_new); });
         });
         connect(code, &RawCode::undo, this, &ZVBlockBase::onArgUndo);
         connect(code, &RawCode::redo, this, &ZVBlockBase::onArgRedo);

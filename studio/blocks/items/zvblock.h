@@ -8,8 +8,10 @@ class ZVBlock : public ZVBlockBase
 {
     Q_OBJECT
 public:
+    // p_values: where the slots look up variables and LED pictures (see slotValues()).
     static ZVBlock *create(const QString &p_spec, const QString &p_type, const QColor &p_color,
-                           const QString &p_opcode, const QStringList &p_defaults, QGraphicsItem *p_parent);
+                           const QString &p_opcode, const QStringList &p_defaults, QGraphicsItem *p_parent,
+                           const SlotValueSource *p_values = nullptr);
     static ZVBlock *createByOpcode(const QString &p_opcode);
     static ZVBlock *createRawCodeBlock();
 

@@ -6,7 +6,7 @@
 #include "blockcatalog.h"
 #include "commonhelper.h"
 #include "editcommandfactory.h"
-#include "itemservices.h"
+#include "canvasscene.h"
 #include "qgraphicslabel.h"
 #include "rawcode.h"
 #include "scenehelpers.h"
@@ -280,7 +280,7 @@ void ZVBlockBase::argTextEdited(BlockArgBase *p_slot, const QString &p_originVal
     if (index < 0)
         return;
     const QString id = m_id;
-    EditCommandFactory::push([&](EditCommandFactory &f) {
+    ScriptCanvasHooks::push(this, [&](EditCommandFactory &f) {
         return f.argTextEdit(id, index, p_newValue, p_newPos, p_originValue, p_oldPos);
     });
 }
@@ -345,8 +345,7 @@ void ZVBlockBase::applyArgValue(BlockArgBase *p_slot, const QVariant &p_value)
         }
         QVariant value = p_value;
         if (p_slot->m_menuName == QLatin1String("var") && text.isEmpty()) {
-            const auto &names = ItemServices::instance().variableNames;
-            const QStringList variables = names ? names() : QStringList();
+            const QStringList variables = slotValues().variableNames();
             if (!variables.isEmpty())
                 value = variables.first();
         }
@@ -364,11 +363,21 @@ void ZVBlockBase::applyArgValue(BlockArgBase *p_slot, const QVariant &p_value)
         return;
     }
     if (kind == QLatin1String("l") && p_slot->m_menuName == QLatin1String(BlockCatalog::kLedSymbol)) {
-        const auto &rows = ItemServices::instance().ledSymbolRows;
-        p_slot->setValue(p_value, rows ? rows(text) : QString());
+        p_slot->setValue(p_value, slotValues().ledSymbolRows(text));
         return;
     }
     p_slot->setValue(p_value, QString());
+}
+
+const SlotValueSource &ZVBlockBase::slotValues() const
+{
+    for (const QGraphicsItem *item = this; item; item = item->parentItem())
+        if (item->type() == Type)
+            if (const SlotValueSource *source = static_cast<const ZVBlockBase *>(item)->m_slotValues)
+                return *source;
+    if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::of(this))
+        return canvas->slotValues();
+    return SlotValueSource::builtIn();
 }
 
 void ZVBlockBase::setArgMenu(const QString &p_menu, int p_index)
@@ -558,7 +567,7 @@ void ZVBlockBase::placeBeside(ZVBlockBase *p_beside, ZVBlockBase *p_loose, QGrap
     if (p_canvas && p_canvas->scene() && p_loose->scene() != p_canvas->scene())
         p_canvas->scene()->addItem(p_loose);
     p_loose->setPos(scenePoint);
-    if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::current())
+    if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::of(p_loose))
         canvas->attachItem(p_loose);
 }
 
@@ -657,7 +666,7 @@ void ZVBlockBase::updateSpec(const QString &p_spec, const QStringList &p_default
                 insertReporter(i, reporter);
             } else {
                 ZVBlockBase *beside = m_isReporter ? reporter->enclosingBlock() : this;
-                placeBeside(beside, reporter, ScriptCanvasHooks::currentView());
+                placeBeside(beside, reporter, ScriptCanvasHooks::viewOf(this));
             }
         }
     }
@@ -957,13 +966,13 @@ void ZVBlockBase::argTextChanged(BlockArgBase *p_slot)
 
 void ZVBlockBase::onArgUndo()
 {
-    if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::current())
+    if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::of(this))
         canvas->undo();
 }
 
 void ZVBlockBase::onArgRedo()
 {
-    if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::current())
+    if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::of(this))
         canvas->redo();
 }
 
@@ -980,15 +989,20 @@ void ZVBlockBase::mouseReleaseEvent(QGraphicsSceneMouseEvent *p_event)
 void openBlockMenu(const QPointF &p_pos, ZVBlockBase *p_block, BlockArgBase *p_arg, const QString &p_menu,
                    QGraphicsView *p_canvas)
 {
-    const auto &show = ItemServices::instance().showBlockMenu;
-    if (show)
-        show(p_pos, p_block, p_arg, p_menu, p_canvas);
+    ScriptCanvasHooks *canvas = nullptr;
+    if (auto *scene = p_canvas ? qobject_cast<CanvasScene *>(p_canvas->scene()) : nullptr)
+        canvas = scene->canvas();
+    if (!canvas)
+        canvas = p_arg ? ScriptCanvasHooks::of(p_arg) : ScriptCanvasHooks::of(p_block);
+    if (canvas)
+        canvas->showBlockMenu(p_pos, p_block, p_arg, p_menu, p_canvas);
 }
 
 void ZVBlockBase::finishDuplicate(ZVBlockBase *p_copy, bool p_bare, bool p_passOn) const
 {
     p_copy->m_paramNames = m_paramNames;
     p_copy->m_defaultArgs = m_defaultArgs;
+    p_copy->m_slotValues = m_slotValues;
     p_copy->m_procedureFlag = m_procedureFlag;
     if (p_bare)
         p_copy->cloneArgSlotsFrom(m_argItems);

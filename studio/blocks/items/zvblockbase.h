@@ -16,6 +16,7 @@
 
 class BlockAnimetion;
 class BlockArgBase;
+class SlotValueSource;
 class QGraphicsSimpleTextItem;
 class QGraphicsView;
 class TesseraComment;
@@ -76,6 +77,10 @@ public:
     // Values.
     void setArgValue(int p_index, const QVariant &p_value);
     void setArgValues(const QStringList &p_values);
+    // Where the slots look up variables and LED pictures: the source this block or a block
+    // around it was given, else that of the canvas it lies on, else the built-in one.
+    const SlotValueSource &slotValues() const;
+    void setSlotValues(const SlotValueSource *p_source) { m_slotValues = p_source; }
     void applyArgValue(BlockArgBase *p_slot, const QVariant &p_value);
     void setArgMenu(const QString &p_menu, int p_index);
     void applyArgLinkages(int p_stage);
@@ -203,6 +208,8 @@ protected:
     QString m_spec;
     QString m_type;
     QString m_opcode;
+    // Given by whoever built the block off a canvas; null: its canvas's, or the built-in one.
+    const SlotValueSource *m_slotValues = nullptr;
     QList<QGraphicsItem *> m_argItems;
     QStringList m_defaultArgs;
     int m_paramIndex = -1;
@@ -250,6 +257,7 @@ protected:
     void deleteBlocksBelow();
 };
 
-// Hands a block or argument menu request to the block menus.
+// Hands a block or argument menu request to the menus of the canvas the view shows,
+// else of the canvas the argument or block lies on.
 void openBlockMenu(const QPointF &p_pos, ZVBlockBase *p_block, BlockArgBase *p_arg, const QString &p_menu,
                    QGraphicsView *p_canvas);

@@ -97,9 +97,11 @@ ZVBlockH::~ZVBlockH()
 }
 
 ZVBlockH *ZVBlockH::create(const QString &p_spec, const QString &p_type, const QColor &p_color,
-                           const QString &p_opcode, const QStringList &p_defaults, QGraphicsItem *p_parent)
+                           const QString &p_opcode, const QStringList &p_defaults, QGraphicsItem *p_parent,
+                           const SlotValueSource *p_values)
 {
     auto *block = new ZVBlockH(p_spec, p_type, p_color, p_opcode, p_defaults, p_parent);
+    block->m_slotValues = p_values;
     block->init(p_spec, p_type, p_color, p_opcode, p_defaults);
     return block;
 }

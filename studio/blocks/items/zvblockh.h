@@ -14,8 +14,10 @@ class ZVBlockH : public ZVBlockBase
 {
     Q_OBJECT
 public:
+    // p_values: where the slots look up variables and LED pictures (see slotValues()).
     static ZVBlockH *create(const QString &p_spec, const QString &p_type, const QColor &p_color,
-                            const QString &p_opcode, const QStringList &p_defaults, QGraphicsItem *p_parent);
+                            const QString &p_opcode, const QStringList &p_defaults, QGraphicsItem *p_parent,
+                            const SlotValueSource *p_values = nullptr);
     ~ZVBlockH() override;
 
     void init(const QString &p_spec, const QString &p_type, const QColor &p_color, const QString &p_opcode,

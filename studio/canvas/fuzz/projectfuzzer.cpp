@@ -7,7 +7,7 @@
 #include "argvalidator.h"
 #include "blockcatalog.h"
 #include "blockjson.h"
-#include "canvasservices.h"
+#include "canvasshell.h"
 #include "projectio.h"
 #include "scriptspane.h"
 #include "trtext.h"
@@ -37,8 +37,13 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     ArgLinkage::initRegistry();
     registerBlockFactory();
     // A refusal would otherwise open a modal message box.
-    CanvasServices::instance().showCritical = [](const QString &, const QString &) {};
+    struct Quiet : CanvasShell
+    {
+        void showCritical(const QString &, const QString &) override {}
+    };
+    static Quiet shell;
     s_pane = new ScriptsPane();
+    s_pane->setCanvasShell(&shell);
     return 0;
 }
 

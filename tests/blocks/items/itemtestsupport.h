@@ -4,6 +4,7 @@
 #include "argvalidator.h"
 #include "blockargbase.h"
 #include "blockcatalog.h"
+#include "canvasscene.h"
 #include "editcommandfactory.h"
 #include "scriptcanvashooks.h"
 #include "trtext.h"
@@ -108,6 +109,24 @@ public:
     }
 };
 
+// Variables and LED pictures as a test gives them; the built-in ones where it gives none.
+struct FakeSlotValues : SlotValueSource
+{
+    QStringList variableNames() const override { return names ? names() : SlotValueSource::variableNames(); }
+    QString ledSymbolRows(const QString &p_id) const override
+    {
+        return symbolRows ? symbolRows(p_id) : SlotValueSource::ledSymbolRows(p_id);
+    }
+    QStringList ledEmoticonEyes(const QString &p_key) const override
+    {
+        return emoticonEyes ? emoticonEyes(p_key) : SlotValueSource::ledEmoticonEyes(p_key);
+    }
+
+    std::function<QStringList()> names;
+    std::function<QString(const QString &)> symbolRows;
+    std::function<QStringList(const QString &)> emoticonEyes;
+};
+
 // A canvas with a real view and undo stack.
 class FakeCanvas : public QObject, public ScriptCanvasHooks
 {
@@ -118,16 +137,10 @@ public:
         view.resize(800, 600);
         view.setSceneRect(0, 0, 800, 600);
         view.show();
-        ScriptCanvasHooks::setCurrent(this, this);
-        EditCommandFactory::setInstance(&commands);
-    }
-    ~FakeCanvas() override
-    {
-        EditCommandFactory::setInstance(nullptr);
-        ScriptCanvasHooks::setCurrent(nullptr, nullptr);
     }
 
     QGraphicsView *canvasView() override { return &view; }
+    EditCommandFactory &editCommands() override { return commands; }
     void pushCommand(QUndoCommand *p_command) override { stack.push(p_command); }
     void undo() override { stack.undo(); }
     void redo() override { stack.redo(); }
@@ -136,8 +149,17 @@ public:
     void attachItem(QGraphicsItem *p_item) override { attached << p_item; }
     void updateComments() override {}
     void markGestureConsumed() override { ++consumed; }
+    void showBlockMenu(const QPointF &, ZVBlockBase *, BlockArgBase *, const QString &, QGraphicsView *) override {}
+    void focusNext(BlockArgBase *) override {}
+    void focusPrevious(BlockArgBase *) override {}
+    void openPicker(Picker p_picker, BlockArgBase *p_slot) override
+    {
+        if (pickerOpened)
+            pickerOpened(p_picker, p_slot);
+    }
+    const SlotValueSource &slotValues() override { return values; }
 
-    QGraphicsScene scene;
+    CanvasScene scene{this};
     QGraphicsView view;
     QUndoStack stack;
     FakeCommands commands;
@@ -145,4 +167,7 @@ public:
     QList<QGraphicsItem *> attached;
     int scriptChanges = 0;
     int consumed = 0;
+    // The pickers a click opens; none when unset.
+    std::function<void(Picker, BlockArgBase *)> pickerOpened;
+    FakeSlotValues values;
 };

@@ -424,6 +424,7 @@ void TestEditors::clampIntoViewLimits()
 {
     FakeCanvas canvas;
     QGraphicsRectItem item(0, 0, 100, 50);
+    canvas.scene.addItem(&item);
     item.setPen(Qt::NoPen);
     item.setPos(760, 580);
     clampIntoView(&item, 18, 28, &canvas.view);
@@ -494,6 +495,7 @@ void TestEditors::commentEditsAreCommands()
 {
     FakeCanvas canvas;
     TesseraComment comment(QString(), true, 200, -1);
+    canvas.scene.addItem(&comment);
     comment.textField()->setPlainText(QStringLiteral("a"));
     comment.textField()->setPlainText(QStringLiteral("ab"));
     QCOMPARE(canvas.commands.log, QStringList({"comment ->a", "comment a->ab"}));
@@ -551,6 +553,7 @@ void TestEditors::freeCodePanel()
 {
     FakeCanvas canvas;
     QScopedPointer<ZVBlock> block(ZVBlock::createRawCodeBlock());
+    canvas.scene.addItem(block.data());
     auto *raw = static_cast<RawCode *>(block->parts().first());
     raw->codeField()->setPlainText(QString(120, QLatin1Char('x')));
     const qreal wide = raw->size().width();

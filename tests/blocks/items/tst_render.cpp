@@ -2,7 +2,6 @@
 
 #include "blockarg.h"
 #include "blockids.h"
-#include "itemservices.h"
 #include "zvblock.h"
 
 #include <QCoreApplication>
@@ -12,9 +11,27 @@
 
 namespace {
 
+// Lit LED pictures for every symbol and emoticon, so the picture shows them.
+const SlotValueSource &litLeds()
+{
+    static FakeSlotValues values = [] {
+        FakeSlotValues lit;
+        lit.symbolRows = [](const QString &) { return QStringLiteral("0x0,0x66,0xFF,0xFF,0x7E,0x3C,0x18,0x0"); };
+        lit.emoticonEyes = [](const QString &) {
+            return QStringList{QStringLiteral("0x0,0x3C,0x7E,0x66,0x66,0x7E,0x3C,0x0"),
+                               QStringLiteral("0x0,0x3C,0x7E,0x66,0x66,0x7E,0x3C,0x0")};
+        };
+        return lit;
+    }();
+    return values;
+}
+
 ZVBlockBase *byId(int p_id)
 {
-    ZVBlock *block = ZVBlock::createByOpcode(blockOpcode(p_id));
+    const BlockSpec def = BlockCatalog::specOf(blockOpcode(p_id));
+    ZVBlock *block = def.isEmpty() ? nullptr
+                                   : ZVBlock::create(def.value(0), def.value(1), BlockCatalog::categoryColor(def.value(2)),
+                                                     def.value(3), def.mid(4), nullptr, &litLeds());
     if (!block)
         qFatal("no block %d", p_id);
     return block;
@@ -50,13 +67,6 @@ private slots:
 void TestRender::initTestCase()
 {
     initItemsForTest();
-    ItemServices::instance().ledSymbolRows = [](const QString &) {
-        return QStringLiteral("0x0,0x66,0xFF,0xFF,0x7E,0x3C,0x18,0x0");
-    };
-    ItemServices::instance().ledEmoticonEyes = [](const QString &) {
-        return QStringList{QStringLiteral("0x0,0x3C,0x7E,0x66,0x66,0x7E,0x3C,0x0"),
-                           QStringLiteral("0x0,0x3C,0x7E,0x66,0x66,0x7E,0x3C,0x0")};
-    };
 }
 
 void TestRender::renderPicture()

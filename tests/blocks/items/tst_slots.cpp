@@ -2,7 +2,6 @@
 
 #include "blockarg.h"
 #include "blockids.h"
-#include "itemservices.h"
 #include "qgraphicslabel.h"
 #include "qgraphicstextfield.h"
 #include "denyblockvalidator.h"
@@ -194,6 +193,7 @@ void TestSlots::typedChangeBecomesCommand()
 {
     FakeCanvas canvas;
     QScopedPointer<ZVBlock> block(makeBlock(QStringLiteral("%n + %n")));
+    canvas.scene.addItem(block.data());
     typeInto(block->argAt(1), QStringLiteral("12"));
     QCOMPARE(canvas.commands.log, QStringList{QStringLiteral("text 1 10->12")});
     QCOMPARE(canvas.stack.count(), 1);
@@ -478,15 +478,16 @@ void TestSlots::pickersWaitForTheirModules()
     QVERIFY(canvas.commands.log.isEmpty());
 
     QList<BlockArgBase *> opened;
-    ItemServices::instance().openColorPicker = [&](BlockArgBase *p_slot) { opened << p_slot; };
-    ItemServices::instance().openLedMatrixEditor = [&](BlockArgBase *p_slot) { opened << p_slot; };
+    canvas.scene.addItem(block.data());
+    canvas.pickerOpened = [&](ScriptCanvasHooks::Picker p_picker, BlockArgBase *p_slot) {
+        if (p_picker == ScriptCanvasHooks::Picker::FullColor || p_picker == ScriptCanvasHooks::Picker::LedMatrix)
+            opened << p_slot;
+    };
     SlotClickTable::open(block->argAt(0));
     SlotClickTable::open(block->argAt(1));
     QCOMPARE(opened, (QList<BlockArgBase *>{block->argAt(0), block->argAt(1)}));
-    ItemServices::instance().openColorPicker = nullptr;
-    ItemServices::instance().openLedMatrixEditor = nullptr;
+    canvas.pickerOpened = nullptr;
 
-    canvas.scene.addItem(block.data());
     SlotClickTable::open(block->argAt(2));
     QVERIFY(block->argAt(2)->editOutline() && block->argAt(2)->editOutline()->isVisible());
     canvas.scene.removeItem(block.data());
@@ -765,11 +766,12 @@ void TestSlots::applyValues()
     QCOMPARE(sound->argAt(1)->menuName(), QStringLiteral("k_animal"));
     QCOMPARE(sound->argAt(1)->value().toString(), BlockCatalog::menuEntries(QStringLiteral("k_animal")).first());
 
-    ItemServices::instance().variableNames = []() { return QStringList{"a", "b"}; };
+    FakeSlotValues values;
+    values.names = []() { return QStringList{"a", "b"}; };
     QScopedPointer<ZVBlock> variable(makeBlock(QStringLiteral("%m.var")));
+    variable->setSlotValues(&values);
     variable->setArgValue(0, QString());
     QCOMPARE(variable->argAt(0)->value().toString(), QStringLiteral("a"));
-    ItemServices::instance().variableNames = nullptr;
 
     QScopedPointer<ZVBlock> colour(makeBlock(QStringLiteral("%c.fullcolor %c.led_color")));
     colour->setArgValue(0, QStringLiteral("#FF0000"));
@@ -851,13 +853,15 @@ void TestSlots::crosswalkLinkage()
 void TestSlots::ledValues()
 {
     const QString eye = QStringLiteral("0x80,0x0,0x0,0x0,0x0,0x0,0x0,0x1");
-    ItemServices::instance().ledEmoticonEyes = [eye](const QString &p_key) {
+    FakeSlotValues values;
+    values.emoticonEyes = [eye](const QString &p_key) {
         return p_key == QLatin1String("k_emoticon_eye") ? QStringList{eye, eye} : QStringList();
     };
-    ItemServices::instance().ledSymbolRows = [](const QString &p_id) {
+    values.symbolRows = [](const QString &p_id) {
         return p_id == QLatin1String("3") ? QStringLiteral("0xff,0,0,0,0,0,0,0") : QString();
     };
     QScopedPointer<ZVBlock> block(makeBlock(QStringLiteral("%l.emoticon %l.symbol %l.custom")));
+    block->setSlotValues(&values);
     block->setArgValues({QStringLiteral("k_emoticon_eye"), QStringLiteral("3"),
                          QStringLiteral("0x0,0x0,0x0,0x18,0x0,0x0,0x0,0x0")});
     auto *eyes = static_cast<ZVLedShape *>(block->argAt(0)->outline());
@@ -868,8 +872,6 @@ void TestSlots::ledValues()
     QCOMPARE(block->argAt(1)->value().toString(), QStringLiteral("3"));
     auto *custom = static_cast<ZVLedShape *>(block->argAt(2)->outline());
     QVERIFY(custom->drawers()[0]->isLit(3, 3));
-    ItemServices::instance().ledEmoticonEyes = nullptr;
-    ItemServices::instance().ledSymbolRows = nullptr;
 }
 
 void TestSlots::focusEventFocusesField()

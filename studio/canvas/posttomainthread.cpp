@@ -1,13 +1,7 @@
-#include "canvasservices.h"
+#include "posttomainthread.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
-
-CanvasServices &CanvasServices::instance()
-{
-    static CanvasServices services;
-    return services;
-}
 
 void postToMainThread(const std::function<void()> &p_call)
 {

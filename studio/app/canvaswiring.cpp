@@ -1,0 +1,52 @@
+#include "canvaswiring.h"
+
+#include "blockcode.h"
+#include "mainwindow.h"
+#include "notificationwidget.h"
+#include "paletteservices.h"
+#include "scriptspane.h"
+
+CanvasWiring::CanvasWiring(MainWindow *p_window, ScriptsPane *p_canvas) : m_window(p_window), m_canvas(p_canvas)
+{
+    m_canvas->setCanvasShell(this);
+    m_canvas->setCanvasPickers(&m_pickers);
+}
+
+CanvasWiring::~CanvasWiring()
+{
+    if (m_canvas) {
+        m_canvas->setCanvasShell(nullptr);
+        m_canvas->setCanvasPickers(nullptr);
+        m_canvas->setCanvasPalette(nullptr);
+    }
+}
+
+void CanvasWiring::attachPalette()
+{
+    if (!m_canvas)
+        return;
+    m_palette = std::make_unique<PaletteServices>(m_canvas);
+    m_canvas->setCanvasPalette(m_palette.get());
+}
+
+bool CanvasWiring::showBlockPalette(bool p_visible)
+{
+    m_window->showBlockPalette(p_visible);
+    return true;
+}
+
+QWidget *CanvasWiring::dialogParent()
+{
+    return m_window;
+}
+
+void CanvasWiring::showToast(const QString &p_text)
+{
+    NotificationWidget::showMessage(QString(), p_text, 1);
+}
+
+QString CanvasWiring::generateCCode(const Program &p_program, const QVector<ProgramVariable> &p_variables)
+{
+    blockCode generator;
+    return generator.genProgram(p_program, p_variables);
+}

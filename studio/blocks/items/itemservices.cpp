@@ -1,7 +1,0 @@
-#include "itemservices.h"
-
-ItemServices &ItemServices::instance()
-{
-    static ItemServices services;
-    return services;
-}
