@@ -121,22 +121,33 @@ void RunCommands::followControllerType(int p_type)
     }
 }
 
+namespace {
+
+// The main window's canvas, when there is a main window.
+ScriptsPane *windowCanvas()
+{
+    MainWindow *window = MainWindow::instance();
+    return window ? window->canvas() : nullptr;
+}
+
+} // namespace
+
 // The canvas runs its own scripts (and stops them when it is cleared).
 void RunCommands::runScripts()
 {
-    if (ScriptsPane *canvas = ScriptsPane::current())
+    if (ScriptsPane *canvas = windowCanvas())
         canvas->runScripts();
 }
 
 void RunCommands::stopScripts()
 {
-    if (ScriptsPane *canvas = ScriptsPane::current())
+    if (ScriptsPane *canvas = windowCanvas())
         canvas->stopRun();
 }
 
 bool RunCommands::isRunning()
 {
-    ScriptsPane *canvas = ScriptsPane::current();
+    ScriptsPane *canvas = windowCanvas();
     return canvas && canvas->isRunning();
 }
 
