@@ -135,7 +135,7 @@ void BlockMenus::showMenu(const QPointF &p_scenePos, ZVBlockBase *p_block, Block
         menus->m_block = menuBlock(p_block);
         menus->presentMenu(blockMenuKeys(menus->m_block), p_scenePos, &BlockMenus::onBlockMenuChoice);
     } else if (ZVBlockBase::linkedMenuRegistry().contains(name)) {
-        menus->presentMenu(BlockCatalog::menuEntries(name), QPointF(0, 0), &BlockMenus::onLinkedMenuChoice);
+        menus->presentMenu(BlockMenuTable::entries(name), QPointF(0, 0), &BlockMenus::onLinkedMenuChoice);
     } else if (name == QLatin1String("var")) {
         ScriptsPane *canvas = ScriptsPane::current();
         menus->presentMenu(canvas ? canvas->document()->variableNames() : QStringList(), QPointF(0, 0),
@@ -145,8 +145,8 @@ void BlockMenus::showMenu(const QPointF &p_scenePos, ZVBlockBase *p_block, Block
                            &BlockMenus::onVariableMenuChoice);
     } else if (name == QLatin1String("procMenu")) {
         menus->presentMenu({QStringLiteral("k_edit")}, p_scenePos, &BlockMenus::onProcedureMenuChoice);
-    } else if (BlockCatalog::hasMenu(name)) {
-        menus->presentMenu(BlockCatalog::menuEntries(name), QPointF(0, 0), &BlockMenus::onArgMenuChoice);
+    } else if (BlockMenuTable::has(name)) {
+        menus->presentMenu(BlockMenuTable::entries(name), QPointF(0, 0), &BlockMenus::onArgMenuChoice);
     }
 }
 
@@ -188,7 +188,7 @@ void BlockMenus::onLinkedMenuChoice(const QString &p_key)
     if (index < 0 || !canvas)
         return;
     BlockArgBase *linked = m_block->argAt(linkedArgIndex(m_arg->menuName()));
-    const QStringList entries = BlockCatalog::menuEntries(p_key);
+    const QStringList entries = BlockMenuTable::entries(p_key);
     const QString newLinked = entries.isEmpty() ? QString() : entries.first();
     canvas->undoStack()->push(new SoundEditCommand(m_block->id(), m_arg->value().toString(),
                                                    linked ? linked->value().toString() : QString(),
