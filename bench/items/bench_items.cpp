@@ -16,7 +16,7 @@
 static void BM_BuildAndLayout2000Blocks(benchmark::State &p_state)
 {
     QList<BlockSpec> defs;
-    for (const BlockSpec &def : BlockCatalog::specs())
+    for (const BlockSpec &def : BlockSpecTable::specs())
         if (def.size() > 3)
             defs << def;
     for (auto _ : p_state) {

@@ -131,7 +131,7 @@ void BlockMenus::showMenu(ScriptsPane *p_canvas, const QPointF &p_scenePos, ZVBl
         menus->m_block = menuBlock(p_block);
         menus->presentMenu(blockMenuKeys(p_canvas, menus->m_block), p_scenePos, &BlockMenus::onBlockMenuChoice);
     } else if (ZVBlockBase::linkedMenuRegistry().contains(name)) {
-        menus->presentMenu(BlockCatalog::menuEntries(name), QPointF(0, 0), &BlockMenus::onLinkedMenuChoice);
+        menus->presentMenu(BlockMenuTable::entries(name), QPointF(0, 0), &BlockMenus::onLinkedMenuChoice);
     } else if (name == QLatin1String("var")) {
         menus->presentMenu(p_canvas ? p_canvas->document()->variableNames() : QStringList(), QPointF(0, 0),
                            &BlockMenus::onArgMenuChoice);
@@ -140,8 +140,8 @@ void BlockMenus::showMenu(ScriptsPane *p_canvas, const QPointF &p_scenePos, ZVBl
                            &BlockMenus::onVariableMenuChoice);
     } else if (name == QLatin1String("procMenu")) {
         menus->presentMenu({QStringLiteral("k_edit")}, p_scenePos, &BlockMenus::onProcedureMenuChoice);
-    } else if (BlockCatalog::hasMenu(name)) {
-        menus->presentMenu(BlockCatalog::menuEntries(name), QPointF(0, 0), &BlockMenus::onArgMenuChoice);
+    } else if (BlockMenuTable::has(name)) {
+        menus->presentMenu(BlockMenuTable::entries(name), QPointF(0, 0), &BlockMenus::onArgMenuChoice);
     }
 }
 
@@ -184,7 +184,7 @@ void BlockMenus::onLinkedMenuChoice(const QString &p_key)
     if (index < 0 || !canvas)
         return;
     BlockArgBase *linked = m_block->argAt(linkedArgIndex(m_arg->menuName()));
-    const QStringList entries = BlockCatalog::menuEntries(p_key);
+    const QStringList entries = BlockMenuTable::entries(p_key);
     const QString newLinked = entries.isEmpty() ? QString() : entries.first();
     canvas->undoStack()->push(new SoundEditCommand(
         canvas, m_block->id(), m_arg->value().toString(), linked ? linked->value().toString() : QString(),

@@ -203,11 +203,11 @@ void CodeGen::reindent(QString &p_text, QChar p_open, QChar p_close)
 
 int CodeGen::menuIndex(const QString &p_menu, const QString &p_item)
 {
-    if (!BlockCatalog::hasMenu(p_menu)) {
+    if (!BlockMenuTable::has(p_menu)) {
         qWarning().noquote() << Q_FUNC_INFO << "not found menu " + p_menu;
         return -1;
     }
-    const int index = BlockCatalog::menuIndex(p_menu, p_item);
+    const int index = BlockMenuTable::indexOf(p_menu, p_item);
     if (index < 0)
         qWarning().noquote() << Q_FUNC_INFO << "not found menu item " + p_menu + " item:" + p_item;
     return index;
@@ -215,7 +215,7 @@ int CodeGen::menuIndex(const QString &p_menu, const QString &p_item)
 
 int CodeGen::menuPosition(const QString &p_menu, const QString &p_item)
 {
-    return BlockCatalog::menuIndex(p_menu, p_item);
+    return BlockMenuTable::indexOf(p_menu, p_item);
 }
 
 QString CodeGen::statementEnd() const

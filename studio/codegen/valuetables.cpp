@@ -353,7 +353,7 @@ int number(const QHash<QString, int> &p_bases, const QString &p_menu, const QStr
     if (p_englishHello && p_menu == QLatin1String("k_hello")
             && Language::instance()->languageId() == Language::English)
         return directSounds().value(p_item, 0);
-    return base.value() + BlockCatalog::menuIndex(p_menu, p_item);
+    return base.value() + BlockMenuTable::indexOf(p_menu, p_item);
 }
 
 } // namespace
@@ -412,9 +412,9 @@ int ValueNames::imageCode(const QString &p_item)
 
 int ValueNames::buzzerSound(const QString &p_kind, const QString &p_item)
 {
-    switch (BlockCatalog::menuIndex(QStringLiteral("buzzer"), p_kind)) {
-    case 0: return BlockCatalog::menuIndex(QStringLiteral("k_music"), p_item) + 2;
-    case 1: return BlockCatalog::menuIndex(QStringLiteral("k_alarm"), p_item) + 1;
+    switch (BlockMenuTable::indexOf(QStringLiteral("buzzer"), p_kind)) {
+    case 0: return BlockMenuTable::indexOf(QStringLiteral("k_music"), p_item) + 2;
+    case 1: return BlockMenuTable::indexOf(QStringLiteral("k_alarm"), p_item) + 1;
     case 2: return keySounds().value(p_item, 0);
     default: return 0;
     }

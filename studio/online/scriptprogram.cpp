@@ -18,7 +18,7 @@ constexpr int kChangeVariableId = 802;
 ScriptProgram::ScriptProgram(MenuLookup p_menus) : m_menus(std::move(p_menus))
 {
     if (!m_menus)
-        m_menus = [](const QString &p_name) { return BlockCatalog::menuEntries(p_name); };
+        m_menus = [](const QString &p_name) { return BlockMenuTable::entries(p_name); };
 }
 
 ScriptBlock *ScriptProgram::newBlock(const QString &p_opcode, int p_id, const QString &p_spec)

@@ -306,7 +306,7 @@ private:
         if (linked >= 0) {
             if (linked < p_args.size() && !p_args[linked].reporter) {
                 p_args[linked].slot.menuName = text;
-                const QStringList keys = BlockCatalog::menuEntries(text);
+                const QStringList keys = BlockMenuTable::entries(text);
                 if (!p_args[linked].value.isValid() && !keys.isEmpty())
                     p_args[linked].value = keys.first();
             }

@@ -61,7 +61,7 @@ void DragWidget::showFor(QGraphicsItem *p_item)
             m_rect = block->scene()->views().first()->transform().mapRect(m_rect);
         pixmap = itemPixmapScaled(block);
         if (!block->nextBlock())
-            hint = BlockCatalog::rangeText(block->opcode());
+            hint = BlockRangeTable::text(block->opcode());
     } else if (auto *comment = dynamic_cast<TesseraComment *>(p_item)) {
         m_rect = QRectF(QPointF(0, 0), comment->boundingRect().size());
         pixmap = commentPixmap(comment);

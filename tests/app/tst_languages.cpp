@@ -57,7 +57,7 @@ private slots:
     {
         BlockCatalog::init();
         QStringList mixed;
-        for (const BlockSpec &spec : BlockCatalog::specs()) {
+        for (const BlockSpec &spec : BlockSpecTable::specs()) {
             const QString text = TRText::instance()->text(spec.value(spec_field::Label));
             if (!foreignTo(text).isEmpty())
                 mixed << spec.value(spec_field::Opcode) + QStringLiteral(": ") + text;

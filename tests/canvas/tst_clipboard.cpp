@@ -371,7 +371,7 @@ void TestClipboard::argumentMenusByClicks()
 
     const QPointF corner = block->argAt(1)->mapToScene(block->argAt(1)->boundingRect().bottomLeft());
     click(block->argAt(1)->sceneBoundingRect().center());
-    QCOMPARE(keysOfOpenMenu(), BlockCatalog::menuEntries(QStringLiteral("k_hello")));
+    QCOMPARE(keysOfOpenMenu(), BlockMenuTable::entries(QStringLiteral("k_hello")));
     QCOMPARE(Menu::openMenus(f.pane).first()->x(), qreal(int(corner.x() - 9)));
     // The value already shown is still a step of its own.
     QVERIFY(clickEntry(f, QStringLiteral("k_hi")));
@@ -379,7 +379,7 @@ void TestClipboard::argumentMenusByClicks()
     QCOMPARE(block->argAt(1)->value().toString(), QStringLiteral("k_hi"));
 
     click(block->argAt(0)->sceneBoundingRect().center());
-    QCOMPARE(keysOfOpenMenu(), BlockCatalog::menuEntries(QStringLiteral("soundType")));
+    QCOMPARE(keysOfOpenMenu(), BlockMenuTable::entries(QStringLiteral("soundType")));
     QVERIFY(clickEntry(f, QStringLiteral("k_animal")));
     QCOMPARE(f.pane->undoStack()->count(), history + 2);
     QCOMPARE(compact(writeBlockJson(block)), compact(QJsonArray{"action_sound_so", testId(1), "k_animal", "k_duck"}));

@@ -220,7 +220,7 @@ private slots:
         Fixture f;
         QJsonArray stack = one(block("main", 1));
         int n = 10;
-        for (const BlockSpec &record : BlockCatalog::specs()) {
+        for (const BlockSpec &record : BlockSpecTable::specs()) {
             const QString opcode = record.value(spec_field::Opcode);
             if (record.size() < 4 || opcode.isEmpty() || record.value(spec_field::Type) == QLatin1String("h"))
                 continue;

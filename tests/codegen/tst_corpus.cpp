@@ -73,9 +73,9 @@ QVector<QJsonArray> menuVariants(const QString &p_opcode)
     for (int slot = 2; it.hasNext(); ++slot) {
         const QRegularExpressionMatch match = it.next();
         const QString kind = match.captured(1);
-        if ((kind != QLatin1String("m") && kind != QLatin1String("d")) || !BlockCatalog::hasMenu(match.captured(2)))
+        if ((kind != QLatin1String("m") && kind != QLatin1String("d")) || !BlockMenuTable::has(match.captured(2)))
             continue;
-        for (const QString &item : BlockCatalog::menuEntries(match.captured(2))) {
+        for (const QString &item : BlockMenuTable::entries(match.captured(2))) {
             QJsonArray block = base;
             block[slot] = item;
             variants.append(block);

@@ -70,7 +70,7 @@ private slots:
         primitives::initPrimitives();
         for (int i = 0; i < kBlockIdRowCount; ++i)
             m_opcodes.insert(kBlockIdRows[i].id, QString::fromLatin1(kBlockIdRows[i].opcode));
-        for (const BlockSpec &spec : BlockCatalog::specs()) {
+        for (const BlockSpec &spec : BlockSpecTable::specs()) {
             if (spec.size() > spec_field::Opcode)
                 m_rows.insert(blockId(spec.at(spec_field::Opcode)), spec);
         }
@@ -171,7 +171,7 @@ private slots:
             if (icons.isObject()) {
                 for (const QJsonValue &part : icons.object().value(QStringLiteral("body")).toArray()) {
                     const QString icon = part.toObject().value(QStringLiteral("icon")).toString();
-                    if (BlockCatalog::iconPath(icon).isEmpty())
+                    if (BlockIconTable::path(icon).isEmpty())
                         missing << QStringLiteral("%1 %2").arg(row.key()).arg(icon);
                 }
                 continue;

@@ -470,7 +470,7 @@ void TestPalette::dragPictureHint()
     PaletteWindow f;
     // A single block with a range text shows it; a stack of two shows none.
     QString opcode;
-    for (auto it = BlockCatalog::ranges().cbegin(); it != BlockCatalog::ranges().cend() && opcode.isEmpty(); ++it)
+    for (auto it = BlockRangeTable::ranges().cbegin(); it != BlockRangeTable::ranges().cend() && opcode.isEmpty(); ++it)
         if (!BlockCatalog::specOf(it.key()).isEmpty())
             opcode = it.key();
     QVERIFY(!opcode.isEmpty());
@@ -479,7 +479,7 @@ void TestPalette::dragPictureHint()
     QVERIFY(f.drag->isVisible());
     QVERIFY(!block->isVisible());
     QVERIFY(f.drag->toolTipLabel()->isVisible());
-    QCOMPARE(f.drag->toolTipLabel()->text(), BlockCatalog::rangeText(opcode));
+    QCOMPARE(f.drag->toolTipLabel()->text(), BlockRangeTable::text(opcode));
     f.drag->hideDrag();
     QVERIFY(block->isVisible());
     block->setNextBlock(ZVBlock::createByOpcode(opcode));

@@ -1,6 +1,5 @@
 #include "blockcatalog.h"
 
-#include "catalogrows.h"
 #include "commandlist.h"
 #include "commonhelper.h"
 #include "jsonutil.h"
@@ -9,14 +8,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-QList<BlockSpec> BlockCatalog::m_specs;
-QHash<QString, int> BlockCatalog::m_specIndex;
-QMap<QString, QStringList> BlockCatalog::m_menus;
-QMap<QString, QMap<int, QString>> BlockCatalog::m_argHints;
-QVector<BlockCategory> BlockCatalog::m_categoryTable;
-QMap<QString, QString> BlockCatalog::m_iconMap;
-QMap<QString, QColor> BlockCatalog::m_ledColors;
-QMap<QString, QString> BlockCatalog::m_ranges;
 bool BlockCatalog::m_initialised = false;
 
 // Q_INIT_RESOURCE may not be used inside a namespace; the static library needs it
@@ -41,10 +32,9 @@ void BlockCatalog::init()
     if (m_initialised)
         return;
     initCatalogueResources();
-    buildSpecs(m_specs);
-    for (int i = 0; i < m_specs.size(); ++i)
-        if (m_specs[i].size() > spec_field::Opcode && !m_specIndex.contains(m_specs[i].at(spec_field::Opcode)))
-            m_specIndex.insert(m_specs[i].at(spec_field::Opcode), i);
+    QList<BlockSpec> specs;
+    buildSpecs(specs);
+    BlockSpecTable::set(specs);
     buildMenus();
     buildArgHints();
     buildCategoryTable();
@@ -131,8 +121,7 @@ void BlockCatalog::buildSpecs(QList<BlockSpec> &p_specs)
 
 BlockSpec BlockCatalog::specOf(const QString &p_opcode)
 {
-    const int index = m_specIndex.value(p_opcode, -1);
-    return index >= 0 ? m_specs.at(index) : BlockSpec();
+    return BlockSpecTable::specOf(p_opcode);
 }
 
 QColor BlockCatalog::categoryColor(const QString &p_categoryId)
@@ -141,11 +130,7 @@ QColor BlockCatalog::categoryColor(const QString &p_categoryId)
     const CommandList::Category &category = CommandList::instance()->category(id);
     if (&category != &CommandList::emptyCategory())
         return category.color;
-    for (const BlockCategory &row : qAsConst(m_categoryTable)) {
-        if (row.id == id)
-            return row.color;
-    }
-    return defaultCategoryColor();
+    return BlockCategoryTable::color(id);
 }
 
 int BlockCatalog::categoryIdOf(const QString &p_opcode)
@@ -173,149 +158,43 @@ QColor BlockCatalog::colorFromRgb(int p_rgb)
     return CommonHelper::colorFromRgb(p_rgb);
 }
 
-const QList<BlockSpec> &BlockCatalog::specs()
-{
-    return m_specs;
-}
-
 const QMap<QString, QStringList> &BlockCatalog::menus()
 {
-    return m_menus;
-}
-
-bool BlockCatalog::hasMenu(const QString &p_menu)
-{
-    return m_menus.contains(p_menu);
-}
-
-QStringList BlockCatalog::menuEntries(const QString &p_menu)
-{
-    return m_menus.value(p_menu);
-}
-
-int BlockCatalog::menuIndex(const QString &p_menu, const QString &p_value)
-{
-    const auto it = m_menus.constFind(p_menu);
-    return it == m_menus.constEnd() ? -1 : it.value().indexOf(p_value);
+    return BlockMenuTable::menus();
 }
 
 const QMap<QString, QMap<int, QString>> &BlockCatalog::argHints()
 {
-    return m_argHints;
+    return ArgHintTable::hints();
 }
 
-bool BlockCatalog::hasArgHints(const QString &p_opcode)
-{
-    return m_argHints.contains(p_opcode);
-}
-
-QString BlockCatalog::argHint(const QString &p_opcode, int p_index)
-{
-    const auto it = m_argHints.constFind(p_opcode);
-    return it == m_argHints.constEnd() ? QString() : it.value().value(p_index);
-}
-
-const QMap<int, QString> *BlockCatalog::argHintsOf(const QString &p_opcode)
-{
-    const auto it = m_argHints.constFind(p_opcode);
-    return it == m_argHints.constEnd() ? nullptr : &it.value();
-}
-
-const QVector<BlockCategory> &BlockCatalog::categoryTable()
-{
-    return m_categoryTable;
-}
-
-const QMap<QString, QString> &BlockCatalog::iconMap()
-{
-    return m_iconMap;
-}
-
-QString BlockCatalog::iconPath(const QString &p_name)
-{
-    return m_iconMap.value(p_name);
-}
-
-const QMap<QString, QColor> &BlockCatalog::ledColors()
-{
-    return m_ledColors;
-}
-
-QColor BlockCatalog::ledColor(const QString &p_name)
-{
-    return m_ledColors.value(p_name);
-}
-
-const QMap<QString, QString> &BlockCatalog::ranges()
-{
-    return m_ranges;
-}
-
-QString BlockCatalog::rangeText(const QString &p_opcode)
-{
-    return m_ranges.value(p_opcode);
-}
-
+// Each table is built once: read-only once start-up is over.
 void BlockCatalog::buildArgHints()
 {
-    if (m_initialised)
-        return; // read-only once start-up is over
-    QMap<QString, QMap<int, QString>> hints;
-    for (int i = 0; i < kArgHintRowCount; ++i) {
-        const ArgHintRow &row = kArgHintRows[i];
-        QString text = row.key ? uiText(row.key) : QString();
-        text += QString::fromUtf8(row.literal);
-        hints[blockOpcode(row.blockId)].insert(row.index, text);
-    }
-    m_argHints = hints;
+    if (!m_initialised)
+        ArgHintTable::build();
 }
 
 void BlockCatalog::buildCategoryTable()
 {
-    if (m_initialised)
-        return; // read-only once start-up is over
-    m_categoryTable.clear();
-    m_categoryTable.reserve(kCategoryRowCount);
-    for (int i = 0; i < kCategoryRowCount; ++i) {
-        const CategoryRow &row = kCategoryRows[i];
-        BlockCategory category;
-        category.pressedIcon = QString::fromUtf8(row.pressedIcon);
-        category.normalIcon = QString::fromUtf8(row.normalIcon);
-        category.id = row.id;
-        category.name = uiText(row.nameKey);
-        category.color = colorFromRgb(row.rgb);
-        m_categoryTable.append(category);
-    }
+    if (!m_initialised)
+        BlockCategoryTable::build();
 }
 
 void BlockCatalog::buildIconMap()
 {
-    if (m_initialised)
-        return; // read-only once start-up is over
-    QMap<QString, QString> icons;
-    for (int i = 0; i < kIconRowCount; ++i)
-        icons.insert(QString::fromUtf8(kIconRows[i].name), QString::fromUtf8(kIconRows[i].path));
-    m_iconMap = icons;
+    if (!m_initialised)
+        BlockIconTable::build();
 }
 
 void BlockCatalog::buildRanges()
 {
-    if (m_initialised)
-        return; // read-only once start-up is over
-    QMap<QString, QString> ranges;
-    for (int i = 0; i < kRangeRowCount; ++i)
-        ranges.insert(blockOpcode(kRangeRows[i].blockId), QString::fromUtf8(kRangeRows[i].range));
-    ranges.insert(QString(), QString()); // no range for a block without opcode
-    m_ranges = ranges;
+    if (!m_initialised)
+        BlockRangeTable::build();
 }
 
 void BlockCatalog::buildLedColorNames()
 {
-    if (m_initialised)
-        return; // read-only once start-up is over
-    QMap<QString, QColor> colors;
-    for (int i = 0; i < kLedColorRowCount; ++i)
-        colors.insert(QString::fromUtf8(kLedColorRows[i].name), colorFromRgb(kLedColorRows[i].rgb));
-    colors.insert(QString(), QColor());
-    m_ledColors = colors;
+    if (!m_initialised)
+        LedColorTable::build();
 }

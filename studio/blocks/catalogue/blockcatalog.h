@@ -1,26 +1,31 @@
 #pragma once
 
-#include "blockcategory.h"
+#include "arghinttable.h"
+#include "blockcategorytable.h"
+#include "blockicontable.h"
 #include "blockids.h"
+#include "blockmenutable.h"
+#include "blockrangetable.h"
 #include "blockspec.h"
+#include "blockspectable.h"
+#include "ledcolortable.h"
 
 #include <QColor>
-#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
-#include <QVector>
 
 // The block vocabulary: every block definition of every controller model and the
-// start-up tables that go with it (menus, argument hints, categories, icons,
-// value ranges, LED colour names). Built once by init() on the GUI thread, read-only
-// afterwards; the accessors hand out const references so no lookup can insert.
+// start-up tables that go with it. init() builds them once on the GUI thread; each
+// table is owned by its own class (BlockSpecTable, BlockMenuTable, ArgHintTable,
+// BlockCategoryTable, BlockIconTable, BlockRangeTable, LedColorTable), read-only
+// afterwards, and their accessors hand out const references so no lookup can insert.
 class BlockCatalog
 {
 public:
     // Colours of the blocks made outside the catalogue.
-    static constexpr QRgb kDefaultCategoryRgb = 0xFF8066F9;
+    static constexpr QRgb kDefaultCategoryRgb = BlockCategoryTable::kDefaultRgb;
     static constexpr QRgb kCodeBlockRgb = 0xFFF7931E;      // "proc_code"
     static constexpr QRgb kListReporterRgb = 0xFFCC5B22;   // "contentsOfList:"
     static constexpr QRgb kParamReporterRgb = 0xFF09ACF2;  // "getParam"
@@ -46,27 +51,10 @@ public:
     static int categoryIdOf(const QString &p_opcode);
     static QString horiArgJson(const QString &p_kind, const QString &p_menuId);
     static QColor colorFromRgb(int p_rgb);
-    static QColor defaultCategoryColor() { return QColor::fromRgba(kDefaultCategoryRgb); }
 
-    // The tables, read-only.
-    static const QList<BlockSpec> &specs();
+    // The menu and hint tables, read-only.
     static const QMap<QString, QStringList> &menus();
-    static bool hasMenu(const QString &p_menu);
-    static QStringList menuEntries(const QString &p_menu);
-    static int menuIndex(const QString &p_menu, const QString &p_value);
     static const QMap<QString, QMap<int, QString>> &argHints();
-    static bool hasArgHints(const QString &p_opcode);
-    static QString argHint(const QString &p_opcode, int p_index);
-    // The hints of a block's arguments by index, or null when it has none (one lookup
-    // for all of a block's arguments).
-    static const QMap<int, QString> *argHintsOf(const QString &p_opcode);
-    static const QVector<BlockCategory> &categoryTable();
-    static const QMap<QString, QString> &iconMap();
-    static QString iconPath(const QString &p_name);
-    static const QMap<QString, QColor> &ledColors();
-    static QColor ledColor(const QString &p_name);
-    static const QMap<QString, QString> &ranges();
-    static QString rangeText(const QString &p_opcode);
 
     // Table builders, each called once by init().
     static void buildMenus();
@@ -141,14 +129,5 @@ public:
     static QString notBlockSpec();
 
 private:
-    static QList<BlockSpec> m_specs;
-    // Index in m_specs of the first definition of each opcode, built with it.
-    static QHash<QString, int> m_specIndex;
-    static QMap<QString, QStringList> m_menus;
-    static QMap<QString, QMap<int, QString>> m_argHints;
-    static QVector<BlockCategory> m_categoryTable;
-    static QMap<QString, QString> m_iconMap;
-    static QMap<QString, QColor> m_ledColors;
-    static QMap<QString, QString> m_ranges;
     static bool m_initialised;
 };

@@ -28,7 +28,7 @@ void iconFromValue(const ArgLink &p_link, BlockArgBase *p_slot, ZVBlockBase *p_b
     if (p_link.index < 0 || p_link.index >= p_block->parts().size())
         return;
     if (auto *icon = dynamic_cast<SvgItem *>(p_block->parts()[p_link.index]))
-        icon->setSvg(BlockCatalog::iconPath(p_slot->value().toString()));
+        icon->setSvg(BlockIconTable::path(p_slot->value().toString()));
 }
 
 void crosswalkSetUp(const ArgLink &p_link, BlockArgBase *, int p_stage, ZVBlockBase *p_block)

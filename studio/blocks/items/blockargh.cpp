@@ -170,7 +170,7 @@ void BlockArgH::setValue(const QVariant &p_value, const QString &p_displayText)
 {
     m_value = p_value;
     if (m_kind == QLatin1String("idd")) {
-        showPicture(BlockCatalog::iconPath(p_value.toString()));
+        showPicture(BlockIconTable::path(p_value.toString()));
         updateLayout();
         notifyLinkage();
         return;
@@ -183,10 +183,10 @@ void BlockArgH::setValue(const QVariant &p_value, const QString &p_displayText)
             on = p_value.toString().toInt() != 0;
         else
             on = p_value.toInt() != 0;
-        const QStringList items = BlockCatalog::menuEntries(m_menuName);
+        const QStringList items = BlockMenuTable::entries(m_menuName);
         const int index = on ? 1 : 0;
-        if (BlockCatalog::hasMenu(m_menuName) && index < items.size()) {
-            showPicture(BlockCatalog::iconPath(items.at(index)));
+        if (BlockMenuTable::has(m_menuName) && index < items.size()) {
+            showPicture(BlockIconTable::path(items.at(index)));
             updateLayout();
         }
         return;

@@ -85,11 +85,11 @@ BoolEditor::BoolEditor(BlockArgBase *p_slot, const QString &p_menuName, const QC
         watch(p_slot);
         setPos(popupPosition(p_slot, this));
     }
-    const QStringList entries = BlockCatalog::menuEntries(p_menuName);
+    const QStringList entries = BlockMenuTable::entries(p_menuName);
     if (entries.size() >= 2) {
-        auto *no = new Item(this, false, BlockCatalog::iconPath(entries[0]));
+        auto *no = new Item(this, false, BlockIconTable::path(entries[0]));
         no->setPos(5, 5);
-        auto *yes = new Item(this, true, BlockCatalog::iconPath(entries[1]));
+        auto *yes = new Item(this, true, BlockIconTable::path(entries[1]));
         yes->setPos(60, 5);
         m_items.insert(false, no);
         m_items.insert(true, yes);

@@ -68,7 +68,7 @@ void Dropdown::select(DropdownItem *p_cell)
 
 void Dropdown::loadMenu(const QString &p_menuName)
 {
-    const QStringList entries = BlockCatalog::menuEntries(p_menuName);
+    const QStringList entries = BlockMenuTable::entries(p_menuName);
     prepareGeometryChange();
     m_rows = int(std::ceil(float(entries.size()) / float(m_columns)));
     for (int r = 0; r < m_rows; ++r) {

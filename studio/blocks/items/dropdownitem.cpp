@@ -64,7 +64,7 @@ void DropdownItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *p_event)
 DropdownColorItem::DropdownColorItem(Dropdown *p_dropdown, const QString &p_name)
     : DropdownItem(p_dropdown), m_name(p_name)
 {
-    m_swatch = new items::ColorItem(BlockCatalog::ledColor(p_name), this);
+    m_swatch = new items::ColorItem(LedColorTable::color(p_name), this);
 }
 
 void DropdownColorItem::setSize(const QSize &p_size)
@@ -76,7 +76,7 @@ void DropdownColorItem::setSize(const QSize &p_size)
 DropdownImageItem::DropdownImageItem(Dropdown *p_dropdown, const QString &p_value)
     : DropdownItem(p_dropdown), m_value(p_value)
 {
-    m_picture = new SvgItem(BlockCatalog::iconPath(p_value), this);
+    m_picture = new SvgItem(BlockIconTable::path(p_value), this);
 }
 
 void DropdownImageItem::setSize(const QSize &p_size)
@@ -88,7 +88,7 @@ void DropdownImageItem::setSize(const QSize &p_size)
 DropdownTextItem::DropdownTextItem(Dropdown *p_dropdown, const QString &p_text, const QString &p_background)
     : DropdownItem(p_dropdown)
 {
-    m_background = new items::ImageItem(BlockCatalog::iconPath(p_background), this);
+    m_background = new items::ImageItem(BlockIconTable::path(p_background), this);
     m_label = new items::TextItem(p_text, this);
     m_label->setColor(Qt::white);
 }

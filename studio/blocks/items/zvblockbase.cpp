@@ -227,7 +227,7 @@ QGraphicsItem *ZVBlockBase::makeParts(const QString &p_token, const QColor &p_co
         return new BlockArg(word.slotKind, p_color, word.editable, word.menuName);
     if (word.kind == SpecWord::Icon) {
         const QString &name = word.iconName;
-        const QString path = BlockCatalog::iconPath(name);
+        const QString path = BlockIconTable::path(name);
         if (path.endsWith(QLatin1String(".svg"))) {
             auto *svg = new SvgItem(path);
             svg->setSize(QSize(20, 20));
@@ -254,7 +254,7 @@ void ZVBlockBase::wireArgs(const QString &p_spec, const QColor &p_color)
 {
     parseSpec(p_spec, p_color);
     updateArgList();
-    if (const QMap<int, QString> *hints = BlockCatalog::argHintsOf(m_opcode)) {
+    if (const QMap<int, QString> *hints = ArgHintTable::hintsOf(m_opcode)) {
         for (int i = 0; i < m_argItems.size(); ++i) {
             const QString hint = hints->value(i);
             if (!hint.isEmpty())
@@ -355,7 +355,7 @@ void ZVBlockBase::applyArgValue(BlockArgBase *p_slot, const QVariant &p_value)
     if (kind == QLatin1String("c")) {
         if (!p_value.isNull() && !text.isEmpty() && p_slot->m_outline) {
             const QColor color = p_slot->m_menuName == QLatin1String("led_color")
-                                     ? BlockCatalog::ledColor(text)
+                                     ? LedColorTable::color(text)
                                      : CommonHelper::colorFromHex(text);
             p_slot->m_outline->setColor(color);
         }
@@ -388,8 +388,8 @@ void ZVBlockBase::setArgMenu(const QString &p_menu, int p_index)
     if (!slot)
         return;
     slot->m_menuName = p_menu;
-    if (BlockCatalog::hasMenu(p_menu)) {
-        const QStringList keys = BlockCatalog::menuEntries(p_menu);
+    if (BlockMenuTable::has(p_menu)) {
+        const QStringList keys = BlockMenuTable::entries(p_menu);
         if (!keys.isEmpty())
             slot->setValue(keys.first(), uiText(keys.first()));
     }

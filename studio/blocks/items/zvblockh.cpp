@@ -250,7 +250,7 @@ void ZVBlockH::parseSpec(const QString &p_spec, const QColor &p_color)
 QGraphicsItem *ZVBlockH::makeBodyItem(const QJsonObject &p_element, const QColor &p_color)
 {
     if (p_element.contains(QStringLiteral("icon"))) {
-        const QString path = BlockCatalog::iconPath(p_element.value(QStringLiteral("icon")).toString());
+        const QString path = BlockIconTable::path(p_element.value(QStringLiteral("icon")).toString());
         if (path.endsWith(QLatin1String(".svg"))) {
             auto *svg = new SvgItem(path);
             svg->setSize(QSize(50, 50));
@@ -299,7 +299,7 @@ void ZVBlockH::makeArgSlot(const QJsonObject &p_description, const QColor &p_col
 
     QGraphicsItem *decoration = nullptr;
     if (p_description.contains(QStringLiteral("icon"))) {
-        const QString path = BlockCatalog::iconPath(p_description.value(QStringLiteral("icon")).toString());
+        const QString path = BlockIconTable::path(p_description.value(QStringLiteral("icon")).toString());
         if (path.endsWith(QLatin1String(".svg"))) {
             auto *svg = new SvgItem(path);
             svg->setSize(QSize(20, 20));

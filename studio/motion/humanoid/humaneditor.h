@@ -3,20 +3,18 @@
 #include "actionedittarget.h"
 #include "actionmodel.h"
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
-#include <QMutex>
-#include <QSet>
 #include <QUndoStack>
 #include <QVariant>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
+class HumanoidActionEdits;
+class HumanoidActionTables;
+class HumanoidRobotLink;
 class QSplitter;
-class QTimer;
 class ServeGroupBase;
 class editActionWindow;
 class editactionstoolbar;
@@ -32,8 +30,10 @@ Q_DECLARE_METATYPE(actions::ActionModel::ActionStep_t)
 
 // The action editor of the humanoid controllers (types 20, 4 and 14): a page table,
 // the step table of the selected page and a servo panel for the selected step. Every
-// edit is an undo command whose redo and undo call back into the slots below; while
-// a controller is linked over HID the robot follows the selected step.
+// edit is an undo command whose redo and undo call back into the edit slots below; while
+// a controller is linked over HID the robot follows the selected step. The tables, the
+// edit operations and the robot link are collaborators the editor holds; its slots hand
+// their work to them.
 class HumanEditor : public QWidget, public actions::ActionEditTarget
 {
     Q_OBJECT
@@ -59,11 +59,11 @@ public:
     editactionstoolbar *toolBar() const { return m_toolBar; }
     ServeGroupBase *serveGroup() const { return m_serveGroup; }
     bool playing() const { return isPlaying; }
-    const QMap<int, bool> &servoEnableMap() const { return m_servoEnableMap; }
-    const QList<int> &lastServoValues() const { return m_lastServoValues; }
-    const QList<actions::SensorInfo_t> &sensors() const { return m_sensors; }
+    const QMap<int, bool> &servoEnableMap() const;
+    const QList<int> &lastServoValues() const;
+    const QList<actions::SensorInfo_t> &sensors() const;
     bool syncing() const;
-    int pendingCommands() const { return m_commandQueue.size() + (m_inFlight ? 1 : 0); }
+    int pendingCommands() const;
 
     static actions::ActionModel::ActionPage_t defaultPage();
     static actions::ActionModel::ActionStep_t defaultStep();
@@ -138,60 +138,9 @@ protected:
     void closeEvent(QCloseEvent *p_event) override;
 
 private:
-    // The page and step a robot command was built for.
-    struct ActionPath {
-        int page = -1;
-        int step = -1;
-    };
-    // One queued robot command; kind 1 sync, 2 fetch, 3 fault release, 4 fault restore.
-    struct Command_t {
-        int kind = 0;
-        QByteArray payload;
-        int spacingMs = 100;
-        ActionPath path;
-        QList<int> faulty;
-    };
-    // Where the HID thread posts replies; the editor detaches itself when it goes.
-    struct ReplySink {
-        QMutex lock;
-        QObject *target = nullptr;
-    };
-
-    void initTables();
     void connectSignals();
     void resetState();
-    void addPageRow(int p_row);
-    void writePageRow(int p_row, const actions::ActionModel::ActionPage_t &p_page);
-    void fillStepRow(int p_row, const actions::ActionModel::ActionStep_t &p_step, bool p_twoDecimals);
-    void renumberPages();
-    void renumberSteps();
-    void setPageCellHandling(bool p_on);
-    void setStepCellHandling(bool p_on);
-    void showRepeatAndRate(const actions::ActionModel::ActionPage_t &p_page);
     void modelChanged();
-
-    int currentPage() const;
-    int currentStep() const;
-    actions::ActionModel::ActionPage_t *page(int p_page) const;
-    actions::ActionModel::ActionStep_t *step(int p_page, int p_step) const;
-    static actions::ActionModel::Serve_t *serveById(actions::ActionModel::ActionStep_t &p_step, int p_id);
-    void selectPage(int p_page);
-    void selectStep(int p_step);
-
-    // Robot link.
-    void initSensors();
-    void enqueueCommand(int p_kind, const QByteArray &p_payload, int p_spacingMs, void *p_context);
-    void sendNextCommand();
-    void handleReply(Command_t *p_command, const QByteArray &p_reply);
-    void dropCommand(Command_t *p_command);
-    void syncServeValue(const QMap<int, bool> &p_map);
-    void fetchServeValue();
-    void OnRecvDataSignal(const QByteArray &p_data, int p_page, int p_step);
-    void onReadServeResponse(const QByteArray &p_data, int p_page, int p_step);
-    void restoreFaultServes(const QList<int> &p_faulty);
-    void stepSelectedOnRobot();
-    void sendStepPayload();
-    bool hidConnected() const;
 
     QSplitter *splitter;
     editActionWindow *ui;
@@ -206,23 +155,8 @@ private:
     // Keeps a refused document's bytes until the first edit.
     actions::ActionDocument *m_document;
     QString m_errorString;
-    double m_shownRate = 1.0;
-    int m_shownRepeat = 1;
-    QTimer *syncTimer;
-    QTimer *sendTimer;
-    QList<actions::ActionModel::ActionStep_t> stepClipboard;
-    QList<actions::ActionModel::ActionPage_t> pageClipboard;
     QUndoStack m_undoStack;
-    QElapsedTimer sendClock;
-    qint64 lastSendMs = 0;
-    QList<actions::SensorInfo_t> m_sensors;
-
-    QList<Command_t *> m_commandQueue;
-    Command_t *m_inFlight = nullptr;
-    QSet<Command_t *> m_liveCommands;
-    std::shared_ptr<ReplySink> m_replySink;
-    QList<int> m_lastServoValues;
-    int lastValuesPage = -1;
-    int lastValuesStep = -1;
-    QMap<int, bool> m_servoEnableMap;
+    std::unique_ptr<HumanoidActionTables> m_tables;
+    std::unique_ptr<HumanoidActionEdits> m_edits;
+    std::unique_ptr<HumanoidRobotLink> m_link;
 };

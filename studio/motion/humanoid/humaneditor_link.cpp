@@ -1,307 +1,84 @@
-// The humanoid editor's link to the robot: one queue of HID commands sent at least
-// 100 ms apart, the 500 ms sync of the selected step, the read-back of positions and
-// sensors, fetching a pose into new steps, teaching by hand and fault solving.
+// The robot link slots of the humanoid editor hand their work to its robot link.
 #include "humaneditor.h"
 
 #include "actionplayer.h"
-#include "commonhelper.h"
-#include "hidcommuncation.h"
-#include "protocol.h"
-#include "robotlink.h"
-#include "serveenablewidget.h"
-#include "servegroupbase.h"
-#include "actionchannel.h"
-#include "setservevaluecommand.h"
-#include "tevent.h"
-#include "editactionwindow.h"
+#include "humanoidrobotlink.h"
 
-#include <QCoreApplication>
-#include <QMutex>
-#include <QTableWidget>
-#include <QTimer>
-#include <QtDebug>
-
-#include <tuple>
-
-using actions::ActionModel;
-
-namespace {
-
-constexpr int kSpacingMs = 100;
-
-enum Kind { SyncCommand = 1, FetchCommand = 2, FaultRelease = 3, FaultRestore = 4 };
-
-using ReplyValue = std::tuple<QByteArray, void *>;
-
-}  // namespace
-
-bool HumanEditor::hidConnected() const
-{
-    hidCommuncation *hid = hidCommuncation::instance();
-    return hid && hid->isConnected();
-}
+#include <QEvent>
 
 bool HumanEditor::syncing() const
 {
-    return syncTimer->isActive();
+    return m_link->syncing();
 }
 
-void HumanEditor::initSensors()
+int HumanEditor::pendingCommands() const
 {
-    m_sensors = humanoid::initialSensors();
+    return m_link->pendingCommands();
 }
 
-void HumanEditor::enqueueCommand(int p_kind, const QByteArray &p_payload, int p_spacingMs, void *p_context)
+const QMap<int, bool> &HumanEditor::servoEnableMap() const
 {
-    auto *command = new Command_t;
-    command->kind = p_kind;
-    command->payload = p_payload;
-    command->spacingMs = p_spacingMs;
-    if (p_context && (p_kind == SyncCommand || p_kind == FetchCommand))
-        command->path = *static_cast<ActionPath *>(p_context);
-    else if (p_context && p_kind == FaultRelease)
-        command->faulty = *static_cast<QList<int> *>(p_context);
-    m_liveCommands.insert(command);
-    m_commandQueue.append(command);
-    sendNextCommand();
+    return m_link->servoEnableMap();
 }
 
-void HumanEditor::sendNextCommand()
+const QList<int> &HumanEditor::lastServoValues() const
 {
-    if (m_commandQueue.isEmpty() || m_inFlight)
-        return;
-    m_inFlight = m_commandQueue.takeFirst();
-    const qint64 delay = qBound<qint64>(0, lastSendMs + m_inFlight->spacingMs - sendClock.elapsed(),
-                                        m_inFlight->spacingMs);
-    sendTimer->start(int(delay));
+    return m_link->lastServoValues();
+}
+
+const QList<actions::SensorInfo_t> &HumanEditor::sensors() const
+{
+    return m_link->sensors();
 }
 
 void HumanEditor::onTimeout()
 {
-    lastSendMs = sendClock.elapsed();
-    if (!m_inFlight || !hidConnected())
-        return;
-    Command_t *command = m_inFlight;
-    std::weak_ptr<ReplySink> sink = m_replySink;
-    hidCommuncation::instance()->sendCommand(
-        reinterpret_cast<const unsigned char *>(command->payload.constData()), command->payload.size(), true,
-        [sink](const QByteArray &p_reply, void *p_context) {
-            const std::shared_ptr<ReplySink> alive = sink.lock();
-            if (!alive)
-                return;
-            QMutexLocker locker(&alive->lock);
-            if (alive->target)
-                QCoreApplication::postEvent(alive->target,
-                                            new TEvent<ReplyValue>(kReplyEvent, ReplyValue(p_reply, p_context)));
-        },
-        command);
+    m_link->sendTimerFired();
 }
 
 bool HumanEditor::event(QEvent *p_event)
 {
     if (p_event->type() != QEvent::Type(kReplyEvent))
         return QWidget::event(p_event);
-    const auto *reply = static_cast<TEvent<ReplyValue> *>(p_event);
-    auto *command = static_cast<Command_t *>(std::get<1>(reply->value()));
-    // A command freed since (by a new connect) is no longer answered.
-    if (m_liveCommands.contains(command))
-        handleReply(command, std::get<0>(reply->value()));
+    if (m_link)
+        m_link->takeReply(p_event);
     return true;
-}
-
-void HumanEditor::handleReply(Command_t *p_command, const QByteArray &p_reply)
-{
-    if (m_inFlight == p_command)
-        m_inFlight = nullptr;
-    switch (p_command->kind) {
-    case SyncCommand:
-        OnRecvDataSignal(p_reply, p_command->path.page, p_command->path.step);
-        break;
-    case FetchCommand:
-        onReadServeResponse(p_reply, p_command->path.page, p_command->path.step);
-        break;
-    case FaultRelease:
-        restoreFaultServes(p_command->faulty);
-        break;
-    default:
-        // A fault restore ends here; the queue waits for the next command.
-        dropCommand(p_command);
-        return;
-    }
-    sendNextCommand();
-    dropCommand(p_command);
-}
-
-void HumanEditor::dropCommand(Command_t *p_command)
-{
-    m_liveCommands.remove(p_command);
-    delete p_command;
 }
 
 void HumanEditor::OnconnectSignal()
 {
-    if (syncTimer->isActive())
-        return;
-    // A command still in flight is freed when its reply comes.
-    m_inFlight = nullptr;
-    for (Command_t *command : qAsConst(m_commandQueue))
-        dropCommand(command);
-    m_commandQueue.clear();
-    syncTimer->start();
+    m_link->connected();
 }
 
 void HumanEditor::OndisconnectSignal()
 {
     if (player->isPlaying())
         player->stop();
-    syncTimer->stop();
+    m_link->stopSync();
 }
 
 void HumanEditor::onSyncTimeout()
 {
-    if (!hidConnected()) {
-        syncTimer->stop();
-        return;
-    }
-    syncServeValue(m_servoEnableMap);
+    m_link->syncTick();
 }
 
 void HumanEditor::OngetmotorSignal()
 {
-    syncServeValue(m_servoEnableMap);
-}
-
-void HumanEditor::syncServeValue(const QMap<int, bool> &p_map)
-{
-    const int pageIndex = currentPage();
-    const int stepIndex = currentStep();
-    const ActionModel::ActionStep_t *target = step(pageIndex, stepIndex);
-    if (!target)
-        return;
-    if (m_model->pages[pageIndex]->valuesRead == 0) {
-        fetchServeValue();
-        return;
-    }
-    ActionPath path{pageIndex, stepIndex};
-    const QByteArray payload = humanoid::batchServePayload(*target, p_map);
-    if (payload.isEmpty())
-        return;
-    qDebug() << "syncServeValue " << payload.toHex();
-    enqueueCommand(SyncCommand, payload, kSpacingMs, &path);
-}
-
-void HumanEditor::fetchServeValue()
-{
-    const int pageIndex = currentPage();
-    const int stepIndex = currentStep();
-    const ActionModel::ActionStep_t *target = step(pageIndex, stepIndex);
-    if (!target)
-        return;
-    ActionPath path{pageIndex, stepIndex};
-    const QByteArray payload = humanoid::batchServePayload(*target, humanoid::makeEnableMap(false));
-    if (payload.isEmpty())
-        return;
-    qDebug() << "fetchServeValue sendCommand " << payload.toHex();
-    enqueueCommand(FetchCommand, payload, kSpacingMs, &path);
-}
-
-void HumanEditor::OnRecvDataSignal(const QByteArray &p_data, int p_page, int p_step)
-{
-    if (p_data.isEmpty() || p_page != ui->tableWidget_page->currentRow()
-        || p_step != ui->tableWidget_action->currentRow() || !step(p_page, p_step))
-        return;
-    qDebug() << "OnRecvDataSignal" << p_page << p_step << p_data.toHex();
-    const QList<int> positions = humanoid::readbackPositions(p_data);
-    lastValuesPage = p_page;
-    lastValuesStep = p_step;
-    m_lastServoValues = positions;
-    humanoid::updateSensors(p_data, m_sensors);
-    actions::RobotInfo_t info;
-    info.positions = humanoid::positionsByServo(positions);
-    info.sensors = m_sensors;
-    m_serveGroup->setRobotInfo(info);
-    setActionLocation(p_page, p_step);
-    emit dataChanged();
-}
-
-void HumanEditor::onReadServeResponse(const QByteArray &p_data, int p_page, int p_step)
-{
-    if (p_data.isEmpty() || p_page != ui->tableWidget_page->currentRow()
-        || p_step != ui->tableWidget_action->currentRow())
-        return;
-    ActionModel::ActionStep_t *target = step(p_page, p_step);
-    if (!target)
-        return;
-    m_model->pages[p_page]->valuesRead = 1;
-    const QList<int> positions = humanoid::readbackPositions(p_data);
-    qDebug() << "onReadServeResponse" << p_page << p_step << positions;
-    ActionModel::ActionStep_t fetched = *target;
-    // Each entry takes the position of its own servo number.
-    for (ActionModel::Serve_t &serve : fetched.serves) {
-        if (serve.Id < 1 || serve.Id > positions.size())
-            continue;
-        int status = 0;
-        serve.Value = double(actions::ActionChannel::positionToAngle(positions[serve.Id - 1], status));
-    }
-    m_undoStack.push(new actions::SetServeValueCommand(this, p_page, p_step, *target, fetched));
+    m_link->syncSelectedStep();
 }
 
 void HumanEditor::onSolveFaultButtonClicked()
 {
-    QMap<int, bool> map = m_servoEnableMap;
-    QList<int> faulty;
-    for (int i = 0; i < m_lastServoValues.size(); ++i) {
-        if (m_lastServoValues[i] > 4095) {
-            faulty.append(i);
-            map[i + 1] = false;
-        }
-    }
-    if (faulty.isEmpty())
-        return;
-    const QByteArray payload = protocol::makeBatchServoPacket(map, 0, 0, m_lastServoValues);
-    enqueueCommand(FaultRelease, payload, kSpacingMs, &faulty);
-}
-
-void HumanEditor::restoreFaultServes(const QList<int> &p_faulty)
-{
-    QMap<int, bool> map = m_servoEnableMap;
-    for (int index : p_faulty)
-        map[index + 1] = true;
-    enqueueCommand(FaultRestore, protocol::makeBatchServoPacket(map, 0, 0, m_lastServoValues), kSpacingMs,
-                   nullptr);
-}
-
-void HumanEditor::stepSelectedOnRobot()
-{
-    if (CommonHelper::instance()->controllerType() == 20) {
-        m_servoEnableMap = humanoid::makeEnableMap(true);
-        ui->serveEnableWidget->setEnables(m_servoEnableMap);
-    } else {
-        sendStepPayload();
-    }
-}
-
-void HumanEditor::sendStepPayload()
-{
-    const ActionModel::ActionStep_t *target = step(currentPage(), currentStep());
-    if (!target || !hidConnected())
-        return;
-    const QByteArray payload = humanoid::stepPayload(*target);
-    hidCommuncation::instance()->sendCommand(reinterpret_cast<const unsigned char *>(payload.constData()),
-                                             payload.size(), false, nullptr, nullptr);
+    m_link->solveFaults();
 }
 
 void HumanEditor::OnsetmotorsSignal()
 {
-    sendStepPayload();
+    m_link->sendStepPayload();
 }
 
 void HumanEditor::OndownloadSignal()
 {
-    if (hidCommuncation *hid = hidCommuncation::instance()) {
-        const QByteArray prelude = humanoid::downloadPrelude();
-        hid->sendCommand(reinterpret_cast<const unsigned char *>(prelude.constData()), prelude.size(), false,
-                         nullptr, nullptr);
-    }
+    m_link->sendDownloadPrelude();
     emit download();
 }

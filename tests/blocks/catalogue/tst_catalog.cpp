@@ -111,7 +111,7 @@ void TestCatalog::hints()
     QFETCH(QString, opcode);
     QFETCH(int, index);
     QFETCH(QString, hint);
-    QCOMPARE(BlockCatalog::argHint(opcode, index), hint);
+    QCOMPARE(ArgHintTable::hint(opcode, index), hint);
 }
 
 void TestCatalog::everyRuledOpcodeHasHints()
@@ -120,13 +120,13 @@ void TestCatalog::everyRuledOpcodeHasHints()
     // opcode without hints would never run.
     const auto &registry = ArgValidator::registry();
     for (auto it = registry.constBegin(); it != registry.constEnd(); ++it)
-        QVERIFY2(BlockCatalog::hasArgHints(it.key()), qPrintable(it.key()));
-    QVERIFY(BlockCatalog::hasArgHints(QStringLiteral("advance_image_reco_item_std")));
+        QVERIFY2(ArgHintTable::has(it.key()), qPrintable(it.key()));
+    QVERIFY(ArgHintTable::has(QStringLiteral("advance_image_reco_item_std")));
 }
 
 void TestCatalog::categoryTable()
 {
-    const QVector<BlockCategory> &table = BlockCatalog::categoryTable();
+    const QVector<BlockCategory> &table = BlockCategoryTable::rows();
     QCOMPARE(table.size(), 22);
     const QList<int> order = {0, 1, 2, 3, 8, 9, 4, 7, 13, 14, 15, 21, 5, 6, 10, 11, 12, 16, 17, 18, 19, 20};
     for (int i = 0; i < table.size(); ++i) {
@@ -145,7 +145,7 @@ void TestCatalog::categoryTable()
 
 void TestCatalog::iconsResolve()
 {
-    const QMap<QString, QString> &icons = BlockCatalog::iconMap();
+    const QMap<QString, QString> &icons = BlockIconTable::icons();
     QCOMPARE(icons.size(), 82);
     for (auto it = icons.constBegin(); it != icons.constEnd(); ++it) {
         QFile file(it.value());
@@ -157,13 +157,13 @@ void TestCatalog::iconsResolve()
 
 void TestCatalog::iconLookups()
 {
-    QCOMPARE(BlockCatalog::iconPath(QStringLiteral("infrared")), QStringLiteral(":/block_icon_infraRed.svg"));
-    QCOMPARE(BlockCatalog::iconPath(QStringLiteral("bool_false")), QStringLiteral(":/bool-x-circle.svg"));
-    QCOMPARE(BlockCatalog::iconPath(QStringLiteral("start")), QStringLiteral(":/event_start_icon.svg"));
-    QCOMPARE(BlockCatalog::iconPath(QStringLiteral("motor_speed_2")), QStringLiteral(":/hori_motor_speed_2.svg"));
-    QCOMPARE(BlockCatalog::iconPath(QStringLiteral("hori_av_light")), QStringLiteral(":/hori_av_light.svg"));
-    QCOMPARE(BlockCatalog::iconPath(QStringLiteral("no_icon")), QString());
-    QCOMPARE(BlockCatalog::iconMap().size(), 82);
+    QCOMPARE(BlockIconTable::path(QStringLiteral("infrared")), QStringLiteral(":/block_icon_infraRed.svg"));
+    QCOMPARE(BlockIconTable::path(QStringLiteral("bool_false")), QStringLiteral(":/bool-x-circle.svg"));
+    QCOMPARE(BlockIconTable::path(QStringLiteral("start")), QStringLiteral(":/event_start_icon.svg"));
+    QCOMPARE(BlockIconTable::path(QStringLiteral("motor_speed_2")), QStringLiteral(":/hori_motor_speed_2.svg"));
+    QCOMPARE(BlockIconTable::path(QStringLiteral("hori_av_light")), QStringLiteral(":/hori_av_light.svg"));
+    QCOMPARE(BlockIconTable::path(QStringLiteral("no_icon")), QString());
+    QCOMPARE(BlockIconTable::icons().size(), 82);
 }
 
 void TestCatalog::ledColors_data()
@@ -183,12 +183,12 @@ void TestCatalog::ledColors()
 {
     QFETCH(QString, name);
     QFETCH(QColor, color);
-    QCOMPARE(BlockCatalog::ledColor(name), color);
-    QCOMPARE(BlockCatalog::ledColor(name).isValid(), color.isValid());
-    QCOMPARE(BlockCatalog::ledColors().size(), 9);
+    QCOMPARE(LedColorTable::color(name), color);
+    QCOMPARE(LedColorTable::color(name).isValid(), color.isValid());
+    QCOMPARE(LedColorTable::colors().size(), 9);
     // Every choice of the LED colour menu has a swatch.
-    for (const QString &entry : BlockCatalog::menuEntries(QStringLiteral("led_color")))
-        QVERIFY(BlockCatalog::ledColor(entry).isValid());
+    for (const QString &entry : BlockMenuTable::entries(QStringLiteral("led_color")))
+        QVERIFY(LedColorTable::color(entry).isValid());
 }
 
 void TestCatalog::ranges_data()
@@ -208,8 +208,8 @@ void TestCatalog::ranges()
 {
     QFETCH(QString, opcode);
     QFETCH(QString, range);
-    QCOMPARE(BlockCatalog::rangeText(opcode), range);
-    QCOMPARE(BlockCatalog::ranges().size(), 25);
+    QCOMPARE(BlockRangeTable::text(opcode), range);
+    QCOMPARE(BlockRangeTable::ranges().size(), 25);
 }
 
 void TestCatalog::idTableIsSealed()
@@ -239,9 +239,9 @@ void TestCatalog::concurrentReadersSeeFixedTables()
                     if (blockId(opcode) != kBlockIdRows[i].id)
                         ++failures;
                 }
-                if (BlockCatalog::menuIndex(QStringLiteral("ai_status"), QStringLiteral("k_on")) != 1
-                    || BlockCatalog::menuIndex(QStringLiteral("no_menu"), QStringLiteral("x")) != -1
-                    || BlockCatalog::argHint(QStringLiteral("actionMotor"), 1) != QLatin1String("-100 ~ 100"))
+                if (BlockMenuTable::indexOf(QStringLiteral("ai_status"), QStringLiteral("k_on")) != 1
+                    || BlockMenuTable::indexOf(QStringLiteral("no_menu"), QStringLiteral("x")) != -1
+                    || ArgHintTable::hint(QStringLiteral("actionMotor"), 1) != QLatin1String("-100 ~ 100"))
                     ++failures;
             }
         });
@@ -295,7 +295,7 @@ void TestCatalog::digitTubeClearRecord()
 
 void TestCatalog::globalList()
 {
-    const QList<BlockSpec> &specs = BlockCatalog::specs();
+    const QList<BlockSpec> &specs = BlockSpecTable::specs();
     QCOMPARE(specs.size(), 658);
     QCOMPARE(specs.first().at(spec_field::Opcode), QStringLiteral("actionMotor"));
     QCOMPARE(specs.at(48).at(spec_field::Opcode), QStringLiteral("event_sensor_touch_pro"));
@@ -326,20 +326,20 @@ void TestCatalog::specTokensNameKnownTables()
     // "@" names an icon of the icon map.
     const QRegularExpression menuToken(QStringLiteral("%[md]\\.(\\S+)"));
     const QRegularExpression iconToken(QStringLiteral("(?:^|\\s)@(\\S+)"));
-    for (const BlockSpec &spec : BlockCatalog::specs()) {
+    for (const BlockSpec &spec : BlockSpecTable::specs()) {
         if (spec.size() < 4 || spec.at(0).startsWith(QLatin1Char('{')))
             continue;
         auto menus = menuToken.globalMatch(spec.at(0));
         while (menus.hasNext()) {
             const QString name = menus.next().captured(1);
             QVERIFY2(name == QLatin1String("null") || name == QLatin1String("var")
-                         || BlockCatalog::hasMenu(name),
+                         || BlockMenuTable::has(name),
                      qPrintable(spec.at(3) + ": " + name));
         }
         auto icons = iconToken.globalMatch(spec.at(0));
         while (icons.hasNext()) {
             const QString name = icons.next().captured(1);
-            QVERIFY2(!BlockCatalog::iconPath(name).isEmpty(), qPrintable(spec.at(3) + ": " + name));
+            QVERIFY2(!BlockIconTable::path(name).isEmpty(), qPrintable(spec.at(3) + ": " + name));
         }
     }
 }

@@ -50,9 +50,9 @@ void TestMenus::absentNames_data()
 void TestMenus::absentNames()
 {
     QFETCH(QString, name);
-    QVERIFY(!BlockCatalog::hasMenu(name));
-    QVERIFY(BlockCatalog::menuEntries(name).isEmpty());
-    QCOMPARE(BlockCatalog::menuIndex(name, QStringLiteral("A")), -1);
+    QVERIFY(!BlockMenuTable::has(name));
+    QVERIFY(BlockMenuTable::entries(name).isEmpty());
+    QCOMPARE(BlockMenuTable::indexOf(name, QStringLiteral("A")), -1);
     QCOMPARE(BlockCatalog::menus().size(), 105);
 }
 
@@ -108,8 +108,8 @@ void TestMenus::positions()
     QFETCH(QString, menu);
     QFETCH(QString, value);
     QFETCH(int, position);
-    QVERIFY(BlockCatalog::hasMenu(menu));
-    QCOMPARE(BlockCatalog::menuIndex(menu, value), position);
+    QVERIFY(BlockMenuTable::has(menu));
+    QCOMPARE(BlockMenuTable::indexOf(menu, value), position);
 }
 
 void TestMenus::countsCodeGenerationRelies()
@@ -120,23 +120,23 @@ void TestMenus::countsCodeGenerationRelies()
         {"k_piano_7", 7}, {"pi_gesture_type", 24}, {"images", 33}, {"ports", 12},
         {"steering-id", 18}, {"color_space", 8}, {"img_color_filter", 10}};
     for (const auto &size : sizes)
-        QCOMPARE(BlockCatalog::menuEntries(size.first).size(), size.second);
+        QCOMPARE(BlockMenuTable::entries(size.first).size(), size.second);
 }
 
 void TestMenus::categoryMenusNameMenus()
 {
     for (const char *category : {"soundType", "soundType_d4", "soundType_pro", "buzzer", "images_type"}) {
-        for (const QString &entry : BlockCatalog::menuEntries(QString::fromLatin1(category))) {
-            QVERIFY2(BlockCatalog::hasMenu(entry), qPrintable(entry));
-            QVERIFY(!BlockCatalog::menuEntries(entry).isEmpty());
+        for (const QString &entry : BlockMenuTable::entries(QString::fromLatin1(category))) {
+            QVERIFY2(BlockMenuTable::has(entry), qPrintable(entry));
+            QVERIFY(!BlockMenuTable::entries(entry).isEmpty());
         }
     }
 }
 
 void TestMenus::pitchAndPianoShareNotes()
 {
-    const QStringList pitch = BlockCatalog::menuEntries(QStringLiteral("pitch"));
-    const QStringList piano = BlockCatalog::menuEntries(QStringLiteral("sound_piano"));
+    const QStringList pitch = BlockMenuTable::entries(QStringLiteral("pitch"));
+    const QStringList piano = BlockMenuTable::entries(QStringLiteral("sound_piano"));
     QCOMPARE(pitch.mid(0, 7), piano);
 }
 

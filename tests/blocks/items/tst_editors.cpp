@@ -253,7 +253,7 @@ void TestEditors::dropdownGrid()
     QCOMPARE(empty->rows(), 0);
     QCOMPARE(empty->boundingRect(), QRectF(0, 0, 225, 5));
 
-    const QStringList colours = BlockCatalog::menuEntries(QStringLiteral("led_color"));
+    const QStringList colours = BlockMenuTable::entries(QStringLiteral("led_color"));
     QScopedPointer<ColorDropdown> dropdown(ColorDropdown::create(nullptr, QString(), Qt::red, 4, nullptr));
     dropdown->loadMenu(QStringLiteral("led_color"));
     const int rows = (colours.size() + 3) / 4;
@@ -584,7 +584,7 @@ void TestEditors::freeCodePanel()
 
 void TestEditors::svgFitsAndCentres()
 {
-    const QString path = BlockCatalog::iconPath(QStringLiteral("bool_true"));
+    const QString path = BlockIconTable::path(QStringLiteral("bool_true"));
     QVERIFY(!path.isEmpty());
     SvgItem item(path);
     item.setSize(QSize(40, 20));

@@ -80,7 +80,7 @@ void TestLayout::everyDefinitionBuildsAndPaints()
     QGraphicsScene scene;
     QImage image(600, 200, QImage::Format_ARGB32_Premultiplied);
     int built = 0;
-    for (const BlockSpec &def : BlockCatalog::specs()) {
+    for (const BlockSpec &def : BlockSpecTable::specs()) {
         if (def.size() <= 3)
             continue;
         ZVBlock *block = ZVBlock::createByOpcode(def[3]);
@@ -100,7 +100,7 @@ void TestLayout::everyDefinitionBuildsAndPaints()
     qInstallMessageHandler(nullptr);
     QVERIFY2(WarningGuard::messages().isEmpty(), qPrintable(WarningGuard::messages().join(QLatin1Char('\n'))));
     // Every record but the six palette separators is a block.
-    QCOMPARE(BlockCatalog::specs().size(), 658);
+    QCOMPARE(BlockSpecTable::specs().size(), 658);
     QCOMPARE(built, 652);
 }
 

@@ -764,7 +764,7 @@ void TestSlots::applyValues()
     QScopedPointer<ZVBlock> sound(makeBlock(QStringLiteral("%m.soundType %m.k_hello")));
     sound->setArgValue(0, QStringLiteral("k_animal"));
     QCOMPARE(sound->argAt(1)->menuName(), QStringLiteral("k_animal"));
-    QCOMPARE(sound->argAt(1)->value().toString(), BlockCatalog::menuEntries(QStringLiteral("k_animal")).first());
+    QCOMPARE(sound->argAt(1)->value().toString(), BlockMenuTable::entries(QStringLiteral("k_animal")).first());
 
     FakeSlotValues values;
     values.names = []() { return QStringList{"a", "b"}; };
@@ -778,7 +778,7 @@ void TestSlots::applyValues()
     QCOMPARE(colour->argAt(0)->outline()->fillColor(), QColor(255, 0, 0));
     QCOMPARE(colour->argAt(0)->value().toString(), QStringLiteral("#FF0000"));
     colour->setArgValue(1, QStringLiteral("color_green"));
-    QCOMPARE(colour->argAt(1)->outline()->fillColor(), BlockCatalog::ledColor(QStringLiteral("color_green")));
+    QCOMPARE(colour->argAt(1)->outline()->fillColor(), LedColorTable::color(QStringLiteral("color_green")));
 
     colour->setArgValue(7, QStringLiteral("ignored"));
     colour->setArgMenu(QStringLiteral("motor"), 9);

@@ -79,7 +79,7 @@ void TestCatalog::cleanupTestCase()
 
 void TestCatalog::wholeList()
 {
-    const QList<BlockSpec> &specs = BlockCatalog::specs();
+    const QList<BlockSpec> &specs = BlockSpecTable::specs();
     QCOMPARE(specs.size(), 658);
     QCOMPARE(specs.at(0).value(spec_field::Opcode), QStringLiteral("actionMotor"));
     QCOMPARE(specs.at(48).value(spec_field::Opcode), QStringLiteral("event_sensor_touch_pro"));
@@ -93,7 +93,7 @@ void TestCatalog::wholeList()
 void TestCatalog::opcodesUnique()
 {
     QSet<QString> seen;
-    for (const BlockSpec &spec : BlockCatalog::specs()) {
+    for (const BlockSpec &spec : BlockSpecTable::specs()) {
         if (spec.size() < 4)
             continue;
         const QString opcode = spec.at(spec_field::Opcode);
@@ -193,7 +193,7 @@ void TestCatalog::builders()
     run.removeFirst();
     QCOMPARE(run.size(), definitions + separators);
     // The run stands at its place in the build order, record for record.
-    QCOMPARE(BlockCatalog::specs().mid(start, run.size()), run);
+    QCOMPARE(BlockSpecTable::specs().mid(start, run.size()), run);
 
     static const QMap<QString, QString> letters = {
         {"command", " "}, {"reporter", "r"}, {"boolean", "b"}, {"hat", "h"}, {"C-shaped", "c"}, {"if/else", "e"}};
@@ -241,7 +241,7 @@ void TestCatalog::defaultsMatchArguments()
     const QSet<QString> shortLists = {"controlIf", "controlIfElse", "&&", "||", "!", "controlWhile",
                                       "controlUntil", "controlWaitUntil", "+", "-", "*", "/",
                                       "ml_save_image"};
-    for (const BlockSpec &spec : BlockCatalog::specs()) {
+    for (const BlockSpec &spec : BlockSpecTable::specs()) {
         if (spec.size() < 4)
             continue;
         const QString opcode = spec.at(spec_field::Opcode);
