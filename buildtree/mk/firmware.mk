@@ -118,11 +118,12 @@ $(OBJDIR)/main_$(1).o: $(MAIN_SOURCE) | $(OBJDIR)
 endef
 $(foreach n,$(sort $(USER_TASK_NUMBER) $(TREE_LIB_TASKS)),$(eval $(call main_rule,$(n))))
 
-# The user's program follows every call (new code).
+# The user's program follows every call (new code). A later build waits on this compile and
+# the link: the compiler hands its assembly to the assembler through a pipe, not the temp folder.
 define user_rule
 $(OBJDIR)/$(notdir $(1:.c=.o)): $(1) FORCE | $(OBJDIR)
 	@rm -f $$(IMAGE) $$(ELF)
-	@$$(CC) $$(CFLAGS) -DUSER_TASK_NUMBER=$$(USER_TASK_NUMBER) -c $$< -o $$@
+	@$$(CC) -pipe $$(CFLAGS) -DUSER_TASK_NUMBER=$$(USER_TASK_NUMBER) -c $$< -o $$@
 endef
 $(foreach s,$(USER_SOURCES),$(eval $(call user_rule,$(s))))
 
