@@ -2,6 +2,9 @@
 
 #include "blockids.h"
 
+#include <algorithm>
+#include <cstring>
+
 CodeTree::CodeTree(QChar p_dropOne, QChar p_dropTwo)
     : m_dropping(true)
     , m_dropOne(p_dropOne)
@@ -118,8 +121,58 @@ const CodeBlock &CodeTree::addBlock(CodeValue *p_elements, int p_size, const QSt
         m_blockChunks.emplace_back(new CodeBlock[kBlockChunk]);
     CodeBlock &block = m_blockChunks[chunk][m_blockCount % kBlockChunk];
     ++m_blockCount;
-    block = CodeBlock(p_elements, p_size, p_opcode, blockId(p_opcode));
+    block = CodeBlock(p_elements, p_size, p_opcode, idOf(p_opcode));
     return block;
+}
+
+namespace {
+
+// Length, first, middle and last character: enough to spread the few opcodes of a
+// program, at a cost that does not grow with their length.
+size_t opcodeHash(const QString &p_opcode)
+{
+    const size_t size = size_t(p_opcode.size());
+    const QChar *c = p_opcode.constData();
+    return size * 131 + c[0].unicode() * 31 + c[size / 2].unicode() * 7 + c[size - 1].unicode();
+}
+
+bool sameText(const QString &p_one, const QString &p_other)
+{
+    return p_one.size() == p_other.size()
+            && std::memcmp(p_one.constData(), p_other.constData(), size_t(p_one.size()) * sizeof(QChar)) == 0;
+}
+
+}  // namespace
+
+int CodeTree::idOf(const QString &p_opcode)
+{
+    // The id table takes in rows without an opcode while the studio starts: an empty
+    // opcode is always looked up. Any other never changes its id.
+    if (p_opcode.isEmpty())
+        return blockId(p_opcode);
+    if (2 * (m_idCount + 1) > m_ids.size()) {
+        std::vector<OpcodeId> old(std::max<size_t>(64, 2 * m_ids.size()));
+        old.swap(m_ids);
+        const size_t mask = m_ids.size() - 1;
+        for (OpcodeId &entry : old) {
+            if (entry.opcode.isEmpty())
+                continue;
+            size_t slot = opcodeHash(entry.opcode) & mask;
+            while (!m_ids[slot].opcode.isEmpty())
+                slot = (slot + 1) & mask;
+            m_ids[slot] = std::move(entry);
+        }
+    }
+    const size_t mask = m_ids.size() - 1;
+    size_t slot = opcodeHash(p_opcode) & mask;
+    while (!m_ids[slot].opcode.isEmpty()) {
+        if (sameText(m_ids[slot].opcode, p_opcode))
+            return m_ids[slot].id;
+        slot = (slot + 1) & mask;
+    }
+    m_ids[slot] = OpcodeId{p_opcode, blockId(p_opcode)};
+    ++m_idCount;
+    return m_ids[slot].id;
 }
 
 CodeValue CodeTree::value(const QJsonValue &p_value)

@@ -20,8 +20,14 @@ public:
 
 private:
     void endLine();
+    // The first line break or mark from p_from on, else p_end.
+    const QChar *nextMark(const QChar *p_from, const QChar *p_end) const;
+    // One whole line with the marks it holds: the depth moves around it.
+    void emitLine(QStringView p_line, bool p_opens, bool p_closes);
     void writeLine(QStringView p_line);
     void appendIndent(int p_spaces);
+    // Room for p_more characters after the text, grown as appending would grow it.
+    QChar *extend(int p_more);
 
     QString &m_out;
     QChar m_open;
