@@ -86,8 +86,11 @@ void CodeTree::clear()
     for (size_t chunk = 0; chunk < m_chunks.size() && chunk <= m_chunk; ++chunk) {
         CodeValue *values = m_chunks[chunk].values.get();
         const int used = chunk < m_chunk ? m_chunks[chunk].size : m_chunkUsed;
-        for (int i = 0; i < used; ++i)
-            values[i] = CodeValue();
+        for (int i = 0; i < used; ++i) {
+            // The rest hold nothing to let go, and are overwritten when next used.
+            if (values[i].ownsText())
+                values[i] = CodeValue();
+        }
     }
     m_chunk = 0;
     m_chunkUsed = 0;
