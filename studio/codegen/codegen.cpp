@@ -13,7 +13,6 @@
 #include "trtext.h"
 
 #include <QDebug>
-#include <QMutex>
 
 #include <algorithm>
 #include <climits>
@@ -264,30 +263,26 @@ bool CodeGen::specialOpcode(const QString &, const CodeArgs &, QString &)
 
 const CodeGen::BlockRule *CodeGen::ruleOf(int p_id)
 {
-    if (!m_rulesById) {
-        // The tables are built once and never change: so neither does their index.
-        static QMutex lock;
-        static QHash<const RuleTable *, std::vector<const BlockRule *>> indexes;
+    if (p_id < 0)
+        return nullptr;
+    // The tables never change once built: each id is looked up in them once, when
+    // this generator first meets it.
+    static const BlockRule unknown;
+    if (size_t(p_id) >= m_rulesById.size())
+        m_rulesById.resize(size_t(p_id) + 1, &unknown);
+    const BlockRule *&rule = m_rulesById[size_t(p_id)];
+    if (rule == &unknown) {
         const RuleTable &own = languageRules();
-        const QMutexLocker locked(&lock);
-        auto index = indexes.find(&own);
-        if (index == indexes.end()) {
-            std::vector<const BlockRule *> rules;
-            for (const RuleTable *table : {&code_gen::sharedRules(), &own}) {
-                for (auto rule = table->constBegin(); rule != table->constEnd(); ++rule) {
-                    if (rule.key() < 0)
-                        continue;
-                    if (size_t(rule.key()) >= rules.size())
-                        rules.resize(size_t(rule.key()) + 1, nullptr);
-                    // The language's own rule, written second, wins.
-                    rules[size_t(rule.key())] = &rule.value();
-                }
-            }
-            index = indexes.insert(&own, std::move(rules));
+        auto found = own.constFind(p_id);
+        if (found == own.constEnd()) {
+            const RuleTable &shared = code_gen::sharedRules();
+            found = shared.constFind(p_id);
+            rule = found == shared.constEnd() ? nullptr : &found.value();
+        } else {
+            rule = &found.value();
         }
-        m_rulesById = &index.value();
     }
-    return p_id >= 0 && size_t(p_id) < m_rulesById->size() ? (*m_rulesById)[size_t(p_id)] : nullptr;
+    return rule;
 }
 
 QString CodeGen::renderBlock(const CodeBlock &p_block)

@@ -115,6 +115,6 @@ private:
     int m_moduleFirstId = INT_MAX;
     int m_moduleLastId = INT_MIN;
     QVector<GlobalVariable> m_variables;
-    // The language's rules and the shared ones by block id, built once per language.
-    const std::vector<const BlockRule *> *m_rulesById = nullptr;
+    // The rule of each block id met so far (null for none), from the tables.
+    std::vector<const BlockRule *> m_rulesById;
 };
