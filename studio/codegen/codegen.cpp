@@ -189,7 +189,13 @@ QString CodeGen::renderArg(const CodeValue &p_value)
 {
     if (p_value.isArray())
         return genBlock(p_value.toArray());
-    const QString text = p_value.isString() ? p_value.toString().trimmed() : QStringLiteral("0");
+    if (!p_value.isString())
+        return QStringLiteral("0");
+    // Most texts have no white space around them: read in place.
+    const QString &raw = p_value.toString();
+    const bool bare = raw.isEmpty() || (!raw.at(0).isSpace() && !raw.at(raw.size() - 1).isSpace());
+    const QString trimmed = bare ? QString() : raw.trimmed();
+    const QString &text = bare ? raw : trimmed;
     if (text.isEmpty())
         return QStringLiteral("0");
     // A number slot may hold "-", "." or "-." while being typed; none of them is a value.

@@ -149,10 +149,16 @@ bool sameText(const QString &p_one, const QString &p_other)
 
 int CodeTree::idOf(const QString &p_opcode)
 {
-    // The id table takes in rows without an opcode while the studio starts: an empty
-    // opcode is always looked up. Any other never changes its id.
-    if (p_opcode.isEmpty())
-        return blockId(p_opcode);
+    // The id table takes in rows without an opcode until it is sealed: till then an
+    // empty opcode (a stack's) is looked up each time. Any other never changes its id.
+    if (p_opcode.isEmpty()) {
+        if (!m_emptyIdKnown) {
+            // Sealed first, then read: the id read is then the last.
+            m_emptyIdKnown = blockIdsSealed();
+            m_emptyId = blockId(p_opcode);
+        }
+        return m_emptyId;
+    }
     if (2 * (m_idCount + 1) > m_ids.size()) {
         std::vector<OpcodeId> old(std::max<size_t>(64, 2 * m_ids.size()));
         old.swap(m_ids);

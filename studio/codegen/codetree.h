@@ -65,6 +65,8 @@ private:
     };
     std::vector<OpcodeId> m_ids;
     size_t m_idCount = 0;
+    int m_emptyId = -1;
+    bool m_emptyIdKnown = false;
     bool m_dropping = false;
     QChar m_dropOne;
     QChar m_dropTwo;

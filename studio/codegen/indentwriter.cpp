@@ -11,6 +11,7 @@ IndentWriter::IndentWriter(QString &p_out, QChar p_open, QChar p_close, bool p_m
     , m_open(p_open)
     , m_close(p_close)
     , m_marksBreakLines(p_marksBreakLines)
+    , m_size(p_out.size())
 {
 }
 
@@ -75,9 +76,15 @@ void IndentWriter::append(QStringView p_text)
     m_closes = closes;
 }
 
+IndentWriter::~IndentWriter()
+{
+    m_out.resize(m_size);
+}
+
 void IndentWriter::finish()
 {
     endLine();
+    m_out.resize(m_size);
 }
 
 void IndentWriter::endLine()
@@ -103,11 +110,14 @@ void IndentWriter::emitLine(QStringView p_line, bool p_opens, bool p_closes)
 
 QChar *IndentWriter::extend(int p_more)
 {
-    const int size = m_out.size();
-    if (size + p_more > m_out.capacity())
-        m_out.reserve(qMax(size + p_more, 2 * m_out.capacity()));
-    m_out.resize(size + p_more);
-    return m_out.data() + size;
+    if (m_size + p_more > m_out.capacity()) {
+        // What was written past the text's size is taken along.
+        m_out.resize(m_size);
+        m_out.reserve(qMax(m_size + p_more, 2 * m_out.capacity()));
+    }
+    QChar *room = m_out.data() + m_size;
+    m_size += p_more;
+    return room;
 }
 
 void IndentWriter::appendIndent(int p_spaces)
@@ -141,8 +151,9 @@ void IndentWriter::writeLine(QStringView p_line)
         if (!blank) {
             if (first)
                 appendIndent(indent);
-            m_out.append(piece.data(), int(piece.size()));
-            m_out.append(QLatin1Char('\n'));
+            QChar *out = extend(int(piece.size()) + 1);
+            out = std::copy_n(piece.data(), piece.size(), out);
+            *out = QLatin1Char('\n');
         }
         first = false;
         start = stop + 1;
