@@ -96,6 +96,11 @@ QString blockCode::writeProgram(const QVector<Script> &p_scripts, const QVector<
         // after one of many small ones reserves no more than that.
         const double mainText = std::min(double(topBlocks) * m_mainTextPerTopBlock * 1.125, 2.0 * m_mainTextSize);
         text.reserve(int(std::min<double>(around + mainText, 1 << 28)));
+    } else if (topBlocks) {
+        // The first program: reserved from its blocks, at more characters than a block
+        // of the usual programs writes. Only the pages written are touched, and each
+        // fresh page costs a fault: a text grown by copying touches twice as many.
+        text.reserve(int(std::min<double>(around + 40.0 * double(allBlockCount(*main)), 1 << 28)));
     }
     text += head;
     text += variables;
@@ -122,6 +127,19 @@ size_t blockCode::topBlockCount(const ModelScript &p_script)
 size_t blockCode::topBlockCount(const CodeScript &p_script)
 {
     return size_t(p_script.blocks->size());
+}
+
+size_t blockCode::allBlockCount(const ModelScript &p_script)
+{
+    size_t blocks = 0;
+    for (const ProgramBlock &block : *p_script.blocks)
+        blocks += size_t(block.blockCount());
+    return blocks;
+}
+
+size_t blockCode::allBlockCount(const CodeScript &)
+{
+    return 0;
 }
 
 void blockCode::writeScript(const CodeScript &p_script, QString &p_out)
