@@ -5,6 +5,8 @@
 #include "indentwriter.h"
 #include "ruletable.h"
 
+#include <QStringBuilder>
+
 #include <algorithm>
 
 const QStringList blockCode::headers = {QStringLiteral("#include \"zelvorine.h\"\n")};
@@ -94,6 +96,11 @@ QString blockCode::writeProgram(const QVector<Script> &p_scripts, const QVector<
         // after one of many small ones reserves no more than that.
         const double mainText = std::min(double(topBlocks) * m_mainTextPerTopBlock * 1.125, 2.0 * m_mainTextSize);
         text.reserve(int(std::min<double>(around + mainText, 1 << 28)));
+    } else if (topBlocks) {
+        // The first program: reserved from its blocks, at more characters than a block
+        // of the usual programs writes. Only the pages written are touched, and each
+        // fresh page costs a fault: a text grown by copying touches twice as many.
+        text.reserve(int(std::min<double>(around + 40.0 * double(allBlockCount(*main)), 1 << 28)));
     }
     text += head;
     text += variables;
@@ -120,6 +127,19 @@ size_t blockCode::topBlockCount(const ModelScript &p_script)
 size_t blockCode::topBlockCount(const CodeScript &p_script)
 {
     return size_t(p_script.blocks->size());
+}
+
+size_t blockCode::allBlockCount(const ModelScript &p_script)
+{
+    size_t blocks = 0;
+    for (const ProgramBlock &block : *p_script.blocks)
+        blocks += size_t(block.blockCount());
+    return blocks;
+}
+
+size_t blockCode::allBlockCount(const CodeScript &)
+{
+    return 0;
 }
 
 void blockCode::writeScript(const CodeScript &p_script, QString &p_out)
@@ -194,11 +214,10 @@ void blockCode::writeBlock(const CodeBlock &p_block, IndentWriter &p_writer)
     // The writer lays out what it is given piece by piece, so the pieces below come
     // out as the rules' whole texts would. Opcodes with a meaning of their own and
     // arguments a rule would refuse take the rule's way.
-    const QString &opcode = p_block.opcode();
-    const bool special = opcode == QLatin1String("procDef") || opcode == QLatin1String("proc_code")
-            || opcode == QLatin1String("call") || opcode == QLatin1String("getParam");
+    // The opcodes with a meaning of their own carry none of these blocks' ids: an id
+    // stands for one opcode.
     const CodeArgs args = p_block.args();
-    const int id = special ? -1 : p_block.id();
+    const int id = p_block.id();
     if ((id == 300 || id == 301 || id == 302 || id == 308) && args.size() == 2) {
         if (id == 301) {
             p_writer.append(u"for(int i=0;i<");
@@ -324,9 +343,11 @@ QString blockCode::genForever(const CodeArgs &p_args)
 QString blockCode::genOperator(const QString &p_operator, const CodeArgs &p_args)
 {
     if (p_args.size() < 2)
-        return QLatin1Char('(') + p_operator + genArg(p_args.at(0)) + QLatin1Char(')');
-    return QLatin1Char('(') + genArg(p_args.at(0)) + QLatin1Char(' ') + p_operator + QLatin1Char(' ')
-            + genArg(p_args.at(1)) + QLatin1Char(')');
+        return QLatin1Char('(') % p_operator % genArg(p_args.at(0)) % QLatin1Char(')');
+    // The left operand first, as before: its text may declare what the right one uses.
+    const QString left = genArg(p_args.at(0));
+    return QLatin1Char('(') % left % QLatin1Char(' ') % p_operator % QLatin1Char(' ') % genArg(p_args.at(1))
+            % QLatin1Char(')');
 }
 
 QString blockCode::genMathFunction(const CodeArgs &p_args)
@@ -351,11 +372,13 @@ QString blockCode::genShowText(const CodeArgs &p_args)
     if (p_args.size() != 2)
         return QString();
     const int line = menuPosition(QStringLiteral("lines"), argText(p_args, 0)) + 1;
-    QString text = QStringLiteral("show(%1,\"").arg(line);
-    const CodeValue value = p_args.at(1);
+    const CodeValue &value = p_args.at(1);
+    // Each text built in one piece (%).
     if (value.isArray())
-        return text + QStringLiteral("%.2f\",(float)") + genBlock(value.toArray()) + QStringLiteral(");\n");
-    return text + escapeFormatText(value.toString()) + QStringLiteral("\");\n");
+        return QLatin1String("show(") % QString::number(line) % QLatin1String(",\"%.2f\",(float)")
+                % genBlock(value.toArray()) % QLatin1String(");\n");
+    return QLatin1String("show(") % QString::number(line) % QLatin1String(",\"")
+            % escapeFormatText(value.toString()) % QLatin1String("\");\n");
 }
 
 QString blockCode::genDisplayCustom(const CodeArgs &p_args)

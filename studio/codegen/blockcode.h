@@ -55,6 +55,9 @@ private:
                          bool p_sized);
     static size_t topBlockCount(const ModelScript &p_script);
     static size_t topBlockCount(const CodeScript &p_script);
+    // Every block of the script, those in slots and mouths too (0 for typed scripts).
+    static size_t allBlockCount(const ModelScript &p_script);
+    static size_t allBlockCount(const CodeScript &p_script);
     void writeScript(const CodeScript &p_script, QString &p_out);
     // Types each top block just before writing it.
     void writeScript(const ModelScript &p_script, QString &p_out);

@@ -24,6 +24,8 @@ public:
     }
 
     bool isString() const { return m_kind == Text || m_kind == BorrowedText; }
+    // A text of its own, which a cleared value lets go.
+    bool ownsText() const { return m_kind == Text; }
     bool isArray() const { return m_kind == List; }
     // The text; empty for anything else.
     const QString &toString() const { return m_kind == BorrowedText ? *m_borrowed : m_text; }

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 
 namespace {
 
@@ -32,6 +33,26 @@ bool isIntegerText(const QString &p_text)
         if (c < '0' || c > '9')
             return false;
     }
+    return true;
+}
+
+// The value of an optional sign and ASCII digits, false when it overflows 64 bits.
+bool integerValue(const QString &p_text, qlonglong &p_value)
+{
+    const bool negative = p_text.at(0) == QLatin1Char('-');
+    const int first = p_text.at(0) == QLatin1Char('-') || p_text.at(0) == QLatin1Char('+') ? 1 : 0;
+    quint64 value = 0;
+    for (int i = first; i < p_text.size(); ++i) {
+        const quint64 digit = quint64(p_text.at(i).unicode() - '0');
+        if (value > (std::numeric_limits<quint64>::max() - digit) / 10)
+            return false;
+        value = value * 10 + digit;
+    }
+    const quint64 limit = negative ? quint64(std::numeric_limits<qlonglong>::max()) + 1
+                                   : quint64(std::numeric_limits<qlonglong>::max());
+    if (value > limit)
+        return false;
+    p_value = negative ? qlonglong(0 - value) : qlonglong(value);
     return true;
 }
 
@@ -168,16 +189,21 @@ QString CodeGen::renderArg(const CodeValue &p_value)
 {
     if (p_value.isArray())
         return genBlock(p_value.toArray());
-    const QString text = p_value.isString() ? p_value.toString().trimmed() : QStringLiteral("0");
+    if (!p_value.isString())
+        return QStringLiteral("0");
+    // Most texts have no white space around them: read in place.
+    const QString &raw = p_value.toString();
+    const bool bare = raw.isEmpty() || (!raw.at(0).isSpace() && !raw.at(raw.size() - 1).isSpace());
+    const QString trimmed = bare ? QString() : raw.trimmed();
+    const QString &text = bare ? raw : trimmed;
     if (text.isEmpty())
         return QStringLiteral("0");
     // A number slot may hold "-", "." or "-." while being typed; none of them is a value.
     if (isSignsOnly(text))
         return QStringLiteral("0");
     if (isIntegerText(text)) {
-        bool ok = false;
-        const qlonglong value = text.toLongLong(&ok);
-        if (ok && value >= INT_MIN && value <= INT_MAX)
+        qlonglong value = 0;
+        if (integerValue(text, value) && value >= INT_MIN && value <= INT_MAX)
             return isCanonicalInteger(text) ? text : QString::number(value);
     }
     return text;
@@ -241,29 +267,54 @@ bool CodeGen::specialOpcode(const QString &, const CodeArgs &, QString &)
     return false;
 }
 
+const CodeGen::BlockRule *CodeGen::ruleOf(int p_id)
+{
+    if (p_id < 0)
+        return nullptr;
+    // The tables never change once built: each id is looked up in them once, when
+    // this generator first meets it.
+    static const BlockRule unknown;
+    if (size_t(p_id) >= m_rulesById.size())
+        m_rulesById.resize(size_t(p_id) + 1, &unknown);
+    const BlockRule *&rule = m_rulesById[size_t(p_id)];
+    if (rule == &unknown) {
+        const RuleTable &own = languageRules();
+        auto found = own.constFind(p_id);
+        if (found == own.constEnd()) {
+            const RuleTable &shared = code_gen::sharedRules();
+            found = shared.constFind(p_id);
+            rule = found == shared.constEnd() ? nullptr : &found.value();
+        } else {
+            rule = &found.value();
+        }
+    }
+    return rule;
+}
+
 QString CodeGen::renderBlock(const CodeBlock &p_block)
 {
+    // An id stands for one opcode only, so a block with an id is told by it; the
+    // opcodes without one ("procDef", the languages' special ones) by their text.
+    static const int procDefId = blockId(QStringLiteral("procDef"));
+    static const int callId = blockId(QStringLiteral("call"));
+    static const int getParamId = blockId(QStringLiteral("getParam"));
+    const int id = p_block.id();
     const QString &opcode = p_block.opcode();
+    const auto is = [id, &opcode](int p_id, QLatin1String p_opcode) {
+        return id == p_id && (id >= 0 || opcode == p_opcode);
+    };
     const CodeArgs args = p_block.args();
-    if (opcode == QLatin1String("procDef"))
+    if (is(procDefId, QLatin1String("procDef")))
         return procedureHeader(args);
     QString text;
-    if (specialOpcode(opcode, args, text))
+    if (id < 0 && specialOpcode(opcode, args, text))
         return text;
-    if (opcode == QLatin1String("call"))
+    if (is(callId, QLatin1String("call")))
         return genProcedureCall(args);
-    if (opcode == QLatin1String("getParam"))
+    if (is(getParamId, QLatin1String("getParam")))
         return QLatin1Char('_') + argText(args, 0);
-    const int id = p_block.id();
     if (moduleGenerate(id, args, text))
         return text;
-    const RuleTable &own = languageRules();
-    auto rule = own.constFind(id);
-    if (rule == own.constEnd()) {
-        const RuleTable &shared = code_gen::sharedRules();
-        rule = shared.constFind(id);
-        if (rule == shared.constEnd())
-            return QString();
-    }
-    return rule.value()(*this, args);
+    const BlockRule *rule = ruleOf(id);
+    return rule ? (*rule)(*this, args) : QString();
 }

@@ -19,6 +19,7 @@
 
 #include <climits>
 #include <functional>
+#include <vector>
 
 namespace code_gen {
 class ModuleCodeBase;
@@ -96,10 +97,13 @@ protected:
     // procedure's label, the last comma dropped; left open for the language's close.
     QString procedureOpening(const CodeArgs &p_args, const QString &p_keyword, const QString &p_numberLead,
                              const QString &p_boolLead);
+    // Asked only for opcodes without a block id.
     virtual bool specialOpcode(const QString &p_opcode, const CodeArgs &p_args, QString &p_text);
     virtual const RuleTable &languageRules() const = 0;
 
     bool isEventHat(const QString &p_opcode) const;
+    // The rule of a block id: the language's own, else the shared one; null for none.
+    const BlockRule *ruleOf(int p_id);
 
     int m_language = 0;
     QChar m_openMark = QLatin1Char('{');
@@ -111,4 +115,6 @@ private:
     int m_moduleFirstId = INT_MAX;
     int m_moduleLastId = INT_MIN;
     QVector<GlobalVariable> m_variables;
+    // The rule of each block id met so far (null for none), from the tables.
+    std::vector<const BlockRule *> m_rulesById;
 };

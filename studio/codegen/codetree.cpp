@@ -2,6 +2,9 @@
 
 #include "blockids.h"
 
+#include <algorithm>
+#include <cstring>
+
 CodeTree::CodeTree(QChar p_dropOne, QChar p_dropTwo)
     : m_dropping(true)
     , m_dropOne(p_dropOne)
@@ -83,8 +86,11 @@ void CodeTree::clear()
     for (size_t chunk = 0; chunk < m_chunks.size() && chunk <= m_chunk; ++chunk) {
         CodeValue *values = m_chunks[chunk].values.get();
         const int used = chunk < m_chunk ? m_chunks[chunk].size : m_chunkUsed;
-        for (int i = 0; i < used; ++i)
-            values[i] = CodeValue();
+        for (int i = 0; i < used; ++i) {
+            // The rest hold nothing to let go, and are overwritten when next used.
+            if (values[i].ownsText())
+                values[i] = CodeValue();
+        }
     }
     m_chunk = 0;
     m_chunkUsed = 0;
@@ -118,8 +124,64 @@ const CodeBlock &CodeTree::addBlock(CodeValue *p_elements, int p_size, const QSt
         m_blockChunks.emplace_back(new CodeBlock[kBlockChunk]);
     CodeBlock &block = m_blockChunks[chunk][m_blockCount % kBlockChunk];
     ++m_blockCount;
-    block = CodeBlock(p_elements, p_size, p_opcode, blockId(p_opcode));
+    block = CodeBlock(p_elements, p_size, p_opcode, idOf(p_opcode));
     return block;
+}
+
+namespace {
+
+// Length, first, middle and last character: enough to spread the few opcodes of a
+// program, at a cost that does not grow with their length.
+size_t opcodeHash(const QString &p_opcode)
+{
+    const size_t size = size_t(p_opcode.size());
+    const QChar *c = p_opcode.constData();
+    return size * 131 + c[0].unicode() * 31 + c[size / 2].unicode() * 7 + c[size - 1].unicode();
+}
+
+bool sameText(const QString &p_one, const QString &p_other)
+{
+    return p_one.size() == p_other.size()
+            && std::memcmp(p_one.constData(), p_other.constData(), size_t(p_one.size()) * sizeof(QChar)) == 0;
+}
+
+}  // namespace
+
+int CodeTree::idOf(const QString &p_opcode)
+{
+    // The id table takes in rows without an opcode until it is sealed: till then an
+    // empty opcode (a stack's) is looked up each time. Any other never changes its id.
+    if (p_opcode.isEmpty()) {
+        if (!m_emptyIdKnown) {
+            // Sealed first, then read: the id read is then the last.
+            m_emptyIdKnown = blockIdsSealed();
+            m_emptyId = blockId(p_opcode);
+        }
+        return m_emptyId;
+    }
+    if (2 * (m_idCount + 1) > m_ids.size()) {
+        std::vector<OpcodeId> old(std::max<size_t>(64, 2 * m_ids.size()));
+        old.swap(m_ids);
+        const size_t mask = m_ids.size() - 1;
+        for (OpcodeId &entry : old) {
+            if (entry.opcode.isEmpty())
+                continue;
+            size_t slot = opcodeHash(entry.opcode) & mask;
+            while (!m_ids[slot].opcode.isEmpty())
+                slot = (slot + 1) & mask;
+            m_ids[slot] = std::move(entry);
+        }
+    }
+    const size_t mask = m_ids.size() - 1;
+    size_t slot = opcodeHash(p_opcode) & mask;
+    while (!m_ids[slot].opcode.isEmpty()) {
+        if (sameText(m_ids[slot].opcode, p_opcode))
+            return m_ids[slot].id;
+        slot = (slot + 1) & mask;
+    }
+    m_ids[slot] = OpcodeId{p_opcode, blockId(p_opcode)};
+    ++m_idCount;
+    return m_ids[slot].id;
 }
 
 CodeValue CodeTree::value(const QJsonValue &p_value)

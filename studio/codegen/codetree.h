@@ -42,6 +42,8 @@ private:
     CodeValue textValue(const QString &p_text) const;
     CodeValue *reserve(int p_count);
     const CodeBlock &addBlock(CodeValue *p_elements, int p_size, const QString &p_opcode);
+    // blockId, remembered for the opcodes met: a program has few of them.
+    int idOf(const QString &p_opcode);
 
     struct ValueChunk
     {
@@ -55,6 +57,16 @@ private:
     // Blocks in use: the first m_blockCount, kBlockChunk to a chunk.
     std::vector<std::unique_ptr<CodeBlock[]>> m_blockChunks;
     size_t m_blockCount = 0;
+    // The opcodes met and their ids, open addressing over a power of two of slots.
+    struct OpcodeId
+    {
+        QString opcode;
+        int id = -1;
+    };
+    std::vector<OpcodeId> m_ids;
+    size_t m_idCount = 0;
+    int m_emptyId = -1;
+    bool m_emptyIdKnown = false;
     bool m_dropping = false;
     QChar m_dropOne;
     QChar m_dropTwo;

@@ -1,13 +1,16 @@
 #include "ruletable.h"
 
+#include <QStringBuilder>
+
 namespace {
 
 QString assignment(CodeGen &p_gen, const CodeArgs &p_args, const char *p_operator)
 {
     if (p_args.size() != 2)
         return QString();
-    return p_gen.variableCName(CodeGen::argText(p_args, 0)) + QLatin1String(p_operator)
-            + p_gen.genArg(p_args.at(1)) + p_gen.statementEnd();
+    // Built in one piece (%).
+    return p_gen.variableCName(CodeGen::argText(p_args, 0)) % QLatin1String(p_operator) % p_gen.genArg(p_args.at(1))
+            % p_gen.statementEnd();
 }
 
 } // namespace

@@ -128,6 +128,11 @@ void addDataRows()
     statement("argument plus sign", R"(["controlWait",0,"+5"])", "wait(5)");
     statement("argument minus zero", R"(["controlWait",0,"-0"])", "wait(0)");
     statement("argument past int range", R"(["controlWait",0,"99999999999"])", "wait(99999999999)");
+    statement("argument leading zeros", R"(["controlWait",0,"-0012"])", "wait(-12)");
+    statement("argument int minimum", R"(["controlWait",0,"-002147483648"])", "wait(-2147483648)");
+    statement("argument one under int minimum", R"(["controlWait",0,"-02147483649"])", "wait(-02147483649)");
+    statement("argument past 64 bits", R"(["controlWait",0,"+99999999999999999999"])",
+              "wait(+99999999999999999999)");
     statement("argument constant name", R"(["controlWait",0,"MotorAll"])", "wait(MotorAll)");
     statement("argument JSON number", R"(["controlWait",0,5])", "wait(0)");
     statement("argument reporter without parentheses", R"(["controlWait",0,["+",0,"1","2"]])",

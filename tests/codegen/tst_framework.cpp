@@ -213,6 +213,10 @@ void TestFramework::layoutWhereverTheTextIsCut_data()
     QTest::newRow("braces") << "a {\nb\n\n  c\n}\nx{}\n" << false << "a {\n    b\n      c\n}\nx{}\n";
     QTest::newRow("unbalanced") << "}\n}\nq\n{\nr\n" << false << "}\n}\nq\n{\nr\n";
     QTest::newRow("last line open") << "q {\nr" << false << "q {\n    r\n";
+    // Lines longer than the eight characters searched at a time, marks past them.
+    QTest::newRow("long lines")
+            << "while(speed_of_motor_a<100){\nset_motor(A,var_speed_of_motor);\nif(x){y();}\n}\n" << false
+            << "while(speed_of_motor_a<100){\n    set_motor(A,var_speed_of_motor);\n    if(x){y();}\n}\n";
     // A line of blanks is not an empty line: it stays, behind the indent.
     QTest::newRow("line of blanks kept") << "a {\n   \n}\n" << false << "a {\n       \n}\n";
     // Marks become line breaks: the pieces that are only white space go, and a
