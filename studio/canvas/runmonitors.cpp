@@ -11,7 +11,6 @@
 #include "zvblockbase.h"
 
 #include <QGraphicsView>
-#include <QPointer>
 #include <QtDebug>
 
 namespace {
@@ -24,23 +23,30 @@ constexpr int kChartId = 2001;
 RunMonitors::RunMonitors(QGraphicsView *p_canvas, ToolBox *p_toolBox)
     : QObject(p_canvas), m_canvas(p_canvas), m_toolBox(p_toolBox)
 {
-    auto *debugView = new DebugView(p_canvas);
-    auto *chartBar = new ChartBar(p_canvas);
-    const QPointer<ChartBar> bar = chartBar;
+    m_debugView = new DebugView(p_canvas);
+    m_chartBar = new ChartBar(p_canvas);
+    const QPointer<ChartBar> bar = m_chartBar;
     m_toolBox->setChartItemLocator([bar](QWidget *p_view) { return bar ? bar->itemGlobalPos(p_view) : QPoint(); });
-    m_debugView = debugView;
-    m_chartBarWidget = chartBar;
-    m_chartBar = chartBar;
-    debugView->hide();
-    m_toolBox->setDebugPanel(debugView, QStringLiteral(":/bug.svg"));
-    chartBar->hide();
-    m_toolBox->setChartPanel(chartBar, QStringLiteral(":/bar-chart-line.svg"));
+    m_debugView->hide();
+    m_toolBox->setDebugPanel(m_debugView, QStringLiteral(":/bug.svg"));
+    m_chartBar->hide();
+    m_toolBox->setChartPanel(m_chartBar, QStringLiteral(":/bar-chart-line.svg"));
+}
+
+MonitorPanel *RunMonitors::debugView() const
+{
+    return m_debugView.data();
+}
+
+MonitorPanel *RunMonitors::chartBar() const
+{
+    return m_chartBar.data();
 }
 
 void RunMonitors::runStatusChanged(bool p_isRunning)
 {
-    if (m_chartBarWidget)
-        m_chartBarWidget->onRunStatusChanged(p_isRunning);
+    if (m_chartBar)
+        m_chartBar->onRunStatusChanged(p_isRunning);
 }
 
 ZVBlockBase *RunMonitors::liveRunBlock(const QString &p_id, const RunController *p_run) const
@@ -77,7 +83,7 @@ void RunMonitors::listen(ZVBlockBase *p_block)
         return;
     if (id == kDebuggerId)
         qDebug() << "setupDebugListener ==== " << p_block;
-    MonitorPanel *panel = id == kDebuggerId ? m_debugView : m_chartBar;
+    MonitorPanel *panel = id == kDebuggerId ? debugView() : chartBar();
     int &counter = id == kDebuggerId ? m_debugKeyCounter : m_chartNameCounter;
     if (!panel || panel->contains(p_block))
         return;
@@ -113,7 +119,7 @@ void RunMonitors::listenAll(const QList<ZVBlockBase *> &p_scripts)
 
 void RunMonitors::forgetScene(const QGraphicsScene *p_scene)
 {
-    for (MonitorPanel *panel : {m_debugView, m_chartBar}) {
+    for (MonitorPanel *panel : {debugView(), chartBar()}) {
         if (!panel)
             continue;
         for (ZVBlockBase *block : panel->blocks())

@@ -2,9 +2,11 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
 class BlockArgBase;
 class ChartBar;
+class DebugView;
 class MonitorPanel;
 class QEvent;
 class QGraphicsScene;
@@ -23,8 +25,8 @@ public:
     // Makes both panels on the canvas, hidden, and gives them to the tool box.
     RunMonitors(QGraphicsView *p_canvas, ToolBox *p_toolBox);
 
-    MonitorPanel *debugView() const { return m_debugView; }
-    MonitorPanel *chartBar() const { return m_chartBar; }
+    MonitorPanel *debugView() const;
+    MonitorPanel *chartBar() const;
 
     // A debugger or chart block gets its entry under a name no other entry has; the
     // panel shows the first time it lists one.
@@ -48,9 +50,8 @@ private:
 
     QGraphicsView *m_canvas;
     ToolBox *m_toolBox;
-    MonitorPanel *m_debugView = nullptr;
-    ChartBar *m_chartBarWidget = nullptr;
-    MonitorPanel *m_chartBar = nullptr;
+    QPointer<DebugView> m_debugView;
+    QPointer<ChartBar> m_chartBar;
     int m_debugKeyCounter = 0;
     int m_chartNameCounter = 0;
 };
