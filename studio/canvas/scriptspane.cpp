@@ -4,26 +4,26 @@
 #include "blockcatalog.h"
 #include "blockjson.h"
 #include "blockmenus.h"
+#include "canvasnavigator.h"
 #include "canvasscene.h"
 #include "canvaspalette.h"
 #include "canvaspickers.h"
 #include "canvasshell.h"
+#include "canvastooltip.h"
 #include "commentcreatecommand.h"
 #include "commonhelper.h"
-#include "config.h"
 #include "eventcontext.h"
 #include "eventhandle.h"
 #include "eventhandleh.h"
 #include "focusmanager.h"
 #include "liveviewregistry.h"
-#include "minimap.h"
-#include "monitorpanel.h"
 #include "programitems.h"
 #include "programqueries.h"
 #include "scenehelpers.h"
 #include "sceneretirer.h"
 #include "projectio.h"
 #include "runcontroller.h"
+#include "runmonitors.h"
 #include "scriptspanehooks.h"
 #include "stackholder.h"
 #include "tesseracomment.h"
@@ -35,19 +35,16 @@
 #include <QApplication>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
-#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPointer>
 #include <QProcess>
-#include <QScrollBar>
 
 #include <QSet>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
-#include <QTouchEvent>
 #include <QtDebug>
 
 #include <algorithm>
@@ -81,8 +78,7 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &ScriptsPane::onHorizontalScrollValueChanged);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ScriptsPane::onVerticalScrollValueChanged);
+    m_navigator = new CanvasNavigator(this);
 
     setObjectName(QStringLiteral("ScriptsPane"));
     viewport()->setObjectName(QStringLiteral("ScriptsPane_viewport"));
@@ -90,7 +86,6 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
         QStringLiteral("QWidget#ScriptsPane_viewport{border:none; background-image: url(%1); "
                        "background-repeat:no-repeat;  background-position: center center;}")
             .arg(QStringLiteral(":/bg_logo_std.png")));
-    scale(m_zoom + 0.25, m_zoom + 0.25);
 
     if (CommonHelper::instance()->m_blockStyle == 1)
         m_gesture = std::make_unique<eventhandle::EventHandle>(this);
@@ -108,31 +103,24 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
     buildScriptRoot();
     setDragMode(QGraphicsView::ScrollHandDrag);
 
-    m_toolTipTimer = new QTimer(this);
-    m_toolTipTimer->setSingleShot(true);
-    connect(m_toolTipTimer, &QTimer::timeout, this, &ScriptsPane::onToolTipTimeout);
-    m_scrollTimer = new QTimer(this);
-    m_scrollTimer->setInterval(100);
-    connect(m_scrollTimer, &QTimer::timeout, this, &ScriptsPane::onScrollTimeout);
+    m_toolTip = new CanvasToolTip(this);
 
     grabGesture(Qt::PinchGesture);
     grabGesture(Qt::TapAndHoldGesture);
     viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
     viewport()->installEventFilter(this);
 
-    m_zoomButtons = new ZoomButtons(this);
-    connect(m_zoomButtons, &ZoomButtons::zoomButtonClicked, this, &ScriptsPane::onZoomButtonClicked);
+    m_navigator->createZoomButtons();
+    connect(m_navigator, &CanvasNavigator::resetViewRequested, this, &ScriptsPane::resetView);
     // The debug, chart and servo panels are added by their owners through toolBox().
     m_toolBox = new ToolBox(this);
-    m_toolBox->setAnchorWidget(m_zoomButtons);
+    m_toolBox->setAnchorWidget(m_navigator->zoomButtons());
     m_toolBox->hide();
-    createMonitorPanels();
+    m_monitors = new RunMonitors(this, m_toolBox);
+    connect(this, &ScriptsPane::runStatusChanged, m_monitors, &RunMonitors::runStatusChanged);
     showToolBoxFor(m_document.controllerType());
 
-    bool ok = false;
-    const double stored = Config::getString(QLatin1String(CONFIG_ID_SCRIPTSPANE_ZOOM)).toDouble(&ok);
-    if (ok && stored > 0)
-        setZoom(stored);
+    m_navigator->restoreZoom();
     if (m_startHat) {
         if (CommonHelper::instance()->m_blockStyle == 1)
             m_startHat->setPos(mapToScene(QPoint(300, 30)));
@@ -141,12 +129,7 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
             QTimer::singleShot(0, this, [this] { placeStartHat(); });
     }
 
-    m_miniMap = new MiniMap(this);
-    m_miniMap->hide();
-    m_miniMapHideTimer = new QTimer(this);
-    m_miniMapHideTimer->setInterval(200);
-    connect(m_miniMapHideTimer, &QTimer::timeout, this, &ScriptsPane::onMiniMapHideTimeout);
-    m_miniMapClock.start();
+    m_navigator->createMiniMap();
 
     m_run = std::make_unique<RunController>(this);
     connect(m_run.get(), &RunController::runStatusChanged, this, &ScriptsPane::runStatusChanged);
@@ -315,8 +298,7 @@ void ScriptsPane::clear()
     retireScene();
     m_scriptList.clear();
     m_comments.clear();
-    horizontalScrollBar()->setValue(0);
-    verticalScrollBar()->setValue(0);
+    m_navigator->scrollToOrigin();
     m_scriptRoot = nullptr;
     m_spareHolders.clear();
     m_startHat = nullptr;
@@ -338,13 +320,7 @@ void ScriptsPane::retireScene()
     for (QGraphicsItem *child : m_scriptRoot->childItems())
         if (!isStackHolder(child) && !dynamic_cast<ZVBlockBase *>(child))
             loose << child;
-    for (MonitorPanel *panel : {m_debugView, m_chartBar}) {
-        if (!panel)
-            continue;
-        for (ZVBlockBase *block : panel->blocks())
-            if (block->scene() == m_scene)
-                panel->removeItem(block);
-    }
+    m_monitors->forgetScene(m_scene);
     // The scene's top-level items and the comments on the blocks: a handful, found
     // without a walk over every item of the program.
     for (QGraphicsItem *item : sceneTopLevelItems(m_scene))
@@ -375,8 +351,7 @@ void ScriptsPane::retireScene()
 
 void ScriptsPane::resetView()
 {
-    horizontalScrollBar()->setValue(0);
-    verticalScrollBar()->setValue(0);
+    m_navigator->scrollToOrigin();
     placeStartHat();
 }
 
@@ -531,13 +506,13 @@ void ScriptsPane::palettePress(eventhandle::MouseEvent &p_event)
 void ScriptsPane::paletteDragMove(eventhandle::MouseEvent &p_event)
 {
     m_gesture->move(p_event);
-    if (m_miniMap->isVisible() && p_event.event && (p_event.event->modifiers() & Qt::ShiftModifier))
-        navigateMiniMap();
+    if (p_event.event)
+        m_navigator->followMiniMap(p_event.event->modifiers());
 }
 
 void ScriptsPane::paletteRelease(eventhandle::MouseEvent &p_event)
 {
-    m_scrollTimer->stop();
+    m_navigator->stopAutoScroll();
     m_gesture->release(p_event);
 }
 
@@ -550,7 +525,7 @@ bool ScriptsPane::loadProject(const QByteArray &p_bytes)
         return false;
     }
     refreshItemLists();
-    listenToMonitorBlocks();
+    m_monitors->listenAll(m_scriptList);
     m_document.markClean();
     return true;
 }
@@ -712,8 +687,7 @@ void ScriptsPane::mouseMoveEvent(QMouseEvent *p_event)
     record.event = p_event;
     if (p_event->buttons() & Qt::LeftButton) {
         m_gesture->move(record);
-        if (m_miniMap->isVisible() && (p_event->modifiers() & Qt::ShiftModifier))
-            navigateMiniMap();
+        m_navigator->followMiniMap(p_event->modifiers());
     }
     if (m_gesture->state() != eventhandle::EventHandleBase::Dragging)
         QGraphicsView::mouseMoveEvent(p_event);
@@ -726,6 +700,6 @@ void ScriptsPane::mouseReleaseEvent(QMouseEvent *p_event)
     m_released = true;
     eventhandle::MouseEvent record;
     record.event = p_event;
-    m_scrollTimer->stop();
+    m_navigator->stopAutoScroll();
     m_gesture->release(record);
 }

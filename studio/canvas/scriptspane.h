@@ -4,7 +4,6 @@
 #include "mouseevent.h"
 #include "programdocument.h"
 
-#include <QElapsedTimer>
 #include <QGraphicsView>
 #include <QHash>
 #include <QList>
@@ -16,16 +15,18 @@
 #include <memory>
 
 class BlockArgBase;
+class CanvasNavigator;
 class CanvasPalette;
 class CanvasPickers;
 class CanvasShell;
+class CanvasToolTip;
 class MiniMap;
 class MonitorPanel;
 class QGraphicsRectItem;
 class QLabel;
 class QProcess;
-class QTimer;
 class RunController;
+class RunMonitors;
 class ScriptRunner;
 class SceneRetirer;
 class StackHolder;
@@ -102,8 +103,8 @@ public:
     void stopRun();
     bool isRunning() const;
     ScriptRunner *runner() const;
-    MonitorPanel *debugView() const { return m_debugView; }
-    MonitorPanel *chartBar() const { return m_chartBar; }
+    MonitorPanel *debugView() const;
+    MonitorPanel *chartBar() const;
 
     void showToolTip(const QPoint &p_viewPos, const QString &p_text);
     void updateAutoScroll();
@@ -136,14 +137,14 @@ public:
     void setStartHat(ZVBlockBase *p_hat) { m_startHat = p_hat; }
     QUndoStack *undoStack() { return m_document.undoStack(); }
     eventhandle::EventHandleBase *gesture() const { return m_gesture.get(); }
-    double zoom() const { return m_zoom; }
-    ZoomButtons *zoomButtons() const { return m_zoomButtons; }
+    double zoom() const;
+    ZoomButtons *zoomButtons() const;
     // The monitor panels add their buttons here.
     ToolBox *toolBox() const { return m_toolBox; }
     // The tool box of panels belongs to the serial controllers.
     void showToolBoxFor(int p_type);
-    MiniMap *miniMap() const { return m_miniMap; }
-    QLabel *toolTipLabel() const { return m_toolTipLabel; }
+    MiniMap *miniMap() const;
+    QLabel *toolTipLabel() const;
     QPointF pressScenePos() const { return m_pressScenePos; }
 
 signals:
@@ -195,15 +196,6 @@ private:
     void followDocumentType();
     void buildScriptRoot();
     void retireScene();
-    void navigateMiniMap();
-    void applyZoomStep(int p_steps);
-    void createMonitorPanels();
-    // Listens to the monitor blocks of the script list as it is now.
-    void listenToMonitorBlocks();
-    // The first top-level script under one of the hats, or null.
-    ZVBlockBase *scriptUnder(const QStringList &p_opcodes);
-    // The canvas block a run thread's value belongs to, when the run has it and it is on the canvas.
-    ZVBlockBase *liveRunBlock(const QString &p_id) const;
 
     QList<TesseraComment *> m_comments;
     QList<ZVBlockBase *> m_scriptList;
@@ -211,27 +203,18 @@ private:
     // Holders whose stacks have left, given to the next stacks put down.
     QList<StackHolder *> m_spareHolders;
     ZVBlockBase *m_startHat = nullptr;
-    QLabel *m_toolTipLabel = nullptr;
-    QTimer *m_toolTipTimer = nullptr;
-    int m_scrollDirections = 0;
-    QTimer *m_scrollTimer = nullptr;
-    ZoomButtons *m_zoomButtons = nullptr;
+    // Zoom, scrolling, scene growth and the mini map; the tool tip of the slots.
+    CanvasNavigator *m_navigator = nullptr;
+    CanvasToolTip *m_toolTip = nullptr;
     ToolBox *m_toolBox = nullptr;
     ProgramDocument m_document;
-    MiniMap *m_miniMap = nullptr;
-    QTimer *m_miniMapHideTimer = nullptr;
-    QElapsedTimer m_miniMapClock;
     QGraphicsScene *m_scene = nullptr;
     SceneRetirer *m_retirer = nullptr;
-    double m_zoom = 1.0;
     QPoint m_pressScreenPos;
     QPointF m_pressScenePos;
     bool m_mouseDown = false;
     bool m_released = false;
     bool m_movedSincePress = false;
-    int m_nextScriptIndex = -1;
-    // Wheel deltas below one notch, kept until they add up to a zoom step.
-    int m_wheelZoomRemainder = 0;
     bool m_notificationShown = false;
     // A child process whose output the logging slots print; none by default.
     QProcess *m_outputProcess = nullptr;
@@ -241,8 +224,6 @@ private:
     CanvasPalette *m_palette = nullptr;
     CanvasPickers *m_pickers = nullptr;
     std::unique_ptr<RunController> m_run;
-    MonitorPanel *m_debugView = nullptr;
-    int m_debugKeyCounter = 0;
-    MonitorPanel *m_chartBar = nullptr;
-    int m_chartNameCounter = 0;
+    // The debug view and chart bar of the online run.
+    RunMonitors *m_monitors = nullptr;
 };
