@@ -27,7 +27,9 @@ QByteArray symbolProgram()
 // The emoticon block alone, near the bottom right of a 1600 x 1000 canvas.
 QByteArray emoticonInTheCorner()
 {
-    const QJsonArray stack{pickerBlock(QStringLiteral("action_led_emoticon_so"), 2, {"k_emoticon_eye", "1", "2"})};
+    // Appended: braces around one array would copy it (as clang reads them), not nest it.
+    QJsonArray stack;
+    stack.append(pickerBlock(QStringLiteral("action_led_emoticon_so"), 2, {"k_emoticon_eye", "1", "2"}));
     return projectDocument(one(QJsonArray{1450, 900, stack}));
 }
 
