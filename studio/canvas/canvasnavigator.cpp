@@ -156,8 +156,11 @@ void CanvasNavigator::genMiniMap()
 {
     if (!m_miniMap || !m_miniMap->isVisible() || m_miniMapClock.elapsed() < 100)
         return;
-    m_miniMapClock.restart();
+    // The view lets go of a scene that is being destroyed, and its scroll bars move then.
     QGraphicsScene *scene = m_view->scene();
+    if (!scene)
+        return;
+    m_miniMapClock.restart();
     const QSize sceneSize = scene->sceneRect().size().toSize();
     const QSize label = m_miniMap->pictureLabel()->size();
     if (sceneSize.isEmpty() || label.isEmpty())
