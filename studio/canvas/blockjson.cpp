@@ -108,9 +108,9 @@ QJsonArray writeBlockJson(ZVBlockBase *p_block)
     }
     if (op == QLatin1String("procDef")) {
         array.append(p_block->spec());
-        array.append(QJsonArray::fromStringList(p_block->paramNames()));
+        array.append(QJsonArray::fromStringList(p_block->procedure().paramNames()));
         array.append(QJsonArray::fromStringList(p_block->defaultArgs()));
-        array.append(p_block->procedureFlag());
+        array.append(p_block->procedure().procedureFlag());
         return array;
     }
     if (op == QLatin1String("proc_code")) {

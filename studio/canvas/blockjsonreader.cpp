@@ -1,8 +1,10 @@
 #include "blockjsonreader.h"
 
 #include "blockcatalog.h"
+#include "blockchain.h"
 #include "blockjson.h"
 #include "jsonutil.h"
+#include "blockregistry.h"
 #include "programjson.h"
 #include "rawcode.h"
 #include "zvblock.h"
@@ -75,11 +77,11 @@ const QHash<QString, SpecialReader> &specialReaders()
              ZVBlockBase *block = createBlockItem(QString(), QStringLiteral("p"),
                                                   QColor::fromRgba(BlockCatalog::kProcedureRgb),
                                                   QStringLiteral("procDef"), {}, nullptr);
-             block->setParamNames(jsonArrayToStringList(a.at(at + 1).toArray()));
+             block->procedure().setParamNames(jsonArrayToStringList(a.at(at + 1).toArray()));
              const QStringList defaults = jsonArrayToStringList(a.at(at + 2).toArray());
              block->setDefaultArgs(defaults);
              if (a.size() > at + 3)
-                 block->setProcedureFlag(a.at(at + 3).toBool());
+                 block->procedure().setProcedureFlag(a.at(at + 3).toBool());
              block->setSpec(a.at(at).toString(), defaults);
              block->setDefaultArgs(defaults);
              return block;
@@ -266,7 +268,7 @@ ZVBlockBase *BlockJsonReader::linkStack(const Stack &p_stack) const
                                     nullptr);
         blocks.push_back(block);
     }
-    ZVBlockBase::linkFreshStack(blocks);
+    BlockChain::linkFreshStack(blocks);
     return blocks.empty() ? nullptr : blocks.front();
 }
 
@@ -327,9 +329,9 @@ ZVBlockBase *BlockJsonReader::readElements(const QString &p_opcode, const QStrin
     int argStart = 0;
     // The block is made with the file's id rather than given it after a new one.
     if (keepId)
-        ZVBlockBase::giveNextBlockId(p_id);
+        BlockRegistry::giveNextBlockId(p_id);
     // Laid out once below, when its values and reporters are in.
-    ZVBlockBase::deferNextLayout(true);
+    BlockRegistry::deferNextLayout(true);
     if (p_opcode == QLatin1String("call")) {
         block = createBlockItem(p_elements.value(0).toString(), QString(),
                                 QColor::fromRgba(BlockCatalog::kProcedureRgb), QStringLiteral("call"), {}, nullptr);
@@ -339,8 +341,8 @@ ZVBlockBase *BlockJsonReader::readElements(const QString &p_opcode, const QStrin
         block = createBlockItem(record.value(0), record.value(1), BlockCatalog::categoryColor(record.value(2)),
                                 record.value(3), {}, nullptr);
     }
-    ZVBlockBase::giveNextBlockId(QString());
-    ZVBlockBase::deferNextLayout(false);
+    BlockRegistry::giveNextBlockId(QString());
+    BlockRegistry::deferNextLayout(false);
     if (!block)
         return nullptr;
     if (keepId)

@@ -80,13 +80,13 @@ DropFields dropFields(ZVBlockBase *p_block, const AttachTarget &p_target)
             fields.displacedNextId = idOf(blockAtInsertKind(target, p_target.kind));
         }
     }
-    auto *originBlock = dynamic_cast<ZVBlockBase *>(p_block->originParent());
-    if (originBlock && p_block->originKind() != 0) {
+    auto *originBlock = dynamic_cast<ZVBlockBase *>(p_block->dragOrigin().parent());
+    if (originBlock && p_block->dragOrigin().kind() != 0) {
         fields.originTargetId = originBlock->id();
-        fields.originInsertKind = insertKindFromOrigin(p_block->originKind());
+        fields.originInsertKind = insertKindFromOrigin(p_block->dragOrigin().kind());
     }
-    fields.originArgIndex = p_block->originArgIndex();
-    fields.origin = QPoint(int(p_block->originScenePos().x()), int(p_block->originScenePos().y()));
+    fields.originArgIndex = p_block->dragOrigin().argIndex();
+    fields.origin = QPoint(int(p_block->dragOrigin().scenePos().x()), int(p_block->dragOrigin().scenePos().y()));
     fields.now = QPoint(int(p_block->x()), int(p_block->y()));
     return fields;
 }
@@ -423,11 +423,11 @@ void EventHandleBase::drop(MouseEvent &p_event)
         }
         p_event.items.clear();
     } else if (block) {
-        if (block->isFreshCopy())
+        if (block->dragOrigin().isFreshCopy())
             pushCreateCommands(block);
         else
             pushMoveCommands(block);
-        block->setFreshCopy(false);
+        block->dragOrigin().setFreshCopy(false);
     } else if (comment) {
         m_view->undoStack()->push(new CommentMoveCommand(m_view, comment, int(comment->x()), int(comment->y())));
     }
@@ -492,7 +492,7 @@ void EventHandleBase::pushCreateCommands(ZVBlockBase *p_block)
 void EventHandleBase::pushMoveCommands(ZVBlockBase *p_block)
 {
     const DropFields f = dropFields(p_block, m_target);
-    const bool cameOutOfBlock = dynamic_cast<ZVBlockBase *>(p_block->originParent()) != nullptr;
+    const bool cameOutOfBlock = dynamic_cast<ZVBlockBase *>(p_block->dragOrigin().parent()) != nullptr;
     auto *group = new UndoCommandGroup(m_view);
     if (!m_target.item) {
         if (cameOutOfBlock)

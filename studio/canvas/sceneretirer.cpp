@@ -1,5 +1,6 @@
 #include "sceneretirer.h"
 
+#include "blockregistry.h"
 #include "zvblockbase.h"
 
 #include <QElapsedTimer>
@@ -35,7 +36,7 @@ void SceneRetirer::retire(QGraphicsScene *p_scene, QGraphicsItem *p_root)
 {
     if (!p_scene)
         return;
-    ZVBlockBase::setSceneRetired(p_scene, true);
+    BlockRegistry::setSceneRetired(p_scene, true);
     m_scenes.push_back({p_scene, p_root && p_root->scene() == p_scene ? p_root : nullptr});
     if (!m_timer.isActive())
         m_timer.start(kFirstTurnDelayMs);
@@ -59,7 +60,7 @@ void SceneRetirer::dropScene()
     QGraphicsScene *scene = m_scenes.front().scene;
     m_scenes.pop_front();
     delete scene;
-    ZVBlockBase::setSceneRetired(scene, false);
+    BlockRegistry::setSceneRetired(scene, false);
 }
 
 bool SceneRetirer::step()

@@ -458,9 +458,9 @@ ZVBlockBase *ScriptsPane::addProcedureDefinition(const QString &p_spec, const QS
         return nullptr;
     ZVBlockBase *definition =
         createBlockItem(p_spec, QStringLiteral("p"), kProcedureColor, QStringLiteral("procDef"), {}, nullptr);
-    definition->setParamNames(p_names);
+    definition->procedure().setParamNames(p_names);
     definition->setDefaultArgs(p_defaults);
-    definition->setProcedureFlag(p_flag);
+    definition->procedure().setProcedureFlag(p_flag);
     definition->setSpec(p_spec, p_defaults);
     definition->setPos(10 + std::rand() % 200, 10 + std::rand() % 200);
     attachItem(definition);

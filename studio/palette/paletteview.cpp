@@ -106,7 +106,7 @@ void PaletteView::startDragOut(QMouseEvent *p_event)
     m_canvas->attachItem(block);
     const QPointF scenePos = canvasScene + offset;
     block->setPos(block->parentItem() ? block->parentItem()->mapFromScene(scenePos) : scenePos);
-    block->setFreshCopy(true);
+    block->dragOrigin().setFreshCopy(true);
 
     // The canvas's press is where the button went down, as the block was placed from it.
     const QMouseEvent atPress(p_event->type(), QPointF(pressViewPos), QPointF(m_pressGlobalPos), p_event->button(),

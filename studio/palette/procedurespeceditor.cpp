@@ -678,14 +678,14 @@ void ProcedureSpecEditor::applyEdit()
     if (!definition)
         return;
     const QString oldSpec = definition->spec();
-    definition->setParamNames(argNames());
+    definition->procedure().setParamNames(argNames());
     definition->setDefaultArgs(argDefaults());
-    definition->setProcedureFlag(false);
+    definition->procedure().setProcedureFlag(false);
     definition->setSpec(spec, definition->defaultArgs());
     if (definition->nextBlock())
         ZVBlockBase::collectBlocks(definition->nextBlock(), [](ZVBlockBase *p_block) {
             if (p_block->opcode() == QLatin1String("getParam"))
-                p_block->setParamIndex(-1);
+                p_block->procedure().setParamIndex(-1);
         });
     if (canvas) {
         for (ZVBlockBase *call : canvas->callBlocksOf(oldSpec, false))

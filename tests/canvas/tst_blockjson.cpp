@@ -227,9 +227,9 @@ void TestBlockJson::procDefKeepsFlagWhenAbsent()
     ZVBlockBase *a = BlockJsonReader(3, false).readBlock(withFlag, QString());
     ZVBlockBase *b = BlockJsonReader(3, false).readBlock(withoutFlag, QString());
     QVERIFY(a && b);
-    QCOMPARE(a->procedureFlag(), true);
-    QCOMPARE(b->procedureFlag(), false);
-    QCOMPARE(a->paramNames(), QStringList{QStringLiteral("steps")});
+    QCOMPARE(a->procedure().procedureFlag(), true);
+    QCOMPARE(b->procedure().procedureFlag(), false);
+    QCOMPARE(a->procedure().paramNames(), QStringList{QStringLiteral("steps")});
     QCOMPARE(writeBlockJson(a).at(4).toArray().at(0).toString(), QStringLiteral("3"));
     delete a;
     delete b;

@@ -151,7 +151,7 @@ void TestGestures::dragsUndoAllRedoAll()
     QCOMPARE(byId(P2)->topBlock(), byId(P2));
     step("new block from the palette", [&] {
         ZVBlockBase *fresh = ZVBlock::createByOpcode(QStringLiteral("controlWait"));
-        fresh->setFreshCopy(true);
+        fresh->dragOrigin().setFreshCopy(true);
         f.pane->attachItem(fresh);
         fresh->setPos(1300, 700);
         const QPointF grip = fresh->scenePos() + QPointF(4, 4);
@@ -352,8 +352,8 @@ void TestGestures::procedureQueries()
     QVERIFY(!f.pane->addProcedureDefinition(QString(), {}, {}, false));
     QCOMPARE(f.pane->procedureNames(), (QStringList{QStringLiteral("walk"), QStringLiteral("jump")}));
     QCOMPARE(f.pane->procedureDefinitionBySpec(QStringLiteral("jump %n")), jump);
-    QCOMPARE(jump->paramNames(), QStringList{QStringLiteral("h")});
-    QVERIFY(jump->procedureFlag());
+    QCOMPARE(jump->procedure().paramNames(), QStringList{QStringLiteral("h")});
+    QVERIFY(jump->procedure().procedureFlag());
     QVERIFY(jump->x() >= 10 && jump->x() < 210 && jump->y() >= 10 && jump->y() < 210);
 
     ZVBlockBase *call = createBlockItem(QStringLiteral("jump %n"), QString(), Qt::blue, QStringLiteral("call"), {},

@@ -86,10 +86,10 @@ void TestChecks::markClearsWhenFixed()
         withIds(R"([["procDef","@1","jump %n",["x"],["1"],false],["controlWait","@2",["getParam","@3","x","r"]]])"));
     QVERIFY(definition);
     BlockStatusChecker checker;
-    definition->setParamNames(QStringList{QStringLiteral("z")});
+    definition->procedure().setParamNames(QStringList{QStringLiteral("z")});
     QVERIFY(!checker.checkParamReporters(f.pane->scripts()));
     QVERIFY(isFlashing(byId(3)));
-    definition->setParamNames(QStringList{QStringLiteral("x")});
+    definition->procedure().setParamNames(QStringList{QStringLiteral("x")});
     QVERIFY(checker.checkParamReporters(f.pane->scripts()));
     QVERIFY(!isFlashing(byId(3)));
     QCOMPARE(byId(3)->scale(), 1.0);

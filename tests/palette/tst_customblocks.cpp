@@ -214,7 +214,7 @@ void TestCustomBlocks::editUpdatesDefinitionAndCalls()
     f.pane->setModified(false);
 
     Editor::setEditedBlock(byId(2));
-    Editor editor(definition->spec(), definition->paramNames());
+    Editor editor(definition->spec(), definition->procedure().paramNames());
     editor.setTakenNames(f.pane->procedureNames());
     editor.setCanvas(f.pane);
     editor.setEditMode(true);
@@ -226,7 +226,7 @@ void TestCustomBlocks::editUpdatesDefinitionAndCalls()
     QCOMPARE(editor.result(), int(QDialog::Accepted));
 
     QCOMPARE(definition->spec(), QStringLiteral("jump %n high %b"));
-    QCOMPARE(definition->paramNames(), (QStringList{"x", "boolean1"}));
+    QCOMPARE(definition->procedure().paramNames(), (QStringList{"x", "boolean1"}));
     QCOMPARE(definition->defaultArgs(), (QStringList{"1", "0"}));
     QCOMPARE(byId(2)->spec(), QStringLiteral("jump %n high %b"));
     QCOMPARE(byId(3)->spec(), QStringLiteral("other %n"));
@@ -250,7 +250,7 @@ void TestCustomBlocks::roundTripThroughSaveAndLoad()
     const QList<ZVBlockBase *> definitions = g.pane->procedureDefinitions();
     QCOMPARE(definitions.size(), 1);
     QCOMPARE(definitions.first()->spec(), QStringLiteral("move %n steps %b"));
-    QCOMPARE(definitions.first()->paramNames(), (QStringList{"number1", "boolean1"}));
+    QCOMPARE(definitions.first()->procedure().paramNames(), (QStringList{"number1", "boolean1"}));
     QCOMPARE(definitions.first()->defaultArgs(), (QStringList{"1", "0"}));
     QCOMPARE(g.pane->procedureNames(), QStringList{"move"});
     QCOMPARE(g.pane->callBlocksOf(QStringLiteral("move %n steps %b"), false).size(), 1);

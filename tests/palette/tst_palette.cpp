@@ -188,7 +188,7 @@ void TestPalette::dragOutCreatesOneBlockAndOneStep()
     QCOMPARE(f.pane->undoStack()->count(), 1);
     ZVBlockBase *created = f.pane->scripts().last();
     QCOMPARE(created->opcode(), source->opcode());
-    QVERIFY(!created->isFreshCopy());
+    QVERIFY(!created->dragOrigin().isFreshCopy());
     // Dropped under the pointer, right of the palette.
     const QPoint at = f.pane->mapFromScene(created->scenePos());
     QVERIFY2(qAbs(at.x() - 893) < 15 && qAbs(at.y() - 493) < 15, qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));

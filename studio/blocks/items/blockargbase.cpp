@@ -2,6 +2,7 @@
 
 #include "arglinkage.h"
 #include "argvalidator.h"
+#include "editcommandfactory.h"
 #include "qgraphicstextfield.h"
 #include "scenehelpers.h"
 #include "scriptcanvashooks.h"
@@ -17,6 +18,24 @@
 #include <QTimer>
 
 #include <algorithm>
+
+namespace {
+
+// A text edit in a slot of p_block goes onto the undo stack of the block's canvas
+// (not when the slot is no longer among the block's arguments).
+void pushTextEdit(ZVBlockBase *p_block, BlockArgBase *p_slot, const QString &p_originValue, int p_oldPos,
+                  const QString &p_newValue, int p_newPos)
+{
+    const int index = p_block->args().indexOf(p_slot);
+    if (index < 0)
+        return;
+    const QString id = p_block->id();
+    ScriptCanvasHooks::push(p_block, [&](EditCommandFactory &f) {
+        return f.argTextEdit(id, index, p_newValue, p_newPos, p_originValue, p_oldPos);
+    });
+}
+
+} // namespace
 
 BlockArgBase::BlockArgBase(const QString &, const QColor &, bool, const QString &, QGraphicsItem *p_parent)
     : QGraphicsObject(p_parent)
@@ -140,7 +159,7 @@ void BlockArgBase::takeNumberKind(const QString &p_text)
 void BlockArgBase::reportTextChanged()
 {
     if (m_reportTo)
-        m_reportTo->argTextChanged(this);
+        emit m_reportTo->argChanged(this, m_reportTo->args().indexOf(this));
     emit textFiledChanged();
 }
 
@@ -366,7 +385,7 @@ void BlockArgBase::onTextFiledChanged()
     m_value = text;
     if (m_emitValueChanged && oldValue != text) {
         if (m_reportTo && m_reportsEdits)
-            m_reportTo->argTextEdited(this, oldValue, oldCursor, text, m_cursorPosition);
+            pushTextEdit(m_reportTo, this, oldValue, oldCursor, text, m_cursorPosition);
         emit valueChanged(this, oldValue, oldCursor, text, m_cursorPosition);
     }
     if (isNumberSlot())

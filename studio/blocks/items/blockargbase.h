@@ -125,6 +125,9 @@ protected:
     friend class ZVBlockBase;
     friend class ZVBlock;
     friend class ZVBlockH;
+    friend class HiddenSlots;
+    friend class BlockCopier;
+    friend class SlotValueWriter;
 
     QString m_kind;
     ZVBlockShapeBase *m_outline = nullptr;

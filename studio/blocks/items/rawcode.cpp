@@ -129,7 +129,7 @@ void RawCode::updateHeader()
 QString RawCode::signatureOf(ZVBlockBase *p_procDef)
 {
     const QStringList words = p_procDef->spec().split(QLatin1Char(' '));
-    const QStringList &names = p_procDef->paramNames();
+    const QStringList &names = p_procDef->procedure().paramNames();
     QString head = QStringLiteral("void _") + words.value(0) + QLatin1Char('(');
     // Each parameter word takes the name at its own position among all parameters,
     // so a text parameter before a number does not shift the names.

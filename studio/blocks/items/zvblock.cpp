@@ -3,6 +3,8 @@
 #include "arglinkage.h"
 #include "blockarg.h"
 #include "blockcatalog.h"
+#include "blockcopier.h"
+#include "blocklabels.h"
 #include "editcommandfactory.h"
 #include "scriptcanvashooks.h"
 #include "qgraphicslabel.h"
@@ -191,7 +193,8 @@ ZVBlock *ZVBlock::createRawCodeBlock()
 void ZVBlock::init(const QString &p_spec, const QString &p_type, const QColor &p_color, const QString &p_opcode,
                    const QStringList &p_defaults)
 {
-    // Only the layout at the end of the construction waits for the maker (deferNextLayout).
+    // Only the layout at the end of the construction waits for the maker
+    // (BlockRegistry::deferNextLayout).
     const bool deferLayout = m_layoutDeferred;
     m_layoutDeferred = false;
     m_spec = p_spec;
@@ -214,7 +217,7 @@ void ZVBlock::init(const QString &p_spec, const QString &p_type, const QColor &p
     } else if (p_type == QLatin1String("h") || p_type == QLatin1String("H")) {
         m_padTop = 12;
     } else if (p_type == QLatin1String("e")) {
-        // Painted by the block above its outline (see paintLabels), not an item of its own.
+        // Painted by the block above its outline (see BlockLabels), not an item of its own.
         m_elseLabel = makeLabel(QStringLiteral("k_else"));
     }
 
@@ -279,7 +282,7 @@ void ZVBlock::setSpec(const QString &p_spec, const QStringList &p_defaults)
         --m_suspendUpward;
     }
     if (m_layoutDeferred) {
-        // The maker lays the block out once its values are in (deferNextLayout).
+        // The maker lays the block out once its values are in (BlockRegistry::deferNextLayout).
         m_upwardPending = false;
     } else if (m_upwardPending) {
         m_upwardPending = false;
@@ -376,7 +379,7 @@ void ZVBlock::fixArgLayout()
 
 void ZVBlock::placeElseLabel()
 {
-    placeElseLabelDefault();
+    BlockLabels::placeElseLabel(m_elseLabel, m_outline);
 }
 
 int ZVBlock::mouthContentHeight(ZVBlockBase *p_stackTop)
@@ -445,7 +448,7 @@ ZVBlockBase *ZVBlock::duplicate(bool p_bare, bool p_passOn)
 {
     const QColor color = (p_bare || !m_outline) ? QColor() : m_outline->baseColor();
     ZVBlock *copy = create(m_spec, m_type, color, m_opcode, QStringList(), nullptr);
-    finishDuplicate(copy, p_bare, p_passOn);
+    BlockCopier::finish(this, copy, p_bare, p_passOn);
     return copy;
 }
 
@@ -457,15 +460,15 @@ ZVBlock *ZVBlock::createPrototype()
     for (const QString &kind : qAsConst(proto->m_partKinds))
         if (kind.startsWith(QLatin1Char('%')))
             tokens << kind;
-    for (int i = 0; i < m_paramNames.size(); ++i) {
+    for (int i = 0; i < m_procedure.paramNames().size(); ++i) {
         // A name the prototype has no slot for (a file with more names than its text
         // has places) gets no reporter: nothing would own it.
         if (i >= proto->m_argItems.size())
             break;
         const QString type = tokens.value(i) == QLatin1String("%b") ? QStringLiteral("b") : QStringLiteral("r");
-        ZVBlock *reporter = create(m_paramNames[i], type, QColor::fromRgba(BlockCatalog::kParamReporterRgb),
+        ZVBlock *reporter = create(m_procedure.paramNames()[i], type, QColor::fromRgba(BlockCatalog::kParamReporterRgb),
                                    QStringLiteral("getParam"), QStringList(), nullptr);
-        reporter->m_paramIndex = i;
+        reporter->m_procedure.setParamIndex(i);
         proto->insertReporter(i, reporter);
     }
     proto->fixArgLayout();

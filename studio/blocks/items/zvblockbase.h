@@ -12,7 +12,10 @@
 #include <functional>
 #include <vector>
 
+#include "dragorigin.h"
+#include "hiddenslots.h"
 #include "outlinehost.h"
+#include "procedureinfo.h"
 
 class BlockAnimetion;
 class BlockArgBase;
@@ -25,6 +28,10 @@ class ZVBlockShapeBase;
 // The graphics item of one block: definition, parts, argument slots, links into
 // its script and the program-wide id under which the registry finds it. Layout
 // belongs to the style subclass; the block paints its outline and its labels itself.
+// The work behind its operations lies with its collaborators: BlockRegistry (ids),
+// BlockPartFactory and SlotValueWriter (parts and values), BlockChain (walking and
+// linking stacks), BlockPlacement (joining and loosing), BlockCopier (copies),
+// BlockLabels (painted labels), HiddenSlots, DragOrigin and ProcedureInfo.
 class ZVBlockBase : public QGraphicsObject, public OutlineHost
 {
     Q_OBJECT
@@ -48,20 +55,9 @@ public:
     virtual void putAbove(ZVBlockBase *p_stackTop);
     virtual void wrapIn(ZVBlockBase *p_cBlock);
 
-    // Registry.
+    // Registry (BlockRegistry keeps the map and what the next block made takes).
     static ZVBlockBase *blockById(const QString &p_id);
     void setBlockId(const QString &p_id);
-    // Blocks of a scene that only waits to be deleted are no longer found by id; the
-    // mark is withdrawn when the scene is gone (its address may be used again).
-    static void setSceneRetired(const QGraphicsScene *p_scene, bool p_retired);
-    static QString newBlockId();
-    // The next block made takes p_id instead of a new id (a block read with its id);
-    // an empty p_id withdraws it.
-    static void giveNextBlockId(const QString &p_id);
-    // The next block made leaves out the layout at the end of its construction: its
-    // maker sets its values and reporters first and lays it out once (a block read
-    // from a file). False withdraws it.
-    static void deferNextLayout(bool p_defer);
 
     // Spec and parts.
     QGraphicsItem *makeParts(const QString &p_token, const QColor &p_color);
@@ -99,7 +95,7 @@ public:
     void cloneArgValuesFrom(const QList<QGraphicsItem *> &p_source);
     void cloneArgSlotsFrom(const QList<QGraphicsItem *> &p_source);
 
-    // Navigation and geometry.
+    // Navigation and geometry (BlockChain walks the stacks).
     ZVBlockBase *bottomBlock();
     ZVBlockBase *topBlock();
     ZVBlockBase *enclosingBlock();
@@ -147,41 +143,26 @@ public:
     const QString &id() const { return m_id; }
 
     // Procedures: a definition's parameter names and flag; a parameter reporter's index.
-    const QStringList &paramNames() const { return m_paramNames; }
-    void setParamNames(const QStringList &p_names) { m_paramNames = p_names; }
-    bool procedureFlag() const { return m_procedureFlag; }
-    void setProcedureFlag(bool p_flag) { m_procedureFlag = p_flag; }
-    int paramIndex() const { return m_paramIndex; }
-    void setParamIndex(int p_index) { m_paramIndex = p_index; }
+    const ProcedureInfo &procedure() const { return m_procedure; }
+    ProcedureInfo &procedure() { return m_procedure; }
 
     // Links and parts.
     ZVBlockBase *nextBlock() const { return m_nextBlock; }
     ZVBlockBase *subStack1() const { return m_subStack1; }
     ZVBlockBase *subStack2() const { return m_subStack2; }
-    // Sets the block below without laying the stack out again (for a stack being read).
-    void linkBelow(ZVBlockBase *p_block);
-    // Hangs fresh blocks without parents one below the other and lays the stack out,
-    // at a cost that grows with its length alone.
-    static void linkFreshStack(const std::vector<ZVBlockBase *> &p_blocks);
     ZVBlockShapeBase *outline() const { return m_outline; }
     const QList<QGraphicsItem *> &parts() const { return m_parts; }
     // Adds a part of the given kind at the end of the row (the caller lays it out).
     void appendPart(QGraphicsItem *p_part, const QString &p_kind);
     // Slots hidden by a reporter, by argument index.
-    const QMap<int, QGraphicsItem *> &hiddenSlots() const { return m_hiddenSlots; }
-    // Forgets the slot hidden at an argument index and hands it to the caller.
-    QGraphicsItem *takeHiddenSlot(int p_argIndex) { return m_hiddenSlots.take(p_argIndex); }
+    const HiddenSlots &hiddenSlots() const { return m_hiddenSlots; }
+    HiddenSlots &hiddenSlots() { return m_hiddenSlots; }
     QGraphicsSimpleTextItem *elseLabel() const { return m_elseLabel; }
     BlockAnimetion *animation() const { return m_animation; }
 
     // Where a drag took the block from (see saveDragOrigin).
-    QGraphicsItem *originParent() const { return m_originParent; }
-    int originKind() const { return m_originKind; }
-    int originArgIndex() const { return m_originArgIndex; }
-    QPointF originScenePos() const { return m_originScenePos; }
-    // A copy just taken from the palette, not yet dropped.
-    bool isFreshCopy() const { return m_isFreshCopy; }
-    void setFreshCopy(bool p_fresh) { m_isFreshCopy = p_fresh; }
+    const DragOrigin &dragOrigin() const { return m_dragOrigin; }
+    DragOrigin &dragOrigin() { return m_dragOrigin; }
 
 signals:
     void argChanged(BlockArgBase *p_arg, int p_index);
@@ -192,18 +173,14 @@ public slots:
     void onArgUndo();
     void onArgRedo();
 
-public:
-    // A slot this block made reports its text change, or its text edit to be
-    // pushed as an undo command.
-    void argTextChanged(BlockArgBase *p_slot);
-    void argTextEdited(BlockArgBase *p_slot, const QString &p_originValue, int p_oldPos, const QString &p_newValue,
-                       int p_newPos);
-
 protected:
     QVariant itemChange(GraphicsItemChange p_change, const QVariant &p_value) override;
     // The item classes of this folder lay blocks out and link them.
     friend class ZVBlock;
     friend class ZVBlockH;
+    friend class BlockChain;
+    friend class BlockCopier;
+    friend class BlockPlacement;
 
     QString m_spec;
     QString m_type;
@@ -212,9 +189,7 @@ protected:
     const SlotValueSource *m_slotValues = nullptr;
     QList<QGraphicsItem *> m_argItems;
     QStringList m_defaultArgs;
-    int m_paramIndex = -1;
-    QStringList m_paramNames;
-    bool m_procedureFlag = false;
+    ProcedureInfo m_procedure;
     bool m_isHat = false;
     bool m_isReporter = false;
     bool m_isCap = false;
@@ -222,39 +197,18 @@ protected:
     ZVBlockBase *m_subStack1 = nullptr;
     ZVBlockBase *m_subStack2 = nullptr;
     ZVBlockShapeBase *m_outline = nullptr;
-    QGraphicsItem *m_originParent = nullptr;
-    int m_originKind = 0;
-    int m_originArgIndex = -1;
-    QPointF m_originScenePos;
-    bool m_isFreshCopy = false;
+    DragOrigin m_dragOrigin;
     QList<QGraphicsItem *> m_parts;
-    QMap<int, QGraphicsItem *> m_hiddenSlots;
+    HiddenSlots m_hiddenSlots;
     QStringList m_partKinds;
     QGraphicsSimpleTextItem *m_elseLabel = nullptr;
     QString m_id;
     BlockAnimetion *m_animation = nullptr;
-    // Set while the block is built for a maker that lays it out itself (deferNextLayout).
+    // Set while the block is built for a maker that lays it out itself (BlockRegistry::deferNextLayout).
     bool m_layoutDeferred = false;
 
     void mousePressEvent(QGraphicsSceneMouseEvent *p_event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *p_event) override;
-
-    // Puts a loose block on the canvas beside p_beside, centred on its height.
-    static void placeBeside(ZVBlockBase *p_beside, ZVBlockBase *p_loose, QGraphicsView *p_canvas);
-    // The slot lost to a reporter at argument index p_argIndex, or a new one from the token.
-    QGraphicsItem *slotForPart(int p_partIndex, int p_argIndex);
-    int argIndexOfPart(int p_partIndex) const;
-    void placeElseLabelDefault();
-    // A label this block paints itself: a text part (or "else") kept out of the item tree.
-    static bool isPaintedLabel(const QGraphicsItem *p_part);
-    // Paints the labels that are not items of the scene (parts and "else" kept without
-    // a parent item) where they would stand as children.
-    void paintLabels(QPainter *p_painter, QWidget *p_widget) const;
-    // The rest of a copy made by duplicate: parameters, arguments (slots only when
-    // bare), the copied children and, unless bare, position and layout.
-    void finishDuplicate(ZVBlockBase *p_copy, bool p_bare, bool p_passOn) const;
-    // Deletes the blocks hanging below this one without a call per block on the stack.
-    void deleteBlocksBelow();
 };
 
 // Hands a block or argument menu request to the menus of the canvas the view shows,

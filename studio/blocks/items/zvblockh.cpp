@@ -4,6 +4,8 @@
 #include "blockarg.h"
 #include "blockargh.h"
 #include "blockcatalog.h"
+#include "blockcopier.h"
+#include "blocklabels.h"
 #include "qgraphicslabel.h"
 #include "scenehelpers.h"
 #include "svgitem.h"
@@ -321,7 +323,7 @@ ZVBlockBase *ZVBlockH::duplicate(bool p_dataOnly, bool p_stage)
     ZVBlockH *copy = create(spec, m_type, color, m_opcode, QStringList(), nullptr);
     copy->m_isRReporter = m_isRReporter;
     copy->m_variant = m_variant;
-    finishDuplicate(copy, p_dataOnly, p_stage);
+    BlockCopier::finish(this, copy, p_dataOnly, p_stage);
     return copy;
 }
 
@@ -360,12 +362,12 @@ ZVBlockH *ZVBlockH::createPrototype()
     ZVBlockH *proto = create(m_spec, QStringLiteral("o"), QColor(0x31, 0x70, 0xF0), QStringLiteral("proc_declaration"),
                              QStringList(), nullptr);
     const QStringList tokens = specArgTokens(proto);
-    for (int i = 0; i < m_paramNames.size(); ++i) {
+    for (int i = 0; i < m_procedure.paramNames().size(); ++i) {
         const QString type = i < tokens.size() && tokens.at(i) == QLatin1String("%b") ? QStringLiteral("b")
                                                                                          : QStringLiteral("r");
-        ZVBlockH *reporter = create(m_paramNames.at(i), type, QColor(0x09, 0xAC, 0xF2), QStringLiteral("getParam"),
+        ZVBlockH *reporter = create(m_procedure.paramNames().at(i), type, QColor(0x09, 0xAC, 0xF2), QStringLiteral("getParam"),
                                     QStringList(), nullptr);
-        reporter->m_paramIndex = i;
+        reporter->m_procedure.setParamIndex(i);
         // A reporter the prototype has no slot for belongs to nothing: it goes.
         if (i >= proto->m_argItems.size()) {
             delete reporter;
@@ -379,7 +381,7 @@ ZVBlockH *ZVBlockH::createPrototype()
 
 void ZVBlockH::placeElseLabel()
 {
-    placeElseLabelDefault();
+    BlockLabels::placeElseLabel(m_elseLabel, m_outline);
 }
 
 int ZVBlockH::stackWidth(ZVBlockBase *p_block)

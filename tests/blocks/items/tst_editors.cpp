@@ -536,7 +536,7 @@ void TestEditors::freeCodeHead()
     QFETCH(QString, head);
     QScopedPointer<ZVBlock> def(ZVBlock::create(spec, QStringLiteral("p"), Qt::blue, QStringLiteral("procDef"), {},
                                                 nullptr));
-    def->setParamNames(names);
+    def->procedure().setParamNames(names);
     QCOMPARE(RawCode::signatureOf(def.data()), head);
 
     ZVBlock *code = ZVBlock::createRawCodeBlock();

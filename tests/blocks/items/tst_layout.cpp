@@ -254,20 +254,20 @@ void TestLayout::prototypeOfProcedure()
     QScopedPointer<ZVBlock> def(ZVBlock::create(QStringLiteral("go %n %b"), QStringLiteral("p"),
                                                 QColor::fromRgba(BlockCatalog::kProcedureRgb),
                                                 QStringLiteral("procDef"), {}, nullptr));
-    def->setParamNames(QStringList{"a", "b"});
+    def->procedure().setParamNames(QStringList{"a", "b"});
     QScopedPointer<ZVBlock> proto(def->createPrototype());
     QCOMPARE(proto->args().size(), 2);
     auto *a = dynamic_cast<ZVBlockBase *>(proto->args()[0]);
     auto *b = dynamic_cast<ZVBlockBase *>(proto->args()[1]);
     QVERIFY(a && b);
     QCOMPARE(a->blockType(), QStringLiteral("r"));
-    QCOMPARE(a->paramIndex(), 0);
+    QCOMPARE(a->procedure().paramIndex(), 0);
     QCOMPARE(b->blockType(), QStringLiteral("b"));
-    QCOMPARE(b->paramIndex(), 1);
+    QCOMPARE(b->procedure().paramIndex(), 1);
     QVERIFY(a->isDeclarationParam());
     ZVBlockBase *fresh = a->blockToDrag();
     QVERIFY(fresh != a);
-    QVERIFY(fresh->isFreshCopy());
+    QVERIFY(fresh->dragOrigin().isFreshCopy());
     delete fresh;
     QCOMPARE(proto->blockToDrag(), proto.data());
 }

@@ -576,7 +576,7 @@ void TestSlots::freshSlotForCopiedReporter()
     QScopedPointer<ZVBlock> sum(makeBlock(QStringLiteral("%n + %n")));
     ZVBlock *reporter = makeBlock(QStringLiteral("x"), QStringLiteral("r"));
     sum->insertReporter(0, reporter);
-    delete sum->takeHiddenSlot(0);
+    delete sum->hiddenSlots().take(0);
     sum->removeBlock(reporter);
     BlockArgBase *fresh = sum->argAt(0);
     QVERIFY(fresh);
@@ -801,19 +801,19 @@ void TestSlots::dragOrigins()
 
     QScopedPointer<ZVBlock> loose(makeBlock(QStringLiteral("l")));
     loose->saveDragOrigin();
-    QCOMPARE(loose->originKind(), 0);
+    QCOMPARE(loose->dragOrigin().kind(), 0);
     top->saveDragOrigin();
-    QCOMPARE(top->originKind(), 1);
+    QCOMPARE(top->dragOrigin().kind(), 1);
     reporter->saveDragOrigin();
-    QCOMPARE(reporter->originKind(), 2);
-    QCOMPARE(reporter->originArgIndex(), 0);
+    QCOMPARE(reporter->dragOrigin().kind(), 2);
+    QCOMPARE(reporter->dragOrigin().argIndex(), 0);
     next->saveDragOrigin();
-    QCOMPARE(next->originKind(), 3);
+    QCOMPARE(next->dragOrigin().kind(), 3);
     first->saveDragOrigin();
-    QCOMPARE(first->originKind(), 4);
+    QCOMPARE(first->dragOrigin().kind(), 4);
     second->saveDragOrigin();
-    QCOMPARE(second->originKind(), 5);
-    QCOMPARE(second->originScenePos(), second->scenePos());
+    QCOMPARE(second->dragOrigin().kind(), 5);
+    QCOMPARE(second->dragOrigin().scenePos(), second->scenePos());
     QCOMPARE(ZVBlockBase::collectAllBlocks({top, cond}),
              (QList<ZVBlockBase *>{top, first, second, next, cond, reporter}));
     delete cond;

@@ -1,0 +1,42 @@
+#include "hiddenslots.h"
+
+#include "blockargbase.h"
+
+#include <QGraphicsScene>
+
+void HiddenSlots::hide(int p_argIndex, QGraphicsItem *p_slot)
+{
+    p_slot->setParentItem(nullptr);
+    if (p_slot->scene())
+        p_slot->scene()->removeItem(p_slot);
+    p_slot->hide();
+    m_slots.insert(p_argIndex, p_slot);
+}
+
+void HiddenSlots::forget(const QGraphicsItem *p_item)
+{
+    for (auto it = m_slots.begin(); it != m_slots.end();) {
+        if (it.value() == p_item)
+            it = m_slots.erase(it);
+        else
+            ++it;
+    }
+}
+
+void HiddenSlots::deleteAll()
+{
+    for (QGraphicsItem *slot : qAsConst(m_slots))
+        delete slot;
+    m_slots.clear();
+}
+
+void HiddenSlots::release(const ZVBlockBase *p_owner)
+{
+    for (QGraphicsItem *slot : qAsConst(m_slots)) {
+        if (!slot->parentItem())
+            delete slot;
+        else if (slot->type() == BlockArgBase::Type && static_cast<BlockArgBase *>(slot)->m_reportTo == p_owner)
+            static_cast<BlockArgBase *>(slot)->m_reportTo = nullptr;
+    }
+    m_slots.clear();
+}
