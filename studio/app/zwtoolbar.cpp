@@ -7,7 +7,6 @@
 #include "commonhelper.h"
 #include "config.h"
 #include "programdocument.h"
-#include "serialport.h"
 #include "simulatordialog.h"
 #include "toolsdialog.h"
 #include "trtext.h"
@@ -171,6 +170,7 @@ void ZWToolBar::initUi()
     connect(m_serialPortButton, &QPushButton::clicked, this, &ZWToolBar::serialPortButtonClicked);
     m_serialPortButton->setToolTip(tr("串口"));
     layout->addWidget(m_serialPortButton, 0, Qt::AlignRight);
+    m_link.setButton(m_serialPortButton);
     connect(CommChannelInstance::instance(), &CommChannel::connectStateChanged, this, &ZWToolBar::OnBleStateChanged);
     m_serialPortButton->setVisible(serialButtonTypes.contains(type));
 
@@ -266,10 +266,7 @@ void ZWToolBar::setProgramName(const QString &p_name)
 void ZWToolBar::setSerialPortConnected(bool p_connected, const QString &p_portName)
 {
     qDebug() << Q_FUNC_INFO << p_portName;
-    if (!m_serialPortButton)
-        return;
-    m_serialPortButton->setChecked(p_connected);
-    m_serialPortButton->setToolTip(tr("串口") + QLatin1Char(' ') + p_portName);
+    m_link.show(p_connected, p_portName);
 }
 
 void ZWToolBar::OnNew() { emit newFileSignal(); }
@@ -355,12 +352,9 @@ void ZWToolBar::onControllerTypeChanged(int p_type)
 
 void ZWToolBar::OnBleStateChanged(bool state)
 {
-    if (CommChannelInstance::instance()->currentKind() == CommChannelInstance::KindBluetooth) {
-        m_bluetoothState = state;
-        return;
-    }
-    const QString portName = state ? SerialPort::portName() : QString();
-    setSerialPortConnected(state, portName);
+    QString portName;
+    if (m_link.report(state, &portName))
+        setSerialPortConnected(state, portName);
 }
 
 void ZWToolBar::paintEvent(QPaintEvent *p_event)

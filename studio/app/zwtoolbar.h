@@ -2,6 +2,7 @@
 
 #include "modulesid.h"
 #include "controllerchoice.h"
+#include "seriallinkstate.h"
 #include "simulatordialog.h"
 #include "toolbarmenus.h"
 
@@ -61,7 +62,7 @@ public:
     QMenu *moreMenu() { return &m_moreMenu; }
     AppNameEdit *nameEdit() const { return m_nameEdit; }
     QWidget *firmwareNotice() const { return m_notice; }
-    bool bluetoothState() const { return m_bluetoothState; }
+    bool bluetoothState() const { return m_link.bluetoothState(); }
 
     // The controller choice's restart question; tests replace it.
     static void setRestartQuestion(const std::function<bool()> &p_question)
@@ -157,5 +158,5 @@ private:
     ControllerChoice m_controllerChoice;
     QHBoxLayout *m_noticeLayout = nullptr;
     QWidget *m_notice = nullptr;
-    bool m_bluetoothState = false;
+    SerialLinkState m_link;
 };
