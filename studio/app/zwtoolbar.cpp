@@ -6,11 +6,7 @@
 #include "commchannelinstance.h"
 #include "commonhelper.h"
 #include "config.h"
-#include "controllerdialog.h"
-#include "controllerselector.h"
-#include "language.h"
 #include "programdocument.h"
-#include "serialport.h"
 #include "simulatordialog.h"
 #include "toolsdialog.h"
 #include "trtext.h"
@@ -21,34 +17,18 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeySequence>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QtDebug>
 
 const QSet<int> ZWToolBar::serialButtonTypes = {16, 19};
-const QSet<int> ZWToolBar::visionUpgradeTypes = {4, 14, 16};
+const QSet<int> &ZWToolBar::visionUpgradeTypes = ToolBarMenus::visionUpgradeTypes;
 const QSet<int> ZWToolBar::firmwareNoticeTypes = {4, 14};
-const QSet<int> ZWToolBar::noSettingsTypes = {19};
+const QSet<int> &ZWToolBar::noSettingsTypes = ToolBarMenus::noSettingsTypes;
 const QSet<int> ZWToolBar::actionEditorTypes = {20};
 
 namespace {
 
 ZWToolBar *s_toolBar = nullptr;
-
-// Language ids whose More menu is narrow (simplified and traditional Chinese).
-const QSet<int> kNarrowMenuLanguages = {1, 3};
-
-std::function<bool()> &restartQuestion()
-{
-    static std::function<bool()> question;
-    return question;
-}
-
-std::function<int(int)> &controllerChooser()
-{
-    static std::function<int(int)> chooser;
-    return chooser;
-}
 
 QString k(const char *p_key)
 {
@@ -58,7 +38,7 @@ QString k(const char *p_key)
 } // namespace
 
 ZWToolBar::ZWToolBar(QWidget *p_parent)
-    : QWidget(p_parent), m_nameLabel(this)
+    : QWidget(p_parent), m_nameLabel(this), m_menus(this, m_fileMenu, m_codeMenu, m_moreMenu)
 {
     s_toolBar = this;
     initUi();
@@ -69,16 +49,6 @@ ZWToolBar::ZWToolBar(QWidget *p_parent)
 ZWToolBar *ZWToolBar::instance()
 {
     return s_toolBar;
-}
-
-void ZWToolBar::setRestartQuestion(const std::function<bool()> &p_question)
-{
-    restartQuestion() = p_question;
-}
-
-void ZWToolBar::setControllerChooser(const std::function<int(int)> &p_chooser)
-{
-    controllerChooser() = p_chooser;
 }
 
 QPushButton *ZWToolBar::createButton(const char *p_name)
@@ -101,14 +71,7 @@ void ZWToolBar::initUi()
 
     m_fileButton = createButton("ZWToolBar_File");
     m_fileButton->setToolTip(k("k_file"));
-    m_fileMenu.addAction(k("k_new_file"), this, &ZWToolBar::OnNew, QKeySequence(QStringLiteral("Ctrl+N")));
-    m_fileMenu.addAction(k("k_open"), this, &ZWToolBar::OnOpen, QKeySequence(QStringLiteral("Ctrl+O")));
-    m_fileMenu.addAction(k("k_save"), this, &ZWToolBar::OnSave, QKeySequence(QStringLiteral("Ctrl+S")));
-    m_fileMenu.addAction(k("k_save_as_file"), this, &ZWToolBar::OnSaveAs, QKeySequence(QStringLiteral("Ctrl+A")));
-    m_fileMenu.addSeparator();
-    m_fileMenu.addAction(k("k_routine"), this, &ZWToolBar::OnExample, QKeySequence(QStringLiteral("Ctrl+E")));
-    m_fileMenu.addSeparator();
-    m_fileMenu.addAction(k("k_close"), this, &ZWToolBar::OnQuit, QKeySequence(QStringLiteral("Ctrl+Q")));
+    m_menus.buildFileMenu();
     m_fileButton->setMenu(&m_fileMenu);
     layout->addWidget(m_fileButton, 0);
 
@@ -131,10 +94,7 @@ void ZWToolBar::initUi()
 
     m_codeButton = createButton("ZWToolBar_Code");
     m_codeButton->setToolTip(k("k_code"));
-    m_codeMenu.addAction(k("k_c_comparison"), this, &ZWToolBar::OnShowCode);
-    m_codeMenu.addAction(k("k_switch_c_edit"), this, &ZWToolBar::OnEditCode);
-    m_codeMenu.addAction(k("k_Python_comparison"), this, &ZWToolBar::OnShowPythonCode);
-    m_codeMenu.addAction(k("k_switch_Python_edit"), this, &ZWToolBar::OnEditPython);
+    m_menus.buildCodeMenu();
     m_codeButton->setMenu(&m_codeMenu);
     layout->addWidget(m_codeButton, 0);
 
@@ -210,25 +170,12 @@ void ZWToolBar::initUi()
     connect(m_serialPortButton, &QPushButton::clicked, this, &ZWToolBar::serialPortButtonClicked);
     m_serialPortButton->setToolTip(tr("串口"));
     layout->addWidget(m_serialPortButton, 0, Qt::AlignRight);
+    m_link.setButton(m_serialPortButton);
     connect(CommChannelInstance::instance(), &CommChannel::connectStateChanged, this, &ZWToolBar::OnBleStateChanged);
     m_serialPortButton->setVisible(serialButtonTypes.contains(type));
 
     m_moreButton = createButton("ZWToolBar_More");
-    m_moreMenu.setObjectName(QStringLiteral("ZWToolBar_More_Menu"));
-    Language::instance()->createMenu(&m_moreMenu);
-    m_controllerAction = m_moreMenu.addAction(controllerEntryText(type), this, &ZWToolBar::onControllerType);
-    if (!noSettingsTypes.contains(type))
-        m_settingsAction = m_moreMenu.addAction(tr("设置"), this, &ZWToolBar::onSettingDialog);
-    m_toolsAction = m_moreMenu.addAction(QStringLiteral("Tools"), this, &ZWToolBar::onToolsDialog);
-    m_toolsAction->setVisible(false);
-    m_moreMenu.addSeparator();
-    m_moreMenu.addAction(k("k_firmware_update"), this, &ZWToolBar::OnControlUpdate);
-    if (visionUpgradeTypes.contains(type))
-        m_visionAction = m_moreMenu.addAction(tr("AI视觉模组") + tr("升级"), this, &ZWToolBar::onKFlashClicked);
-    m_appUpgradeAction = m_moreMenu.addAction(k("k_app_upgrade"), this, &ZWToolBar::appUpgradeSignal);
-    m_moreMenu.addSeparator();
-    m_moreMenu.addAction(k("k_about"), this, &ZWToolBar::OnAbout);
-    m_moreMenu.setFixedWidth(kNarrowMenuLanguages.contains(Language::instance()->languageId()) ? 160 : 260);
+    m_menus.buildMoreMenu(type);
     m_moreButton->setMenu(&m_moreMenu);
     layout->addWidget(m_moreButton, 0, Qt::AlignRight);
 
@@ -251,11 +198,6 @@ bool ZWToolBar::firmwareNoticeDue(const QString &p_stored, const QDate &p_today)
     if (!when.isValid())
         return true;
     return when.date().daysTo(p_today) == 0;
-}
-
-QString ZWToolBar::controllerEntryText(int p_type)
-{
-    return QStringLiteral("%1(%2)").arg(tr("选择控制器"), controllerDisplayName(p_type));
 }
 
 void ZWToolBar::showFirmwareNotice(const QString &p_text)
@@ -324,10 +266,7 @@ void ZWToolBar::setProgramName(const QString &p_name)
 void ZWToolBar::setSerialPortConnected(bool p_connected, const QString &p_portName)
 {
     qDebug() << Q_FUNC_INFO << p_portName;
-    if (!m_serialPortButton)
-        return;
-    m_serialPortButton->setChecked(p_connected);
-    m_serialPortButton->setToolTip(tr("串口") + QLatin1Char(' ') + p_portName);
+    m_link.show(p_connected, p_portName);
 }
 
 void ZWToolBar::OnNew() { emit newFileSignal(); }
@@ -396,86 +335,26 @@ void ZWToolBar::onToolsDialog()
     dialog.exec();
 }
 
-bool ZWToolBar::storeControllerChoice(int p_current, int p_chosen)
-{
-    Config::setString(QLatin1String(CONFIG_ID_CONTROLLER_TYPE), CommonHelper::controllerTypeName(p_chosen));
-    Config::save();
-    return p_chosen != p_current;
-}
-
 void ZWToolBar::onControllerType()
 {
-    const int current = CommonHelper::instance()->controllerType();
-    const int preselect = current == 6 ? 1 : current;
-    int chosen = 0;
-    if (controllerChooser()) {
-        chosen = controllerChooser()(preselect);
-    } else {
-        ControllerDialog dialog;
-        dialog.selector()->setCurrentType(preselect);
-        if (dialog.exec() == QDialog::Accepted)
-            chosen = dialog.selector()->currentType();
-    }
-    // No tile chosen is no choice.
-    if (chosen == 0)
-        return;
-    if (!storeControllerChoice(current, chosen))
-        return;
-    bool restart;
-    if (restartQuestion()) {
-        restart = restartQuestion()();
-    } else {
-        QMessageBox box(QMessageBox::Question, tr("提示"), tr("已经切换控制器,是否重启软件?"), QMessageBox::NoButton,
-                        m_dialogParent);
-        QPushButton *yes = box.addButton(k("k_yes"), QMessageBox::YesRole);
-        box.addButton(k("k_No"), QMessageBox::NoRole);
-        box.setDefaultButton(yes);
-        box.exec();
-        restart = box.clickedButton() == yes;
-    }
-    if (restart)
-        CommonHelper::restartApplication();
+    m_controllerChoice.run(m_dialogParent);
 }
 
 void ZWToolBar::onControllerTypeChanged(int p_type)
 {
     m_nameEdit->setPage(p_type == 2 ? 2 : 1);
-    m_controllerAction->setText(controllerEntryText(p_type));
-    followControllerType(p_type);
-}
-
-void ZWToolBar::followControllerType(int p_type)
-{
-    // The buttons and entries that construction chose by type follow a type announced later.
+    m_menus.followType(p_type);
+    // The buttons that construction chose by type follow a type announced later.
     m_actionEditorButton->setVisible(actionEditorTypes.contains(p_type));
     m_simuButton->setVisible(!noSettingsTypes.contains(p_type));
     m_serialPortButton->setVisible(serialButtonTypes.contains(p_type));
-    if (noSettingsTypes.contains(p_type)) {
-        delete m_settingsAction;
-        m_settingsAction = nullptr;
-    } else if (!m_settingsAction) {
-        m_settingsAction = new QAction(tr("设置"), &m_moreMenu);
-        connect(m_settingsAction, &QAction::triggered, this, &ZWToolBar::onSettingDialog);
-        m_moreMenu.insertAction(m_toolsAction, m_settingsAction);
-    }
-    if (!visionUpgradeTypes.contains(p_type)) {
-        delete m_visionAction;
-        m_visionAction = nullptr;
-    } else if (!m_visionAction) {
-        m_visionAction = new QAction(tr("AI视觉模组") + tr("升级"), &m_moreMenu);
-        connect(m_visionAction, &QAction::triggered, this, &ZWToolBar::onKFlashClicked);
-        m_moreMenu.insertAction(m_appUpgradeAction, m_visionAction);
-    }
 }
 
 void ZWToolBar::OnBleStateChanged(bool state)
 {
-    if (CommChannelInstance::instance()->currentKind() == CommChannelInstance::KindBluetooth) {
-        m_bluetoothState = state;
-        return;
-    }
-    const QString portName = state ? SerialPort::portName() : QString();
-    setSerialPortConnected(state, portName);
+    QString portName;
+    if (m_link.report(state, &portName))
+        setSerialPortConnected(state, portName);
 }
 
 void ZWToolBar::paintEvent(QPaintEvent *p_event)

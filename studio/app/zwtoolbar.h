@@ -1,7 +1,10 @@
 #pragma once
 
 #include "modulesid.h"
+#include "controllerchoice.h"
+#include "seriallinkstate.h"
 #include "simulatordialog.h"
+#include "toolbarmenus.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -23,9 +26,9 @@ class ZWToolBar : public QWidget
     Q_OBJECT
 public:
     static const QSet<int> serialButtonTypes;
-    static const QSet<int> visionUpgradeTypes;
+    static const QSet<int> &visionUpgradeTypes;
     static const QSet<int> firmwareNoticeTypes;
-    static const QSet<int> noSettingsTypes;
+    static const QSet<int> &noSettingsTypes;
     static const QSet<int> actionEditorTypes;
 
     explicit ZWToolBar(QWidget *p_parent = nullptr);
@@ -43,9 +46,7 @@ public:
 
     // Days from "fw.update_time" to p_today; 0 also for a text that does not parse.
     static bool firmwareNoticeDue(const QString &p_stored, const QDate &p_today);
-    static QString controllerEntryText(int p_type);
-    // Writes the choice and answers whether a restart is due (the question is asked by the caller).
-    static bool storeControllerChoice(int p_current, int p_chosen);
+    static QString controllerEntryText(int p_type) { return ControllerChoice::entryText(p_type); }
 
     QPushButton *undoButton() const { return m_undoButton; }
     QPushButton *redoButton() const { return m_redoButton; }
@@ -53,20 +54,26 @@ public:
     QPushButton *debuggerButton() const { return m_simuButton; }
     SimulatorDialog *simulator() const { return m_simulator; }
     QPushButton *actionEditorButton() const { return m_actionEditorButton; }
-    QAction *toolsAction() const { return m_toolsAction; }
-    QAction *controllerAction() const { return m_controllerAction; }
-    QAction *settingsAction() const { return m_settingsAction; }
-    QAction *visionUpgradeAction() const { return m_visionAction; }
+    QAction *toolsAction() const { return m_menus.toolsAction(); }
+    QAction *controllerAction() const { return m_menus.controllerAction(); }
+    QAction *settingsAction() const { return m_menus.settingsAction(); }
+    QAction *visionUpgradeAction() const { return m_menus.visionUpgradeAction(); }
     QMenu *fileMenu() { return &m_fileMenu; }
     QMenu *moreMenu() { return &m_moreMenu; }
     AppNameEdit *nameEdit() const { return m_nameEdit; }
     QWidget *firmwareNotice() const { return m_notice; }
-    bool bluetoothState() const { return m_bluetoothState; }
+    bool bluetoothState() const { return m_link.bluetoothState(); }
 
     // The controller choice's restart question; tests replace it.
-    static void setRestartQuestion(const std::function<bool()> &p_question);
+    static void setRestartQuestion(const std::function<bool()> &p_question)
+    {
+        ControllerChoice::setRestartQuestion(p_question);
+    }
     // The chooser run; returns the chosen type or 0 for no choice. Tests replace it.
-    static void setControllerChooser(const std::function<int(int)> &p_chooser);
+    static void setControllerChooser(const std::function<int(int)> &p_chooser)
+    {
+        ControllerChoice::setChooser(p_chooser);
+    }
 
 signals:
     void newFileSignal();
@@ -118,8 +125,10 @@ protected:
     void paintEvent(QPaintEvent *p_event) override;
 
 private:
+    // The menus connect their entries to the private slots.
+    friend class ToolBarMenus;
+
     void initUi();
-    void followControllerType(int p_type);
     QPushButton *createButton(const char *p_name);
     void showFirmwareNotice(const QString &p_text);
 
@@ -145,12 +154,9 @@ private:
     ProgramDocument *m_document = nullptr;
     QLabel m_nameLabel;
     QPushButton *m_actionEditorButton = nullptr;
-    QAction *m_controllerAction = nullptr;
-    QAction *m_toolsAction = nullptr;
-    QAction *m_settingsAction = nullptr;
-    QAction *m_visionAction = nullptr;
-    QAction *m_appUpgradeAction = nullptr;
+    ToolBarMenus m_menus;
+    ControllerChoice m_controllerChoice;
     QHBoxLayout *m_noticeLayout = nullptr;
     QWidget *m_notice = nullptr;
-    bool m_bluetoothState = false;
+    SerialLinkState m_link;
 };

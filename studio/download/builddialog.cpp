@@ -1,25 +1,19 @@
 #include "builddialog.h"
 
 #include "buildjob.h"
-#include "buildportcheck.h"
-#include "firmwarefilecheck.h"
+#include "buildmessage.h"
 #include "buildpaths.h"
-#include "commandlist.h"
 #include "commonhelper.h"
 #include "controllerreply.h"
 #include "deviceinfo.h"
 #include "hidcommuncation.h"
 #include "protocol.h"
-#include "sendcommand.h"
 #include "transporter.h"
 #include "trtext.h"
 #include "versiontext.h"
-#include "ymodemsender.h"
 
-#include <QPointer>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileDialog>
@@ -32,16 +26,11 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-QList<int> buildDialog::notifiedPaletteTypes;
+QList<int> &buildDialog::notifiedPaletteTypes = ControllerCheck::notifiedPaletteTypes;
 
 namespace {
 
-const QString kErrorIcon = QStringLiteral(":/error-icon-30x30.png");
-const QString kSuccessIcon = QStringLiteral(":/download-completed-icon-30x30.png");
 const QString kDownloadIcon = QStringLiteral(":/download-icon-30x30.png");
-constexpr int kKillWaitMs = 30000;
-
-enum Purpose { DownloadProgram = 1, UpgradeFirmware = 2, StartupCheck = 3, UpgradeInfo = 4, CompileAfterCheck = 5 };
 
 buildDialog::Timings g_defaultTimings;
 
@@ -61,27 +50,42 @@ bool isHidPresent()
     return hid && hid->isDevicePresent();
 }
 
+void fitToText(QPushButton *p_button)
+{
+    // A word longer than the button widens it leftwards, keeping its right edge.
+    const int needed = p_button->fontMetrics().horizontalAdvance(p_button->text()) + 16;
+    const QRect place = p_button->geometry();
+    if (needed > place.width())
+        p_button->setGeometry(qMax(0, place.right() + 1 - needed), place.y(), needed, place.height());
+}
+
+void setButtonText(QPushButton *p_button, const QString &p_text)
+{
+    p_button->setText(p_text);
+    fitToText(p_button);
+}
+
 } // namespace
 
 buildDialog::buildDialog(QWidget *p_parent)
     : QDialog(p_parent),
       m_timings(g_defaultTimings),
-      m_ports(m_timings.serialOpenMs, [this](const QString &p_refusal) { setMessage(p_refusal); }),
-      m_checkPoll(this, m_timings.pollInterval, m_timings.pollTries),
+      m_ports(m_timings.serialOpenMs, [this](const QString &p_refusal) { m_text->set(p_refusal); }),
+      m_check(this, m_timings.pollInterval, m_timings.pollTries, m_timings.typeQueryMs),
       m_download(this, m_timings.pollInterval, m_timings.pollTries),
-      m_upgrade(this, m_timings.pollInterval, m_timings.pollTries)
+      m_upgrade(this, m_timings.pollInterval, m_timings.pollTries),
+      m_version(m_upgrade),
+      m_fileSend(this),
+      m_soundQuery(this, m_timings.typeQueryMs)
 {
     setupUi();
+    m_progress = std::make_unique<BuildProgress>(m_progressBar, m_timings.progressTickMs);
     m_upgrade.setVersionTimeout(m_timings.versionQueryMs);
 
-    const QString folder = BuildPaths::buildTreeRoot();
-    m_process.setProgram(BuildPaths::makeProgram());
-    m_process.setWorkingDirectory(folder);
-    connect(&m_process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
-            &buildDialog::OnBuildEnd);
-    connect(&m_process, &QProcess::errorOccurred, this, &buildDialog::onBuildError);
+    connect(&m_run, &BuildRun::finished, this, &buildDialog::OnBuildEnd);
+    connect(&m_run, &BuildRun::errorOccurred, this, &buildDialog::onBuildError);
 
-    connect(&m_checkPoll, &HidConnecting::connectCompleted, this, &buildDialog::onCheckControllerConnectCompleted);
+    connect(&m_check.poll(), &HidConnecting::connectCompleted, this, &buildDialog::onCheckControllerConnectCompleted);
     connect(&m_download, &DownloadBase::connectCompleted, this, &buildDialog::onConnectCompleted);
     connect(&m_download, &DownloadBase::downloadCompleted, this, &buildDialog::onDownloadCompleted);
     connect(&m_upgrade, &Upgrade::upgradeConnectCompleted, this, &buildDialog::onUpgradeConnectCompleted);
@@ -89,18 +93,11 @@ buildDialog::buildDialog(QWidget *p_parent)
 
     m_probeTimer.setSingleShot(true);
     connect(&m_probeTimer, &QTimer::timeout, this, &buildDialog::onBuildTimeout);
-    m_progressTimer.setInterval(m_timings.progressTickMs);
-    connect(&m_progressTimer, &QTimer::timeout, this, &buildDialog::onProgressTimeout);
+    connect(&m_progress->timer(), &QTimer::timeout, this, &buildDialog::onProgressTimeout);
 }
 
-buildDialog::~buildDialog()
-{
-    m_process.disconnect(this);
-    if (m_process.state() != QProcess::NotRunning) {
-        m_process.kill();
-        m_process.waitForFinished(kKillWaitMs);
-    }
-}
+// The run's own end kills a make still running.
+buildDialog::~buildDialog() = default;
 
 void buildDialog::setDefaultTimings(const Timings &p_timings)
 {
@@ -122,13 +119,9 @@ void buildDialog::setToast(std::function<void(const QString &, const QString &, 
     BuildPortCheck::setToast(std::move(p_toast));
 }
 
-namespace {
-QPointer<QObject> g_firmwareCheckTarget;
-}
-
 void buildDialog::setFirmwareCheckTarget(QObject *p_target)
 {
-    g_firmwareCheckTarget = p_target;
+    ControllerCheck::setFirmwareCheckTarget(p_target);
 }
 
 void buildDialog::setupUi()
@@ -152,11 +145,11 @@ void buildDialog::setupUi()
     m_icon->setObjectName(QStringLiteral("label_icon"));
     m_icon->setGeometry(89, 80, 30, 30);
 
-    m_progress = new QProgressBar(this);
-    m_progress->setObjectName(QStringLiteral("progressBar"));
-    m_progress->setGeometry(50, 145, 221, 20);
-    m_progress->setMaximum(0);
-    m_progress->setValue(-1);
+    m_progressBar = new QProgressBar(this);
+    m_progressBar->setObjectName(QStringLiteral("progressBar"));
+    m_progressBar->setGeometry(50, 145, 221, 20);
+    m_progressBar->setMaximum(0);
+    m_progressBar->setValue(-1);
 
     m_startButton = new QPushButton(tr("开始升级"), this);
     m_startButton->setObjectName(QStringLiteral("startButton"));
@@ -192,8 +185,9 @@ void buildDialog::setupUi()
     m_message->setObjectName(QStringLiteral("build_message"));
     m_message->setStyleSheet(QStringLiteral("QTextEdit{border:0px;background-color:rgba(0,0,0,0%);}"));
     m_message->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    fitMessage();
-    m_progress->setObjectName(QStringLiteral("buildDialog_ProgressBar"));
+    m_text = std::make_unique<BuildMessage>(m_message, m_icon, m_checkBox, m_closeButton);
+    m_text->fit();
+    m_progressBar->setObjectName(QStringLiteral("buildDialog_ProgressBar"));
     // Opaque (paintEvent): without a compositor a see-through window shows black.
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
 
@@ -220,61 +214,7 @@ void buildDialog::paintEvent(QPaintEvent *p_event)
 
 QString buildDialog::messageText() const
 {
-    return m_message->toPlainText();
-}
-
-void buildDialog::setMessage(const QString &p_text)
-{
-    m_message->setText(p_text);
-    m_message->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    fitMessage();
-}
-
-void buildDialog::fitMessage()
-{
-    // The words show whole in every language: the box takes the room between the title and
-    // the buttons (or the check box), beside the icon, and a long text takes a smaller font.
-    constexpr int kLeft = 130;
-    constexpr int kWidth = 250;
-    constexpr int kTop = 42;
-    const int bottom = (m_checkBox->isHidden() ? m_closeButton->y() : m_checkBox->y()) - 4;
-    // Measured with the style sheet's font, as it will be drawn.
-    m_message->ensurePolished();
-    QTextDocument *document = m_message->document();
-    QFont font = m_message->font();
-    for (int size = 14; size >= 11; --size) {
-        font.setPixelSize(size);
-        document->setDefaultFont(font);
-        // Measured as narrow as with a scroll bar: a box shown with one while it was short
-        // lays its words out that narrow until it has the height they need there.
-        document->setTextWidth(kWidth - m_message->verticalScrollBar()->sizeHint().width());
-        if (document->size().height() <= bottom - kTop)
-            break;
-    }
-    const int height = qMin(int(document->size().height()) + 4, bottom - kTop);
-    m_message->setFont(font);
-    const int centre = m_icon->geometry().center().y();
-    m_message->setGeometry(kLeft, qBound(kTop, centre - height / 2, bottom - height), kWidth, height);
-}
-
-void buildDialog::setIcon(const QString &p_path)
-{
-    m_iconPath = p_path;
-    m_icon->setPixmap(QPixmap(p_path));
-}
-
-void buildDialog::fail(const QString &p_text)
-{
-    setMessage(p_text);
-    setIcon(kErrorIcon);
-    m_outcome = Outcome::Failed;
-}
-
-void buildDialog::succeed(const QString &p_text)
-{
-    setMessage(p_text);
-    setIcon(kSuccessIcon);
-    m_outcome = Outcome::Succeeded;
+    return m_text->text();
 }
 
 int buildDialog::build(const QString &p_name, const QString &p_code, int p_taskCount)
@@ -290,13 +230,11 @@ void buildDialog::startBuild(const QString &p_name, const QString &p_code, int p
     const int type = currentType();
     if (type == 1 || type == 6) {
         showCompiling();
-        m_name = p_name;
-        m_code = p_code;
-        m_taskCount = p_taskCount;
+        m_run.keepRequest(p_name, p_code, p_taskCount);
         if (isHidPresent()) {
-            startCheckPoll(CompileAfterCheck);
+            m_check.start(ControllerCheck::CompileAfterCheck);
         } else {
-            fail(tr("未检测到控制器.请确保控制器已通过USB线连接至电脑,并且控制器灯处于白色常亮状态."));
+            m_text->fail(tr("未检测到控制器.请确保控制器已通过USB线连接至电脑,并且控制器灯处于白色常亮状态."));
             m_progress->hide();
         }
     } else if (type == 19) {
@@ -321,59 +259,28 @@ void buildDialog::writeCode(const QString &p_projectFolder, const QString &p_cod
 
 void buildDialog::compile(const QString &p_name, const QString &p_code, int p_taskCount)
 {
-    m_name = p_name;
-    m_code = p_code;
-    m_taskCount = p_taskCount;
+    m_run.keepRequest(p_name, p_code, p_taskCount);
     if (refuseRequest(p_name, p_taskCount))
         return;
-    const BuildPlan plan = BuildJob::plan(p_name, p_taskCount);
-    m_programSlot = plan.programSlot;
-    m_imagePath = plan.imagePath;
+    const BuildPlan plan = m_run.plan();
     m_download.setFile(plan.targetName, plan.imagePath, 2, plan.programSlot);
-    m_buildOutput.clear();
     showCompiling();
-
-    // An unwritten program or a stale image must never reach the controller.
-    QString error;
-    if (!BuildJob::writeCode(plan.folder, p_code, &error)) {
+    if (!m_run.start(plan)) {
         m_progress->hide();
-        m_buildOutput = error;
-        fail(tr_("k_compile_fail"));
-        qCritical() << "compile error " << m_buildOutput;
-        return;
+        m_text->fail(tr_("k_compile_fail"));
     }
-    QFile::remove(plan.imagePath);
-
-    if (plan.program.isEmpty())
-        qWarning() << "make is not on the PATH";
-    qInfo() << "make" << plan.arguments;
-    m_process.setProgram(plan.program);
-    m_process.setWorkingDirectory(plan.workingDirectory);
-    m_process.setArguments(plan.arguments);
-    m_process.setProcessChannelMode(QProcess::SeparateChannels);
-    m_process.start(QIODevice::ReadWrite);
-}
-
-void buildDialog::fitToText(QPushButton *p_button)
-{
-    // A word longer than the button widens it leftwards, keeping its right edge.
-    const int needed = p_button->fontMetrics().horizontalAdvance(p_button->text()) + 16;
-    const QRect place = p_button->geometry();
-    if (needed > place.width())
-        p_button->setGeometry(qMax(0, place.right() + 1 - needed), place.y(), needed, place.height());
 }
 
 void buildDialog::showCompiling()
 {
     m_progress->show();
     m_title->setText(tr("下载"));
-    m_closeButton->setText(tr_("k_cancel"));
-    fitToText(m_closeButton);
+    setButtonText(m_closeButton, tr_("k_cancel"));
     m_startButton->hide();
     m_selectButton->hide();
     m_checkBox->hide();
-    setIcon(kDownloadIcon);
-    setMessage(tr_("k_compiling"));
+    m_text->setIcon(kDownloadIcon);
+    m_text->set(tr_("k_compiling"));
 }
 
 void buildDialog::OnBuildEnd(int p_exitCode, QProcess::ExitStatus p_exitStatus)
@@ -383,26 +290,26 @@ void buildDialog::OnBuildEnd(int p_exitCode, QProcess::ExitStatus p_exitStatus)
     // A make that crashed or was killed has not built the image, whatever its exit code says.
     if (p_exitCode != 0 || p_exitStatus != QProcess::NormalExit) {
         // A crash has already been reported by onBuildError, which read the output.
-        m_buildOutput += QString::fromUtf8(m_process.readAllStandardError());
+        m_run.collectErrorOutput();
         failBuild();
-        qCritical() << "compile error " << m_buildOutput;
+        qCritical() << "compile error " << m_run.output();
         return;
     }
-    setMessage(tr_("k_connect_controller"));
-    QString error;
-    if (!BuildJob::writeMotionImage(m_imagePath, motionImage, type, &error)) {
-        m_buildOutput = error;
-        fail(tr_("k_compile_fail"));
+    m_text->set(tr_("k_connect_controller"));
+    if (!m_run.addMotionImage(motionImage, type)) {
+        m_text->fail(tr_("k_compile_fail"));
         return;
     }
-    m_buildOutput = tr_("k_compile_success");
+    m_run.setOutput(tr_("k_compile_success"));
     if (type == 19) {
-        setMessage(tr("开始下载...."));
-        startYModemDownload();
+        m_text->set(tr("开始下载...."));
+        m_progress->startPercent();
+        m_fileSend.start(m_run.imagePath(), 1, m_run.programSlot(), this, &buildDialog::onFileSendCompleted,
+                         &buildDialog::onTxFileProgress);
     } else {
         if (!isHidPresent())
-            setMessage(tr("未检测到控制器.请确保控制器已通过USB线连接至电脑") + tr(",并且控制器灯处于白色常亮状态."));
-        startCheckPoll(DownloadProgram);
+            m_text->set(tr("未检测到控制器.请确保控制器已通过USB线连接至电脑") + tr(",并且控制器灯处于白色常亮状态."));
+        m_check.start(ControllerCheck::DownloadProgram);
     }
     update();
 }
@@ -411,10 +318,10 @@ void buildDialog::onBuildError(QProcess::ProcessError p_error)
 {
     // A crash is also reported through finished; both end as a failed build.
     m_progress->hide();
-    m_buildOutput += QString::fromUtf8(m_process.readAllStandardError());
+    m_run.collectErrorOutput();
     failBuild();
     qCritical() << "compile error " << QMetaEnum::fromType<QProcess::ProcessError>().valueToKey(p_error)
-                << m_buildOutput;
+                << m_run.output();
 }
 
 void buildDialog::failBuild()
@@ -422,48 +329,38 @@ void buildDialog::failBuild()
     // Errors in user_main.c belong to the program (the code editors list them in their output
     // pane, and the message says so); any other failure (a tool missing, a broken build tree)
     // gives the user no clue without make's words.
-    if (m_errorsInOutputPane && !BuildJob::compileErrors(m_buildOutput).isEmpty()) {
-        fail(tr_("k_compile_fail") + QLatin1Char('\n') + tr("错误列在代码下方的输出窗口中。"));
+    if (m_errorsInOutputPane && !m_run.compileErrors().isEmpty()) {
+        m_text->fail(tr_("k_compile_fail") + QLatin1Char('\n') + tr("错误列在代码下方的输出窗口中。"));
         return;
     }
-    const QStringList toolErrors = BuildJob::toolErrors(m_buildOutput);
-    fail(toolErrors.isEmpty() ? tr_("k_compile_fail")
+    const QStringList toolErrors = m_run.toolErrors();
+    m_text->fail(toolErrors.isEmpty() ? tr_("k_compile_fail")
                               : tr_("k_compile_fail") + QLatin1Char('\n') + toolErrors.join(QLatin1Char('\n')));
 }
 
 bool buildDialog::refuseRequest(const QString &p_name, int p_taskCount)
 {
-    const BuildJob::Refusal refusal = BuildJob::check(p_name, p_taskCount);
+    const BuildJob::Refusal refusal = m_run.refuse(p_name, p_taskCount);
     if (refusal == BuildJob::Refusal::None)
         return false;
     showCompiling();
     m_progress->hide();
     // The name is not shown: it may come from a project file and hold anything.
-    if (refusal == BuildJob::Refusal::ProgramName) {
-        m_buildOutput = QStringLiteral("program name refused");
-        fail(tr_("k_compile_fail") + QLatin1Char('\n') + tr("程序名只能由最多6个英文字母和数字组成"));
-    } else {
-        m_buildOutput = QStringLiteral("task count %1 refused").arg(p_taskCount);
-        fail(tr_("k_compile_fail"));
-    }
-    qCritical() << "compile error " << m_buildOutput;
+    if (refusal == BuildJob::Refusal::ProgramName)
+        m_text->fail(tr_("k_compile_fail") + QLatin1Char('\n') + tr("程序名只能由最多6个英文字母和数字组成"));
+    else
+        m_text->fail(tr_("k_compile_fail"));
     return true;
 }
 
 QStringList buildDialog::compileErrors() const
 {
-    return BuildJob::compileErrors(m_buildOutput);
+    return m_run.compileErrors();
 }
 
 void buildDialog::closeEvent(QCloseEvent *p_event)
 {
-    m_process.disconnect(this);
-    if (m_process.state() == QProcess::Starting)
-        m_process.waitForStarted(kKillWaitMs);
-    if (m_process.state() == QProcess::Running) {
-        m_process.kill();
-        m_process.waitForFinished(kKillWaitMs);
-    }
+    m_run.stop();
     QDialog::closeEvent(p_event);
 }
 
@@ -479,18 +376,15 @@ int buildDialog::probeSerialPorts(bool p_interactive)
 
 void buildDialog::waitForSerialPort(const QString &p_name, const QString &p_code, int p_taskCount)
 {
-    m_name = p_name;
-    m_code = p_code;
-    m_taskCount = p_taskCount;
+    m_run.keepRequest(p_name, p_code, p_taskCount);
     m_progress->show();
     m_title->setText(tr("下载"));
-    m_closeButton->setText(tr_("k_cancel"));
-    fitToText(m_closeButton);
+    setButtonText(m_closeButton, tr_("k_cancel"));
     m_startButton->hide();
     m_selectButton->hide();
     m_checkBox->hide();
     // The refused port stays said while the dialog goes on trying.
-    setMessage(m_ports.refusal().isEmpty() ? tr_("k_connect_controller") : m_ports.refusal());
+    m_text->set(m_ports.refusal().isEmpty() ? tr_("k_connect_controller") : m_ports.refusal());
     m_probeTimer.start(m_timings.probeMs);
 }
 
@@ -500,7 +394,7 @@ void buildDialog::onBuildTimeout()
     if (type == 16 || type == 19) {
         switch (checkSerialPort(false)) {
         case 0:
-            compile(m_name, m_code, m_taskCount);
+            compile(m_run.name(), m_run.code(), m_run.taskCount());
             break;
         case 1:
             qDebug() << "checkPort fail";
@@ -508,7 +402,7 @@ void buildDialog::onBuildTimeout()
             break;
         default:
             // A chosen port the user may not open: the cause, not a check of the device.
-            fail(m_ports.refusal().isEmpty() ? tr_("k_connect_controller_fail") + tr_("k_please_check_device")
+            m_text->fail(m_ports.refusal().isEmpty() ? tr_("k_connect_controller_fail") + tr_("k_please_check_device")
                                              : m_ports.refusal());
             m_progress->hide();
             break;
@@ -523,133 +417,72 @@ void buildDialog::onBuildTimeout()
     }
     CommonHelper::instance()->setControllerType(
         drives.first().friendlyName == QLatin1String("Zelvor RK107 RobotDev") ? 14 : 4, false);
-    compile(m_name, m_code, m_taskCount);
-}
-
-void buildDialog::startCheckPoll(int p_purpose)
-{
-    m_checkPurpose = p_purpose;
-    m_checkPoll.start();
-}
-
-SendCommand *buildDialog::sendQuery(const QByteArray &p_payload, void (buildDialog::*p_done)(int))
-{
-    auto *command = new SendCommand(this);
-    connect(command, &SendCommand::sendCompleted, this, p_done);
-    command->send(p_payload, m_timings.typeQueryMs);
-    return command;
-}
-
-void buildDialog::dropQuery(SendCommand *&p_command)
-{
-    if (p_command) {
-        p_command->deleteLater();
-        p_command = nullptr;
-    }
+    compile(m_run.name(), m_run.code(), m_run.taskCount());
 }
 
 void buildDialog::onCheckControllerConnectCompleted(bool p_success)
 {
     if (!p_success) {
-        fail(tr_("k_connect_controller_fail"));
+        m_text->fail(tr_("k_connect_controller_fail"));
         return;
     }
-    m_typeCommand = sendQuery(QByteArray("\x0B\x00", 2), &buildDialog::onCheckControllerTypeCompleted);
+    m_check.typeQuery().ask(QByteArray("\x0B\x00", 2), this, &buildDialog::onCheckControllerTypeCompleted);
 }
 
 void buildDialog::onCheckControllerTypeCompleted(int p_error)
 {
-    dropQuery(m_typeCommand);
-    if (p_error == 1) {
-        fail(tr("未检测到控制器类型,请升级控制器！") + QLatin1Char('\n') + tr("或者停止用户程序"));
-        return;
-    }
-    unsigned char report[ControllerReply::kReportSize] = {};
-    if (hidCommuncation *hid = hidCommuncation::instance())
-        hid->lastReport(report);
-    int current = currentType();
-    QString code;
-    if (!ControllerReply::modelCode(report, &code)) {
-        if (current == 1 && m_checkPurpose == UpgradeFirmware)
-            continueByPurpose();
-        else if (current == 1)
-            fail(tr("请升级固件"));
-        else
-            fail(tr("控制器类型错误,请选择正确的控制器") + QLatin1Char('\n') + tr("或者停止用户程序"));
-        return;
-    }
-    qInfo() << "controller type " << code;
-    // Several types share a model code: the current type's own code is a match.
-    const QString ownCode = controllerModelCode(current);
-    const int reported = !ownCode.isEmpty() && code == ownCode ? current : controllerTypeOfCode(code);
-    if ((current == 1 || current == 6) && (reported == 1 || reported == 6)) {
-        CommonHelper::instance()->setControllerType(reported, false);
-        current = reported;
-        notifyFirmwareCheck();
-    }
-    if (reported == 9)
-        fail(tr("DX 405 控制器,不支持程序下载和固件升级功能."));
-    else if (reported == current)
+    const ControllerCheck::Result result = m_check.judgeType(p_error);
+    switch (result.verdict) {
+    case ControllerCheck::Verdict::Continue:
         continueByPurpose();
-    else
-        fail(tr("控制器类型不一致,请切换控制器至：") + controllerDisplayName(reported));
-}
-
-void buildDialog::notifyFirmwareCheck()
-{
-    const int paletteType = CommandList::instance()->type();
-    if (notifiedPaletteTypes.contains(paletteType))
-        return;
-    if (QObject *target = g_firmwareCheckTarget.data())
-        QCoreApplication::postEvent(target, new QEvent(QEvent::Type(kFirmwareCheckEvent)));
-    notifiedPaletteTypes.append(paletteType);
+        break;
+    case ControllerCheck::Verdict::NoAnswer:
+        m_text->fail(tr("未检测到控制器类型,请升级控制器！") + QLatin1Char('\n') + tr("或者停止用户程序"));
+        break;
+    case ControllerCheck::Verdict::UpgradeNeeded:
+        m_text->fail(tr("请升级固件"));
+        break;
+    case ControllerCheck::Verdict::WrongType:
+        m_text->fail(tr("控制器类型错误,请选择正确的控制器") + QLatin1Char('\n') + tr("或者停止用户程序"));
+        break;
+    case ControllerCheck::Verdict::Unsupported:
+        m_text->fail(tr("DX 405 控制器,不支持程序下载和固件升级功能."));
+        break;
+    case ControllerCheck::Verdict::Mismatch:
+        m_text->fail(tr("控制器类型不一致,请切换控制器至：") + controllerDisplayName(result.reported));
+        break;
+    }
 }
 
 void buildDialog::continueByPurpose()
 {
-    switch (m_checkPurpose) {
-    case DownloadProgram:
+    switch (m_check.purpose()) {
+    case ControllerCheck::DownloadProgram:
         checkFirmwareBeforeDownload();
         break;
-    case UpgradeFirmware:
+    case ControllerCheck::UpgradeFirmware:
         startFirmwareUpgrade();
         break;
-    case StartupCheck:
+    case ControllerCheck::StartupCheck:
         m_firmware.read(BuildPaths::firmwarePath(currentType()));
         if (compareVersionText(m_firmware.fileVersion(), m_controllerVersion) == 1) {
             showUpgradePrompt();
-            m_closeButton->setText(tr_("k_cancel"));
-            fitToText(m_closeButton);
+            setButtonText(m_closeButton, tr_("k_cancel"));
             m_upgrade.setFirmware(QStringLiteral("UPDATE"), BuildPaths::firmwarePath(currentType()));
             m_firmwarePath = BuildPaths::firmwarePath(currentType());
             exec();
         }
         break;
-    case UpgradeInfo:
+    case ControllerCheck::UpgradeInfo:
         m_firmware.read(m_firmwarePath);
         showFirmwareInfo(QString());
         break;
-    case CompileAfterCheck:
-        compile(m_name, m_code, m_taskCount);
+    case ControllerCheck::CompileAfterCheck:
+        compile(m_run.name(), m_run.code(), m_run.taskCount());
         break;
     default:
         break;
     }
-}
-
-void buildDialog::connectVersionLinks(void (buildDialog::*p_response)(QString))
-{
-    disconnectVersionLinks();
-    m_versionLinks << connect(&m_upgrade, &Upgrade::checkConnectCompleted, this,
-                              &buildDialog::onVersionRequestConnectCompleted);
-    m_versionLinks << connect(&m_upgrade, &Upgrade::versionResponse, this, p_response);
-}
-
-void buildDialog::disconnectVersionLinks()
-{
-    for (const QMetaObject::Connection &link : qAsConst(m_versionLinks))
-        disconnect(link);
-    m_versionLinks.clear();
 }
 
 void buildDialog::checkFirmwareBeforeDownload()
@@ -657,8 +490,8 @@ void buildDialog::checkFirmwareBeforeDownload()
     if (hasNewLocalFirmware()) {
         m_upgrade.setFirmware(QStringLiteral("UPDATE"), BuildPaths::firmwarePath(currentType()));
         m_firmwarePath = BuildPaths::firmwarePath(currentType());
-        connectVersionLinks(&buildDialog::onBeforeDownloadCheckVersionResponse);
-        m_upgrade.requestVersion(true);
+        m_version.ask(this, &buildDialog::onVersionRequestConnectCompleted,
+                      &buildDialog::onBeforeDownloadCheckVersionResponse);
     } else {
         m_download.start();
     }
@@ -666,7 +499,7 @@ void buildDialog::checkFirmwareBeforeDownload()
 
 void buildDialog::onBeforeDownloadCheckVersionResponse(QString p_version)
 {
-    disconnectVersionLinks();
+    m_version.release();
     m_controllerVersion = p_version;
     if (compareVersionText(m_firmware.fileVersion(), m_controllerVersion) == 1) {
         showUpgradePrompt();
@@ -681,10 +514,8 @@ void buildDialog::showUpgradePrompt()
 {
     showFirmwareInfo(tr("有新固件需要更新"));
     m_title->setText(tr("固件升级"));
-    m_startButton->setText(tr("开始升级"));
-    fitToText(m_startButton);
-    m_selectButton->setText(tr("选择固件"));
-    fitToText(m_selectButton);
+    setButtonText(m_startButton, tr("开始升级"));
+    setButtonText(m_selectButton, tr("选择固件"));
     m_startButton->show();
     m_selectButton->show();
     m_checkBox->show();
@@ -695,19 +526,18 @@ void buildDialog::showUpgradePrompt()
 void buildDialog::onVersionRequestConnectCompleted(bool p_success)
 {
     if (!p_success)
-        fail(tr_("k_connect_controller_fail"));
-    disconnectVersionLinks();
+        m_text->fail(tr_("k_connect_controller_fail"));
+    m_version.release();
 }
 
 void buildDialog::onConnectCompleted(bool p_success)
 {
     if (p_success) {
-        setMessage(tr("开始下载...."));
+        m_text->set(tr("开始下载...."));
         return;
     }
-    fail(tr_("k_connect_controller_fail"));
-    m_closeButton->setText(tr_("k_confirm"));
-    fitToText(m_closeButton);
+    m_text->fail(tr_("k_connect_controller_fail"));
+    setButtonText(m_closeButton, tr_("k_confirm"));
 }
 
 void buildDialog::onDownloadCompleted(bool p_success)
@@ -717,30 +547,13 @@ void buildDialog::onDownloadCompleted(bool p_success)
 
 void buildDialog::onFileSendCompleted(bool p_error, QString p_errorMsg)
 {
-    if (m_fileSender) {
-        m_fileSender->deleteLater();
-        m_fileSender = nullptr;
-    }
-    m_progress->hide();
-    m_progress->setRange(0, 0);
+    m_fileSend.release();
+    m_progress->reset();
     if (p_error)
-        fail(p_errorMsg);
+        m_text->fail(p_errorMsg);
     else
-        succeed(tr("下载成功！") + QLatin1Char('\n') + tr("点击控制器按键，运行程序"));
-    m_closeButton->setText(tr_("k_confirm"));
-    fitToText(m_closeButton);
-}
-
-void buildDialog::startYModemDownload()
-{
-    auto *sender = new YModemSender(this);
-    m_fileSender = sender;
-    connect(sender, &BaseFileSender::completed, this, &buildDialog::onFileSendCompleted);
-    connect(sender, &BaseFileSender::progress, this, &buildDialog::onTxFileProgress);
-    m_progress->setRange(0, 100);
-    m_progress->setValue(0);
-    m_progress->show();
-    sender->start(m_imagePath, 1, m_programSlot);
+        m_text->succeed(tr("下载成功！") + QLatin1Char('\n') + tr("点击控制器按键，运行程序"));
+    setButtonText(m_closeButton, tr_("k_confirm"));
 }
 
 void buildDialog::onTxFileProgress(int p_value)
@@ -779,7 +592,7 @@ void buildDialog::showFirmwareInfo(const QString &p_firstLine)
 {
     const FirmwareFileCheck::Notice notice = m_firmware.notice(p_firstLine, m_controllerVersion);
     m_startButton->setEnabled(notice.sendable);
-    setMessage(notice.text);
+    m_text->set(notice.text);
 }
 
 bool buildDialog::prepareFirmwareUpgrade()
@@ -796,16 +609,12 @@ bool buildDialog::prepareFirmwareUpgrade()
     m_upgrade.setFirmware(QStringLiteral("UPDATE"), path);
     m_firmwarePath = path;
     m_title->setText(tr("固件升级"));
-    m_startButton->setText(tr("开始升级"));
-    fitToText(m_startButton);
-    m_selectButton->setText(tr("选择固件"));
-    fitToText(m_selectButton);
-    m_closeButton->setText(tr_("k_cancel"));
-    fitToText(m_closeButton);
+    setButtonText(m_startButton, tr("开始升级"));
+    setButtonText(m_selectButton, tr("选择固件"));
+    setButtonText(m_closeButton, tr_("k_cancel"));
     showFirmwareInfo(QString());
     if (type != 19) {
-        connectVersionLinks(&buildDialog::onUpgradeVersionResponse);
-        m_upgrade.requestVersion(true);
+        m_version.ask(this, &buildDialog::onVersionRequestConnectCompleted, &buildDialog::onUpgradeVersionResponse);
     }
     m_progress->hide();
     m_checkBox->hide();
@@ -839,16 +648,16 @@ QString buildDialog::readSerialFirmwareVersion()
 
 void buildDialog::onUpgradeVersionResponse(QString p_version)
 {
-    disconnectVersionLinks();
+    m_version.release();
     m_controllerVersion = p_version;
-    startCheckPoll(UpgradeInfo);
+    m_check.start(ControllerCheck::UpgradeInfo);
 }
 
 void buildDialog::onAutoCheckVersionResponse(QString p_version)
 {
-    disconnectVersionLinks();
+    m_version.release();
     m_controllerVersion = p_version;
-    startCheckPoll(StartupCheck);
+    m_check.start(ControllerCheck::StartupCheck);
 }
 
 bool buildDialog::autoCheckVersion()
@@ -856,8 +665,7 @@ bool buildDialog::autoCheckVersion()
     const int type = currentType();
     if (type != 1 && type != 6 && !hasNewLocalFirmware())
         return false;
-    connectVersionLinks(&buildDialog::onAutoCheckVersionResponse);
-    m_upgrade.requestVersion(true);
+    m_version.ask(this, &buildDialog::onVersionRequestConnectCompleted, &buildDialog::onAutoCheckVersionResponse);
     return true;
 }
 
@@ -885,7 +693,7 @@ void buildDialog::on_startButton_released()
         return;
     }
     m_upgradePasses = 2;
-    startCheckPoll(UpgradeFirmware);
+    m_check.start(ControllerCheck::UpgradeFirmware);
 }
 
 void buildDialog::startFirmwareUpgrade()
@@ -894,17 +702,12 @@ void buildDialog::startFirmwareUpgrade()
         ignoreFirmwareVersion(m_firmware.fileVersion());
     m_startButton->hide();
     m_selectButton->hide();
-    setMessage(tr_("k_connect_controller"));
+    m_text->set(tr_("k_connect_controller"));
     --m_upgradePasses;
     if (currentType() == 19) {
-        auto *sender = new YModemSender(this);
-        m_fileSender = sender;
-        connect(sender, &BaseFileSender::completed, this, &buildDialog::onUpgradeTxFileCompleted);
-        connect(sender, &BaseFileSender::progress, this, &buildDialog::onUpdateTxFileProgress);
-        m_progress->setRange(0, 100);
-        m_progress->setValue(0);
-        m_progress->show();
-        sender->start(m_firmwarePath, 0, 0);
+        m_progress->startPercent();
+        m_fileSend.start(m_firmwarePath, 0, 0, this, &buildDialog::onUpgradeTxFileCompleted,
+                         &buildDialog::onUpdateTxFileProgress);
         return;
     }
     m_upgrade.firmwareStep()->start();
@@ -913,73 +716,53 @@ void buildDialog::startFirmwareUpgrade()
 void buildDialog::onUpgradeConnectCompleted(bool p_success)
 {
     if (p_success) {
-        setMessage(tr("开始下载固件...."));
+        m_text->set(tr("开始下载固件...."));
         return;
     }
-    fail(tr_("k_connect_controller_fail"));
-    m_closeButton->setText(tr_("k_confirm"));
-    fitToText(m_closeButton);
+    m_text->fail(tr_("k_connect_controller_fail"));
+    setButtonText(m_closeButton, tr_("k_confirm"));
 }
 
 void buildDialog::onUpgradeDownloadCompleted(bool p_success)
 {
-    if (m_fileSender) {
-        m_fileSender->deleteLater();
-        m_fileSender = nullptr;
-    }
-    m_progress->hide();
-    m_progress->setRange(0, 0);
+    m_fileSend.release();
+    m_progress->reset();
     if (!p_success) {
-        fail(tr("下载失败！"));
+        m_text->fail(tr("下载失败！"));
     } else if (m_upgradePasses > 0) {
         startFirmwareUpgrade();
     } else {
-        setMessage(tr("固件升级成功！正在尝试更新声音..."));
+        m_text->set(tr("固件升级成功！正在尝试更新声音..."));
         m_soundPoll = new HidConnecting(this, m_timings.soundPollInterval, m_timings.soundPollTries);
         connect(m_soundPoll, &HidConnecting::connectCompleted, this, &buildDialog::onUpdateSoundConnectCompleted);
         m_soundPoll->start();
     }
-    m_closeButton->setText(tr_("k_confirm"));
-    fitToText(m_closeButton);
+    setButtonText(m_closeButton, tr_("k_confirm"));
 }
 
 void buildDialog::onUpgradeTxFileCompleted(bool p_error, QString p_errorMsg)
 {
-    if (m_fileSender) {
-        m_fileSender->deleteLater();
-        m_fileSender = nullptr;
-    }
+    m_fileSend.release();
     if (p_error) {
-        m_progress->hide();
-        m_progress->setRange(0, 0);
-        fail(p_errorMsg);
-        m_closeButton->setText(tr_("k_confirm"));
-        fitToText(m_closeButton);
+        m_progress->reset();
+        m_text->fail(p_errorMsg);
+        setButtonText(m_closeButton, tr_("k_confirm"));
         return;
     }
-    m_progressValue = 80;
-    m_progress->setValue(m_progressValue);
-    m_progressTimer.start();
+    m_progress->startLastFifth();
 }
 
 void buildDialog::onUpdateTxFileProgress(int p_value)
 {
-    m_progressValue = int(p_value * 0.8);
-    m_progress->setValue(m_progressValue);
+    m_progress->setSendValue(p_value);
 }
 
 void buildDialog::onProgressTimeout()
 {
-    ++m_progressValue;
-    m_progress->setValue(m_progressValue);
-    if (m_progressValue <= 99)
+    if (!m_progress->tick())
         return;
-    m_progressTimer.stop();
-    m_progress->hide();
-    m_progress->setRange(0, 0);
-    m_closeButton->setText(tr_("k_confirm"));
-    fitToText(m_closeButton);
-    succeed(tr("固件升级成功！"));
+    setButtonText(m_closeButton, tr_("k_confirm"));
+    m_text->succeed(tr("固件升级成功！"));
 }
 
 void buildDialog::onUpdateSoundConnectCompleted(bool)
@@ -988,14 +771,14 @@ void buildDialog::onUpdateSoundConnectCompleted(bool)
         m_soundPoll->deleteLater();
         m_soundPoll = nullptr;
     }
-    m_soundCommand = sendQuery(QByteArray("\x09\x00", 2), &buildDialog::onUpdateSoundCommandCompleted);
+    m_soundQuery.ask(QByteArray("\x09\x00", 2), this, &buildDialog::onUpdateSoundCommandCompleted);
 }
 
 void buildDialog::onUpdateSoundCommandCompleted(int p_error)
 {
-    dropQuery(m_soundCommand);
+    m_soundQuery.drop();
     if (p_error == 1) {
-        succeed(tr("固件升级成功！"));
+        m_text->succeed(tr("固件升级成功！"));
         return;
     }
     unsigned char report[ControllerReply::kReportSize] = {};
@@ -1003,7 +786,7 @@ void buildDialog::onUpdateSoundCommandCompleted(int p_error)
         hid->lastReport(report);
     qint32 controllerSound = 0;
     if (!ControllerReply::soundVersion(report, &controllerSound)) {
-        succeed(tr("固件升级成功！"));
+        m_text->succeed(tr("固件升级成功！"));
         return;
     }
     const QString soundFile = BuildPaths::soundRomPath();
@@ -1012,7 +795,7 @@ void buildDialog::onUpdateSoundCommandCompleted(int p_error)
     if (head.size() < 4) {
         // Without a readable version there is nothing trustworthy to send.
         qWarning() << "sound ROM file missing or short" << soundFile;
-        succeed(tr("固件升级成功！"));
+        m_text->succeed(tr("固件升级成功！"));
         return;
     }
     if (controllerSound < bytesToInt32(head, 0)) {
@@ -1020,10 +803,10 @@ void buildDialog::onUpdateSoundCommandCompleted(int p_error)
         connect(m_soundStep, &DownloadBase::downloadCompleted, this, &buildDialog::onUpdateSoundSendFileCompleted);
         m_soundStep->setFile(QStringLiteral("SOUND_ROM"), soundFile, 4, 0);
         m_soundStep->start();
-        setMessage(tr("正在更新声音...") + QLatin1Char('\n') + tr("请勿拔出USB，请勿关闭当前窗口"));
+        m_text->set(tr("正在更新声音...") + QLatin1Char('\n') + tr("请勿拔出USB，请勿关闭当前窗口"));
         m_progress->show();
     } else {
-        succeed(tr("升级完成！"));
+        m_text->succeed(tr("升级完成！"));
     }
 }
 
@@ -1035,7 +818,7 @@ void buildDialog::onUpdateSoundSendFileCompleted(bool p_success)
     }
     m_progress->hide();
     if (p_success)
-        succeed(tr("更新声音完成！"));
+        m_text->succeed(tr("更新声音完成！"));
     else
-        fail(tr("更新声音失败！"));
+        m_text->fail(tr("更新声音失败！"));
 }

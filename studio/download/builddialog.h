@@ -1,10 +1,16 @@
 #pragma once
 
+#include "buildmessage.h"
 #include "buildportcheck.h"
+#include "buildprogress.h"
+#include "buildrun.h"
+#include "controllercheck.h"
 #include "downloadhid.h"
+#include "filesendrun.h"
 #include "firmwarefilecheck.h"
 #include "hidconnecting.h"
 #include "upgrade.h"
+#include "versionrequest.h"
 
 #include <QDialog>
 #include <QList>
@@ -12,14 +18,13 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
-class BaseFileSender;
 class QCheckBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTextEdit;
-class SendCommand;
 
 // The download dialog: builds a program with the build tree, checks the connected
 // controller and downloads the image; it also upgrades the controller's firmware.
@@ -40,7 +45,7 @@ public:
         int soundPollTries = 60;
         int progressTickMs = 250;
     };
-    enum class Outcome { Pending, Succeeded, Failed };
+    using Outcome = BuildMessage::Outcome;
 
     explicit buildDialog(QWidget *p_parent = nullptr);
     ~buildDialog() override;
@@ -84,11 +89,11 @@ public:
 
     // What the user sees, for the callers and the tests.
     QString messageText() const;
-    QString iconPath() const { return m_iconPath; }
-    Outcome outcome() const { return m_outcome; }
-    QString imagePath() const { return m_imagePath; }
-    int programSlot() const { return m_programSlot; }
-    QString buildOutput() const { return m_buildOutput; }
+    QString iconPath() const { return m_text->iconPath(); }
+    Outcome outcome() const { return m_text->outcome(); }
+    QString imagePath() const { return m_run.imagePath(); }
+    int programSlot() const { return m_run.programSlot(); }
+    QString buildOutput() const { return m_run.output(); }
     QPushButton *startButton() const { return m_startButton; }
     QCheckBox *checkBox() const { return m_checkBox; }
     QString firmwarePath() const { return m_firmwarePath; }
@@ -97,8 +102,8 @@ public:
     QByteArray motionImage;
 
     // Palette types for which the firmware check of the main window was asked.
-    static QList<int> notifiedPaletteTypes;
-    static constexpr int kFirmwareCheckEvent = 1107;
+    static QList<int> &notifiedPaletteTypes;
+    static constexpr int kFirmwareCheckEvent = ControllerCheck::kFirmwareCheckEvent;
 
 public slots:
     void OnBuildEnd(int p_exitCode, QProcess::ExitStatus p_exitStatus);
@@ -132,32 +137,18 @@ protected:
     void closeEvent(QCloseEvent *p_event) override;
 
 private:
-    static void fitToText(QPushButton *p_button);
     void setupUi();
-    void setMessage(const QString &p_text);
-    void setIcon(const QString &p_path);
-    void fail(const QString &p_text);
     void failBuild();
     // Ends the build with a message when its name or task count must not reach make.
     bool refuseRequest(const QString &p_name, int p_taskCount);
-    void succeed(const QString &p_text);
-    void startCheckPoll(int p_purpose);
-    // One HID query answered within the type-query time; p_done gets 1 on time-out.
-    SendCommand *sendQuery(const QByteArray &p_payload, void (buildDialog::*p_done)(int));
-    void dropQuery(SendCommand *&p_command);
     void continueByPurpose();
     void checkFirmwareBeforeDownload();
-    void startYModemDownload();
-    void connectVersionLinks(void (buildDialog::*p_response)(QString));
-    void disconnectVersionLinks();
     void showUpgradePrompt();
-    void fitMessage();
-    void notifyFirmwareCheck();
 
     QLabel *m_title = nullptr;
     QPushButton *m_closeButton = nullptr;
     QLabel *m_icon = nullptr;
-    QProgressBar *m_progress = nullptr;
+    QProgressBar *m_progressBar = nullptr;
     QPushButton *m_startButton = nullptr;
     QPushButton *m_selectButton = nullptr;
     QCheckBox *m_checkBox = nullptr;
@@ -165,36 +156,24 @@ private:
 
     Timings m_timings;
     BuildPortCheck m_ports;
-    QString m_iconPath;
+    std::unique_ptr<BuildMessage> m_text;
     bool m_errorsInOutputPane = false;
-    Outcome m_outcome = Outcome::Pending;
 
-    // The build request, kept for a build that a check defers.
-    QString m_name;
-    QString m_code;
-    int m_taskCount = 0;
-
-    QString m_buildOutput;
-    QString m_imagePath;
-    int m_programSlot = 0;
-    QProcess m_process;
+    BuildRun m_run;
+    std::unique_ptr<BuildProgress> m_progress;
 
     QString m_controllerVersion;
     FirmwareFileCheck m_firmware;
-    int m_checkPurpose = 0;
-    HidConnecting m_checkPoll;
-    SendCommand *m_typeCommand = nullptr;
+    ControllerCheck m_check;
     DownloadHid m_download;
     Upgrade m_upgrade;
-    QList<QMetaObject::Connection> m_versionLinks;
-    BaseFileSender *m_fileSender = nullptr;
+    VersionRequest m_version;
+    FileSendRun m_fileSend;
     QTimer m_probeTimer;
 
     QString m_firmwarePath;
     int m_upgradePasses = 2;
-    int m_progressValue = 0;
-    QTimer m_progressTimer;
     HidConnecting *m_soundPoll = nullptr;
-    SendCommand *m_soundCommand = nullptr;
+    ControllerQuery m_soundQuery;
     DownloadHid *m_soundStep = nullptr;
 };
