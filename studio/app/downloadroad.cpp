@@ -46,7 +46,7 @@ void DownloadRoad::download(const QString &p_name)
     if (CommonHelper::instance()->controllerType() == 20 && editor.motionImage)
         dialog.motionImage = editor.motionImage();
     // Code and task count from one snapshot of the program.
-    const Program &program = canvas->recordProgram();
+    const Program &program = canvas->document()->program();
     const QString code = generateProgram(program, canvas->document()->variables(), 1);
     dialog.build(p_name, code, SubtaskMgr::taskCountOf(program));
 }
@@ -54,7 +54,7 @@ void DownloadRoad::download(const QString &p_name)
 QString DownloadRoad::generateProgram(int p_kind) const
 {
     ScriptsPane *canvas = m_window->canvas();
-    return generateProgram(canvas->recordProgram(), canvas->document()->variables(), p_kind);
+    return generateProgram(canvas->document()->program(), canvas->document()->variables(), p_kind);
 }
 
 QString DownloadRoad::generateProgram(const Program &p_program, const QVector<ProgramVariable> &p_variables,

@@ -13,5 +13,5 @@ QString VariableUsers::variableOf(ZVBlockBase *p_block)
 
 QList<ZVBlockBase *> VariableUsers::find(ScriptsPane *p_canvas, const QString &p_name)
 {
-    return p_canvas->blocksByIds(ProgramQueries::variableUserIds(p_canvas->recordProgram(), p_name));
+    return p_canvas->blocksByIds(ProgramQueries::variableUserIds(p_canvas->document()->program(), p_name));
 }
