@@ -21,14 +21,13 @@ DownloadRoad::DownloadRoad(MainWindow *p_window)
 void DownloadRoad::download(const QString &p_name)
 {
     ScriptsPane *canvas = m_window->canvas();
-    const QList<ZVBlockBase *> scripts = canvas->scripts();
     BlockStatusChecker checker;
-    if (!checker.checkParamReporters(scripts)) {
+    if (!checker.checkParamReportersOf(canvas->document()->program())) {
         ProjectCommands::showWarning(m_window, MainWindow::tr("提示"),
                                      MainWindow::tr("参数引用异常,请重新编辑或删除异常模块"));
         return;
     }
-    if (!checker.checkLoopBreaks(scripts)) {
+    if (!checker.checkLoopBreaksOf(canvas->document()->program())) {
         ProjectCommands::showWarning(m_window, MainWindow::tr("提示"),
                                      MainWindow::tr("循环中断模块 引用异常,请重新编辑或删除异常模块"));
         return;

@@ -1,14 +1,13 @@
 #include "variableusers.h"
 
 #include "blockjson.h"
-#include "programjson.h"
 #include "programqueries.h"
 #include "scriptspane.h"
 #include "zvblockbase.h"
 
 QString VariableUsers::variableOf(ZVBlockBase *p_block)
 {
-    return ProgramQueries::variableOf(ProgramJson::readBlock(writeBlockJson(p_block), 3));
+    return ProgramQueries::variableOf(programBlockOf(p_block));
 }
 
 QList<ZVBlockBase *> VariableUsers::find(ScriptsPane *p_canvas, const QString &p_name)
