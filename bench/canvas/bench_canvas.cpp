@@ -196,7 +196,7 @@ void BM_RecordProgram(benchmark::State &p_state)
     s.pane.loadProject(sizedProgram(p_state));
     QCoreApplication::processEvents();
     for (auto _ : p_state) {
-        const Program &program = s.pane.recordProgram();
+        const Program &program = s.pane.document()->program();
         benchmark::DoNotOptimize(program.scripts.size());
     }
     perBlock(p_state);
@@ -282,7 +282,7 @@ void BM_RunSnapshotLongStack_target_linear(benchmark::State &p_state)
     loadLongStack(p_state);
     const QSet<int> hats = ScriptRunner::startHatIds(1);
     for (auto _ : p_state) {
-        const auto snapshot = ScriptSnapshot::build(s.pane.recordProgram(), hats);
+        const auto snapshot = ScriptSnapshot::build(s.pane.document()->program(), hats);
         if (snapshot->tops().isEmpty())
             p_state.SkipWithError("the main script was not copied");
     }

@@ -87,7 +87,7 @@ void CodePreview::show(int p_kind)
 void CodePreview::update()
 {
     const QString text =
-        m_codeGen ? m_codeGen->genProgram(m_canvas->recordProgram(), m_canvas->document()->variables()) : QString();
+        m_codeGen ? m_codeGen->genProgram(m_canvas->document()->program(), m_canvas->document()->variables()) : QString();
     m_editor->setText(text);
 }
 

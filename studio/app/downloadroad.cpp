@@ -21,14 +21,13 @@ DownloadRoad::DownloadRoad(MainWindow *p_window)
 void DownloadRoad::download(const QString &p_name)
 {
     ScriptsPane *canvas = m_window->canvas();
-    const QList<ZVBlockBase *> scripts = canvas->scripts();
     BlockStatusChecker checker;
-    if (!checker.checkParamReporters(scripts)) {
+    if (!checker.checkParamReportersOf(canvas->document()->program())) {
         ProjectCommands::showWarning(m_window, MainWindow::tr("提示"),
                                      MainWindow::tr("参数引用异常,请重新编辑或删除异常模块"));
         return;
     }
-    if (!checker.checkLoopBreaks(scripts)) {
+    if (!checker.checkLoopBreaksOf(canvas->document()->program())) {
         ProjectCommands::showWarning(m_window, MainWindow::tr("提示"),
                                      MainWindow::tr("循环中断模块 引用异常,请重新编辑或删除异常模块"));
         return;
@@ -46,7 +45,7 @@ void DownloadRoad::download(const QString &p_name)
     if (CommonHelper::instance()->controllerType() == 20 && editor.motionImage)
         dialog.motionImage = editor.motionImage();
     // Code and task count from one snapshot of the program.
-    const Program &program = canvas->recordProgram();
+    const Program &program = canvas->document()->program();
     const QString code = generateProgram(program, canvas->document()->variables(), 1);
     dialog.build(p_name, code, SubtaskMgr::taskCountOf(program));
 }
@@ -54,7 +53,7 @@ void DownloadRoad::download(const QString &p_name)
 QString DownloadRoad::generateProgram(int p_kind) const
 {
     ScriptsPane *canvas = m_window->canvas();
-    return generateProgram(canvas->recordProgram(), canvas->document()->variables(), p_kind);
+    return generateProgram(canvas->document()->program(), canvas->document()->variables(), p_kind);
 }
 
 QString DownloadRoad::generateProgram(const Program &p_program, const QVector<ProgramVariable> &p_variables,

@@ -702,7 +702,7 @@ void MainWindow::onGenerateCode(int p_codeId)
 void MainWindow::onAfterScriptChange()
 {
     updateCodeView();
-    BlockStatusChecker().check(m_scriptsPane->scripts());
+    BlockStatusChecker().checkProgram(m_scriptsPane->document()->program());
 }
 
 void MainWindow::onCEditCode()

@@ -152,8 +152,6 @@ QJsonArray writeStackJson(ZVBlockBase *p_top)
     return stack;
 }
 
-namespace {
-
 ProgramBlock programBlockOf(ZVBlockBase *p_block)
 {
     const QString &op = p_block->opcode();
@@ -201,8 +199,6 @@ ProgramBlock programBlockOf(ZVBlockBase *p_block)
     }
     return block;
 }
-
-} // namespace
 
 ProgramStack programStackOf(ZVBlockBase *p_top)
 {

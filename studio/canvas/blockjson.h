@@ -30,6 +30,8 @@ QString blockStackToJsonText(ZVBlockBase *p_top);
 // The stack as program values, straight from the items: the same blocks reading
 // writeStackJson's arrays gives, without building them.
 ProgramStack programStackOf(ZVBlockBase *p_top);
+// The block with what it holds (its slots, reporters and mouths), without the blocks below it.
+ProgramBlock programBlockOf(ZVBlockBase *p_block);
 // The block as a stack of its own, without the blocks below it.
 QString blockToJsonText(ZVBlockBase *p_block);
 // Reads a stack written by blockStackToJsonText, keeping its ids; null unless the

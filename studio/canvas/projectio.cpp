@@ -20,7 +20,6 @@ QString ProjectIO::appName()
 
 bool ProjectIO::writeProjectJson(QByteArray &p_out)
 {
-    m_canvas->recordProgram();
     p_out.append(m_canvas->document()->documentBytes(appName()));
     return true;
 }

@@ -73,6 +73,7 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
     m_retirer = new SceneRetirer(this);
     m_scene = new CanvasScene(m_hooks.get());
     m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    followSceneSize();
     setScene(m_scene);
     m_scene->setSceneRect(0, 0, kMinSceneSide, kMinSceneSide);
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
@@ -92,6 +93,10 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
     else
         m_gesture = std::make_unique<eventhandle::EventHandleH>(this);
     m_document.setControllerType(CommonHelper::instance()->controllerType());
+    // The document records the items when read after they changed. Every step of the
+    // undo stack (push, merge, undo, redo, clear) is such a change.
+    m_document.setRecorder([this] { return programOfItems(); });
+    connect(m_document.undoStack(), &QUndoStack::indexChanged, this, &ScriptsPane::itemsChanged);
     connect(&m_document, &ProgramDocument::programReset, this, &ScriptsPane::showDocumentProgram);
     connect(&m_document, &ProgramDocument::controllerTypeChanged, this, &ScriptsPane::followDocumentType);
     // The blocks name a variable by its name: a rename in the document renames them.
@@ -99,6 +104,7 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
             [this](const QString &p_oldName, const QString &p_newName) {
                 for (ZVBlockBase *block : VariableUsers::find(this, p_oldName))
                     block->renameVariable(p_newName);
+                itemsChanged();
             });
     buildScriptRoot();
     setDragMode(QGraphicsView::ScrollHandDrag);
@@ -144,6 +150,8 @@ void ScriptsPane::showToolBoxFor(int p_type)
 
 ScriptsPane::~ScriptsPane()
 {
+    // Nothing records the items while they go.
+    m_document.setRecorder(nullptr);
     // The threads post to this canvas: they end before any of it goes.
     m_run.reset();
     m_gesture.reset();
@@ -184,6 +192,8 @@ void ScriptsPane::attachItem(QGraphicsItem *p_item)
 {
     if (!p_item || !m_scriptRoot)
         return;
+    // Undo and redo attach items of their own before the stack's index moves.
+    itemsChanged();
     if (p_item->scene() && p_item->scene() != m_scene)
         p_item->scene()->removeItem(p_item);
     // A loose reporter is one block: there is nothing in it to pass over. The drop
@@ -211,7 +221,8 @@ void ScriptsPane::attachItem(QGraphicsItem *p_item)
         // Put down last, it shows above the stacks put down before it, as a new holder would.
         holder->setParentItem(nullptr);
     } else {
-        holder = new StackHolder();
+        // A stack deleted or taken out of its holder outside a command changes the program too.
+        holder = new StackHolder([this] { itemsChanged(); });
     }
     holder->setParentItem(m_scriptRoot);
     p_item->setParentItem(holder);
@@ -344,6 +355,7 @@ void ScriptsPane::retireScene()
     QGraphicsScene *old = m_scene;
     m_scene = new CanvasScene(m_hooks.get());
     m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    followSceneSize();
     m_scene->setSceneRect(old->sceneRect());
     setScene(m_scene);
     m_retirer->retire(old, m_scriptRoot);
@@ -370,6 +382,8 @@ void ScriptsPane::placeStartHat()
 
 void ScriptsPane::notifyScriptsChanged()
 {
+    // First: the code view reads the program as soon as it hears of the change.
+    itemsChanged();
     setModified(true);
     emit generateCode(1);
     genMiniMap();
@@ -435,7 +449,7 @@ QList<ZVBlockBase *> ScriptsPane::procedureDefinitions()
 
 ZVBlockBase *ScriptsPane::procedureDefinitionBySpec(const QString &p_spec)
 {
-    for (const ProgramQueries::Procedure &procedure : ProgramQueries::procedures(recordProgram()))
+    for (const ProgramQueries::Procedure &procedure : ProgramQueries::procedures(m_document.program()))
         if (procedure.spec == p_spec)
             return blocksByIds({procedure.id}).value(0);
     return nullptr;
@@ -443,12 +457,12 @@ ZVBlockBase *ScriptsPane::procedureDefinitionBySpec(const QString &p_spec)
 
 QStringList ScriptsPane::procedureNames()
 {
-    return ProgramQueries::procedureNames(recordProgram());
+    return ProgramQueries::procedureNames(m_document.program());
 }
 
 QList<ZVBlockBase *> ScriptsPane::callBlocksOf(const QString &p_spec, bool p_includeDefinition)
 {
-    return blocksByIds(ProgramQueries::callIds(recordProgram(), p_spec, p_includeDefinition));
+    return blocksByIds(ProgramQueries::callIds(m_document.program(), p_spec, p_includeDefinition));
 }
 
 ZVBlockBase *ScriptsPane::addProcedureDefinition(const QString &p_spec, const QStringList &p_names,
@@ -501,11 +515,14 @@ const SlotValueSource &ScriptsPane::slotValues() const
 void ScriptsPane::palettePress(eventhandle::MouseEvent &p_event)
 {
     m_gesture->press(p_event);
+    // A gesture moves items between its commands: each of its steps is a change.
+    itemsChanged();
 }
 
 void ScriptsPane::paletteDragMove(eventhandle::MouseEvent &p_event)
 {
     m_gesture->move(p_event);
+    itemsChanged();
     if (p_event.event)
         m_navigator->followMiniMap(p_event.event->modifiers());
 }
@@ -514,6 +531,7 @@ void ScriptsPane::paletteRelease(eventhandle::MouseEvent &p_event)
 {
     m_navigator->stopAutoScroll();
     m_gesture->release(p_event);
+    itemsChanged();
 }
 
 bool ScriptsPane::loadProject(const QByteArray &p_bytes)
@@ -563,6 +581,8 @@ void ScriptsPane::showDocumentProgram()
         static_cast<TesseraComment *>(item)->attachToBlockIndex(blocks);
     // A build that outlasted the first turn's delay would otherwise delete before the first paint.
     m_retirer->holdNextTurn();
+    // The items built now are what the next read records, as after any change.
+    itemsChanged();
 }
 
 void ScriptsPane::followDocumentType()
@@ -572,7 +592,18 @@ void ScriptsPane::followDocumentType()
     CommonHelper::instance()->setControllerType(m_document.controllerType(), true);
 }
 
-const Program &ScriptsPane::recordProgram()
+void ScriptsPane::followSceneSize()
+{
+    // The program keeps the scene's size.
+    connect(m_scene, &QGraphicsScene::sceneRectChanged, this, &ScriptsPane::itemsChanged);
+}
+
+void ScriptsPane::itemsChanged()
+{
+    m_document.markStale();
+}
+
+Program ScriptsPane::programOfItems()
 {
     Program program;
     const QList<ZVBlockBase *> tops = scripts();
@@ -584,8 +615,7 @@ const Program &ScriptsPane::recordProgram()
             program.comments.append(ProgramItems::commentOf(comment, blocks));
     }
     program.sceneSize = sceneRect().size().toSize();
-    m_document.recordProgram(std::move(program));
-    return m_document.program();
+    return program;
 }
 
 bool ScriptsPane::saveProject(QByteArray &p_out)
@@ -607,7 +637,7 @@ QString ScriptsPane::generateCCode(int p_codeId)
 {
     if (p_codeId != 1)
         return QString();
-    return canvasShell().generateCCode(recordProgram(), m_document.variables());
+    return canvasShell().generateCCode(m_document.program(), m_document.variables());
 }
 
 bool ScriptsPane::containsBlock(const ZVBlockBase *p_block) const
@@ -672,6 +702,7 @@ void ScriptsPane::mousePressEvent(QMouseEvent *p_event)
     if (!under.isEmpty())
         record.items = under;
     m_gesture->press(record);
+    itemsChanged();
     m_pressScreenPos = p_event->globalPos();
     m_pressScenePos = scenePoint;
 }
@@ -687,6 +718,7 @@ void ScriptsPane::mouseMoveEvent(QMouseEvent *p_event)
     record.event = p_event;
     if (p_event->buttons() & Qt::LeftButton) {
         m_gesture->move(record);
+        itemsChanged();
         m_navigator->followMiniMap(p_event->modifiers());
     }
     if (m_gesture->state() != eventhandle::EventHandleBase::Dragging)
@@ -702,4 +734,5 @@ void ScriptsPane::mouseReleaseEvent(QMouseEvent *p_event)
     record.event = p_event;
     m_navigator->stopAutoScroll();
     m_gesture->release(record);
+    itemsChanged();
 }

@@ -86,8 +86,9 @@ public:
 
     // Checks the document before anything changes; only then clears and builds.
     bool loadProject(const QByteArray &p_bytes);
-    // The program as the items show it now, recorded in the document.
-    const Program &recordProgram();
+    // The items changed outside the undo stack and notifyScriptsChanged (an edit in
+    // place, say): the document's program is recorded anew at its next read.
+    void itemsChanged();
     // Appends the block-program document; leaves the undo history alone.
     bool saveProject(QByteArray &p_out);
     // The whole save: document, archive, commit; the undo history goes only after a commit.
@@ -194,6 +195,9 @@ private:
     // Puts a stack built off the canvas on it, at a cost that grows with its length.
     void attachStack(ZVBlockBase *p_top);
     void followDocumentType();
+    // The program as the items show it now: what the document records when read after a change.
+    Program programOfItems();
+    void followSceneSize();
     void buildScriptRoot();
     void retireScene();
 

@@ -10,7 +10,7 @@
 
 void ScriptsPane::runScripts()
 {
-    m_run->run(recordProgram(), CommonHelper::instance()->controllerType());
+    m_run->run(m_document.program(), CommonHelper::instance()->controllerType());
 }
 
 void ScriptsPane::stopRun()

@@ -30,7 +30,7 @@ void addHeld(QGraphicsItem *p_item, const QPointF &p_at, QRectF &p_bounds)
 
 } // namespace
 
-StackHolder::StackHolder()
+StackHolder::StackHolder(std::function<void()> p_onHeldChanged) : m_onHeldChanged(std::move(p_onHeldChanged))
 {
     // The view then skips the held items when the holder is out of sight. The holder
     // must count as painted for that: it paints nothing.
@@ -62,4 +62,11 @@ bool StackHolder::sceneEvent(QEvent *p_event)
     if (p_event->type() == QEvent::WindowActivate || p_event->type() == QEvent::WindowDeactivate)
         return true;
     return QGraphicsItem::sceneEvent(p_event);
+}
+
+QVariant StackHolder::itemChange(GraphicsItemChange p_change, const QVariant &p_value)
+{
+    if ((p_change == ItemChildAddedChange || p_change == ItemChildRemovedChange) && m_onHeldChanged)
+        m_onHeldChanged();
+    return QGraphicsItem::itemChange(p_change, p_value);
 }

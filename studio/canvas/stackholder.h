@@ -3,6 +3,8 @@
 #include <QGraphicsItem>
 #include <QRectF>
 
+#include <functional>
+
 // Holds a stack of the canvas. Its bounds take in everything it holds, so the view
 // passes over a held stack that is out of sight without looking at its blocks, and
 // painting a large program costs what is shown. (The canvas repaints its whole view
@@ -12,7 +14,8 @@ class StackHolder : public QGraphicsItem
 public:
     enum { Type = UserType + 40 };
 
-    StackHolder();
+    // p_onHeldChanged: told when a stack comes into or leaves the holder (deleted too).
+    explicit StackHolder(std::function<void()> p_onHeldChanged = {});
 
     int type() const override { return Type; }
     QRectF boundingRect() const override;
@@ -20,4 +23,8 @@ public:
 
 protected:
     bool sceneEvent(QEvent *p_event) override;
+    QVariant itemChange(GraphicsItemChange p_change, const QVariant &p_value) override;
+
+private:
+    std::function<void()> m_onHeldChanged;
 };

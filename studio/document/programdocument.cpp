@@ -14,6 +14,8 @@ void ProgramDocument::resetProgram(Program p_program)
     const bool typeChanged = type != m_program.controllerType;
     const QString oldName = programName();
     m_program = std::move(p_program);
+    // The new program is the truth: the items of the old one are not recorded over it.
+    m_stale = false;
     takeVariablesOfProgram();
     emit programReset();
     if (typeChanged)
@@ -37,6 +39,15 @@ void ProgramDocument::recordProgram(Program p_program)
         emit programNameChanged(programName());
 }
 
+void ProgramDocument::recordNow() const
+{
+    // Cleared first: a read while recording takes what is there, and a change
+    // announced meanwhile marks it stale again.
+    m_stale = false;
+    if (m_recorder)
+        const_cast<ProgramDocument *>(this)->recordProgram(m_recorder());
+}
+
 bool ProgramDocument::open(const QByteArray &p_bytes, QString *p_error)
 {
     Program program;
@@ -48,7 +59,7 @@ bool ProgramDocument::open(const QByteArray &p_bytes, QString *p_error)
 
 QByteArray ProgramDocument::documentBytes(const QString &p_appName) const
 {
-    return ProjectFormat::write(m_program, p_appName);
+    return ProjectFormat::write(program(), p_appName);
 }
 
 void ProgramDocument::setProgramName(const QString &p_name)

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QUndoStack>
 
+#include <functional>
+
 // The open program: its plain values, its undo history, whether it changed since
 // it was opened or saved, and the controller type it is written for. Views follow
 // its signals; code generation, the checks and the build read program().
@@ -18,11 +20,22 @@ class ProgramDocument : public QObject
 public:
     explicit ProgramDocument(QObject *p_parent = nullptr);
 
-    const Program &program() const { return m_program; }
+    // The program as it is now: after a change of the items it is recorded anew
+    // first, once; reading an unchanged program costs nothing more.
+    const Program &program() const
+    {
+        if (m_stale)
+            recordNow();
+        return m_program;
+    }
     // A whole new program (open, new file): the views rebuild from it.
     void resetProgram(Program p_program);
-    // The program as the canvas holds it now, taken before it is written or read.
+    // The program as the canvas holds it now; its type, name and variables stay the document's.
     void recordProgram(Program p_program);
+    // What program() records from when the items changed: the program as the canvas shows it.
+    void setRecorder(std::function<Program()> p_recorder) { m_recorder = std::move(p_recorder); }
+    // The items changed: the next read records them. Cheap, and right to call more often than needed.
+    void markStale() { m_stale = bool(m_recorder); }
 
     // Reads a project document; a refused one leaves everything as it was.
     bool open(const QByteArray &p_bytes, QString *p_error);
@@ -68,8 +81,12 @@ signals:
 
 private:
     void takeVariablesOfProgram();
+    void recordNow() const;
 
-    Program m_program;
+    // Read through program() by const readers, recorded there when stale.
+    mutable Program m_program;
+    mutable bool m_stale = false;
+    std::function<Program()> m_recorder;
     // Kept beside the program's names: a renamed variable keeps its C name.
     QVector<ProgramVariable> m_variables;
     QByteArray m_actions;

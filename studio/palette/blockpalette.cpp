@@ -188,7 +188,7 @@ qreal BlockPalette::addOwnBlocksPage(qreal p_y)
     p_y = addButton(tr("制作新积木"), QSize(140, 30), QStringLiteral(":/new_block_nol_std.png"),
                     QStringLiteral(":/new_block_pre_std.png"), &BlockPalette::onNewBlockBtnClicked, p_y);
     const QVector<ProgramQueries::Procedure> procedures =
-        m_canvas ? ProgramQueries::procedures(m_canvas->recordProgram()) : QVector<ProgramQueries::Procedure>();
+        m_canvas ? ProgramQueries::procedures(m_canvas->document()->program()) : QVector<ProgramQueries::Procedure>();
     if (procedures.isEmpty())
         return p_y;
     p_y += kExtraBeforeUserBlocks;

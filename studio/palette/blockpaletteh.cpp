@@ -111,7 +111,7 @@ void BlockPaletteH::initTooltips()
 
 QVector<ProgramQueries::Procedure> BlockPaletteH::procedures() const
 {
-    return m_canvas ? ProgramQueries::procedures(m_canvas->recordProgram()) : QVector<ProgramQueries::Procedure>();
+    return m_canvas ? ProgramQueries::procedures(m_canvas->document()->program()) : QVector<ProgramQueries::Procedure>();
 }
 
 void BlockPaletteH::setCategory(int p_index)

@@ -33,18 +33,32 @@ bool mark(const QVector<PlacementChecks::Verdict> &p_verdicts)
 
 bool BlockStatusChecker::check(const QList<ZVBlockBase *> &p_scripts)
 {
-    const Program program = programOf(p_scripts);
-    const bool params = mark(PlacementChecks::paramReporters(program));
-    const bool breaks = mark(PlacementChecks::loopBreaks(program));
-    return params && breaks;
+    return checkProgram(programOf(p_scripts));
 }
 
 bool BlockStatusChecker::checkLoopBreaks(const QList<ZVBlockBase *> &p_scripts)
 {
-    return mark(PlacementChecks::loopBreaks(programOf(p_scripts)));
+    return checkLoopBreaksOf(programOf(p_scripts));
 }
 
 bool BlockStatusChecker::checkParamReporters(const QList<ZVBlockBase *> &p_scripts)
 {
-    return mark(PlacementChecks::paramReporters(programOf(p_scripts)));
+    return checkParamReportersOf(programOf(p_scripts));
+}
+
+bool BlockStatusChecker::checkProgram(const Program &p_program)
+{
+    const bool params = mark(PlacementChecks::paramReporters(p_program));
+    const bool breaks = mark(PlacementChecks::loopBreaks(p_program));
+    return params && breaks;
+}
+
+bool BlockStatusChecker::checkLoopBreaksOf(const Program &p_program)
+{
+    return mark(PlacementChecks::loopBreaks(p_program));
+}
+
+bool BlockStatusChecker::checkParamReportersOf(const Program &p_program)
+{
+    return mark(PlacementChecks::paramReporters(p_program));
 }

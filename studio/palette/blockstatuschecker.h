@@ -4,6 +4,7 @@
 #include <QObject>
 
 class ZVBlockBase;
+struct Program;
 
 // Runs the program's placement checks (loop breaks in loop bodies, parameter
 // reporters in the definition that declares them) over the given scripts; offenders flash.
@@ -16,4 +17,8 @@ public:
     bool check(const QList<ZVBlockBase *> &p_scripts);
     bool checkLoopBreaks(const QList<ZVBlockBase *> &p_scripts);
     bool checkParamReporters(const QList<ZVBlockBase *> &p_scripts);
+    // The same over a program read from a document; the blocks that flash are found by id.
+    bool checkProgram(const Program &p_program);
+    bool checkLoopBreaksOf(const Program &p_program);
+    bool checkParamReportersOf(const Program &p_program);
 };

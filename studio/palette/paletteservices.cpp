@@ -48,7 +48,7 @@ void editProcedureDefinition(ScriptsPane *p_canvas, ZVBlockBase *p_block)
             return;
         // The definition as the program holds it: the block itself, or the one its call names.
         const bool isCall = block->opcode() == QLatin1String("call");
-        const QVector<ProgramQueries::Procedure> procedures = ProgramQueries::procedures(canvas->recordProgram());
+        const QVector<ProgramQueries::Procedure> procedures = ProgramQueries::procedures(canvas->document()->program());
         const auto definition = std::find_if(procedures.cbegin(), procedures.cend(),
                                              [&](const ProgramQueries::Procedure &p_procedure) {
                                                  return isCall ? p_procedure.spec == block->spec()

@@ -688,6 +688,8 @@ void ProcedureSpecEditor::applyEdit()
                 p_block->procedure().setParamIndex(-1);
         });
     if (canvas) {
+        // The definition changed in place: the calls are looked up in the program as it is now.
+        canvas->itemsChanged();
         for (ZVBlockBase *call : canvas->callBlocksOf(oldSpec, false))
             call->updateSpec(spec, definition->defaultArgs());
         // The edit is not undoable, and older commands describe the blocks before it.

@@ -59,7 +59,7 @@ void SubtaskMgr::setCanvas(ScriptsPane *p_canvas)
 QStringList SubtaskMgr::topOpcodes() const
 {
     ScriptsPane *canvas = m_canvas;
-    return canvas ? topOpcodesOf(canvas->recordProgram()) : QStringList();
+    return canvas ? topOpcodesOf(canvas->document()->program()) : QStringList();
 }
 
 QMap<QString, ZVBlockBase *> SubtaskMgr::subtaskHatScripts() const
@@ -68,7 +68,7 @@ QMap<QString, ZVBlockBase *> SubtaskMgr::subtaskHatScripts() const
     ScriptsPane *canvas = m_canvas;
     if (!canvas)
         return scripts;
-    for (const ProgramScript &script : canvas->recordProgram().scripts) {
+    for (const ProgramScript &script : canvas->document()->program().scripts) {
         if (script.blocks.empty() || !TaskRules::isTaskHat(script.blocks.front().opcode))
             continue;
         if (ZVBlockBase *top = ZVBlockBase::blockById(script.blocks.front().id))

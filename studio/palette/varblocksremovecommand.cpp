@@ -15,6 +15,8 @@ VarBlocksRemoveCommand::VarBlocksRemoveCommand(ScriptsPane *p_canvas, const QStr
 void VarBlocksRemoveCommand::redo()
 {
     m_removed.clear();
+    // The commands before this one in its step may have changed the items already.
+    m_canvas->itemsChanged();
     QStringList ids;
     for (ZVBlockBase *block : Variables::findUsers(m_name))
         ids.append(block->id());

@@ -52,7 +52,7 @@ QStringList scriptTexts(ScriptsPane *p_canvas)
 QString generatedC(ScriptsPane *p_canvas)
 {
     blockCode generator;
-    return generator.genProgram(p_canvas->recordProgram(), p_canvas->document()->variables());
+    return generator.genProgram(p_canvas->document()->program(), p_canvas->document()->variables());
 }
 
 } // namespace

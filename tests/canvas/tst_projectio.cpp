@@ -684,7 +684,7 @@ void TestProjectIO::longStackRoundTrips()
     QCOMPARE(second, first);
 
     const int loops = (kBlocks - 1) / 4;
-    const Program &program = f.pane->recordProgram();
+    const Program &program = f.pane->document()->program();
     const QString c = blockCode().genProgram(program, f.pane->document()->variables());
     QCOMPARE(c.count(QStringLiteral("for(int i=0;i<3;++i)")), loops);
     QCOMPARE(c.count(QStringLiteral("wait(0.5);")), loops + 1);

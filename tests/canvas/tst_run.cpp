@@ -194,7 +194,7 @@ private slots:
         QVERIFY(f.load(one(script(50, 50, stack))));
         blockWithId(2)->argAt(0)->textField()->setPlainText(QStringLiteral("2.5"));
         blockWithId(3)->setArgValue(0, QStringLiteral("B"));
-        const auto program = ScriptSnapshot::build(f.pane()->recordProgram(), ScriptRunner::startHatIds(1));
+        const auto program = ScriptSnapshot::build(f.pane()->document()->program(), ScriptRunner::startHatIds(1));
         const ScriptBlock *hat = nullptr;
         for (const ScriptBlock *top : program->tops())
             if (top->source == blockWithId(1)->id())
@@ -237,7 +237,7 @@ private slots:
         stack.append(block("no such block", ++n, {"1", "2"}));
         QVERIFY(f.load(one(script(50, 50, stack))));
 
-        const auto program = ScriptSnapshot::build(f.pane()->recordProgram(), ScriptRunner::startHatIds(1));
+        const auto program = ScriptSnapshot::build(f.pane()->document()->program(), ScriptRunner::startHatIds(1));
         QCOMPARE(program->tops().size(), 1);
         int compared = 0;
         compareStacks(program->tops().first(), blockWithId(1), compared);

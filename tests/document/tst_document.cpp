@@ -16,6 +16,7 @@ private slots:
     void variableEdits_data();
     void variableEdits();
     void programNameHasOneOwner();
+    void staleProgramIsRecordedAtItsRead();
 };
 
 void TestDocument::openTakesTypeAndTellsOnce()
@@ -147,6 +148,37 @@ void TestDocument::programNameHasOneOwner()
     QVERIFY(document.open(R"({"programName":"Car2"})", nullptr));
     QCOMPARE(named.count(), 2);
     QCOMPARE(named.last().first().toString(), QStringLiteral("Car2"));
+}
+
+// The recorder runs at the first read after a change, once; an opened program is not
+// recorded over by the items it replaces.
+void TestDocument::staleProgramIsRecordedAtItsRead()
+{
+    ProgramDocument document;
+    int records = 0;
+    document.setRecorder([&records] {
+        ++records;
+        Program program;
+        program.scripts.resize(records);
+        return program;
+    });
+    QCOMPARE(document.program().scripts.size(), 0);
+    document.markStale();
+    document.markStale();
+    QCOMPARE(records, 0);
+    QCOMPARE(document.program().scripts.size(), 1);
+    QCOMPARE(document.program().scripts.size(), 1);
+    QVERIFY(document.documentBytes(QStringLiteral("app")).size() > 0);
+    QCOMPARE(records, 1);
+    document.markStale();
+    QVERIFY(document.open(R"({"programName":"opened"})", nullptr));
+    QCOMPARE(document.program().scripts.size(), 0);
+    QCOMPARE(document.programName(), QStringLiteral("opened"));
+    QCOMPARE(records, 1);
+    // Without a recorder nothing is stale.
+    document.setRecorder(nullptr);
+    document.markStale();
+    QCOMPARE(document.program().scripts.size(), 0);
 }
 
 void TestDocument::markCleanDropsHistory()

@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(CommonHelper::instance()->controllerType(), 5);
 
         blockCode generator;
-        const QString code = generator.genProgram(pane.recordProgram(), pane.document()->variables());
+        const QString code = generator.genProgram(pane.document()->program(), pane.document()->variables());
         QVERIFY2(code.contains("set_motor(A,50)"), qPrintable(code));
 
         SimController sim;

@@ -63,7 +63,7 @@ void TestTasks::taskScripts()
     SubtaskMgr *tasks = SubtaskMgr::instance();
     QCOMPARE(tasks->taskCount(), count);
     // The download counts on the program the canvas records, not on its items.
-    QCOMPARE(SubtaskMgr::taskCountOf(f.pane->recordProgram()), count);
+    QCOMPARE(SubtaskMgr::taskCountOf(f.pane->document()->program()), count);
     QStringList shown;
     for (ZVBlockBase *top : tasks->subtaskScripts())
         shown << top->opcode();
@@ -107,7 +107,7 @@ void TestTasks::eventHatOfTheControllersPalette()
         PaletteFixture f;
         QVERIFY(f.place(hat));
         QCOMPARE(SubtaskMgr::instance()->taskCount(), count);
-        QCOMPARE(SubtaskMgr::taskCountOf(f.pane->recordProgram()), count);
+        QCOMPARE(SubtaskMgr::taskCountOf(f.pane->document()->program()), count);
         // A task hat still decides on its own.
         f.place(QStringLiteral("sub_task_3"), QPointF(600, 300));
         QCOMPARE(SubtaskMgr::instance()->taskCount(), 3);

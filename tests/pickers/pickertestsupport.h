@@ -55,7 +55,7 @@ inline QString argText(int p_blockId, int p_index)
 inline QString generatedC(ScriptsPane *p_pane)
 {
     blockCode generator;
-    return generator.genProgram(p_pane->recordProgram(), p_pane->document()->variables());
+    return generator.genProgram(p_pane->document()->program(), p_pane->document()->variables());
 }
 
 // A click on a slot through the canvas viewport, as the user makes it.
