@@ -21,6 +21,8 @@ DownloadRoad::DownloadRoad(MainWindow *p_window)
 void DownloadRoad::download(const QString &p_name)
 {
     ScriptsPane *canvas = m_window->canvas();
+    // A download takes the items as they are, even after an edit no change mark saw.
+    canvas->itemsChanged();
     BlockStatusChecker checker;
     if (!checker.checkParamReportersOf(canvas->document()->program())) {
         ProjectCommands::showWarning(m_window, MainWindow::tr("提示"),

@@ -20,6 +20,8 @@ QString ProjectIO::appName()
 
 bool ProjectIO::writeProjectJson(QByteArray &p_out)
 {
+    // A save records the items as they are, even after an edit no change mark saw.
+    m_canvas->itemsChanged();
     p_out.append(m_canvas->document()->documentBytes(appName()));
     return true;
 }

@@ -10,6 +10,8 @@
 
 void ScriptsPane::runScripts()
 {
+    // A run takes the items as they are, even after an edit no change mark saw.
+    itemsChanged();
     m_run->run(m_document.program(), CommonHelper::instance()->controllerType());
 }
 

@@ -139,6 +139,9 @@ void ProgramDocument::setControllerType(int p_type)
 
 void ProgramDocument::setModified(bool p_modified)
 {
+    // An edit that marks the program modified has changed what the items hold.
+    if (p_modified)
+        markStale();
     if (p_modified == m_modified)
         return;
     m_modified = p_modified;

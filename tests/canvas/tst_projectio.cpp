@@ -141,6 +141,7 @@ private slots:
     void profileFollowsTheDocumentsType();
     void controllerAliasesOnSave();
     void gbkDocumentParses();
+    void saveTakesAnEditNoMarkSaw();
     void versionTwoDocumentLoads();
     void savingTwiceIsByteIdentical();
     void commentsComeBackAttached();
@@ -162,6 +163,24 @@ void TestProjectIO::initTestCase()
 {
     initCanvasForTest();
     QVERIFY(m_dir.isValid());
+}
+
+// A save writes the items as they are: a stack moved in place, by no command and no
+// gesture, after the program was last read, is saved where it now stands.
+void TestProjectIO::saveTakesAnEditNoMarkSaw()
+{
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(projectDocument(sampleScripts())));
+    QVERIFY(!f.pane->document()->program().scripts.isEmpty());
+    const QList<ZVBlockBase *> stacks = f.pane->topLevelBlocks();
+    QVERIFY(!stacks.isEmpty());
+    stacks.first()->setPos(1234, 567);
+    QByteArray saved;
+    QVERIFY(f.pane->saveProject(saved));
+    bool found = false;
+    for (const QJsonValue &script : QJsonDocument::fromJson(saved).object().value(QStringLiteral("Scripts")).toArray())
+        found = found || (script.toArray().at(0).toDouble() == 1234 && script.toArray().at(1).toDouble() == 567);
+    QVERIFY2(found, saved.left(400).constData());
 }
 
 void TestProjectIO::archiveOpensInPython()
