@@ -43,6 +43,8 @@ HumanoidRobotLink::HumanoidRobotLink(HumanEditor *p_editor, editActionWindow *p_
     m_replySink->target = p_editor;
     sendTimer = new QTimer(this);
     sendTimer->setSingleShot(true);
+    // Commands go at least the spacing apart: a coarse timer may fire up to 5 % early.
+    sendTimer->setTimerType(Qt::PreciseTimer);
     connect(sendTimer, &QTimer::timeout, p_editor, &HumanEditor::onTimeout);
     syncTimer = new QTimer(this);
     syncTimer->setInterval(500);
