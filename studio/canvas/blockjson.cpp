@@ -44,27 +44,15 @@ bool isScalarSlotValue(const QVariant &p_value)
     }
 }
 
-QJsonValue slotJson(const QVariant &p_value)
+// A slot's value as the program model keeps it: a number or truth value as JSON, a
+// text as the string it is.
+ProgramValue slotProgramValue(const QVariant &p_value)
 {
     if (!isScalarSlotValue(p_value))
         return p_value.toString();
     if (p_value.userType() == QMetaType::Bool)
-        return p_value.toBool();
-    return p_value.toDouble();
-}
-
-// The same value for the program model, a text kept as the string it is.
-ProgramValue slotProgramValue(const QVariant &p_value)
-{
-    if (isScalarSlotValue(p_value))
-        return slotJson(p_value);
-    return p_value.toString();
-}
-
-void appendAll(QJsonArray &p_to, const QJsonArray &p_from)
-{
-    for (const QJsonValue &value : p_from)
-        p_to.append(value);
+        return QJsonValue(p_value.toBool());
+    return QJsonValue(p_value.toDouble());
 }
 
 } // namespace
@@ -95,50 +83,7 @@ ZVBlockBase *createBlockItem(const QString &p_spec, const QString &p_type, const
 
 QJsonArray writeBlockJson(ZVBlockBase *p_block)
 {
-    QJsonArray array{p_block->opcode(), p_block->id()};
-    const QString &op = p_block->opcode();
-    if (op == QLatin1String("readVariable") || op == QLatin1String("contentsOfList:")) {
-        array.append(p_block->spec());
-        return array;
-    }
-    if (op == QLatin1String("getParam")) {
-        array.append(p_block->spec());
-        array.append(p_block->blockType());
-        return array;
-    }
-    if (op == QLatin1String("procDef")) {
-        array.append(p_block->spec());
-        array.append(QJsonArray::fromStringList(p_block->procedure().paramNames()));
-        array.append(QJsonArray::fromStringList(p_block->defaultArgs()));
-        array.append(p_block->procedure().procedureFlag());
-        return array;
-    }
-    if (op == QLatin1String("proc_code")) {
-        if (auto *code = dynamic_cast<RawCode *>(p_block->parts().value(0)))
-            appendAll(array, code->toJson());
-        return array;
-    }
-    if (op == QLatin1String("arg_block")) {
-        BlockArgBase *first = p_block->argAt(0);
-        array.append(first ? first->kind() : QString());
-        array.append(first ? first->menuName() : QString());
-        array.append(first ? slotJson(first->value()) : QJsonValue(QString()));
-    }
-    if (op == QLatin1String("call"))
-        array = QJsonArray{op, p_block->id(), p_block->spec()};
-
-    for (QGraphicsItem *item : p_block->args()) {
-        if (auto *reporter = dynamic_cast<ZVBlockBase *>(item))
-            array.append(writeBlockJson(reporter));
-        else if (auto *slot = dynamic_cast<BlockArgBase *>(item))
-            array.append(slotJson(slot->value()));
-    }
-    if (p_block->outline() && p_block->outline()->isCShape()) {
-        array.append(writeStackJson(p_block->subStack1()));
-        if (p_block->outline()->isIfElseShape())
-            array.append(writeStackJson(p_block->subStack2()));
-    }
-    return array;
+    return ProgramJson::writeBlock(programBlockOf(p_block));
 }
 
 QJsonArray writeStackJson(ZVBlockBase *p_top)
@@ -155,11 +100,6 @@ QJsonArray writeStackJson(ZVBlockBase *p_top)
 ProgramBlock programBlockOf(ZVBlockBase *p_block)
 {
     const QString &op = p_block->opcode();
-    // The forms writeBlockJson shapes by hand are leaves: read their arrays as a file would.
-    if (op == QLatin1String("readVariable") || op == QLatin1String("contentsOfList:") ||
-        op == QLatin1String("getParam") || op == QLatin1String("procDef") || op == QLatin1String("proc_code"))
-        return ProgramJson::readBlock(writeBlockJson(p_block), 3);
-
     ProgramBlock block;
     block.opcode = op;
     block.id = p_block->id().isEmpty() ? ProgramJson::newBlockId() : p_block->id();
@@ -174,6 +114,30 @@ ProgramBlock programBlockOf(ZVBlockBase *p_block)
         element.blocks = programStackOf(p_top);
         block.elements.push_back(std::move(element));
     };
+    // Variable, list and parameter readers and procedure definitions keep their name
+    // (and a definition its parameter lists) in the array, not their slots.
+    if (op == QLatin1String("readVariable") || op == QLatin1String("contentsOfList:")) {
+        appendValue(p_block->spec());
+        return block;
+    }
+    if (op == QLatin1String("getParam")) {
+        appendValue(p_block->spec());
+        appendValue(p_block->blockType());
+        return block;
+    }
+    if (op == QLatin1String("procDef")) {
+        appendValue(p_block->spec());
+        appendValue(QJsonValue(QJsonArray::fromStringList(p_block->procedure().paramNames())));
+        appendValue(QJsonValue(QJsonArray::fromStringList(p_block->defaultArgs())));
+        appendValue(QJsonValue(p_block->procedure().procedureFlag()));
+        return block;
+    }
+    if (op == QLatin1String("proc_code")) {
+        if (auto *code = dynamic_cast<RawCode *>(p_block->parts().value(0)))
+            for (const QJsonValue &value : code->toJson())
+                appendValue(value);
+        return block;
+    }
     if (op == QLatin1String("arg_block")) {
         BlockArgBase *first = p_block->argAt(0);
         appendValue(first ? first->kind() : QString());

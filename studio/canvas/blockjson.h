@@ -23,12 +23,13 @@ void registerBlockFactory(const BlockFactory &p_factory);
 ZVBlockBase *createBlockItem(const QString &p_spec, const QString &p_type, const QColor &p_color,
                              const QString &p_opcode, const QStringList &p_defaults, QGraphicsItem *p_parent);
 
+// The items are read into program values in one place (programBlockOf); their JSON is
+// those values as the project file writes them.
 QJsonArray writeBlockJson(ZVBlockBase *p_block);
 QJsonArray writeStackJson(ZVBlockBase *p_top);
 QJsonArray blockStackToJson(ZVBlockBase *p_top);
 QString blockStackToJsonText(ZVBlockBase *p_top);
-// The stack as program values, straight from the items: the same blocks reading
-// writeStackJson's arrays gives, without building them.
+// The stack as program values, straight from the items.
 ProgramStack programStackOf(ZVBlockBase *p_top);
 // The block with what it holds (its slots, reporters and mouths), without the blocks below it.
 ProgramBlock programBlockOf(ZVBlockBase *p_block);
