@@ -67,10 +67,10 @@ static void BM_OpenCommand_target_60ms_at_2000_blocks(benchmark::State &p_state)
         return;
     }
     window->showCodeView(1);
-    MainWindow::prompts().openFileName = [path] { return path; };
+    ProjectCommands::prompts().openFileName = [path] { return path; };
     auto settle = [window] {
         QTest::qWait(150);
-        window->canvas()->retirer().finish();
+        window->page().canvas()->retirer().finish();
         QCoreApplication::processEvents();
     };
     window->openScriptFile();
@@ -82,9 +82,9 @@ static void BM_OpenCommand_target_60ms_at_2000_blocks(benchmark::State &p_state)
         window->openScriptFile();
         QCoreApplication::processEvents();
     }
-    if (window->windowTitle().isEmpty() || window->codeView()->text().isEmpty())
+    if (window->windowTitle().isEmpty() || window->page().codeView()->text().isEmpty())
         p_state.SkipWithError("the project did not open");
-    MainWindow::prompts().openFileName = nullptr;
+    ProjectCommands::prompts().openFileName = nullptr;
     settle();
     delete window;
     QCoreApplication::processEvents();

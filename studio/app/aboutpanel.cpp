@@ -4,7 +4,7 @@
 #include "commonhelper.h"
 #include "fwupgradedialog.h"
 #include "hotfix.h"
-#include "mainwindow.h"
+#include "mainwindowhooks.h"
 #include "notificationwidget.h"
 #include "trtext.h"
 #include "upgradedialog.h"
@@ -124,7 +124,8 @@ void AboutPanel::onFirmwareButtonClicked()
         return;
     }
     // The one firmware window belongs to the main window, which outlives this box.
-    QWidget *window = MainWindow::instance() ? MainWindow::instance()->window() : nullptr;
+    MainWindowHooks *main = CommonHelper::mainWindow();
+    QWidget *window = main ? main->dialogParent() : nullptr;
     FWUpgradeDialog::open(window, 1, QString());
     // The modal about box would keep the firmware window from taking input.
     if (QWidget *box = this->window(); box != this && box->isModal())

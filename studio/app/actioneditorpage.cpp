@@ -3,6 +3,7 @@
 #include "humanoideditorpage.h"
 #include "mainwindow.h"
 #include "motioneditorpage.h"
+#include "zwtoolbar.h"
 
 ActionEditorHost::ActionEditorHost(MainWindow *p_window)
     : m_window(p_window)
@@ -30,8 +31,9 @@ void ActionEditorHost::create(int p_type)
         QObject::connect(editor, SIGNAL(fileSave()), m_window, SLOT(saveScriptView()));
     if (meta->indexOfSignal("fileSaveAs()") >= 0)
         QObject::connect(editor, SIGNAL(fileSaveAs()), m_window, SLOT(onSaveAsScriptView()));
+    // The tool bar's download: the program name it shows goes with the download.
     if (meta->indexOfSignal("download()") >= 0)
-        QObject::connect(editor, SIGNAL(download()), m_window, SLOT(onActionEditorDownload()));
+        QObject::connect(editor, SIGNAL(download()), m_window->page().toolBar(), SLOT(OnDownload()));
 }
 
 void ActionEditorHost::replaceFor(int p_type)
@@ -54,6 +56,7 @@ void ActionEditorHost::replaceFor(int p_type)
         // The old editor may be the sender of the open that brought the new type.
         old->hide();
         QObject::disconnect(old, nullptr, m_window, nullptr);
+        QObject::disconnect(old, nullptr, m_window->page().toolBar(), nullptr);
         old->deleteLater();
     }
 }

@@ -1,5 +1,6 @@
 #include "downloadroad.h"
 
+#include "actioneditorpage.h"
 #include "blockcode.h"
 #include "blockstatuschecker.h"
 #include "builddialog.h"
@@ -9,18 +10,18 @@
 #include "programdocument.h"
 #include "projectcommands.h"
 #include "pythoncode.h"
-#include "runcommands.h"
 #include "scriptspane.h"
 #include "subtaskmgr.h"
 
-DownloadRoad::DownloadRoad(MainWindow *p_window)
+DownloadRoad::DownloadRoad(MainWindow *p_window, const ActionEditorHost &p_actionEditor)
     : m_window(p_window)
+    , m_actionEditor(p_actionEditor)
 {
 }
 
 void DownloadRoad::download(const QString &p_name)
 {
-    ScriptsPane *canvas = m_window->canvas();
+    ScriptsPane *canvas = m_window->page().canvas();
     // A download takes the items as they are, even after an edit no change mark saw.
     canvas->itemsChanged();
     BlockStatusChecker checker;
@@ -34,8 +35,8 @@ void DownloadRoad::download(const QString &p_name)
                                      MainWindow::tr("循环中断模块 引用异常,请重新编辑或删除异常模块"));
         return;
     }
-    if (RunCommands::isRunning()) {
-        RunCommands::stopScripts();
+    if (canvas->isRunning()) {
+        canvas->stopRun();
         notification::Event event(notification::sPlayButtonStateEventId);
         event.m_params.insert(QStringLiteral("checked"), false);
         notification::NotificationCenter::instance()->post(event);
@@ -43,7 +44,7 @@ void DownloadRoad::download(const QString &p_name)
     notification::NotificationCenter::instance()->post(notification::Event(notification::sServeInfoViewHideEventId));
 
     buildDialog dialog;
-    const ActionEditorPage &editor = m_window->actionEditor();
+    const ActionEditorPage &editor = m_actionEditor.page();
     if (CommonHelper::instance()->controllerType() == 20 && editor.motionImage)
         dialog.motionImage = editor.motionImage();
     // Code and task count from one snapshot of the program.
@@ -54,7 +55,7 @@ void DownloadRoad::download(const QString &p_name)
 
 QString DownloadRoad::generateProgram(int p_kind) const
 {
-    ScriptsPane *canvas = m_window->canvas();
+    ScriptsPane *canvas = m_window->page().canvas();
     return generateProgram(canvas->document()->program(), canvas->document()->variables(), p_kind);
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVector>
 
+class ActionEditorHost;
 class MainWindow;
 struct Program;
 
@@ -13,7 +14,7 @@ struct Program;
 class DownloadRoad
 {
 public:
-    explicit DownloadRoad(MainWindow *p_window);
+    DownloadRoad(MainWindow *p_window, const ActionEditorHost &p_actionEditor);
 
     void download(const QString &p_name);
     // The canvas program as C (kind 1) or Python (any other kind).
@@ -22,4 +23,5 @@ public:
 
 private:
     MainWindow *m_window;
+    const ActionEditorHost &m_actionEditor;
 };

@@ -88,27 +88,12 @@ QString untitled()
 void showToolsEntryFor(ZWToolBar *p_toolBar, const QKeyEvent *p_event)
 {
     const Qt::KeyboardModifiers all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-    if (p_event->key() == Qt::Key_Z && (p_event->modifiers() & all) == all && p_toolBar->toolsAction())
-        p_toolBar->toolsAction()->setVisible(true);
+    QAction *tools = p_toolBar->menus().toolsAction();
+    if (p_event->key() == Qt::Key_Z && (p_event->modifiers() & all) == all && tools)
+        tools->setVisible(true);
 }
 
 } // namespace
-
-MainWindow::Prompts &MainWindow::prompts()
-{
-    static Prompts current;
-    return current;
-}
-
-MainWindow *MainWindow::instance()
-{
-    return s_mainWindow;
-}
-
-bool MainWindow::isProjectModified()
-{
-    return ProjectCommands::isModified();
-}
 
 MainWindow::MainWindow(QWidget *p_parent)
     : QMainWindow(p_parent)
@@ -134,10 +119,10 @@ MainWindow::MainWindow(QWidget *p_parent)
     m_run = new RunCommands(this);
     m_run->connectHotPlug(CommonHelper::instance()->controllerType());
 
-    m_project = new ProjectCommands(this);
-    m_editors = new EditorWindows(this);
     m_actionEditor = std::make_unique<ActionEditorHost>(this);
-    m_download = std::make_unique<DownloadRoad>(this);
+    m_project = new ProjectCommands(this, *m_actionEditor);
+    m_editors = new EditorWindows(this);
+    m_download = std::make_unique<DownloadRoad>(this, *m_actionEditor);
     m_upgrade = std::make_unique<UpgradeCommands>(this);
     initUI();
 
@@ -161,10 +146,7 @@ MainWindow::MainWindow(QWidget *p_parent)
     m_scriptChangeTimer->setSingleShot(true);
     connect(m_scriptChangeTimer, &QTimer::timeout, this, &MainWindow::onAfterScriptChange);
 
-    Application::setFileOpenHandler([](const QString &p_path) {
-        if (s_mainWindow)
-            s_mainWindow->openFile(p_path);
-    });
+    Application::setFileOpenHandler([this](const QString &p_path) { openFile(p_path); });
 }
 
 MainWindow::~MainWindow()
@@ -200,79 +182,34 @@ void MainWindow::initUI()
     CommonHelper *profile = CommonHelper::instance();
     const int type = profile->controllerType();
 
-    m_mainWidget = new QWidget(this);
-    m_mainWidget->setObjectName(QStringLiteral("mainWidget"));
-    m_mainWidget->setStyleSheet(QStringLiteral("QWidget#mainWidget{background-color:rgb(255,255,255);}"));
-    auto *vertical = new QVBoxLayout(m_mainWidget);
-    vertical->setSpacing(0);
-    vertical->setContentsMargins(0, 0, 0, 0);
+    m_page.createPage(this);
+    m_page.createColumnAndSplitter(this, profile->m_blockStyle == 1);
+    if (ZVBlockWidget *column = m_page.categoryColumn())
+        connect(column, &ZVBlockWidget::categoryChanged, this, &MainWindow::onCategroyChanged);
+    connect(m_page.splitter(), &QSplitter::splitterMoved, this, &MainWindow::onSplitterMoved);
 
-    m_toolBar = new ZWToolBar(m_mainWidget);
-    m_toolBar->setDialogParent(this);
-    m_toolBar->setMinimumHeight(40);
-    m_toolBar->setMaximumHeight(40);
-    vertical->addWidget(m_toolBar);
-
-    auto *horizontal = new QHBoxLayout();
-    horizontal->setSpacing(0);
-    horizontal->setContentsMargins(0, 0, 0, 0);
-    if (profile->m_blockStyle == 1) {
-        m_categoryColumn = new ZVBlockWidget(this);
-        horizontal->addWidget(m_categoryColumn);
-        connect(m_categoryColumn, &ZVBlockWidget::categoryChanged, this, &MainWindow::onCategroyChanged);
-    }
-
-    m_splitter = new QSplitter(m_mainWidget);
-    horizontal->addWidget(m_splitter);
-    connect(m_splitter, &QSplitter::splitterMoved, this, &MainWindow::onSplitterMoved);
-
-    m_scriptsPane = new ScriptsPane(this);
-    m_scriptsPane->document()->setControllerType(type);
-    m_toolBar->setDocument(m_scriptsPane->document());
+    m_page.createCanvas(this, type);
+    ScriptsPane *canvas = m_page.canvas();
+    ZWToolBar *toolBar = m_page.toolBar();
     // Queued: a variable changes inside a palette or canvas event the refresh must not undercut.
-    connect(m_scriptsPane->document(), &ProgramDocument::variablesChanged, this, &MainWindow::updateBlockPalette,
+    connect(canvas->document(), &ProgramDocument::variablesChanged, this, &MainWindow::updateBlockPalette,
             Qt::QueuedConnection);
-    m_splitter->addWidget(m_scriptsPane);
     if (type == 19)
-        addServeInfoPanel(m_scriptsPane);
-    connect(m_scriptsPane, &ScriptsPane::generateCode, this, &MainWindow::onGenerateCode);
-    connect(m_scriptsPane, &ScriptsPane::runStatusChanged, this, &MainWindow::onRunStatusChanged);
-    connect(m_toolBar, &ZWToolBar::undoSignal, m_scriptsPane, &ScriptsPane::undo);
-    connect(m_toolBar, &ZWToolBar::redoSignal, m_scriptsPane, &ScriptsPane::redo);
+        addServeInfoPanel(canvas);
+    connect(canvas, &ScriptsPane::generateCode, this, &MainWindow::onGenerateCode);
+    connect(canvas, &ScriptsPane::runStatusChanged, this, &MainWindow::onRunStatusChanged);
+    connect(toolBar, &ZWToolBar::undoSignal, canvas, &ScriptsPane::undo);
+    connect(toolBar, &ZWToolBar::redoSignal, canvas, &ScriptsPane::redo);
     m_project->enableUndoRedo();
-    m_canvasWiring = std::make_unique<CanvasWiring>(this, m_scriptsPane);
+    m_canvasWiring = std::make_unique<CanvasWiring>(this, canvas);
 
     createCodePreview();
-    QsciScintilla *preview = m_codeView->editor();
-    preview->setMinimumSize(400, 600);
-    m_splitter->addWidget(preview);
-    m_splitter->setCollapsible(0, false);
-    m_splitter->setCollapsible(1, true);
     collapseCodeView(true);
 
-    vertical->addLayout(horizontal);
-    if (profile->m_blockStyle != 1) {
-        // The icon-block style: a palette strip under the canvas with its category tabs on top.
-        m_blockToolBox = new BlockToolBox(m_mainWidget);
-        m_blockToolBox->setFixedHeight(200);
-        m_blockToolBox->setScriptsPane(m_scriptsPane);
-        vertical->addWidget(m_blockToolBox);
-        // Icon blocks grow left to right and scroll by hand drags; they have no code preview.
-        m_scriptsPane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        preview->hide();
-    }
-    m_mainWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setCentralWidget(m_mainWidget);
-
-    if (profile->m_blockStyle == 1) {
-        m_blockPalette = new BlockPalette(m_mainWidget);
-        m_blockPalette->setMinimumWidth(400);
-        m_blockPalette->hide();
-        m_blockPalette->setCanvas(m_scriptsPane);
-        if (m_categoryColumn)
-            connect(m_blockPalette, &BlockPalette::catagoryChanged, m_categoryColumn,
-                    &ZVBlockWidget::onCatagoryChanged);
-    }
+    m_page.finishLayout(profile->m_blockStyle != 1);
+    setCentralWidget(m_page.widget());
+    if (profile->m_blockStyle == 1)
+        m_page.createBlockPalette();
 
     m_actionEditor->create(type);
     connectToolBar();
@@ -289,14 +226,13 @@ void MainWindow::initUI()
     addAction(toolAction);
     auto *nextBlock = new QAction(this);
     nextBlock->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
-    connect(nextBlock, &QAction::triggered, m_scriptsPane, &ScriptsPane::goToNextBlock);
+    connect(nextBlock, &QAction::triggered, canvas, &ScriptsPane::goToNextBlock);
     addAction(nextBlock);
 
     m_project->setTitle(untitled(), false);
     createPlayButton();
 
-    m_dragWidget = new DragWidget(m_mainWidget);
-    m_dragWidget->hide();
+    m_page.createDragWidget();
     // The palette's drag picture, trash and variables serve the canvas from here on.
     m_canvasWiring->attachPalette();
 
@@ -309,25 +245,25 @@ void MainWindow::initUI()
 
 void MainWindow::connectToolBar()
 {
-    connect(m_toolBar, &ZWToolBar::zoomSceneSignal, m_scriptsPane, &ScriptsPane::zoomView);
-    connect(m_toolBar, &ZWToolBar::saveSignal, this, &MainWindow::saveScriptView);
-    connect(m_toolBar, &ZWToolBar::saveAsSignal, this, &MainWindow::onSaveAsScriptView);
-    connect(m_toolBar, &ZWToolBar::openFileSignal, this, &MainWindow::openScriptFile);
-    connect(m_toolBar, &ZWToolBar::showCodeSignal, this, &MainWindow::showCodeView);
-    connect(m_toolBar, &ZWToolBar::chgToCodeSignal, this, &MainWindow::onCEditCode);
-    connect(m_toolBar, &ZWToolBar::chgToPyhtonSignal, this, &MainWindow::onPythonCodeEditor);
-    connect(m_toolBar, &ZWToolBar::downloadSignal, this, &MainWindow::OnDownload);
-    connect(m_toolBar, &ZWToolBar::newFileSignal, this, &MainWindow::newFile);
-    connect(m_toolBar, &ZWToolBar::switchSubProgram, this, &MainWindow::onSwitchSubProgram);
-    connect(m_toolBar, &ZWToolBar::activatedSignal, this, &MainWindow::onToolBarActivated);
-    connect(m_toolBar, &ZWToolBar::appUpgradeSignal, this, &MainWindow::onAppUpgrade);
-    connect(m_toolBar, &ZWToolBar::serialPortButtonClicked, this, &MainWindow::onSerialPort);
+    ZWToolBar *toolBar = m_page.toolBar();
+    connect(toolBar, &ZWToolBar::zoomSceneSignal, m_page.canvas(), &ScriptsPane::zoomView);
+    connect(toolBar, &ZWToolBar::saveSignal, this, &MainWindow::saveScriptView);
+    connect(toolBar, &ZWToolBar::saveAsSignal, this, &MainWindow::onSaveAsScriptView);
+    connect(toolBar, &ZWToolBar::openFileSignal, this, &MainWindow::openScriptFile);
+    connect(toolBar, &ZWToolBar::showCodeSignal, this, &MainWindow::showCodeView);
+    connect(toolBar, &ZWToolBar::chgToCodeSignal, this, &MainWindow::onCEditCode);
+    connect(toolBar, &ZWToolBar::chgToPyhtonSignal, this, &MainWindow::onPythonCodeEditor);
+    connect(toolBar, &ZWToolBar::downloadSignal, this, &MainWindow::OnDownload);
+    connect(toolBar, &ZWToolBar::newFileSignal, this, &MainWindow::newFile);
+    connect(toolBar, &ZWToolBar::switchSubProgram, this, &MainWindow::onSwitchSubProgram);
+    connect(toolBar, &ZWToolBar::activatedSignal, this, &MainWindow::onToolBarActivated);
+    connect(toolBar, &ZWToolBar::appUpgradeSignal, this, &MainWindow::onAppUpgrade);
+    connect(toolBar, &ZWToolBar::serialPortButtonClicked, this, &MainWindow::onSerialPort);
 }
 
 void MainWindow::createCodePreview()
 {
-    m_codeView = new CodePreview(this, m_splitter, m_scriptsPane);
-    m_codeView->createEditor();
+    m_page.createCodePreview(this);
 }
 
 void MainWindow::createPlayButton()
@@ -339,13 +275,7 @@ void MainWindow::createPlayButton()
 
 void MainWindow::onCategroyChanged(int cat)
 {
-    if (!m_blockPalette)
-        return;
-    const QPoint corner = m_scriptsPane->mapTo(m_mainWidget, QPoint(0, 0));
-    m_blockPalette->setGeometry(corner.x(), corner.y(), 400, m_scriptsPane->height());
-    m_blockPalette->show();
-    m_blockPalette->raise();
-    m_blockPalette->setCategory(cat);
+    m_page.showPaletteOn(cat);
 }
 
 void MainWindow::onToolBarActivated()
@@ -355,36 +285,26 @@ void MainWindow::onToolBarActivated()
 
 void MainWindow::showBlockPalette(bool p_visible)
 {
-    if (m_blockPalette)
-        m_blockPalette->setVisible(p_visible);
-    if (!p_visible && m_categoryColumn)
-        m_categoryColumn->uncheckAll();
+    m_page.showPalette(p_visible);
 }
 
 void MainWindow::updateBlockPalette()
 {
-    if (m_blockPalette)
-        m_blockPalette->refresh();
-    if (m_blockToolBox) {
-        BlockPaletteH *palette = m_blockToolBox->palette();
-        const int index = palette->currentCategory();
-        const QList<CommandList::Category> &categories = CommandList::instance()->categories();
-        if (index >= 0 && index < categories.size() && BlockPalette::refreshSet().contains(categories.at(index).id))
-            palette->setCategory(index);
-    }
+    m_page.refreshPalette();
 }
 
 void MainWindow::switchCentralWidget(int p_type)
 {
     QWidget *actionEditor = m_actionEditor->widget();
+    QWidget *mainPage = m_page.widget();
     takeCentralWidget();
     if (p_type == 2) {
         setCentralWidget(actionEditor);
         actionEditor->show();
-        m_mainWidget->hide();
+        mainPage->hide();
     } else {
-        setCentralWidget(m_mainWidget);
-        m_mainWidget->show();
+        setCentralWidget(mainPage);
+        mainPage->show();
         actionEditor->hide();
     }
 }
@@ -411,14 +331,15 @@ void MainWindow::resizeEvent(QResizeEvent *p_event)
 void MainWindow::keyPressEvent(QKeyEvent *p_event)
 {
     QMainWindow::keyPressEvent(p_event);
-    showToolsEntryFor(m_toolBar, p_event);
+    showToolsEntryFor(m_page.toolBar(), p_event);
 }
 
 void MainWindow::keyReleaseEvent(QKeyEvent *p_event)
 {
     QMainWindow::keyReleaseEvent(p_event);
-    if (m_toolBar->toolsAction() && m_toolBar->toolsAction()->isVisible())
-        m_toolBar->toolsAction()->setVisible(false);
+    QAction *tools = m_page.toolBar()->menus().toolsAction();
+    if (tools && tools->isVisible())
+        tools->setVisible(false);
 }
 
 void MainWindow::mousePressEvent(QMouseEvent *p_event)
@@ -438,7 +359,7 @@ void MainWindow::onToolAction(bool b)
 void MainWindow::onSwitchSubProgram(modulesId p_id)
 {
     if (p_id == MainModule)
-        m_scriptsPane->resetView();
+        m_page.canvas()->resetView();
 }
 
 void MainWindow::OnTest(QString name)
@@ -496,19 +417,9 @@ void MainWindow::closeEvent(QCloseEvent *p_event)
 
 // ---- project files ----
 
-QString MainWindow::currentFilePath() const
-{
-    return m_project->currentFilePath();
-}
-
 QWidget *MainWindow::actionEditorPage() const
 {
     return m_actionEditor->widget();
-}
-
-const ActionEditorPage &MainWindow::actionEditor() const
-{
-    return m_actionEditor->page();
 }
 
 int MainWindow::maybeSave()
@@ -523,24 +434,20 @@ void MainWindow::newFile()
 
 void MainWindow::onControllerTypeChanged(int p_type)
 {
-    followControllerType(p_type);
-    if (!m_scriptsPane || p_type == m_scriptsPane->document()->controllerType())
-        return;
-    m_run->disconnectBluetooth();
-    QTimer::singleShot(0, this, &MainWindow::newFile);
-}
-
-void MainWindow::followControllerType(int p_type)
-{
     // A type announced as changed (a project of another controller opened) is the type
     // of the whole window for this session; the next start keeps the stored choice.
+    ScriptsPane *canvas = m_page.canvas();
     m_run->connectHotPlug(p_type);
     m_actionEditor->replaceFor(p_type);
     m_run->followControllerType(p_type);
-    if (m_scriptsPane)
-        m_scriptsPane->showToolBoxFor(p_type);
+    if (canvas)
+        canvas->showToolBoxFor(p_type);
     // Its page was built from the previous type's lists.
     showBlockPalette(false);
+    if (!canvas || p_type == canvas->document()->controllerType())
+        return;
+    m_run->disconnectBluetooth();
+    QTimer::singleShot(0, this, &MainWindow::newFile);
 }
 
 void MainWindow::openScriptFile()
@@ -656,11 +563,6 @@ void MainWindow::onPortRemoved(QString name)
     m_run->portRemoved(name);
 }
 
-void MainWindow::onActionEditorDownload()
-{
-    OnDownload(m_scriptsPane->document()->programName());
-}
-
 void MainWindow::OnDownload(QString name)
 {
     m_download->download(name);
@@ -668,28 +570,28 @@ void MainWindow::OnDownload(QString name)
 
 void MainWindow::showCodeView(int code)
 {
-    m_codeView->show(code);
+    m_page.codeView()->show(code);
 }
 
 void MainWindow::updateCodeView()
 {
-    m_codeView->update();
+    m_page.codeView()->update();
 }
 
 void MainWindow::collapseCodeView(bool p_collapse)
 {
-    m_codeView->collapse(p_collapse);
+    m_page.codeView()->collapse(p_collapse);
 }
 
 bool MainWindow::isCodeViewCollapsed() const
 {
-    return m_codeView->isCollapsed();
+    return m_page.codeView()->isCollapsed();
 }
 
 void MainWindow::onSplitterMoved(int pos, int index)
 {
     Q_UNUSED(pos);
-    m_codeView->onSplitterMoved(index);
+    m_page.codeView()->onSplitterMoved(index);
 }
 
 void MainWindow::onGenerateCode(int p_codeId)
@@ -702,7 +604,7 @@ void MainWindow::onGenerateCode(int p_codeId)
 void MainWindow::onAfterScriptChange()
 {
     updateCodeView();
-    BlockStatusChecker().checkProgram(m_scriptsPane->document()->program());
+    BlockStatusChecker().checkProgram(m_page.canvas()->document()->program());
 }
 
 void MainWindow::onCEditCode()
@@ -728,7 +630,7 @@ bool MainWindow::event(QEvent *p_event)
     // Ctrl+Alt+Shift+Z also starts the tools shortcut, whose first stroke the
     // shortcut map takes before any key press arrives: look at the override.
     if (p_event->type() == QEvent::ShortcutOverride)
-        showToolsEntryFor(m_toolBar, static_cast<QKeyEvent *>(p_event));
+        showToolsEntryFor(m_page.toolBar(), static_cast<QKeyEvent *>(p_event));
     if (p_event->type() == kFirmwareCheckEvent) {
         if (m_upgrade->hasDialog())
             m_upgrade->checkFirmwareUpdates();

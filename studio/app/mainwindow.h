@@ -1,8 +1,10 @@
 #pragma once
 
 #include "actioneditorpage.h"
+#include "blockeditorpage.h"
 #include "mainwindowhooks.h"
 #include "modulesid.h"
+#include "projectcommands.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -13,20 +15,11 @@
 #include <memory>
 
 class CanvasWiring;
-class BlockPalette;
-class BlockToolBox;
-class CodePreview;
 class DownloadRoad;
-class DragWidget;
 class EditorWindows;
-class ProjectCommands;
-class QSplitter;
 class QTimer;
 class RunCommands;
-class ScriptsPane;
 class UpgradeCommands;
-class ZVBlockWidget;
-class ZWToolBar;
 
 namespace notification {
 class Observer;
@@ -49,23 +42,10 @@ public:
     enum SaveAnswer { AnswerYes = 0, AnswerNo = 1, AnswerCancel = 2 };
 
     // The interactive steps; tests replace them, empty ones use the real dialogs.
-    struct Prompts
-    {
-        std::function<int()> saveQuestion;
-        std::function<QString(const QString &p_caption)> saveFileName;
-        std::function<QString()> openFileName;
-        std::function<void(const QString &p_title, const QString &p_text)> critical;
-        std::function<void(const QString &p_title, const QString &p_text)> warning;
-        // The TCP host box: edits the address, false when cancelled.
-        std::function<bool(QString &p_address)> hostAddress;
-    };
-    static Prompts &prompts();
+    using Prompts = ProjectCommands::Prompts;
 
     explicit MainWindow(QWidget *p_parent = nullptr);
     ~MainWindow() override;
-
-    static MainWindow *instance();
-    static bool isProjectModified();
 
     // MainWindowHooks
     void updateBlockPalette() override;
@@ -85,21 +65,9 @@ public:
     void collapseCodeView(bool p_collapse);
     bool isCodeViewCollapsed() const;
 
-    QString currentFilePath() const;
-    ScriptsPane *canvas() const { return m_scriptsPane; }
-    ZWToolBar *toolBar() const { return m_toolBar; }
-    ZVBlockWidget *categoryColumn() const { return m_categoryColumn; }
-    BlockPalette *blockPalette() const { return m_blockPalette; }
-    BlockToolBox *blockToolBox() const { return m_blockToolBox; }
-    QWidget *mainPage() const { return m_mainWidget; }
+    // The block-editor page and the motion editor page.
+    const BlockEditorPage &page() const { return m_page; }
     QWidget *actionEditorPage() const;
-    const ActionEditorPage &actionEditor() const;
-
-    // The work behind the commands.
-    ProjectCommands *projectCommands() const { return m_project; }
-    CodePreview *codeView() const { return m_codeView; }
-    RunCommands *runCommands() const { return m_run; }
-    EditorWindows *editorWindows() const { return m_editors; }
 
 public slots:
     void onCategroyChanged(int cat);
@@ -123,7 +91,6 @@ public slots:
     void OnPlay(bool checked);
     void onRunStatusChanged(bool p_isRunning);
     void OnDownload(QString name);
-    void onActionEditorDownload();
     void showCodeView(int code = 1);
     void updateCodeView();
     void onGenerateCode(int p_codeId);
@@ -152,26 +119,17 @@ private:
     void connectToolBar();
     void createCodePreview();
     void createPlayButton();
-    void followControllerType(int p_type);
 
-    ZWToolBar *m_toolBar = nullptr;
-    QSplitter *m_splitter = nullptr;
-    ZVBlockWidget *m_categoryColumn = nullptr;
-    ScriptsPane *m_scriptsPane = nullptr;
+    BlockEditorPage m_page;
     std::unique_ptr<CanvasWiring> m_canvasWiring;
-    BlockPalette *m_blockPalette = nullptr;
-    BlockToolBox *m_blockToolBox = nullptr;
     QWidget *m_buildDialog = nullptr;
-    QWidget *m_mainWidget = nullptr;
     QWidget *m_backdrop = nullptr;
     int m_exitCode = 0;
     bool m_restarting = false;
     QTimer *m_scriptChangeTimer = nullptr;
-    DragWidget *m_dragWidget = nullptr;
     QPointer<QWidget> m_toolsDialog;
     notification::Observer *m_playStateObserver = nullptr;
     ProjectCommands *m_project = nullptr;
-    CodePreview *m_codeView = nullptr;
     RunCommands *m_run = nullptr;
     EditorWindows *m_editors = nullptr;
     std::unique_ptr<ActionEditorHost> m_actionEditor;

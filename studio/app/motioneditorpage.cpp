@@ -30,7 +30,7 @@ ActionEditorPage createMotionEditorPage(QWidget *p_parent, bool)
     document->setWriter([editor](QByteArray &p_bytes) { editor->save(p_bytes); });
     QObject::connect(editor, &actions::EditorBase::dataChanged, document, &actions::ActionDocument::markEdited);
     auto *window = qobject_cast<MainWindow *>(p_parent);
-    QPointer<ScriptsPane> canvas = window ? window->canvas() : nullptr;
+    QPointer<ScriptsPane> canvas = window ? window->page().canvas() : nullptr;
 
     ActionEditorPage page;
     page.widget = editor;

@@ -1,5 +1,6 @@
 #include "projectcommands.h"
 
+#include "actioneditorpage.h"
 #include "application.h"
 #include "commonhelper.h"
 #include "mainwindow.h"
@@ -13,6 +14,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QUndoStack>
@@ -33,10 +35,17 @@ QString untitled()
 
 } // namespace
 
-ProjectCommands::ProjectCommands(MainWindow *p_window)
+ProjectCommands::ProjectCommands(MainWindow *p_window, const ActionEditorHost &p_actionEditor)
     : QObject(p_window)
     , m_window(p_window)
+    , m_actionEditor(p_actionEditor)
 {
+}
+
+ProjectCommands::Prompts &ProjectCommands::prompts()
+{
+    static Prompts current;
+    return current;
 }
 
 bool ProjectCommands::isModified()
@@ -46,24 +55,24 @@ bool ProjectCommands::isModified()
 
 void ProjectCommands::showCritical(QWidget *p_parent, const QString &p_title, const QString &p_text)
 {
-    if (MainWindow::prompts().critical)
-        MainWindow::prompts().critical(p_title, p_text);
+    if (prompts().critical)
+        prompts().critical(p_title, p_text);
     else
         QMessageBox::critical(p_parent, p_title, p_text);
 }
 
 void ProjectCommands::showWarning(QWidget *p_parent, const QString &p_title, const QString &p_text)
 {
-    if (MainWindow::prompts().warning)
-        MainWindow::prompts().warning(p_title, p_text);
+    if (prompts().warning)
+        prompts().warning(p_title, p_text);
     else
         QMessageBox::warning(p_parent, p_title, p_text, QMessageBox::Ok);
 }
 
 int ProjectCommands::askSaveQuestion()
 {
-    if (MainWindow::prompts().saveQuestion)
-        return MainWindow::prompts().saveQuestion();
+    if (prompts().saveQuestion)
+        return prompts().saveQuestion();
     QMessageBox box(QMessageBox::Question, k("k_save"), k("k_ismodify_save"), QMessageBox::NoButton, m_window);
     QPushButton *yes = box.addButton(k("k_yes"), QMessageBox::YesRole);
     QPushButton *no = box.addButton(k("k_No"), QMessageBox::NoRole);
@@ -80,8 +89,8 @@ int ProjectCommands::askSaveQuestion()
 
 QString ProjectCommands::askSaveFileName(const QString &p_caption)
 {
-    if (MainWindow::prompts().saveFileName)
-        return MainWindow::prompts().saveFileName(p_caption);
+    if (prompts().saveFileName)
+        return prompts().saveFileName(p_caption);
     return CommonHelper::getSaveFileName(m_window, p_caption, CommonHelper::lastOpenPath(),
                                          QStringLiteral(" (*.%1)").arg(projectFileSuffix), projectFileSuffix);
 }
@@ -108,9 +117,9 @@ void ProjectCommands::setTitle(const QString &p_path, bool p_readOnly)
 
 void ProjectCommands::clearModifiedLater()
 {
-    Application::postToMainThread([] {
+    Application::postToMainThread([window = QPointer<MainWindow>(m_window)] {
         s_modified = false;
-        if (MainWindow *window = MainWindow::instance())
+        if (window)
             window->setWindowModified(false);
     });
 }
@@ -118,22 +127,22 @@ void ProjectCommands::clearModifiedLater()
 bool ProjectCommands::canvasModified() const
 {
     // Renames and custom-block edits bypass the undo stack, so the canvas keeps its own mark.
-    ScriptsPane *canvas = m_window->canvas();
+    ScriptsPane *canvas = m_window->page().canvas();
     return canvas && (canvas->undoStack()->canUndo() || canvas->isModified());
 }
 
 void ProjectCommands::enableUndoRedo()
 {
-    ScriptsPane *canvas = m_window->canvas();
-    m_window->toolBar()->undoButton()->setEnabled(canvas->undoStack()->canUndo());
-    m_window->toolBar()->redoButton()->setEnabled(canvas->undoStack()->canRedo());
+    ScriptsPane *canvas = m_window->page().canvas();
+    m_window->page().toolBar()->undoButton()->setEnabled(canvas->undoStack()->canUndo());
+    m_window->page().toolBar()->redoButton()->setEnabled(canvas->undoStack()->canRedo());
 }
 
 void ProjectCommands::updateModifiedLater(bool p_fromCanvas)
 {
-    QTimer::singleShot(0, [p_fromCanvas] {
-        if (MainWindow *window = MainWindow::instance())
-            window->projectCommands()->refreshModified(p_fromCanvas);
+    QTimer::singleShot(0, [self = QPointer<ProjectCommands>(this), p_fromCanvas] {
+        if (self)
+            self->refreshModified(p_fromCanvas);
     });
 }
 
@@ -141,7 +150,7 @@ void ProjectCommands::refreshModified(bool p_fromCanvas)
 {
     if (p_fromCanvas)
         enableUndoRedo();
-    const ActionEditorPage &editor = m_window->actionEditor();
+    const ActionEditorPage &editor = m_actionEditor.page();
     const bool actionModified = editor.isModified && editor.isModified();
     s_modified = canvasModified() ? true : actionModified;
     m_window->setWindowModified(s_modified);
@@ -159,10 +168,10 @@ void ProjectCommands::newFile()
 {
     if (maybeSave() == 1)
         return;
-    const ActionEditorPage &editor = m_window->actionEditor();
+    const ActionEditorPage &editor = m_actionEditor.page();
     if (editor.clear)
         editor.clear();
-    ScriptsPane *canvas = m_window->canvas();
+    ScriptsPane *canvas = m_window->page().canvas();
     canvas->clear();
     canvas->document()->setActions(ProjectIO::newActionDocument());
     canvas->document()->setControllerType(CommonHelper::instance()->controllerType());
@@ -177,8 +186,8 @@ void ProjectCommands::openScriptFile()
 {
     if (maybeSave() == 1)
         return;
-    const QString path = MainWindow::prompts().openFileName
-                             ? MainWindow::prompts().openFileName()
+    const QString path = prompts().openFileName
+                             ? prompts().openFileName()
                              : QFileDialog::getOpenFileName(m_window, k("k_openfile"), CommonHelper::lastOpenPath(),
                                                             QStringLiteral("(*.%1)").arg(projectFileSuffix));
     if (!path.isEmpty())
@@ -216,12 +225,12 @@ bool ProjectCommands::readProjectFile(const QString &p_path)
     }
     // The canvas checks the document before it clears anything.
     const int previousType = CommonHelper::instance()->controllerType();
-    ScriptsPane *canvas = m_window->canvas();
+    ScriptsPane *canvas = m_window->page().canvas();
     if (canvas && !canvas->loadProject(program))
         return false;
     announceControllerOfFile(previousType);
     // The page may have been rebuilt for the file's controller type.
-    const ActionEditorPage &editor = m_window->actionEditor();
+    const ActionEditorPage &editor = m_actionEditor.page();
     if (editor.clear)
         editor.clear();
     if (!actions.isEmpty() && editor.load)
@@ -245,9 +254,9 @@ void ProjectCommands::announceControllerOfFile(int p_previousType)
 
 bool ProjectCommands::writeProjectFile(const QString &p_path)
 {
-    ScriptsPane *canvas = m_window->canvas();
+    ScriptsPane *canvas = m_window->page().canvas();
     QByteArray actions = canvas ? canvas->document()->actions() : ProjectIO::newActionDocument();
-    const ActionEditorPage &editor = m_window->actionEditor();
+    const ActionEditorPage &editor = m_actionEditor.page();
     if (editor.write) {
         actions.clear();
         editor.write(actions);
@@ -267,7 +276,7 @@ bool ProjectCommands::writeProjectFile(const QString &p_path)
 
 int ProjectCommands::save()
 {
-    if (!m_window->canvas())
+    if (!m_window->page().canvas())
         return MainWindow::NoCanvas;
     if (m_currentFilePath.isEmpty()) {
         const QString path = askSaveFileName(k("k_save_file"));
@@ -287,7 +296,7 @@ int ProjectCommands::save()
 
 int ProjectCommands::saveAs()
 {
-    if (!m_window->canvas())
+    if (!m_window->page().canvas())
         return MainWindow::NoCanvas;
     const QString path = askSaveFileName(k("k_save_as_file"));
     if (path.isEmpty())

@@ -3,6 +3,9 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
+class ActionEditorHost;
 class MainWindow;
 class QWidget;
 
@@ -12,7 +15,21 @@ class ProjectCommands : public QObject
 {
     Q_OBJECT
 public:
-    explicit ProjectCommands(MainWindow *p_window);
+    // The interactive steps of the window's commands; tests replace them, empty ones use
+    // the real dialogs.
+    struct Prompts
+    {
+        std::function<int()> saveQuestion;
+        std::function<QString(const QString &p_caption)> saveFileName;
+        std::function<QString()> openFileName;
+        std::function<void(const QString &p_title, const QString &p_text)> critical;
+        std::function<void(const QString &p_title, const QString &p_text)> warning;
+        // The TCP host box: edits the address, false when cancelled.
+        std::function<bool(QString &p_address)> hostAddress;
+    };
+    static Prompts &prompts();
+
+    ProjectCommands(MainWindow *p_window, const ActionEditorHost &p_actionEditor);
 
     // The project's modified flag, one for the process.
     static bool isModified();
@@ -47,5 +64,6 @@ private:
     QString askSaveFileName(const QString &p_caption);
 
     MainWindow *m_window;
+    const ActionEditorHost &m_actionEditor;
     QString m_currentFilePath;
 };

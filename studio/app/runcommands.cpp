@@ -52,7 +52,7 @@ void RunCommands::createLinkProbe()
     // Link set-up and the controller check run off the GUI thread; the bar shows they are under way.
     m_linkProbe = new LinkProbe(m_window);
     connect(m_linkProbe, &LinkProbe::finished, this, &RunCommands::onLinkProbeFinished);
-    auto *busy = new QProgressBar(m_window->mainPage());
+    auto *busy = new QProgressBar(m_window->page().widget());
     busy->setObjectName(QStringLiteral("MainWindow_linkBusy"));
     busy->setRange(0, 0);
     busy->setTextVisible(true);
@@ -80,7 +80,7 @@ void RunCommands::createPlayButton()
 {
     if (!MainWindow::playButtonTypes.contains(CommonHelper::instance()->controllerType()))
         return;
-    m_playButton = new zvButton(m_window->mainPage());
+    m_playButton = new zvButton(m_window->page().widget());
     m_playButton->setCheckable(true);
     m_playButton->setObjectName(QStringLiteral("MainWindow_playbutton"));
     const QSize picture = QPixmap(QStringLiteral(":/mobile_play_nol.png")).size();
@@ -96,12 +96,12 @@ void RunCommands::placePlayButton()
     if (!m_playButton)
         return;
     m_playButton->resize(100, 100);
-    if (BlockToolBox *toolBox = m_window->blockToolBox()) {
+    if (BlockToolBox *toolBox = m_window->page().blockToolBox()) {
         // Above the palette strip's right end, clear of the category tabs on its left.
         const QRect box = toolBox->geometry();
         m_playButton->move(box.x() + box.width() - 10 - 100, box.y() - 10 - 100);
     } else {
-        QWidget *page = m_window->mainPage();
+        QWidget *page = m_window->page().widget();
         m_playButton->move(page->width() - 100 - 20, page->height() - 100 - 20);
     }
     m_playButton->raise();
@@ -121,33 +121,22 @@ void RunCommands::followControllerType(int p_type)
     }
 }
 
-namespace {
-
-// The main window's canvas, when there is a main window.
-ScriptsPane *windowCanvas()
-{
-    MainWindow *window = MainWindow::instance();
-    return window ? window->canvas() : nullptr;
-}
-
-} // namespace
-
 // The canvas runs its own scripts (and stops them when it is cleared).
 void RunCommands::runScripts()
 {
-    if (ScriptsPane *canvas = windowCanvas())
+    if (ScriptsPane *canvas = m_window->page().canvas())
         canvas->runScripts();
 }
 
 void RunCommands::stopScripts()
 {
-    if (ScriptsPane *canvas = windowCanvas())
+    if (ScriptsPane *canvas = m_window->page().canvas())
         canvas->stopRun();
 }
 
-bool RunCommands::isRunning()
+bool RunCommands::isRunning() const
 {
-    ScriptsPane *canvas = windowCanvas();
+    ScriptsPane *canvas = m_window->page().canvas();
     return canvas && canvas->isRunning();
 }
 
@@ -246,7 +235,7 @@ void RunCommands::startLinkProbe(std::function<bool()> p_link, const QByteArray 
         return;
     }
     m_probePurpose = p_run ? ProbePurpose::Run : ProbePurpose::Link;
-    QWidget *page = m_window->mainPage();
+    QWidget *page = m_window->page().widget();
     m_linkBusy->move((page->width() - m_linkBusy->width()) / 2, page->height() - m_linkBusy->height() - 20);
     m_linkBusy->show();
     m_linkBusy->raise();
@@ -285,7 +274,7 @@ void RunCommands::onLinkStateChanged(bool p_connected)
     // Queued: the link may have come back since.
     if (p_connected || CommChannelInstance::instance()->isConnected())
         return;
-    ScriptsPane *canvas = m_window->canvas();
+    ScriptsPane *canvas = m_window->page().canvas();
     if (!canvas || !canvas->isRunning())
         return;
     stopScripts();
@@ -312,7 +301,7 @@ bool RunCommands::connectSerialPort()
     if (PortOpenDailog::openSerialPort(true))
         return true;
     uncheckPlayButton();
-    m_window->toolBar()->setSerialPortConnected(false, QString());
+    m_window->page().toolBar()->setSerialPortConnected(false, QString());
     return false;
 }
 
@@ -323,8 +312,8 @@ bool RunCommands::askTcpHost()
         address = CommChannelTCP::localAddress().toString();
     QString text = address;
     bool ok = false;
-    if (MainWindow::prompts().hostAddress)
-        ok = MainWindow::prompts().hostAddress(text);
+    if (ProjectCommands::prompts().hostAddress)
+        ok = ProjectCommands::prompts().hostAddress(text);
     else
         text = QInputDialog::getText(nullptr, MainWindow::tr("TCP连接"), MainWindow::tr("控制器IP地址:"),
                                      QLineEdit::Normal, address, &ok);

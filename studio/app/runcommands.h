@@ -33,9 +33,9 @@ public:
     void followControllerType(int p_type);
 
     // The canvas scripts in interpreter threads.
-    static void runScripts();
-    static void stopScripts();
-    static bool isRunning();
+    void runScripts();
+    void stopScripts();
+    bool isRunning() const;
 
     void play(bool p_checked);
     void serialPortPlay();

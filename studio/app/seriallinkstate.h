@@ -10,6 +10,7 @@ class SerialLinkState
 {
 public:
     void setButton(QPushButton *p_button) { m_button = p_button; }
+    QPushButton *button() const { return m_button; }
     void show(bool p_connected, const QString &p_portName);
     // A reported link state: kept when the link is Bluetooth LE (false), else true with the
     // port name to show.

@@ -26,6 +26,8 @@ public:
     QAction *toolsAction() const { return m_toolsAction; }
     QAction *settingsAction() const { return m_settingsAction; }
     QAction *visionUpgradeAction() const { return m_visionAction; }
+    QMenu *fileMenu() const { return &m_file; }
+    QMenu *moreMenu() const { return &m_more; }
 
 private:
     QAction *makeSettingsAction();

@@ -28,8 +28,6 @@ const QSet<int> ZWToolBar::actionEditorTypes = {20};
 
 namespace {
 
-ZWToolBar *s_toolBar = nullptr;
-
 QString k(const char *p_key)
 {
     return TRText::instance()->text(QLatin1String(p_key));
@@ -37,18 +35,13 @@ QString k(const char *p_key)
 
 } // namespace
 
-ZWToolBar::ZWToolBar(QWidget *p_parent)
-    : QWidget(p_parent), m_nameLabel(this), m_menus(this, m_fileMenu, m_codeMenu, m_moreMenu)
+ZWToolBar::ZWToolBar(QWidget *p_parent, QWidget *p_dialogParent)
+    : QWidget(p_parent), m_dialogParent(p_dialogParent), m_nameLabel(this),
+      m_menus(this, m_fileMenu, m_codeMenu, m_moreMenu)
 {
-    s_toolBar = this;
     initUi();
     connect(CommonHelper::instance(), &CommonHelper::controllerTypeChanged, this,
             &ZWToolBar::onControllerTypeChanged);
-}
-
-ZWToolBar *ZWToolBar::instance()
-{
-    return s_toolBar;
 }
 
 QPushButton *ZWToolBar::createButton(const char *p_name)

@@ -31,49 +31,30 @@ public:
     static const QSet<int> &noSettingsTypes;
     static const QSet<int> actionEditorTypes;
 
-    explicit ZWToolBar(QWidget *p_parent = nullptr);
-
-    static ZWToolBar *instance();
+    // p_dialogParent (the main window) parents the controller question and owns the simulator.
+    explicit ZWToolBar(QWidget *p_parent = nullptr, QWidget *p_dialogParent = nullptr);
 
     // The name field shows and edits the document's program name; without a
     // document it keeps its own text.
     void setDocument(ProgramDocument *p_document);
-    // The main window: parent of the controller question and owner of the simulator.
-    void setDialogParent(QWidget *p_parent) { m_dialogParent = p_parent; }
     QString programName() const;
     void setProgramName(const QString &p_name);
     void setSerialPortConnected(bool p_connected, const QString &p_portName);
 
     // Days from "fw.update_time" to p_today; 0 also for a text that does not parse.
     static bool firmwareNoticeDue(const QString &p_stored, const QDate &p_today);
-    static QString controllerEntryText(int p_type) { return ControllerChoice::entryText(p_type); }
 
     QPushButton *undoButton() const { return m_undoButton; }
     QPushButton *redoButton() const { return m_redoButton; }
-    QPushButton *serialPortButton() const { return m_serialPortButton; }
     QPushButton *debuggerButton() const { return m_simuButton; }
     SimulatorDialog *simulator() const { return m_simulator; }
     QPushButton *actionEditorButton() const { return m_actionEditorButton; }
-    QAction *toolsAction() const { return m_menus.toolsAction(); }
-    QAction *controllerAction() const { return m_menus.controllerAction(); }
-    QAction *settingsAction() const { return m_menus.settingsAction(); }
-    QAction *visionUpgradeAction() const { return m_menus.visionUpgradeAction(); }
-    QMenu *fileMenu() { return &m_fileMenu; }
-    QMenu *moreMenu() { return &m_moreMenu; }
     AppNameEdit *nameEdit() const { return m_nameEdit; }
     QWidget *firmwareNotice() const { return m_notice; }
-    bool bluetoothState() const { return m_link.bluetoothState(); }
-
-    // The controller choice's restart question; tests replace it.
-    static void setRestartQuestion(const std::function<bool()> &p_question)
-    {
-        ControllerChoice::setRestartQuestion(p_question);
-    }
-    // The chooser run; returns the chosen type or 0 for no choice. Tests replace it.
-    static void setControllerChooser(const std::function<int(int)> &p_chooser)
-    {
-        ControllerChoice::setChooser(p_chooser);
-    }
+    // The File, Code and More menus with their kept entries.
+    const ToolBarMenus &menus() const { return m_menus; }
+    // The serial-port button and the link state it shows.
+    const SerialLinkState &link() const { return m_link; }
 
 signals:
     void newFileSignal();

@@ -104,7 +104,7 @@ class TestBleOnline : public QObject
     void closeWindow()
     {
         if (BluetoothInstance::instance()->isConnected())
-            m_window->runCommands()->disconnectBluetooth();
+            m_window->findChild<RunCommands *>()->disconnectBluetooth();
         QTRY_VERIFY(!BluetoothInstance::instance()->isConnected());
         delete m_window;
         m_window = nullptr;
@@ -113,7 +113,7 @@ class TestBleOnline : public QObject
     // Opens the connect dialog, waits for the device in its list and presses it.
     void connectThroughDialog(const QString &p_label)
     {
-        m_window->runCommands()->showBluetoothDialog();
+        m_window->findChild<RunCommands *>()->showBluetoothDialog();
         QVERIFY(dialog());
         QVERIFY(dialog()->isVisible());
         QCOMPARE(dialog()->page(), 2);
@@ -151,15 +151,15 @@ class TestBleOnline : public QObject
             CanvasShell *window = nullptr;
         };
         static Shell shell;
-        if (&m_window->canvas()->canvasShell() != &shell) {
-            shell.window = &m_window->canvas()->canvasShell();
-            m_window->canvas()->setCanvasShell(&shell);
+        if (&m_window->page().canvas()->canvasShell() != &shell) {
+            shell.window = &m_window->page().canvas()->canvasShell();
+            m_window->page().canvas()->setCanvasShell(&shell);
         }
-        QVERIFY(m_window->canvas()->loadProject(sensorLoop()));
+        QVERIFY(m_window->page().canvas()->loadProject(sensorLoop()));
         m_longestGap = 0;
         m_sinceBeat.start();
-        m_window->canvas()->runScripts();
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->canvas()->isRunning(), 3000);
+        m_window->page().canvas()->runScripts();
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->page().canvas()->isRunning(), 3000);
     }
 
 private slots:
@@ -217,9 +217,9 @@ private slots:
 
         startRun();
         QTRY_VERIFY_WITH_TIMEOUT(commandsOf(sim.framesIn()).count(protocol::CmdQuery) >= 3, 5000);
-        QVERIFY(m_window->canvas()->isRunning());
-        m_window->canvas()->stopRun();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->canvas()->isRunning(), 2000);
+        QVERIFY(m_window->page().canvas()->isRunning());
+        m_window->page().canvas()->stopRun();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->page().canvas()->isRunning(), 2000);
         QTRY_VERIFY_WITH_TIMEOUT(commandsOf(sim.framesIn()).contains(protocol::CmdStopAll), 2000);
         QVERIFY2(m_longestGap < kLongestGapMs, qPrintable(QString::number(m_longestGap)));
         QVERIFY(m_toasts.isEmpty());
@@ -238,7 +238,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(commandsOf(sim->framesIn()).count(protocol::CmdQuery) >= 2, 5000);
 
         sim->kill();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->canvas()->isRunning(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->page().canvas()->isRunning(), 3000);
         QVERIFY(!BluetoothInstance::instance()->isConnected());
         QTRY_VERIFY(m_toasts.join('\n').contains(TRText::instance()->text("k_connect_controller_fail")));
         QVERIFY2(m_longestGap < kLongestGapMs, qPrintable(QString::number(m_longestGap)));
@@ -260,14 +260,14 @@ private slots:
         startRun();
         QTRY_VERIFY_WITH_TIMEOUT(commandsOf(sim.framesIn()).count(protocol::CmdQuery) >= 2, 5000);
 
-        m_window->runCommands()->showBluetoothDialog();
+        m_window->findChild<RunCommands *>()->showBluetoothDialog();
         QVERIFY(dialog()->isVisible());
         QTest::mouseClick(dialog()->closeButton(), Qt::LeftButton);
         QVERIFY(!dialog()->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!BluetoothInstance::instance()->isConnected(), 2000);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->canvas()->isRunning(), 3000);
-        m_window->canvas()->stopRun();
-        QVERIFY(!m_window->canvas()->isRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->page().canvas()->isRunning(), 3000);
+        m_window->page().canvas()->stopRun();
+        QVERIFY(!m_window->page().canvas()->isRunning());
         QVERIFY2(m_longestGap < kLongestGapMs, qPrintable(QString::number(m_longestGap)));
         closeWindow();
     }

@@ -35,7 +35,7 @@ class TestEditors : public QObject
     QAction *codeMenuAction(const char *p_key)
     {
         const QString text = TRText::instance()->text(QString::fromLatin1(p_key));
-        for (QPushButton *button : m_window->toolBar()->findChildren<QPushButton *>()) {
+        for (QPushButton *button : m_window->page().toolBar()->findChildren<QPushButton *>()) {
             if (!button->menu())
                 continue;
             for (QAction *action : button->menu()->actions()) {
@@ -59,7 +59,7 @@ class TestEditors : public QObject
 private slots:
     void initTestCase()
     {
-        MainWindow::prompts().saveQuestion = [this] {
+        ProjectCommands::prompts().saveQuestion = [this] {
             ++m_questions;
             return int(MainWindow::AnswerNo);
         };
@@ -149,9 +149,9 @@ private slots:
         auto *editor = shownEditor<pythonEditView>();
         QVERIFY(editor);
         const int before = m_questions;
-        m_window->canvas()->undoStack()->push(new QUndoCommand("edit"));
+        m_window->page().canvas()->undoStack()->push(new QUndoCommand("edit"));
         m_window->onGenerateCode(0);
-        QTRY_VERIFY(MainWindow::isProjectModified());
+        QTRY_VERIFY(ProjectCommands::isModified());
         editor->toolBar()->fileMenu()->actions().last()->trigger(); // "k_close"
         QCOMPARE(m_questions, before + 1);
         QVERIFY(!editor->isVisible());

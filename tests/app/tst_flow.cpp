@@ -71,7 +71,7 @@ private:
 
     QPushButton *toolButton(const char *p_name) const
     {
-        return m_window->toolBar()->findChild<QPushButton *>(QLatin1String(p_name));
+        return m_window->page().toolBar()->findChild<QPushButton *>(QLatin1String(p_name));
     }
     QAction *menuAction(const char *p_button, int p_index) const
     {
@@ -83,7 +83,7 @@ private:
 private slots:
     void initTestCase()
     {
-        MainWindow::Prompts &prompts = MainWindow::prompts();
+        MainWindow::Prompts &prompts = ProjectCommands::prompts();
         prompts.saveFileName = [this](const QString &) { return m_saveName; };
         prompts.openFileName = [this] { return m_openName; };
         prompts.saveQuestion = [] { return int(MainWindow::AnswerNo); };
@@ -99,22 +99,22 @@ private slots:
 
     void teacherSession()
     {
-        ScriptsPane *canvas = m_window->canvas();
-        BlockPalette *palette = m_window->blockPalette();
-        QVERIFY(canvas && palette && m_window->categoryColumn());
+        ScriptsPane *canvas = m_window->page().canvas();
+        BlockPalette *palette = m_window->page().blockPalette();
+        QVERIFY(canvas && palette && m_window->page().categoryColumn());
         ZVBlockBase *hat = canvas->startHat();
         QVERIFY(hat);
         QCOMPARE(canvas->scripts().size(), 1);
         QCOMPARE(canvas->undoStack()->count(), 0);
 
         // The first category button opens the palette on that category, over the canvas.
-        const QList<QToolButton *> buttons = m_window->categoryColumn()->findChildren<QToolButton *>();
+        const QList<QToolButton *> buttons = m_window->page().categoryColumn()->findChildren<QToolButton *>();
         QCOMPARE(buttons.size(), CommandList::instance()->categories().size());
         QTest::mouseClick(buttons.first(), Qt::LeftButton);
         QVERIFY(buttons.first()->isChecked());
         QVERIFY(palette->isVisible());
         QCOMPARE(palette->categoryId(), CommandList::instance()->categories().first().id);
-        QCOMPARE(palette->pos(), canvas->mapTo(m_window->mainPage(), QPoint(0, 0)));
+        QCOMPARE(palette->pos(), canvas->mapTo(m_window->page().widget(), QPoint(0, 0)));
         const QList<ZVBlockBase *> blocks = paletteBlocks(palette);
         QVERIFY(!blocks.isEmpty());
         ZVBlockBase *source = blocks.first();
@@ -139,16 +139,16 @@ private slots:
         QCOMPARE(canvas->scripts().size(), 1);
         QCOMPARE(canvas->undoStack()->count(), 1);
         QTRY_VERIFY(m_window->isWindowModified());
-        QVERIFY(m_window->toolBar()->undoButton()->isEnabled());
+        QVERIFY(m_window->page().toolBar()->undoButton()->isEnabled());
 
         // The code preview, opened from the tool bar, shows the C of the script.
         QAction *showC = menuAction("ZWToolBar_Code", 0);
         QVERIFY(showC);
         showC->trigger();
         QVERIFY(!m_window->isCodeViewCollapsed());
-        QVERIFY(m_window->codeView()->editor()->isVisible());
+        QVERIFY(m_window->page().codeView()->editor()->isVisible());
         const QString withBlock = generatedC(canvas);
-        QTRY_COMPARE(m_window->codeView()->text(), withBlock);
+        QTRY_COMPARE(m_window->page().codeView()->text(), withBlock);
 
         // Type a new value into the first editable number slot.
         BlockArgBase *slot = nullptr;
@@ -166,23 +166,23 @@ private slots:
         QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(900, 700));
         QTRY_COMPARE(slot->value().toString(), QStringLiteral("77"));
         QCOMPARE(canvas->undoStack()->count(), 2);
-        QTRY_VERIFY(m_window->codeView()->text().contains(QStringLiteral("77")));
+        QTRY_VERIFY(m_window->page().codeView()->text().contains(QStringLiteral("77")));
 
         // Undo and redo from the tool bar.
-        QTRY_VERIFY(m_window->toolBar()->undoButton()->isEnabled());
-        QTest::mouseClick(m_window->toolBar()->undoButton(), Qt::LeftButton);
+        QTRY_VERIFY(m_window->page().toolBar()->undoButton()->isEnabled());
+        QTest::mouseClick(m_window->page().toolBar()->undoButton(), Qt::LeftButton);
         QCOMPARE(slot->value().toString(), oldValue);
-        QTRY_VERIFY(m_window->toolBar()->redoButton()->isEnabled());
-        QTest::mouseClick(m_window->toolBar()->redoButton(), Qt::LeftButton);
+        QTRY_VERIFY(m_window->page().toolBar()->redoButton()->isEnabled());
+        QTest::mouseClick(m_window->page().toolBar()->redoButton(), Qt::LeftButton);
         QCOMPARE(slot->value().toString(), QStringLiteral("77"));
-        QTRY_VERIFY(m_window->codeView()->text().contains(QStringLiteral("77")));
+        QTRY_VERIFY(m_window->page().codeView()->text().contains(QStringLiteral("77")));
         const QStringList saved = scriptTexts(canvas);
 
         // Save to a new file: the title names it, without the modified mark.
         m_saveName = m_dir.filePath(QStringLiteral("lesson.zvj"));
         QTest::mouseClick(toolButton("ZWToolBar_Save"), Qt::LeftButton);
         QVERIFY(QFileInfo(m_saveName).isFile());
-        QCOMPARE(m_window->currentFilePath(), m_saveName);
+        QCOMPARE(m_window->findChild<ProjectCommands *>()->currentFilePath(), m_saveName);
         QTRY_VERIFY(!m_window->isWindowModified());
         QCOMPARE(m_window->windowTitle(), CommonHelper::windowTitle(m_saveName, false));
 
@@ -192,30 +192,30 @@ private slots:
         newFile->trigger();
         QCOMPARE(canvas->scripts().size(), 1);
         QVERIFY(!canvas->scripts().first()->nextBlock());
-        QVERIFY(m_window->currentFilePath().isEmpty());
+        QVERIFY(m_window->findChild<ProjectCommands *>()->currentFilePath().isEmpty());
         QTRY_VERIFY(!m_window->isWindowModified());
-        QTRY_VERIFY(!m_window->codeView()->text().contains(QStringLiteral("77")));
+        QTRY_VERIFY(!m_window->page().codeView()->text().contains(QStringLiteral("77")));
 
         // Reopen: the same scripts, the path in the title, not modified.
         m_openName = m_saveName;
         QAction *open = menuAction("ZWToolBar_File", 1);
         QVERIFY(open);
         open->trigger();
-        QCOMPARE(m_window->currentFilePath(), m_saveName);
+        QCOMPARE(m_window->findChild<ProjectCommands *>()->currentFilePath(), m_saveName);
         QCOMPARE(scriptTexts(canvas), saved);
         QCOMPARE(m_window->windowTitle(), CommonHelper::windowTitle(m_saveName, false));
-        QTRY_VERIFY(m_window->codeView()->text().contains(QStringLiteral("77")));
+        QTRY_VERIFY(m_window->page().codeView()->text().contains(QStringLiteral("77")));
         QVERIFY(!m_window->isWindowModified());
-        QVERIFY(!MainWindow::isProjectModified());
+        QVERIFY(!ProjectCommands::isModified());
     }
 
     void screenshot()
     {
         // The whole block-editor page at 1600 x 900: tool bar, column, palette, canvas, preview.
-        QToolButton *second = m_window->categoryColumn()->findChildren<QToolButton *>().value(1);
+        QToolButton *second = m_window->page().categoryColumn()->findChildren<QToolButton *>().value(1);
         QVERIFY(second);
         QTest::mouseClick(second, Qt::LeftButton);
-        QVERIFY(m_window->blockPalette()->isVisible());
+        QVERIFY(m_window->page().blockPalette()->isVisible());
         QVERIFY(!m_window->isCodeViewCollapsed());
         QCOMPARE(m_window->size(), QSize(1600, 900));
         const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/flow.png");

@@ -36,7 +36,7 @@ private slots:
 
     void editorReachedFromTheToolBarAndBack()
     {
-        QPushButton *button = m_window->toolBar()->actionEditorButton();
+        QPushButton *button = m_window->page().toolBar()->actionEditorButton();
         QVERIFY(button->isVisible());
         QTest::mouseClick(button, Qt::LeftButton);
         QTRY_VERIFY(editor()->isVisible());
@@ -44,7 +44,7 @@ private slots:
 
         QTest::mouseClick(editor()->form()->btn_add_page, Qt::LeftButton);
         QCOMPARE(editor()->form()->tableWidget_page->rowCount(), 2);
-        QTRY_VERIFY(MainWindow::isProjectModified());
+        QTRY_VERIFY(ProjectCommands::isModified());
         // A picture of the page for a look by eye (docs/pictures/take takes it for the README).
         QVERIFY(m_window->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/humanoid.png")));
 
@@ -64,7 +64,7 @@ private slots:
 
         QTest::keyClick(editor(), Qt::Key_F4);
         QTRY_VERIFY(!editor()->isVisible());
-        QVERIFY(m_window->canvas()->isVisible());
+        QVERIFY(m_window->page().canvas()->isVisible());
     }
 };
 

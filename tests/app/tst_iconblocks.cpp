@@ -39,7 +39,7 @@ private:
 
     QWindow *handle() const { return m_window->windowHandle(); }
     QPoint inWindow(QWidget *p_widget, const QPoint &p_pos) const { return p_widget->mapTo(m_window, p_pos); }
-    BlockPaletteH *palette() const { return m_window->blockToolBox()->palette(); }
+    BlockPaletteH *palette() const { return m_window->page().blockToolBox()->palette(); }
 
     ZVBlockBase *paletteBlock(const QString &p_opcode) const
     {
@@ -55,7 +55,7 @@ private:
     {
         const QPoint from =
             inWindow(palette()->viewport(), palette()->mapFromScene(p_source->scenePos() + QPointF(20, 20)));
-        ScriptsPane *canvas = m_window->canvas();
+        ScriptsPane *canvas = m_window->page().canvas();
         const QPoint to = inWindow(canvas->viewport(), canvas->mapFromScene(p_sceneTarget));
         QTest::mousePress(handle(), Qt::LeftButton, Qt::NoModifier, from);
         for (int i = 1; i <= 8; ++i)
@@ -66,11 +66,11 @@ private:
 private slots:
     void initTestCase()
     {
-        MainWindow::prompts().hostAddress = [](QString &p_address) {
+        ProjectCommands::prompts().hostAddress = [](QString &p_address) {
             p_address = QStringLiteral("127.0.0.1");
             return true;
         };
-        MainWindow::prompts().saveQuestion = [] { return int(MainWindow::AnswerNo); };
+        ProjectCommands::prompts().saveQuestion = [] { return int(MainWindow::AnswerNo); };
         Setting::instance()->commTcp = true;
         m_window = startup::createMainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
@@ -79,9 +79,9 @@ private slots:
 
     void stripShowsIconBlocks()
     {
-        BlockToolBox *box = m_window->blockToolBox();
+        BlockToolBox *box = m_window->page().blockToolBox();
         QVERIFY(box);
-        QVERIFY(!m_window->blockPalette());
+        QVERIFY(!m_window->page().blockPalette());
         QCOMPARE(box->height(), 200);
         QCOMPARE(box->kindButtons().size(), CommandList::instance()->categories().size());
         QVERIFY(box->kindButtons().size() >= 2);
@@ -90,16 +90,16 @@ private slots:
         QCOMPARE(box->kindButtons().at(0)->geometry(), QRect(top.x() + 10, top.y() - 60, 70, 60));
         QCOMPARE(box->kindButtons().at(1)->geometry(), QRect(top.x() + 90, top.y() - 50, 70, 50));
         QVERIFY(paletteBlock("hori_action_move_forward"));
-        QCOMPARE(m_window->canvas()->startHat()->opcode(), QStringLiteral("hori_mainmodule"));
+        QCOMPARE(m_window->page().canvas()->startHat()->opcode(), QStringLiteral("hori_mainmodule"));
     }
 
     // The icon-block window: no horizontal scroll bar, no code preview, the play button
     // above the strip's right end, the start hat at the left a third of the way down.
     void windowPlacesIconBlockParts()
     {
-        ScriptsPane *canvas = m_window->canvas();
+        ScriptsPane *canvas = m_window->page().canvas();
         QCOMPARE(canvas->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QVERIFY(!m_window->codeView()->editor()->isVisible());
+        QVERIFY(!m_window->page().codeView()->editor()->isVisible());
 
         ZVBlockBase *hat = canvas->startHat();
         const auto hatPlace = [canvas, hat] {
@@ -112,17 +112,17 @@ private slots:
         QVERIFY2(qAbs(top - wanted) <= 4, qPrintable(QStringLiteral("%1 %2").arg(top).arg(wanted)));
 
         const auto checkPlayButton = [this] {
-            const QRect box = m_window->blockToolBox()->geometry();
-            const QRect play = m_window->runCommands()->playButton()->geometry();
+            const QRect box = m_window->page().blockToolBox()->geometry();
+            const QRect play = m_window->findChild<RunCommands *>()->playButton()->geometry();
             QCOMPARE(play.size(), QSize(100, 100));
             QCOMPARE(play.x() + play.width() + 10, box.x() + box.width());
             QCOMPARE(play.y() + play.height() + 10, box.y());
         };
-        QVERIFY(m_window->runCommands()->playButton() && m_window->runCommands()->playButton()->isVisible());
+        QVERIFY(m_window->findChild<RunCommands *>()->playButton() && m_window->findChild<RunCommands *>()->playButton()->isVisible());
         checkPlayButton();
         m_window->showNormal();
         m_window->resize(m_window->width() - 120, m_window->height() - 90);
-        QTRY_COMPARE(m_window->runCommands()->playButton()->geometry().y() + 110, m_window->blockToolBox()->y());
+        QTRY_COMPARE(m_window->findChild<RunCommands *>()->playButton()->geometry().y() + 110, m_window->page().blockToolBox()->y());
         checkPlayButton();
 
         // The zoom reset button brings the view back to the origin and the hat to its place.
@@ -137,7 +137,7 @@ private slots:
 
     void tabsSwitchThePage()
     {
-        BlockToolBox *box = m_window->blockToolBox();
+        BlockToolBox *box = m_window->page().blockToolBox();
         KindButton *second = box->kindButtons().at(1);
         QTest::mouseClick(second->button(), Qt::LeftButton);
         QCOMPARE(box->selected(), second);
@@ -151,7 +151,7 @@ private slots:
 
     void blocksJoinLeftToRight()
     {
-        ZVBlockBase *hat = m_window->canvas()->startHat();
+        ZVBlockBase *hat = m_window->page().canvas()->startHat();
         ZVBlockBase *forward = paletteBlock("hori_action_move_forward");
         QVERIFY(forward);
         // The dragged block's bottom left lands near the hat's right end.
@@ -178,9 +178,9 @@ private slots:
         QVERIFY(sim.start());
         CommChannelTCP::setHostAddress(QHostAddress(QHostAddress::LocalHost));
         CommChannelTCP::setHostPort(sim.port());
-        QTest::mouseClick(m_window->runCommands()->playButton(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->canvas()->isRunning(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->canvas()->isRunning(), 5000);
+        QTest::mouseClick(m_window->findChild<RunCommands *>()->playButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->page().canvas()->isRunning(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->page().canvas()->isRunning(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(sim.frames().size() >= 4, 3000);
         QStringList motors;
         for (const QByteArray &frame : sim.frames())

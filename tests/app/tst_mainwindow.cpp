@@ -66,9 +66,9 @@ QStringList scriptTexts(ScriptsPane *p_canvas)
 // A change the canvas can undo, as an edit would leave.
 void makeModified(MainWindow *p_window)
 {
-    p_window->canvas()->undoStack()->push(new QUndoCommand("edit"));
+    p_window->page().canvas()->undoStack()->push(new QUndoCommand("edit"));
     p_window->onGenerateCode(0);
-    QTRY_VERIFY(MainWindow::isProjectModified());
+    QTRY_VERIFY(ProjectCommands::isModified());
 }
 
 QByteArray corpusFile(const QString &p_name)
@@ -109,7 +109,7 @@ private:
 private slots:
     void initTestCase()
     {
-        MainWindow::Prompts &prompts = MainWindow::prompts();
+        MainWindow::Prompts &prompts = ProjectCommands::prompts();
         prompts.critical = [this](const QString &, const QString &p_text) { m_criticals << p_text; };
         prompts.warning = [this](const QString &, const QString &p_text) { m_criticals << p_text; };
         prompts.saveFileName = [this](const QString &) { return m_saveName; };
@@ -141,30 +141,30 @@ private slots:
         m_answer = MainWindow::AnswerNo;
         m_window->newFile();
         settle();
-        m_window->canvas()->undoStack()->clear();
+        m_window->page().canvas()->undoStack()->clear();
         settle();
     }
 
     void layoutOfTheBlockEditor()
     {
         QVERIFY(m_window->windowState() & Qt::WindowMaximized);
-        QCOMPARE(m_window->toolBar()->height(), 40);
-        QCOMPARE(m_window->codeView()->splitter()->widget(0), static_cast<QWidget *>(m_window->canvas()));
-        QCOMPARE(m_window->codeView()->splitter()->widget(1), static_cast<QWidget *>(m_window->codeView()->editor()));
+        QCOMPARE(m_window->page().toolBar()->height(), 40);
+        QCOMPARE(m_window->page().codeView()->splitter()->widget(0), static_cast<QWidget *>(m_window->page().canvas()));
+        QCOMPARE(m_window->page().codeView()->splitter()->widget(1), static_cast<QWidget *>(m_window->page().codeView()->editor()));
         QVERIFY(m_window->isCodeViewCollapsed());
-        QVERIFY(m_window->codeView()->editor()->isReadOnly());
-        QVERIFY(m_window->blockPalette());
-        QVERIFY(!m_window->blockPalette()->isVisible());
-        QVERIFY(!m_window->runCommands()->playButton());
+        QVERIFY(m_window->page().codeView()->editor()->isReadOnly());
+        QVERIFY(m_window->page().blockPalette());
+        QVERIFY(!m_window->page().blockPalette()->isVisible());
+        QVERIFY(!m_window->findChild<RunCommands *>()->playButton());
         QVERIFY(!m_window->actionEditorPage()->isVisible());
-        QCOMPARE(m_window->centralWidget(), m_window->mainPage());
+        QCOMPARE(m_window->centralWidget(), m_window->page().widget());
         QCOMPARE(m_window->windowTitle(), CommonHelper::windowTitle(TRText::instance()->text("k_untitled"), false));
 
         m_window->switchCentralWidget(2);
         QCOMPARE(m_window->centralWidget(), m_window->actionEditorPage());
-        QVERIFY(!m_window->mainPage()->isVisible());
+        QVERIFY(!m_window->page().widget()->isVisible());
         m_window->switchCentralWidget(1);
-        QCOMPARE(m_window->centralWidget(), m_window->mainPage());
+        QCOMPARE(m_window->centralWidget(), m_window->page().widget());
     }
 
     // The TCP host box says what it asks for, pre-filled with this machine's own address.
@@ -220,24 +220,24 @@ private slots:
     void paletteFollowsCategoryAndHides()
     {
         m_window->onCategroyChanged(1);
-        QVERIFY(m_window->blockPalette()->isVisible());
+        QVERIFY(m_window->page().blockPalette()->isVisible());
         // 400 px wide, unless the palette widens itself to its page.
-        QVERIFY(m_window->blockPalette()->width() >= 400);
-        QCOMPARE(m_window->blockPalette()->pos(), m_window->canvas()->mapTo(m_window->mainPage(), QPoint(0, 0)));
-        QCOMPARE(m_window->blockPalette()->height(), m_window->canvas()->height());
+        QVERIFY(m_window->page().blockPalette()->width() >= 400);
+        QCOMPARE(m_window->page().blockPalette()->pos(), m_window->page().canvas()->mapTo(m_window->page().widget(), QPoint(0, 0)));
+        QCOMPARE(m_window->page().blockPalette()->height(), m_window->page().canvas()->height());
         m_window->onToolBarActivated();
-        QVERIFY(!m_window->blockPalette()->isVisible());
+        QVERIFY(!m_window->page().blockPalette()->isVisible());
     }
 
     void codeViewToggles()
     {
         m_window->showCodeView(1);
         QVERIFY(!m_window->isCodeViewCollapsed());
-        const QString cText = m_window->codeView()->text();
+        const QString cText = m_window->page().codeView()->text();
         QVERIFY(!cText.isEmpty());
         m_window->showCodeView(2);
         QVERIFY(!m_window->isCodeViewCollapsed());
-        QVERIFY(m_window->codeView()->text() != cText);
+        QVERIFY(m_window->page().codeView()->text() != cText);
         m_window->showCodeView(2);
         QVERIFY(m_window->isCodeViewCollapsed());
     }
@@ -245,16 +245,16 @@ private slots:
     void openingThePaneShowsC()
     {
         QVERIFY(m_window->isCodeViewCollapsed());
-        m_window->codeView()->editor()->setText(QString());
-        QList<int> sizes = m_window->codeView()->splitter()->sizes();
+        m_window->page().codeView()->editor()->setText(QString());
+        QList<int> sizes = m_window->page().codeView()->splitter()->sizes();
         sizes[0] -= 500;
         sizes[1] = 500;
-        m_window->codeView()->splitter()->setSizes(sizes);
+        m_window->page().codeView()->splitter()->setSizes(sizes);
         m_window->onSplitterMoved(sizes[0], 1);
         QVERIFY(!m_window->isCodeViewCollapsed());
         // Opening the pane regenerates the preview (C when no view was chosen before).
-        QVERIFY(m_window->codeView()->text().contains("user_main") || m_window->codeView()->kind() == 2);
-        QVERIFY(!m_window->codeView()->text().isEmpty());
+        QVERIFY(m_window->page().codeView()->text().contains("user_main") || m_window->page().codeView()->kind() == 2);
+        QVERIFY(!m_window->page().codeView()->text().isEmpty());
         m_window->collapseCodeView(true);
         m_window->onSplitterMoved(0, 1);
     }
@@ -262,11 +262,11 @@ private slots:
     void burstOfChangesRegeneratesOnce()
     {
         m_window->showCodeView(1);
-        m_window->codeView()->editor()->setText(QString());
+        m_window->page().codeView()->editor()->setText(QString());
         for (int i = 0; i < 5; ++i)
             m_window->onGenerateCode(0);
-        QVERIFY(m_window->codeView()->text().isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->codeView()->text().isEmpty(), 1000);
+        QVERIFY(m_window->page().codeView()->text().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->page().codeView()->text().isEmpty(), 1000);
         m_window->showCodeView(1);
     }
 
@@ -274,7 +274,7 @@ private slots:
     {
         ZVBlock *orphan = ZVBlock::createByOpcode(blockOpcode(304));
         QVERIFY(orphan);
-        m_window->canvas()->attachItem(orphan);
+        m_window->page().canvas()->attachItem(orphan);
         m_window->OnDownload("RunA");
         QCOMPARE(m_criticals.size(), 1);
         // In the language the studio started in (English here), not the Chinese source.
@@ -290,8 +290,8 @@ private slots:
         ZVBlockBase *param = blockStackFromJsonText(QStringLiteral(R"([["getParam","%1","x","r"]])")
                                                         .arg(QString(32, QLatin1Char('e'))));
         QVERIFY(orphanBreak && param);
-        m_window->canvas()->attachItem(orphanBreak);
-        m_window->canvas()->attachItem(param);
+        m_window->page().canvas()->attachItem(orphanBreak);
+        m_window->page().canvas()->attachItem(param);
         param->setPos(600, 600);
         m_window->OnDownload("RunA");
         QCOMPARE(m_criticals, QStringList{MainWindow::tr("参数引用异常,请重新编辑或删除异常模块")});
@@ -301,22 +301,22 @@ private slots:
 
     void saveAndReopenRoundTrip()
     {
-        const QStringList before = scriptTexts(m_window->canvas());
+        const QStringList before = scriptTexts(m_window->page().canvas());
         m_saveName = m_dir.filePath("round.zvj");
         QCOMPARE(m_window->saveScriptView(), int(MainWindow::Saved));
         QVERIFY(QFile::exists(m_saveName));
-        QCOMPARE(m_window->currentFilePath(), m_saveName);
+        QCOMPARE(m_window->findChild<ProjectCommands *>()->currentFilePath(), m_saveName);
 
         m_window->newFile();
         settle();
-        QVERIFY(m_window->currentFilePath().isEmpty());
+        QVERIFY(m_window->findChild<ProjectCommands *>()->currentFilePath().isEmpty());
         m_window->openScript(m_saveName, false);
         settle();
-        QCOMPARE(m_window->currentFilePath(), m_saveName);
-        QCOMPARE(scriptTexts(m_window->canvas()), before);
+        QCOMPARE(m_window->findChild<ProjectCommands *>()->currentFilePath(), m_saveName);
+        QCOMPARE(scriptTexts(m_window->page().canvas()), before);
         QCOMPARE(m_window->windowTitle(), CommonHelper::windowTitle(m_saveName, false));
         QVERIFY(!m_window->isWindowModified());
-        QVERIFY(!MainWindow::isProjectModified());
+        QVERIFY(!ProjectCommands::isModified());
     }
 
     void commandLineFileOpens()
@@ -329,7 +329,7 @@ private slots:
         QVERIFY(!startup::postCommandLineFile({"tile-foundry", m_dir.filePath("missing.zvj")}));
         QVERIFY(!startup::postCommandLineFile({"tile-foundry"}));
         settle();
-        QTRY_COMPARE(m_window->currentFilePath(), m_saveName);
+        QTRY_COMPARE(m_window->findChild<ProjectCommands *>()->currentFilePath(), m_saveName);
         QCOMPARE(m_window->windowTitle(), CommonHelper::windowTitle(m_saveName, false));
         QVERIFY(!m_window->isWindowModified());
     }
@@ -343,8 +343,8 @@ private slots:
         m_window->newFile();
         settle();
         // The work is still there.
-        QVERIFY(m_window->canvas()->undoStack()->canUndo());
-        QVERIFY(MainWindow::isProjectModified());
+        QVERIFY(m_window->page().canvas()->undoStack()->canUndo());
+        QVERIFY(ProjectCommands::isModified());
     }
 
     void yesThenFailedSaveCancels()
@@ -354,10 +354,10 @@ private slots:
         m_saveName = m_dir.filePath("no/such/folder/x.zvj");
         QCOMPARE(m_window->maybeSave(), 1);
         QCOMPARE(m_criticals.size(), 1);
-        QVERIFY(MainWindow::isProjectModified());
-        QVERIFY(m_window->canvas()->undoStack()->canUndo());
+        QVERIFY(ProjectCommands::isModified());
+        QVERIFY(m_window->page().canvas()->undoStack()->canUndo());
         // The chosen path stays the current one after the failed write.
-        QCOMPARE(m_window->currentFilePath(), m_saveName);
+        QCOMPARE(m_window->findChild<ProjectCommands *>()->currentFilePath(), m_saveName);
     }
 
     void noAnswerDropsWork()
@@ -366,8 +366,8 @@ private slots:
         m_answer = MainWindow::AnswerNo;
         m_window->newFile();
         settle();
-        QVERIFY(!MainWindow::isProjectModified());
-        QVERIFY(!m_window->canvas()->undoStack()->canUndo());
+        QVERIFY(!ProjectCommands::isModified());
+        QVERIFY(!m_window->page().canvas()->undoStack()->canUndo());
     }
 
     void failedOpenKeepsState_data()
@@ -400,7 +400,7 @@ private slots:
         QCOMPARE(m_window->saveScriptView(), int(MainWindow::Saved));
         makeModified(m_window);
         const QString title = m_window->windowTitle();
-        const QStringList scripts = scriptTexts(m_window->canvas());
+        const QStringList scripts = scriptTexts(m_window->page().canvas());
 
         const QString bad = m_dir.filePath("bad.zvj");
         QFile file(bad);
@@ -410,10 +410,10 @@ private slots:
         m_window->openScript(bad, false);
         settle();
         QTEST(m_criticals.size(), "criticals");
-        QCOMPARE(m_window->currentFilePath(), m_saveName);
-        QVERIFY(MainWindow::isProjectModified());
+        QCOMPARE(m_window->findChild<ProjectCommands *>()->currentFilePath(), m_saveName);
+        QVERIFY(ProjectCommands::isModified());
         QCOMPARE(m_window->windowTitle(), title);
-        QCOMPARE(scriptTexts(m_window->canvas()), scripts);
+        QCOMPARE(scriptTexts(m_window->page().canvas()), scripts);
     }
 
     // The motions no editor owns yet go back into the file byte for byte.
@@ -430,7 +430,7 @@ private slots:
 
         m_window->openScript(path, false);
         settle();
-        QCOMPARE(m_window->currentFilePath(), path);
+        QCOMPARE(m_window->findChild<ProjectCommands *>()->currentFilePath(), path);
         makeModified(m_window);
         QCOMPARE(m_window->saveScriptView(), int(MainWindow::Saved));
         QCOMPARE(actionEntry(path), motions);
@@ -464,7 +464,7 @@ private slots:
 
         QCOMPARE(m_window->saveScriptView(), int(MainWindow::WriteFailed));
         QCOMPARE(m_criticals, QStringList{MainWindow::tr("文件保存失败")});
-        QVERIFY(MainWindow::isProjectModified());
+        QVERIFY(ProjectCommands::isModified());
         QFile kept(disk.filePath(QStringLiteral("project.zvj")));
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), good);
@@ -476,7 +476,7 @@ private slots:
         QCOMPARE(m_window->saveScriptView(), int(MainWindow::Saved));
         m_saveName = m_dir.filePath("missing-folder/second.zvj");
         QCOMPARE(m_window->onSaveAsScriptView(), int(MainWindow::WriteFailed));
-        QCOMPARE(m_window->currentFilePath(), m_dir.filePath("first.zvj"));
+        QCOMPARE(m_window->findChild<ProjectCommands *>()->currentFilePath(), m_dir.filePath("first.zvj"));
         m_saveName.clear();
         QCOMPARE(m_window->onSaveAsScriptView(), int(MainWindow::NoFileName));
     }
@@ -506,15 +506,15 @@ private slots:
     void controllerChangeToOwnTypeDoesNothing()
     {
         makeModified(m_window);
-        m_window->onControllerTypeChanged(m_window->canvas()->document()->controllerType());
+        m_window->onControllerTypeChanged(m_window->page().canvas()->document()->controllerType());
         settle();
-        QVERIFY(MainWindow::isProjectModified());
+        QVERIFY(ProjectCommands::isModified());
     }
 
     // The palette's variables page follows the document's list, whoever changes it.
     void paletteFollowsTheDocumentsVariables()
     {
-        BlockPalette *palette = m_window->blockPalette();
+        BlockPalette *palette = m_window->page().blockPalette();
         const auto &categories = CommandList::instance()->categories();
         for (int i = 0; i < categories.size(); ++i)
             if (categories[i].id == 7)
@@ -529,7 +529,7 @@ private slots:
             return names;
         };
         QVERIFY(shownVariables().isEmpty());
-        ProgramDocument *document = m_window->canvas()->document();
+        ProgramDocument *document = m_window->page().canvas()->document();
         document->setVariables({ProgramVariable::named("speed"), ProgramVariable::named("turn")});
         QTRY_COMPARE(shownVariables(), (QStringList{"speed", "turn"}));
         m_window->newFile();
@@ -542,24 +542,24 @@ private slots:
         QCOMPARE(m_window->saveScriptView(), int(MainWindow::Saved));
         makeModified(m_window);
         int questions = 0;
-        MainWindow::prompts().saveQuestion = [&] {
+        ProjectCommands::prompts().saveQuestion = [&] {
             ++questions;
             return int(MainWindow::AnswerNo);
         };
-        m_window->onControllerTypeChanged(m_window->canvas()->document()->controllerType() + 1);
-        QTRY_VERIFY(m_window->currentFilePath().isEmpty());
+        m_window->onControllerTypeChanged(m_window->page().canvas()->document()->controllerType() + 1);
+        QTRY_VERIFY(m_window->findChild<ProjectCommands *>()->currentFilePath().isEmpty());
         settle();
         QCOMPARE(questions, 1);
-        QVERIFY(!MainWindow::isProjectModified());
+        QVERIFY(!ProjectCommands::isModified());
         QCOMPARE(m_window->windowTitle(), CommonHelper::windowTitle(TRText::instance()->text("k_untitled"), false));
-        MainWindow::prompts().saveQuestion = [this] { return m_answer; };
+        ProjectCommands::prompts().saveQuestion = [this] { return m_answer; };
     }
 
     void sourceFilesOpenTheirEditor()
     {
         QPointer<QWidget> editor;
         QString opened;
-        m_window->editorWindows()->setCFileOpener([&](const QString &p_path) {
+        m_window->findChild<EditorWindows *>()->setCFileOpener([&](const QString &p_path) {
             opened = p_path;
             editor = new QWidget;
             return editor.data();
@@ -582,7 +582,7 @@ private slots:
         QVERIFY(!m_window->isVisible());
         // A suffix with no editor built in leaves the window as it is.
         m_window->showMaximized();
-        m_window->editorWindows()->setCFileOpener(nullptr);
+        m_window->findChild<EditorWindows *>()->setCFileOpener(nullptr);
         delete editor.data();
         m_window->openFile(m_dir.filePath("missing.zqc"));
         QVERIFY(m_window->isVisible());
@@ -599,27 +599,27 @@ private slots:
 
         m_saveName = dir.filePath(QStringLiteral("robot car.zvj"));
         QTest::keyClick(m_window, Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(m_window->currentFilePath(), m_saveName);
+        QCOMPARE(m_window->findChild<ProjectCommands *>()->currentFilePath(), m_saveName);
         QVERIFY(QFile::exists(m_saveName));
-        QVERIFY(!MainWindow::isProjectModified());
+        QVERIFY(!ProjectCommands::isModified());
         QCOMPARE(m_window->windowTitle(), CommonHelper::windowTitle(m_saveName, false));
 
         m_saveName = dir.filePath(QStringLiteral("robot car copy.zvj"));
         QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(m_window->currentFilePath(), m_saveName);
+        QCOMPARE(m_window->findChild<ProjectCommands *>()->currentFilePath(), m_saveName);
         QVERIFY(QFile::exists(m_saveName));
 
         QTest::keyClick(m_window, Qt::Key_N, Qt::ControlModifier);
         settle();
-        QVERIFY(m_window->currentFilePath().isEmpty());
+        QVERIFY(m_window->findChild<ProjectCommands *>()->currentFilePath().isEmpty());
         QCOMPARE(m_window->windowTitle(), CommonHelper::windowTitle(TRText::instance()->text("k_untitled"), false));
 
         const QString first = dir.filePath(QStringLiteral("robot car.zvj"));
-        MainWindow::prompts().openFileName = [&] { return first; };
-        auto restore = qScopeGuard([] { MainWindow::prompts().openFileName = nullptr; });
+        ProjectCommands::prompts().openFileName = [&] { return first; };
+        auto restore = qScopeGuard([] { ProjectCommands::prompts().openFileName = nullptr; });
         QTest::keyClick(m_window, Qt::Key_O, Qt::ControlModifier);
         settle();
-        QCOMPARE(m_window->currentFilePath(), first);
+        QCOMPARE(m_window->findChild<ProjectCommands *>()->currentFilePath(), first);
         QVERIFY(!m_window->isWindowModified());
     }
 
@@ -647,10 +647,10 @@ private slots:
         m_saveName = dir.filePath(QStringLiteral("my work.zvj"));
         makeModified(m_window);
 
-        MainWindow::prompts().saveQuestion = nullptr;
+        ProjectCommands::prompts().saveQuestion = nullptr;
         m_keepModals = true;
         auto restore = qScopeGuard([this] {
-            MainWindow::prompts().saveQuestion = [this] { return m_answer; };
+            ProjectCommands::prompts().saveQuestion = [this] { return m_answer; };
             m_keepModals = false;
         });
         QString title;
@@ -676,7 +676,7 @@ private slots:
         });
         answer->start(20);
         QAction *newEntry = nullptr;
-        for (QAction *action : m_window->toolBar()->fileMenu()->actions())
+        for (QAction *action : m_window->page().toolBar()->menus().fileMenu()->actions())
             if (action->text() == text("k_new_file"))
                 newEntry = action;
         QVERIFY(newEntry);
@@ -692,9 +692,9 @@ private slots:
         QCOMPARE(buttons, expected);
         QCOMPARE(defaultButton, text("k_yes"));
         QCOMPARE(QFile::exists(m_saveName), written);
-        QCOMPARE(m_window->canvas()->undoStack()->canUndo(), !replaced);
-        QCOMPARE(MainWindow::isProjectModified(), !replaced);
-        QVERIFY(m_window->currentFilePath().isEmpty());
+        QCOMPARE(m_window->page().canvas()->undoStack()->canUndo(), !replaced);
+        QCOMPARE(ProjectCommands::isModified(), !replaced);
+        QVERIFY(m_window->findChild<ProjectCommands *>()->currentFilePath().isEmpty());
     }
 
     // File > Close goes through the window's close: a cancelled question keeps it open.
@@ -702,13 +702,13 @@ private slots:
     {
         makeModified(m_window);
         m_answer = MainWindow::AnswerCancel;
-        QAction *close = m_window->toolBar()->fileMenu()->actions().last();
+        QAction *close = m_window->page().toolBar()->menus().fileMenu()->actions().last();
         QCOMPARE(close->text(), TRText::instance()->text(QStringLiteral("k_close")));
         close->trigger();
         settle();
         QVERIFY(m_window->isVisible());
-        QVERIFY(MainWindow::isProjectModified());
-        QVERIFY(m_window->canvas()->undoStack()->canUndo());
+        QVERIFY(ProjectCommands::isModified());
+        QVERIFY(m_window->page().canvas()->undoStack()->canUndo());
     }
 
     // A project that cannot be written back shows the read-only mark; saving over it fails
@@ -734,16 +734,16 @@ private slots:
 
         m_window->openScript(path, false);
         settle();
-        QCOMPARE(m_window->currentFilePath(), path);
+        QCOMPARE(m_window->findChild<ProjectCommands *>()->currentFilePath(), path);
         QCOMPARE(m_window->windowTitle(), CommonHelper::windowTitle(path, true));
         QVERIFY(m_window->windowTitle().endsWith(TRText::instance()->text(QStringLiteral("[只读]"))));
 
         makeModified(m_window);
         QCOMPARE(m_window->saveScriptView(), int(MainWindow::WriteFailed));
         QCOMPARE(m_criticals, QStringList{MainWindow::tr("文件保存失败")});
-        QVERIFY(MainWindow::isProjectModified());
-        QVERIFY(m_window->canvas()->undoStack()->canUndo());
-        QCOMPARE(m_window->currentFilePath(), path);
+        QVERIFY(ProjectCommands::isModified());
+        QVERIFY(m_window->page().canvas()->undoStack()->canUndo());
+        QCOMPARE(m_window->findChild<ProjectCommands *>()->currentFilePath(), path);
         QVERIFY(locked.open(QIODevice::ReadOnly));
         QCOMPARE(locked.readAll(), bytes);
     }
@@ -768,7 +768,7 @@ private slots:
         settle();
         m_window->openScript(plain, false);
         settle();
-        QCOMPARE(m_window->currentFilePath(), plain);
+        QCOMPARE(m_window->findChild<ProjectCommands *>()->currentFilePath(), plain);
         QVERIFY(m_criticals.isEmpty());
         QVERIFY(!m_window->isWindowModified());
         makeModified(m_window);
@@ -782,10 +782,10 @@ private slots:
     {
         QTemporaryDir dir(m_dir.path() + QStringLiteral("/class 3 projects XXXXXX"));
         CommonHelper::setLastOpenPath(dir.path());
-        MainWindow::prompts().saveFileName = nullptr;
+        ProjectCommands::prompts().saveFileName = nullptr;
         m_keepModals = true;
         auto restore = qScopeGuard([this] {
-            MainWindow::prompts().saveFileName = [this](const QString &) { return m_saveName; };
+            ProjectCommands::prompts().saveFileName = [this](const QString &) { return m_saveName; };
             m_keepModals = false;
         });
         QString typed;
@@ -811,7 +811,7 @@ private slots:
         typed = QStringLiteral("line follower");
         QCOMPARE(m_window->saveScriptView(), int(MainWindow::Saved));
         const QString saved = dir.filePath(QStringLiteral("line follower.zvj"));
-        QCOMPARE(m_window->currentFilePath(), saved);
+        QCOMPARE(m_window->findChild<ProjectCommands *>()->currentFilePath(), saved);
         QVERIFY(QFile::exists(saved));
         QCOMPARE(caption, TRText::instance()->text(QStringLiteral("k_save_file")));
         QCOMPARE(folder, dir.path());
@@ -822,7 +822,7 @@ private slots:
         m_window->openScriptFile();
         settle();
         QCOMPARE(caption, TRText::instance()->text(QStringLiteral("k_openfile")));
-        QCOMPARE(m_window->currentFilePath(), saved);
+        QCOMPARE(m_window->findChild<ProjectCommands *>()->currentFilePath(), saved);
         QCOMPARE(m_window->windowTitle(), CommonHelper::windowTitle(saved, false));
     }
 
@@ -830,18 +830,18 @@ private slots:
     void programNameTravelsWithProject()
     {
         QTemporaryDir dir(m_dir.path() + QStringLiteral("/named programs XXXXXX"));
-        QLineEdit *field = m_window->toolBar()->nameEdit()->lineEdit();
+        QLineEdit *field = m_window->page().toolBar()->nameEdit()->lineEdit();
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Backspace);
         QTest::keyClicks(field, QStringLiteral("Car7"));
-        QCOMPARE(m_window->toolBar()->programName(), QStringLiteral("Car7"));
+        QCOMPARE(m_window->page().toolBar()->programName(), QStringLiteral("Car7"));
         m_saveName = dir.filePath(QStringLiteral("car seven.zvj"));
         QCOMPARE(m_window->saveScriptView(), int(MainWindow::Saved));
 
         m_window->newFile();
         settle();
         QCOMPARE(field->text(), QStringLiteral("RunA"));
-        QCOMPARE(m_window->toolBar()->programName(), QStringLiteral("RunA"));
+        QCOMPARE(m_window->page().toolBar()->programName(), QStringLiteral("RunA"));
         m_window->openScript(m_saveName, false);
         settle();
         QCOMPARE(field->text(), QStringLiteral("Car7"));
@@ -862,7 +862,7 @@ private slots:
         QFile::remove(QDir::home().filePath(QStringLiteral("X")));
         m_saveName = m_dir.filePath(QStringLiteral("hostile.zvj"));
         QCOMPARE(m_window->saveScriptView(), int(MainWindow::Saved));
-        const QString path = m_window->currentFilePath();
+        const QString path = m_window->findChild<ProjectCommands *>()->currentFilePath();
         QByteArray program;
         QByteArray actions;
         QVERIFY(ProjectIO::unzipProject(path, program, actions));
@@ -871,7 +871,7 @@ private slots:
         QVERIFY(ProjectIO::zipProject(path, QJsonDocument(object).toJson(), actions));
         m_window->openScript(path, false);
         settle();
-        QCOMPARE(m_window->toolBar()->programName(), name);
+        QCOMPARE(m_window->page().toolBar()->programName(), name);
 
         // A type that builds at once, without looking for a controller first.
         const int type = CommonHelper::instance()->controllerType();
@@ -896,7 +896,7 @@ private slots:
             dialog->reject();
         });
         watch.start(50);
-        QTest::mouseClick(m_window->toolBar()->findChild<QPushButton *>(QStringLiteral("ZWToolBar_Download")),
+        QTest::mouseClick(m_window->page().toolBar()->findChild<QPushButton *>(QStringLiteral("ZWToolBar_Download")),
                           Qt::LeftButton);
         watch.stop();
         QTest::qWait(200);
@@ -928,7 +928,7 @@ private slots:
         Config::setString(QLatin1String(CONFIG_ID_CONTROLLER_TYPE), QStringLiteral("Brontel_Module7"));
         Config::save();
         QString path;
-        MainWindow::prompts().openFileName = [&path] { return path; };
+        ProjectCommands::prompts().openFileName = [&path] { return path; };
         const auto openByMenu = [this, &path](int p_type) {
             path = m_dir.filePath(QStringLiteral("type%1.zvj").arg(p_type));
             QFile file(path);
@@ -937,10 +937,10 @@ private slots:
                            .arg(CommonHelper::controllerTypeName(p_type))
                            .toUtf8());
             file.close();
-            QPushButton *fileButton = m_window->toolBar()->findChild<QPushButton *>(QStringLiteral("ZWToolBar_File"));
+            QPushButton *fileButton = m_window->page().toolBar()->findChild<QPushButton *>(QStringLiteral("ZWToolBar_File"));
             QVERIFY(fileButton && fileButton->menu());
             fileButton->menu()->actions().at(1)->trigger();
-            QCOMPARE(m_window->currentFilePath(), path);
+            QCOMPARE(m_window->findChild<ProjectCommands *>()->currentFilePath(), path);
         };
         openByMenu(from);
         QCOMPARE(CommonHelper::instance()->controllerType(), from);
@@ -949,9 +949,9 @@ private slots:
         openByMenu(to);
         settle();
         QCOMPARE(CommonHelper::instance()->controllerType(), to);
-        QCOMPARE(m_window->canvas()->document()->controllerType(), to);
+        QCOMPARE(m_window->page().canvas()->document()->controllerType(), to);
         QCOMPARE(CommandList::instance()->type(), to);
-        QCOMPARE(m_window->categoryColumn()->buttons().size(), CommandList::instance()->categories().size());
+        QCOMPARE(m_window->page().categoryColumn()->buttons().size(), CommandList::instance()->categories().size());
         // Stored only by the user's own choice of controller.
         QCOMPARE(Config::getString(QLatin1String(CONFIG_ID_CONTROLLER_TYPE)), QStringLiteral("Brontel_Module7"));
         Config::load();
@@ -968,13 +968,13 @@ private slots:
                      qPrintable(toastTexts.join('|')));
         }
 
-        ZWToolBar *bar = m_window->toolBar();
-        QCOMPARE(bar->controllerAction()->text(), ZWToolBar::controllerEntryText(to));
-        QCOMPARE(bar->serialPortButton()->isVisible(), to == 19);
+        ZWToolBar *bar = m_window->page().toolBar();
+        QCOMPARE(bar->menus().controllerAction()->text(), ControllerChoice::entryText(to));
+        QCOMPARE(bar->link().button()->isVisible(), to == 19);
         QCOMPARE(bar->findChild<QPushButton *>(QStringLiteral("ZWToolBar_Simu"))->isVisible(), to != 19);
-        QCOMPARE(bar->settingsAction() != nullptr, to != 19);
+        QCOMPARE(bar->menus().settingsAction() != nullptr, to != 19);
         QCOMPARE(bar->actionEditorButton()->isVisible(), to == 20);
-        QCOMPARE(m_window->runCommands()->playButton() != nullptr, to == 19);
+        QCOMPARE(m_window->findChild<RunCommands *>()->playButton() != nullptr, to == 19);
 
         // The chooser opens on the session's type where it has a tile for it.
         int preselected = -1;
@@ -989,7 +989,7 @@ private slots:
         });
         m_keepModals = true;
         chooser.start(20);
-        bar->controllerAction()->trigger();
+        bar->menus().controllerAction()->trigger();
         m_keepModals = false;
         // Type 6 opens on the tile of type 1; the types without a tile open on none.
         QCOMPARE(preselected, to == 6 ? 1 : (QList<int>{1, 2, 19}.contains(to) ? to : 0));
@@ -1004,18 +1004,18 @@ private slots:
             QVERIFY(m_window->actionEditorPage()->isVisible());
             m_window->switchCentralWidget(1);
         }
-        QCOMPARE(m_window->centralWidget(), m_window->mainPage());
-        MainWindow::prompts().openFileName = nullptr;
+        QCOMPARE(m_window->centralWidget(), m_window->page().widget());
+        ProjectCommands::prompts().openFileName = nullptr;
     }
 
     void toolsEntryFollowsKeys()
     {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
         QCoreApplication::sendEvent(m_window, &press);
-        QVERIFY(m_window->toolBar()->toolsAction()->isVisible());
+        QVERIFY(m_window->page().toolBar()->menus().toolsAction()->isVisible());
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
         QCoreApplication::sendEvent(m_window, &release);
-        QVERIFY(!m_window->toolBar()->toolsAction()->isVisible());
+        QVERIFY(!m_window->page().toolBar()->menus().toolsAction()->isVisible());
     }
 };
 

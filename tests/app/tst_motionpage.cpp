@@ -49,7 +49,7 @@ void TestMotionPage::initTestCase()
 {
     // Type 20 has the humanoid editor; the multi-servo editor serves the other types.
     CommonHelper::instance()->setControllerType(2, false);
-    MainWindow::Prompts &prompts = MainWindow::prompts();
+    MainWindow::Prompts &prompts = ProjectCommands::prompts();
     prompts.saveFileName = [this](const QString &) { return m_saveName; };
     prompts.saveQuestion = [] { return int(MainWindow::AnswerNo); };
     prompts.critical = [](const QString &, const QString &p_text) { QFAIL(qPrintable(p_text)); };
@@ -88,7 +88,7 @@ void TestMotionPage::editSaveAndReopen()
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, to);
     QCoreApplication::processEvents();
     QCOMPARE(steps->stepViews().size(), 1);
-    QTRY_VERIFY(MainWindow::isProjectModified());
+    QTRY_VERIFY(ProjectCommands::isModified());
 
     m_saveName = m_dir.filePath(QStringLiteral("with motions/wave one.zvj"));
     QVERIFY(QDir().mkpath(QFileInfo(m_saveName).path()));
@@ -101,7 +101,7 @@ void TestMotionPage::editSaveAndReopen()
     QCOMPARE(read.pages.first()->steps.first().duration, 500);
     QCOMPARE(read.pages.first()->steps.first().serves.first().Id, 3);
     // The program document holds what was saved.
-    QCOMPARE(m_window->canvas()->document()->actions(), saved);
+    QCOMPARE(m_window->page().canvas()->document()->actions(), saved);
     // Writing the document leaves the page on show.
     QCOMPARE(steps->stepViews().size(), 1);
 

@@ -201,13 +201,13 @@ private:
     qint64 m_longestGap = 0;
     bool m_sawBusy = false;
 
-    zvButton *play() const { return m_window->runCommands()->playButton(); }
+    zvButton *play() const { return m_window->findChild<RunCommands *>()->playButton(); }
 
     void unlink()
     {
         CommChannelInstance::instance()->unlink();
         QTRY_VERIFY(!CommChannelInstance::instance()->isConnected());
-        QTRY_VERIFY(!m_window->canvas()->isRunning());
+        QTRY_VERIFY(!m_window->page().canvas()->isRunning());
     }
 
     void clickPlay()
@@ -221,7 +221,7 @@ private:
 private slots:
     void initTestCase()
     {
-        MainWindow::Prompts &prompts = MainWindow::prompts();
+        MainWindow::Prompts &prompts = ProjectCommands::prompts();
         prompts.hostAddress = [this](QString &p_address) {
             ++m_hostPrompts;
             p_address = m_host;
@@ -244,7 +244,7 @@ private slots:
         toasts->start(5);
         connect(&m_beat, &QTimer::timeout, this, [this] {
             m_longestGap = qMax(m_longestGap, m_sinceBeat.restart());
-            m_sawBusy = m_sawBusy || (m_window && m_window->runCommands()->linkBusyIndicator()->isVisible());
+            m_sawBusy = m_sawBusy || (m_window && m_window->findChild<RunCommands *>()->linkBusyIndicator()->isVisible());
         });
         m_beat.start(5);
 
@@ -312,18 +312,18 @@ private slots:
         SimProcess sim;
         QVERIFY(sim.start());
         CommChannelTCP::setHostPort(sim.port());
-        QVERIFY(m_window->canvas()->loadProject(sensorProgram(false)));
+        QVERIFY(m_window->page().canvas()->loadProject(sensorProgram(false)));
 
         clickPlay();
         QVERIFY(play()->isChecked());
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->canvas()->isRunning(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->page().canvas()->isRunning(), 5000);
         QCOMPARE(m_hostPrompts, 1);
         QVERIFY(m_sawBusy);
         QVERIFY2(m_longestGap < kLongestGapMs, qPrintable(QString::number(m_longestGap)));
-        QVERIFY(!m_window->runCommands()->linkBusyIndicator()->isVisible());
+        QVERIFY(!m_window->findChild<RunCommands *>()->linkBusyIndicator()->isVisible());
         QVERIFY(play()->isChecked());
 
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->canvas()->isRunning(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->page().canvas()->isRunning(), 3000);
         QTest::qWait(400);
         QVERIFY(play()->isChecked());
         const auto commands = [&sim] {
@@ -350,7 +350,7 @@ private slots:
         SimProcess sim;
         QVERIFY(sim.start());
         CommChannelTCP::setHostPort(sim.port());
-        ScriptsPane *canvas = m_window->canvas();
+        ScriptsPane *canvas = m_window->page().canvas();
         QVERIFY(canvas->loadProject(liveProgram()));
         auto *debug = dynamic_cast<DebugView *>(canvas->debugView());
         auto *charts = dynamic_cast<ChartBar *>(canvas->chartBar());
@@ -393,26 +393,26 @@ private slots:
         SimProcess sim;
         QVERIFY(sim.start());
         CommChannelTCP::setHostPort(sim.port());
-        QVERIFY(m_window->canvas()->loadProject(sensorProgram(true)));
+        QVERIFY(m_window->page().canvas()->loadProject(sensorProgram(true)));
         clickPlay();
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->canvas()->isRunning(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->page().canvas()->isRunning(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(sim.frames().size() >= 3, 5000);
 
         sim.kill();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->canvas()->isRunning(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->page().canvas()->isRunning(), 3000);
         QVERIFY(!play()->isChecked());
         QTRY_VERIFY(m_toasts.join('\n').contains(text("k_connect_controller_fail")));
 
         m_toasts.clear();
         clickPlay();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->runCommands()->isLinkBusy(), 6000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->findChild<RunCommands *>()->isLinkBusy(), 6000);
         QVERIFY(!play()->isChecked());
         QCOMPARE(m_hostPrompts, 2);
         QVERIFY(m_sawBusy);
         QVERIFY2(m_longestGap < kLongestGapMs, qPrintable(QString::number(m_longestGap)));
         QTRY_VERIFY(m_toasts.join('\n').contains(text("k_connect_controller_fail")));
         QVERIFY(!m_toasts.join('\n').contains(userProgramText()));
-        QVERIFY(!m_window->canvas()->isRunning());
+        QVERIFY(!m_window->page().canvas()->isRunning());
     }
 
     // While the link is tried and the controller asked, the GUI thread keeps running
@@ -442,17 +442,17 @@ private slots:
         } else {
             CommChannelTCP::setHostPort(closedPort());
         }
-        QVERIFY(m_window->canvas()->loadProject(sensorProgram(false)));
+        QVERIFY(m_window->page().canvas()->loadProject(sensorProgram(false)));
 
         QElapsedTimer clock;
         clock.start();
         clickPlay();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->runCommands()->isLinkBusy(), 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->findChild<RunCommands *>()->isLinkBusy(), 8000);
         QVERIFY(m_sawBusy);
         QVERIFY2(m_longestGap < kLongestGapMs, qPrintable(QString::number(m_longestGap)));
-        QVERIFY(!m_window->runCommands()->linkBusyIndicator()->isVisible());
+        QVERIFY(!m_window->findChild<RunCommands *>()->linkBusyIndicator()->isVisible());
         QVERIFY(!play()->isChecked());
-        QVERIFY(!m_window->canvas()->isRunning());
+        QVERIFY(!m_window->page().canvas()->isRunning());
         QTRY_VERIFY(m_toasts.join('\n').contains(message));
         QVERIFY2(m_toasts.size() == 1, qPrintable(m_toasts.join(" / ")));
         unlink();

@@ -112,14 +112,14 @@ private:
 
     QToolButton *categoryButton(int p_index) const
     {
-        return m_window->categoryColumn()->findChildren<QToolButton *>().value(p_index);
+        return m_window->page().categoryColumn()->findChildren<QToolButton *>().value(p_index);
     }
 
     // Press on a palette block, move in steps to a window point and release there.
     // One move is a pointer that jumps (as tools drive it); more are steps of a hand.
     void dragFromPalette(ZVBlockBase *p_source, const QPoint &p_dropInWindow, int p_moves = 8)
     {
-        BlockPalette *palette = m_window->blockPalette();
+        BlockPalette *palette = m_window->page().blockPalette();
         const QPoint start = palette->mapFromScene(p_source->scenePos() + QPointF(6, 6));
         moveWithButton(inWindow(palette->viewport(), start), p_dropInWindow, p_moves);
     }
@@ -136,7 +136,7 @@ private:
     // Press on a canvas block, move in steps to a window point and release there.
     void dragOnCanvas(ZVBlockBase *p_block, const QPoint &p_dropInWindow, int p_moves = 8)
     {
-        ScriptsPane *canvas = m_window->canvas();
+        ScriptsPane *canvas = m_window->page().canvas();
         const QPoint start = canvas->mapFromScene(p_block->scenePos() + QPointF(6, 6));
         moveWithButton(inWindow(canvas->viewport(), start), p_dropInWindow, p_moves);
     }
@@ -144,7 +144,7 @@ private:
     // Opens the palette on a category by its button, as the user does.
     void openCategory(int p_index)
     {
-        BlockPalette *palette = m_window->blockPalette();
+        BlockPalette *palette = m_window->page().blockPalette();
         if (!palette->isVisible() || palette->categoryIndex() != p_index)
             QTest::mouseClick(categoryButton(p_index), Qt::LeftButton);
         QTRY_VERIFY(palette->isVisible());
@@ -153,7 +153,7 @@ private:
 
     QPushButton *toolButton(const char *p_name) const
     {
-        return m_window->toolBar()->findChild<QPushButton *>(QLatin1String(p_name));
+        return m_window->page().toolBar()->findChild<QPushButton *>(QLatin1String(p_name));
     }
 
     QAction *menuAction(const char *p_button, int p_index) const
@@ -165,7 +165,7 @@ private:
     // Drags a palette block of the shown page so that it lands right under p_above.
     void dragUnder(ZVBlockBase *p_source, ZVBlockBase *p_above)
     {
-        ScriptsPane *canvas = m_window->canvas();
+        ScriptsPane *canvas = m_window->page().canvas();
         const QPointF under = p_above->mapToScene(QPointF(0, p_above->boundingRect().bottom()));
         dragFromPalette(p_source, inWindow(canvas->viewport(), canvas->mapFromScene(under + QPointF(10, 10))));
     }
@@ -173,23 +173,23 @@ private:
     // Top right of the canvas: right of the palette, above the zoom buttons, tool box and play button.
     QPoint emptyCanvasPoint() const
     {
-        return QPoint(m_window->canvas()->viewport()->width() - 60, 60);
+        return QPoint(m_window->page().canvas()->viewport()->width() - 60, 60);
     }
 
     // A click on empty canvas beside the palette closes it, as it does for the user.
     void closePalette()
     {
-        if (!m_window->blockPalette()->isVisible())
+        if (!m_window->page().blockPalette()->isVisible())
             return;
-        ScriptsPane *canvas = m_window->canvas();
+        ScriptsPane *canvas = m_window->page().canvas();
         QTest::mouseClick(handle(), Qt::LeftButton, Qt::NoModifier, inWindow(canvas->viewport(), emptyCanvasPoint()));
-        QTRY_VERIFY(!m_window->blockPalette()->isVisible());
+        QTRY_VERIFY(!m_window->page().blockPalette()->isVisible());
     }
 
     // Right click on a canvas block, then a click on an entry of the menu that opens.
     void chooseFromBlockMenu(ZVBlockBase *p_block, const QString &p_key)
     {
-        ScriptsPane *canvas = m_window->canvas();
+        ScriptsPane *canvas = m_window->page().canvas();
         closePalette();
         const QPoint on = canvas->mapFromScene(p_block->scenePos() + QPointF(8, 8));
         QTest::mouseClick(handle(), Qt::RightButton, Qt::NoModifier, inWindow(canvas->viewport(), on));
@@ -207,19 +207,19 @@ private:
     void checkWindowFollows(int p_type)
     {
         QCOMPARE(CommonHelper::instance()->controllerType(), p_type);
-        QCOMPARE(m_window->canvas()->document()->controllerType(), p_type);
+        QCOMPARE(m_window->page().canvas()->document()->controllerType(), p_type);
         QCOMPARE(CommandList::instance()->type(), p_type);
-        QCOMPARE(m_window->categoryColumn()->buttons().size(), CommandList::instance()->categories().size());
+        QCOMPARE(m_window->page().categoryColumn()->buttons().size(), CommandList::instance()->categories().size());
         const bool serial = p_type == 16 || p_type == 19;
-        ZWToolBar *bar = m_window->toolBar();
-        QCOMPARE(bar->serialPortButton()->isVisible(), serial);
+        ZWToolBar *bar = m_window->page().toolBar();
+        QCOMPARE(bar->link().button()->isVisible(), serial);
         QCOMPARE(toolButton("ZWToolBar_Simu")->isVisible(), p_type != 19);
-        QCOMPARE(bar->settingsAction() != nullptr, p_type != 19);
+        QCOMPARE(bar->menus().settingsAction() != nullptr, p_type != 19);
         QCOMPARE(bar->actionEditorButton()->isVisible(), p_type == 20);
-        QCOMPARE(m_window->runCommands()->playButton() != nullptr, p_type == 19);
-        if (m_window->runCommands()->playButton())
-            QVERIFY(m_window->runCommands()->playButton()->isVisible());
-        QCOMPARE(m_window->canvas()->toolBox()->isVisible(), serial);
+        QCOMPARE(m_window->findChild<RunCommands *>()->playButton() != nullptr, p_type == 19);
+        if (m_window->findChild<RunCommands *>()->playButton())
+            QVERIFY(m_window->findChild<RunCommands *>()->playButton()->isVisible());
+        QCOMPARE(m_window->page().canvas()->toolBox()->isVisible(), serial);
     }
 
     // A bare block-program document of a controller type, as an older file holds it.
@@ -237,7 +237,7 @@ private:
 
     void scrollPaletteTo(ZVBlockBase *p_block)
     {
-        BlockPalette *palette = m_window->blockPalette();
+        BlockPalette *palette = m_window->page().blockPalette();
         const QRectF shown = palette->mapToScene(palette->viewport()->rect()).boundingRect();
         const QRectF block = p_block->sceneBoundingRect();
         if (block.top() < shown.top() || block.top() + 20 > shown.bottom())
@@ -248,7 +248,7 @@ private:
     ZVBlockBase *addedStack(const QList<ZVBlockBase *> &p_before) const
     {
         QList<ZVBlockBase *> added;
-        for (ZVBlockBase *top : m_window->canvas()->scripts())
+        for (ZVBlockBase *top : m_window->page().canvas()->scripts())
             if (!p_before.contains(top))
                 added << top;
         return added.size() == 1 ? added.first() : nullptr;
@@ -407,7 +407,7 @@ private:
     {
         for (int i = 0; i < CommandList::instance()->categories().size(); ++i) {
             openCategory(i);
-            for (ZVBlockBase *block : paletteBlocks(m_window->blockPalette()))
+            for (ZVBlockBase *block : paletteBlocks(m_window->page().blockPalette()))
                 if (block->opcode() == p_opcode) {
                     scrollPaletteTo(block);
                     return block;
@@ -423,7 +423,7 @@ private slots:
         qInfo() << "running as uid" << getuid();
         // The studio is started from a folder whose path has a blank.
         QVERIFY(QDir::setCurrent(m_dir.path()));
-        MainWindow::Prompts &prompts = MainWindow::prompts();
+        MainWindow::Prompts &prompts = ProjectCommands::prompts();
         prompts.openFileName = [this] { return m_openName; };
         prompts.saveFileName = [this](const QString &) { return m_saveName; };
         prompts.saveQuestion = [] { return int(MainWindow::AnswerNo); };
@@ -448,8 +448,8 @@ private slots:
     {
         QFETCH(int, category);
         QFETCH(bool, last);
-        ScriptsPane *canvas = m_window->canvas();
-        BlockPalette *palette = m_window->blockPalette();
+        ScriptsPane *canvas = m_window->page().canvas();
+        BlockPalette *palette = m_window->page().blockPalette();
         openCategory(category);
         const QList<ZVBlockBase *> blocks = paletteBlocks(palette);
         if (blocks.isEmpty())
@@ -499,17 +499,17 @@ private slots:
         QFETCH(bool, fromPalette);
         QFETCH(bool, onColumn);
         QFETCH(int, moves);
-        ScriptsPane *canvas = m_window->canvas();
+        ScriptsPane *canvas = m_window->page().canvas();
         QUndoStack *undo = canvas->undoStack();
         undo->clear();
         const QList<ZVBlockBase *> before = canvas->scripts();
-        const QPoint onColumnInWindow = inWindow(m_window->categoryColumn(), QPoint(60, 300));
+        const QPoint onColumnInWindow = inWindow(m_window->page().categoryColumn(), QPoint(60, 300));
         ZVBlockBase *stack = nullptr;
         QPointF origin;
         QString program;
         if (!fromPalette) {
             openCategory(0);
-            dragFromPalette(paletteBlocks(m_window->blockPalette()).first(),
+            dragFromPalette(paletteBlocks(m_window->page().blockPalette()).first(),
                             inWindow(canvas->viewport(), QPoint(900, 500)));
             stack = addedStack(before);
             QVERIFY(stack);
@@ -519,7 +519,7 @@ private slots:
         }
         const QList<ZVBlockBase *> withStack = canvas->scripts();
         openCategory(1);
-        BlockPalette *palette = m_window->blockPalette();
+        BlockPalette *palette = m_window->page().blockPalette();
         const QRect paletteInWindow(inWindow(palette, QPoint(0, 0)), palette->size());
         const QPoint onPaletteInWindow = paletteInWindow.topLeft() + QPoint(120, 400);
         const QPoint drop = onColumn ? onColumnInWindow : onPaletteInWindow;
@@ -527,7 +527,7 @@ private slots:
             dragFromPalette(paletteBlocks(palette).first(), drop, moves);
         else
             dragOnCanvas(stack, drop, moves);
-        QVERIFY(!m_window->categoryColumn()->trash()->isVisible());
+        QVERIFY(!m_window->page().categoryColumn()->trash()->isVisible());
 
         QCOMPARE(undo->count(), 1);
         if (onColumn) {
@@ -561,17 +561,17 @@ private slots:
         QAction *newFile = menuAction("ZWToolBar_File", 0);
         QVERIFY(newFile);
         newFile->trigger();
-        ScriptsPane *canvas = m_window->canvas();
+        ScriptsPane *canvas = m_window->page().canvas();
         QUndoStack *undo = canvas->undoStack();
         QTRY_COMPARE(undo->count(), 0);
         ZVBlockBase *hat = canvas->startHat();
         openCategory(0);
-        const QList<ZVBlockBase *> blocks = paletteBlocks(m_window->blockPalette());
+        const QList<ZVBlockBase *> blocks = paletteBlocks(m_window->page().blockPalette());
         dragUnder(blocks.first(), hat);
         QTRY_VERIFY(hat->nextBlock());
         ZVBlockBase *first = hat->nextBlock();
         openCategory(0);
-        dragUnder(paletteBlocks(m_window->blockPalette()).at(1), first);
+        dragUnder(paletteBlocks(m_window->page().blockPalette()).at(1), first);
         QTRY_VERIFY(first->nextBlock());
         QCOMPARE(undo->count(), 2);
         const QString whole = blockStackToJsonText(hat);
@@ -580,22 +580,22 @@ private slots:
         QTRY_VERIFY(!hat->nextBlock());
         QCOMPARE(undo->count(), 3);
         QCOMPARE(canvas->scripts().size(), 1);
-        QTRY_VERIFY(m_window->toolBar()->undoButton()->isEnabled());
+        QTRY_VERIFY(m_window->page().toolBar()->undoButton()->isEnabled());
 
-        QTest::mouseClick(m_window->toolBar()->undoButton(), Qt::LeftButton);
+        QTest::mouseClick(m_window->page().toolBar()->undoButton(), Qt::LeftButton);
         QCOMPARE(blockStackToJsonText(hat), whole);
-        QTest::mouseClick(m_window->toolBar()->undoButton(), Qt::LeftButton);
+        QTest::mouseClick(m_window->page().toolBar()->undoButton(), Qt::LeftButton);
         QVERIFY(hat->nextBlock());
         QVERIFY(!hat->nextBlock()->nextBlock());
-        QTest::mouseClick(m_window->toolBar()->undoButton(), Qt::LeftButton);
+        QTest::mouseClick(m_window->page().toolBar()->undoButton(), Qt::LeftButton);
         QVERIFY(!hat->nextBlock());
         QCOMPARE(canvas->scripts().size(), 1);
         for (int i = 0; i < 2; ++i) {
-            QTRY_VERIFY(m_window->toolBar()->redoButton()->isEnabled());
-            QTest::mouseClick(m_window->toolBar()->redoButton(), Qt::LeftButton);
+            QTRY_VERIFY(m_window->page().toolBar()->redoButton()->isEnabled());
+            QTest::mouseClick(m_window->page().toolBar()->redoButton(), Qt::LeftButton);
         }
         QCOMPARE(blockStackToJsonText(hat), whole);
-        QTest::mouseClick(m_window->toolBar()->redoButton(), Qt::LeftButton);
+        QTest::mouseClick(m_window->page().toolBar()->redoButton(), Qt::LeftButton);
         QVERIFY(!hat->nextBlock());
         QCOMPARE(canvas->scripts().size(), 1);
     }
@@ -607,7 +607,7 @@ private slots:
         QAction *newFile = menuAction("ZWToolBar_File", 0);
         QVERIFY(newFile);
         newFile->trigger();
-        ScriptsPane *canvas = m_window->canvas();
+        ScriptsPane *canvas = m_window->page().canvas();
         QTRY_COMPARE(canvas->undoStack()->count(), 0);
         ZVBlockBase *definition = canvas->addProcedureDefinition(QStringLiteral("jump %n high"),
                                                                  {QStringLiteral("h")}, {QStringLiteral("3")}, false);
@@ -658,24 +658,24 @@ private slots:
         QAction *newFile = menuAction("ZWToolBar_File", 0);
         QVERIFY(open && newFile);
         open->trigger();
-        QCOMPARE(m_window->currentFilePath(), m_openName);
+        QCOMPARE(m_window->findChild<ProjectCommands *>()->currentFilePath(), m_openName);
         checkWindowFollows(19);
 
         newFile->trigger();
-        QTRY_VERIFY(m_window->currentFilePath().isEmpty());
+        QTRY_VERIFY(m_window->findChild<ProjectCommands *>()->currentFilePath().isEmpty());
         checkWindowFollows(19);
 
         // The palette shows the new type's pages, and its blocks still land.
         openCategory(0);
-        QCOMPARE(m_window->blockPalette()->categoryId(), CommandList::instance()->categories().first().id);
-        const QList<ZVBlockBase *> before = m_window->canvas()->scripts();
-        dragFromPalette(paletteBlocks(m_window->blockPalette()).first(),
-                        inWindow(m_window->canvas()->viewport(), QPoint(900, 500)));
+        QCOMPARE(m_window->page().blockPalette()->categoryId(), CommandList::instance()->categories().first().id);
+        const QList<ZVBlockBase *> before = m_window->page().canvas()->scripts();
+        dragFromPalette(paletteBlocks(m_window->page().blockPalette()).first(),
+                        inWindow(m_window->page().canvas()->viewport(), QPoint(900, 500)));
         QVERIFY(addedStack(before));
 
         m_openName = writeProgramOfType(first, QStringLiteral("rk404.zvj"));
         open->trigger();
-        QCOMPARE(m_window->currentFilePath(), m_openName);
+        QCOMPARE(m_window->findChild<ProjectCommands *>()->currentFilePath(), m_openName);
         checkWindowFollows(first);
         QCOMPARE(Config::getString(QLatin1String(CONFIG_ID_CONTROLLER_TYPE)), stored);
         Config::load();
@@ -688,14 +688,14 @@ private slots:
     // The controller chooser of the tool bar stores the choice; the next start runs with it.
     void road1_chooseController()
     {
-        ZWToolBar::setRestartQuestion([] { return false; });
+        ControllerChoice::setRestartQuestion([] { return false; });
         pickInNextChooser(19);
-        m_window->toolBar()->controllerAction()->trigger();
-        ZWToolBar::setRestartQuestion(nullptr);
+        m_window->page().toolBar()->menus().controllerAction()->trigger();
+        ControllerChoice::setRestartQuestion(nullptr);
         QCOMPARE(Config::getString(QLatin1String(CONFIG_ID_CONTROLLER_TYPE)), CommonHelper::controllerTypeName(19));
         restartStudio();
         checkWindowFollows(19);
-        QCOMPARE(m_window->canvas()->scripts().size(), 1);
+        QCOMPARE(m_window->page().canvas()->scripts().size(), 1);
     }
 
     // First and last rows of the first, a middle and the last category with blocks: the
@@ -705,17 +705,17 @@ private slots:
         QList<int> withBlocks;
         for (int i = 0; i < CommandList::instance()->categories().size(); ++i) {
             openCategory(i);
-            if (!paletteBlocks(m_window->blockPalette()).isEmpty())
+            if (!paletteBlocks(m_window->page().blockPalette()).isEmpty())
                 withBlocks << i;
         }
         QVERIFY(withBlocks.size() >= 3);
         const QList<int> chosen = {withBlocks.first(), withBlocks.at(withBlocks.size() / 2), withBlocks.last()};
-        ScriptsPane *canvas = m_window->canvas();
+        ScriptsPane *canvas = m_window->page().canvas();
         int drop = 0;
         for (int category : chosen) {
             for (bool last : {false, true}) {
                 openCategory(category);
-                const QList<ZVBlockBase *> blocks = paletteBlocks(m_window->blockPalette());
+                const QList<ZVBlockBase *> blocks = paletteBlocks(m_window->page().blockPalette());
                 ZVBlockBase *source = last ? blocks.last() : blocks.first();
                 scrollPaletteTo(source);
                 const QString opcode = source->opcode();
@@ -748,7 +748,7 @@ private slots:
     // A number slot of a dropped block, clicked and typed into.
     void road3_editSlotByKeyboard()
     {
-        ScriptsPane *canvas = m_window->canvas();
+        ScriptsPane *canvas = m_window->page().canvas();
         for (ZVBlockBase *block : qAsConst(m_road.dropped))
             for (int i = 0; block && !m_road.slot && block->argAt(i); ++i)
                 if (block->argAt(i)->isNumberSlot() && block->argAt(i)->isEditable())
@@ -770,14 +770,14 @@ private slots:
     // Undo by its key, redo by its button.
     void road4_undoRedo()
     {
-        QTRY_VERIFY(m_window->toolBar()->undoButton()->isEnabled());
+        QTRY_VERIFY(m_window->page().toolBar()->undoButton()->isEnabled());
         QTest::keyClick(m_window, Qt::Key_Z, Qt::ControlModifier);
         QTRY_COMPARE(m_road.slot->value().toString(), m_road.slotValue);
-        QTRY_VERIFY(m_window->toolBar()->redoButton()->isEnabled());
-        QTest::mouseClick(m_window->toolBar()->redoButton(), Qt::LeftButton);
+        QTRY_VERIFY(m_window->page().toolBar()->redoButton()->isEnabled());
+        QTest::mouseClick(m_window->page().toolBar()->redoButton(), Qt::LeftButton);
         QCOMPARE(m_road.slot->value().toString(), QStringLiteral("42"));
         QTRY_VERIFY(m_window->isWindowModified());
-        m_road.program = scriptTexts(m_window->canvas());
+        m_road.program = scriptTexts(m_window->page().canvas());
     }
 
     // Saved into a folder whose name has a space, by the tool bar's save button.
@@ -786,7 +786,7 @@ private slots:
         m_saveName = m_dir.filePath(QStringLiteral("my lesson.zvj"));
         QTest::mouseClick(toolButton("ZWToolBar_Save"), Qt::LeftButton);
         QVERIFY(QFileInfo(m_saveName).isFile());
-        QCOMPARE(m_window->currentFilePath(), m_saveName);
+        QCOMPARE(m_window->findChild<ProjectCommands *>()->currentFilePath(), m_saveName);
         QTRY_VERIFY(!m_window->isWindowModified());
         m_road.projectPath = m_saveName;
     }
@@ -795,12 +795,12 @@ private slots:
     void road6_reopen()
     {
         menuAction("ZWToolBar_File", 0)->trigger();
-        QTRY_VERIFY(m_window->currentFilePath().isEmpty());
-        QCOMPARE(m_window->canvas()->scripts().size(), 1);
+        QTRY_VERIFY(m_window->findChild<ProjectCommands *>()->currentFilePath().isEmpty());
+        QCOMPARE(m_window->page().canvas()->scripts().size(), 1);
         m_openName = m_road.projectPath;
         menuAction("ZWToolBar_File", 1)->trigger();
-        QCOMPARE(m_window->currentFilePath(), m_road.projectPath);
-        QCOMPARE(scriptTexts(m_window->canvas()), m_road.program);
+        QCOMPARE(m_window->findChild<ProjectCommands *>()->currentFilePath(), m_road.projectPath);
+        QCOMPARE(scriptTexts(m_window->page().canvas()), m_road.program);
         QVERIFY(!m_window->isWindowModified());
         checkWindowFollows(19);
     }
@@ -827,7 +827,7 @@ private slots:
         buildDialog::setPortLister([port] { return QStringList{port}; });
         auto restore = qScopeGuard([] { buildDialog::setPortLister([] { return SerialPort::portNames(); }); });
         // The first program slot, as the program-name field offers it.
-        QCOMPARE(m_window->toolBar()->programName(), QStringLiteral("P1"));
+        QCOMPARE(m_window->page().toolBar()->programName(), QStringLiteral("P1"));
 
         DownloadSeen seen;
         QObject watch;
@@ -857,12 +857,12 @@ private slots:
         QVERIFY(showCode);
         showCode->trigger();
         QVERIFY(seen.code.contains("user_main"));
-        QCOMPARE(QString::fromUtf8(seen.code), m_window->codeView()->text());
+        QCOMPARE(QString::fromUtf8(seen.code), m_window->page().codeView()->text());
         showCode->trigger();
 
         // The studio takes its serial link back after the download; its button lets it go.
         QTRY_VERIFY_WITH_TIMEOUT(SerialPort::instance()->isOpen(), 5000);
-        QTest::mouseClick(m_window->toolBar()->serialPortButton(), Qt::LeftButton);
+        QTest::mouseClick(m_window->page().toolBar()->link().button(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!SerialPort::instance()->isOpen(), 5000);
     }
 
@@ -882,9 +882,9 @@ private slots:
         checkWindowFollows(19);
         m_openName = m_road.projectPath;
         menuAction("ZWToolBar_File", 1)->trigger();
-        QCOMPARE(scriptTexts(m_window->canvas()), m_road.program);
+        QCOMPARE(scriptTexts(m_window->page().canvas()), m_road.program);
 
-        ScriptsPane *canvas = m_window->canvas();
+        ScriptsPane *canvas = m_window->page().canvas();
         ZVBlockBase *last = canvas->startHat();
         while (last->nextBlock())
             last = last->nextBlock();
@@ -908,7 +908,7 @@ private slots:
         };
         QList<Change> changes;
         bool asked = false;
-        zvButton *play = m_window->runCommands()->playButton();
+        zvButton *play = m_window->findChild<RunCommands *>()->playButton();
         // Ends the watching when the step returns, also on a failure.
         QObject watch;
         connect(canvas, &ScriptsPane::runStatusChanged, &watch, [&changes, &clock, play](bool p_running) {

@@ -48,11 +48,11 @@ private slots:
     void init()
     {
         m_questions = 0;
-        ZWToolBar::setRestartQuestion([this] {
+        ControllerChoice::setRestartQuestion([this] {
             ++m_questions;
             return true;
         });
-        MainWindow::prompts().saveQuestion = [] { return int(MainWindow::AnswerNo); };
+        ProjectCommands::prompts().saveQuestion = [] { return int(MainWindow::AnswerNo); };
     }
 
     void controllerChangeRestarts_data()
@@ -72,13 +72,13 @@ private slots:
         Config::setString(CONFIG_ID_CONTROLLER_TYPE, "untouched");
         Config::save();
         CommonHelper::instance()->setControllerType(1, false);
-        ZWToolBar::setControllerChooser([chosen](int p_preselected) {
+        ControllerChoice::setChooser([chosen](int p_preselected) {
             Q_ASSERT(p_preselected == 1);
             return chosen;
         });
         MainWindow window;
         window.show();
-        const int result = runLoop([&] { window.toolBar()->controllerAction()->trigger(); }, 300);
+        const int result = runLoop([&] { window.page().toolBar()->menus().controllerAction()->trigger(); }, 300);
         QTEST(result, "loopResult");
         QTEST(m_questions, "questions");
         QTEST(Config::getString(CONFIG_ID_CONTROLLER_TYPE), "stored");
@@ -90,13 +90,13 @@ private slots:
     void type6PreselectsType1()
     {
         int preselected = -1;
-        ZWToolBar::setControllerChooser([&](int p_type) {
+        ControllerChoice::setChooser([&](int p_type) {
             preselected = p_type;
             return 0;
         });
         CommonHelper::instance()->setControllerType(6, false);
         ZWToolBar bar;
-        bar.controllerAction()->trigger();
+        bar.menus().controllerAction()->trigger();
         QCOMPARE(preselected, 1);
         CommonHelper::instance()->setControllerType(1, false);
     }
@@ -126,10 +126,10 @@ private slots:
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        ZWToolBar *bar = window.toolBar();
+        ZWToolBar *bar = window.page().toolBar();
         auto *more = bar->findChild<QPushButton *>(QStringLiteral("ZWToolBar_More"));
         QVERIFY(more);
-        QMenu *menu = bar->moreMenu();
+        QMenu *menu = bar->menus().moreMenu();
         QAction *languages = menu->actions().value(0);
         QVERIFY(languages && languages->menu());
         QAction *french = nullptr;
@@ -170,10 +170,10 @@ private slots:
     {
         MainWindow window;
         window.show();
-        window.canvas()->undoStack()->push(new QUndoCommand("edit"));
+        window.page().canvas()->undoStack()->push(new QUndoCommand("edit"));
         window.onGenerateCode(0);
-        QTRY_VERIFY(MainWindow::isProjectModified());
-        MainWindow::prompts().saveQuestion = [] { return int(MainWindow::AnswerCancel); };
+        QTRY_VERIFY(ProjectCommands::isModified());
+        ProjectCommands::prompts().saveQuestion = [] { return int(MainWindow::AnswerCancel); };
         CommonHelper::restartApplication();
         QVERIFY(window.isVisible());
         QCOMPARE(window.exitCode(), 0);
@@ -181,8 +181,8 @@ private slots:
         window.hide();
         CommonHelper::restartApplication();
         QCOMPARE(window.exitCode(), 0);
-        QVERIFY(MainWindow::isProjectModified());
-        MainWindow::prompts().saveQuestion = [] { return int(MainWindow::AnswerNo); };
+        QVERIFY(ProjectCommands::isModified());
+        ProjectCommands::prompts().saveQuestion = [] { return int(MainWindow::AnswerNo); };
     }
 
     void windowPartsPerType_data()
@@ -202,30 +202,30 @@ private slots:
         MainWindow window;
         window.resize(1200, 800);
         window.show();
-        QTEST(window.runCommands()->playButton() != nullptr, "playButton");
-        if (window.runCommands()->playButton()) {
-            QCOMPARE(window.runCommands()->playButton()->size(), QSize(100, 100));
-            QCOMPARE(window.runCommands()->playButton()->geometry().bottomRight() + QPoint(21, 21),
-                     QPoint(window.mainPage()->width(), window.mainPage()->height()));
+        QTEST(window.findChild<RunCommands *>()->playButton() != nullptr, "playButton");
+        if (window.findChild<RunCommands *>()->playButton()) {
+            QCOMPARE(window.findChild<RunCommands *>()->playButton()->size(), QSize(100, 100));
+            QCOMPARE(window.findChild<RunCommands *>()->playButton()->geometry().bottomRight() + QPoint(21, 21),
+                     QPoint(window.page().widget()->width(), window.page().widget()->height()));
         }
-        QVERIFY(window.categoryColumn());
-        QVERIFY(window.blockPalette());
-        QCOMPARE(window.toolBar()->actionEditorButton()->isVisible(), type == 20);
+        QVERIFY(window.page().categoryColumn());
+        QVERIFY(window.page().blockPalette());
+        QCOMPARE(window.page().toolBar()->actionEditorButton()->isVisible(), type == 20);
         if (type == 20) {
-            window.toolBar()->actionEditorButton()->click();
+            window.page().toolBar()->actionEditorButton()->click();
             QCOMPARE(window.centralWidget(), window.actionEditorPage());
             window.switchCentralWidget(1);
         }
 
         // Dragging the preview open before any code-view choice shows the C program.
-        QCOMPARE(window.codeView()->kind(), 0);
-        QList<int> sizes = window.codeView()->splitter()->sizes();
+        QCOMPARE(window.page().codeView()->kind(), 0);
+        QList<int> sizes = window.page().codeView()->splitter()->sizes();
         sizes[0] -= 450;
         sizes[1] = 450;
-        window.codeView()->splitter()->setSizes(sizes);
+        window.page().codeView()->splitter()->setSizes(sizes);
         window.onSplitterMoved(sizes[0], 1);
-        QCOMPARE(window.codeView()->kind(), 1);
-        QVERIFY(window.codeView()->text().contains("user_main"));
+        QCOMPARE(window.page().codeView()->kind(), 1);
+        QVERIFY(window.page().codeView()->text().contains("user_main"));
         CommonHelper::instance()->setControllerType(1, false);
     }
 
@@ -236,20 +236,20 @@ private slots:
                                  [](const QString &, int, int) { return false; }, [] {}});
         MainWindow window;
         window.show();
-        QVERIFY(window.runCommands()->playButton());
-        window.toolBar()->setSerialPortConnected(true, "ttyUSB0");
-        window.runCommands()->playButton()->click();
-        QVERIFY(!window.runCommands()->playButton()->isChecked());
-        QVERIFY(!window.toolBar()->serialPortButton()->isChecked());
+        QVERIFY(window.findChild<RunCommands *>()->playButton());
+        window.page().toolBar()->setSerialPortConnected(true, "ttyUSB0");
+        window.findChild<RunCommands *>()->playButton()->click();
+        QVERIFY(!window.findChild<RunCommands *>()->playButton()->isChecked());
+        QVERIFY(!window.page().toolBar()->link().button()->isChecked());
         QVERIFY(NotificationWidget::current());
         delete NotificationWidget::current();
 
         // A download that stops a run unchecks the play button through the event bus.
-        window.runCommands()->playButton()->setChecked(true);
+        window.findChild<RunCommands *>()->playButton()->setChecked(true);
         notification::Event event(notification::sPlayButtonStateEventId);
         event.m_params.insert("checked", false);
         notification::NotificationCenter::instance()->post(event);
-        QVERIFY(!window.runCommands()->playButton()->isChecked());
+        QVERIFY(!window.findChild<RunCommands *>()->playButton()->isChecked());
         CommonHelper::instance()->setControllerType(1, false);
     }
 

@@ -58,13 +58,13 @@ private slots:
         QWidget host;
         auto *bar = new ZWToolBar(&host);
         host.show();
-        QTEST(bar->serialPortButton()->isVisible(), "serial");
+        QTEST(bar->link().button()->isVisible(), "serial");
         QTEST(bar->debuggerButton()->isVisible(), "debugger");
-        QTEST(bar->settingsAction() != nullptr, "settings");
-        QTEST(bar->visionUpgradeAction() != nullptr, "vision");
+        QTEST(bar->menus().settingsAction() != nullptr, "settings");
+        QTEST(bar->menus().visionUpgradeAction() != nullptr, "vision");
         QTEST(bar->actionEditorButton()->isVisible(), "actionEditor");
-        QVERIFY(!bar->toolsAction()->isVisible());
-        QCOMPARE(ZWToolBar::instance(), bar);
+        QVERIFY(!bar->menus().toolsAction()->isVisible());
+        QCOMPARE(host.findChild<ZWToolBar *>(), bar);
         setType(1);
     }
 
@@ -102,7 +102,7 @@ private slots:
         QFETCH(int, language);
         Language::instance()->loadTranslator(language);
         ZWToolBar bar;
-        QTEST(bar.moreMenu()->width(), "width");
+        QTEST(bar.menus().moreMenu()->width(), "width");
         Language::instance()->loadTranslator(2);
     }
 
@@ -111,7 +111,7 @@ private slots:
         ZWToolBar bar;
         QSignalSpy saveAs(&bar, &ZWToolBar::saveAsSignal);
         QAction *found = nullptr;
-        for (QAction *action : bar.fileMenu()->actions()) {
+        for (QAction *action : bar.menus().fileMenu()->actions()) {
             if (action->shortcut() == QKeySequence("Ctrl+A"))
                 found = action;
             QVERIFY(action->shortcut() != QKeySequence("Ctrl+Shift+S"));
@@ -145,15 +145,15 @@ private slots:
         setType(1);
         ZWToolBar bar;
         bar.OnBleStateChanged(true);
-        QVERIFY(bar.bluetoothState());
-        QVERIFY(!bar.serialPortButton()->isChecked());
+        QVERIFY(bar.link().bluetoothState());
+        QVERIFY(!bar.link().button()->isChecked());
 
         setType(16);
         bar.OnBleStateChanged(true);
-        QVERIFY(bar.serialPortButton()->isChecked());
+        QVERIFY(bar.link().button()->isChecked());
         bar.OnBleStateChanged(false);
-        QVERIFY(!bar.serialPortButton()->isChecked());
-        QCOMPARE(bar.serialPortButton()->toolTip(), bar.tr("串口") + " ");
+        QVERIFY(!bar.link().button()->isChecked());
+        QCOMPARE(bar.link().button()->toolTip(), bar.tr("串口") + " ");
         setType(1);
     }
 
@@ -196,8 +196,8 @@ private slots:
         setType(19);
         ZWToolBar bar;
         QCOMPARE(bar.nameEdit()->currentPage(), 1);
-        QCOMPARE(bar.controllerAction()->text(), ZWToolBar::controllerEntryText(19));
-        QVERIFY(ZWToolBar::controllerEntryText(1).endsWith("(RK 404)"));
+        QCOMPARE(bar.menus().controllerAction()->text(), ControllerChoice::entryText(19));
+        QVERIFY(ControllerChoice::entryText(1).endsWith("(RK 404)"));
         bar.onControllerTypeChanged(16);
         // After a run-time change only type 2 shows the drop-down.
         QCOMPARE(bar.nameEdit()->currentPage(), 0);

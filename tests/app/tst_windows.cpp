@@ -263,7 +263,7 @@ private slots:
         openMainWindow();
         CommonHelper::instance()->setControllerType(type, true);
         QTest::qWait(100);
-        ScriptsPane *canvas = m_window->canvas();
+        ScriptsPane *canvas = m_window->page().canvas();
         QVERIFY(canvas->loadProject(oneBlockProgram(pickerBlock(opcode, 2, args))));
         BlockArgBase *arg = argOf(2, slot);
         QVERIFY(arg);
@@ -298,7 +298,7 @@ private slots:
         openMainWindow();
         CommonHelper::instance()->setControllerType(1, true);
         QTest::qWait(100);
-        ScriptsPane *canvas = m_window->canvas();
+        ScriptsPane *canvas = m_window->page().canvas();
         QVERIFY(canvas->loadProject(oneBlockProgram(
             pickerBlock(QStringLiteral("action_led_custom_pro"), 2, {QStringLiteral("0x0,0x66,0x66,0x0,0x0,0x81,0x42,0x3c"), "2"}))));
         BlockArgBase *arg = argOf(2, 0);
@@ -325,7 +325,7 @@ private slots:
         openMainWindow();
         CommonHelper::instance()->setControllerType(19, true);
         QTest::qWait(200);
-        ScriptsPane *canvas = m_window->canvas();
+        ScriptsPane *canvas = m_window->page().canvas();
         ToolBox *box = canvas->toolBox();
         auto *zoom = canvas->findChild<ZoomButtons *>();
         QVERIFY(box && zoom);
