@@ -269,9 +269,11 @@ void MainWindow::initUI()
         m_blockPalette->setMinimumWidth(400);
         m_blockPalette->hide();
         m_blockPalette->setCanvas(m_scriptsPane);
-        if (m_categoryColumn)
+        if (m_categoryColumn) {
+            m_categoryColumn->setPalette(m_blockPalette);
             connect(m_blockPalette, &BlockPalette::catagoryChanged, m_categoryColumn,
                     &ZVBlockWidget::onCatagoryChanged);
+        }
     }
 
     m_actionEditor->create(type);
@@ -298,7 +300,7 @@ void MainWindow::initUI()
     m_dragWidget = new DragWidget(m_mainWidget);
     m_dragWidget->hide();
     // The palette's drag picture, trash and variables serve the canvas from here on.
-    m_canvasWiring->attachPalette();
+    m_canvasWiring->attachPalette(m_dragWidget, m_categoryColumn);
 
     connect(profile, &CommonHelper::controllerTypeChanged, this, &MainWindow::onControllerTypeChanged);
 
