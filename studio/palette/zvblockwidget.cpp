@@ -64,6 +64,11 @@ ZVBlockWidget::ZVBlockWidget(QWidget *p_parent) : QWidget(p_parent)
 
 ZVBlockWidget::~ZVBlockWidget() = default;
 
+void ZVBlockWidget::setPalette(BlockPalette *p_palette)
+{
+    m_palette = p_palette;
+}
+
 void ZVBlockWidget::setupUi()
 {
     const QList<CommandList::Category> &categories = CommandList::instance()->categories();

@@ -20,7 +20,7 @@ public:
     ~ZVBlockWidget() override;
 
     // The palette a click on the checked button closes; none until given.
-    void setPalette(BlockPalette *p_palette) { m_palette = p_palette; }
+    void setPalette(BlockPalette *p_palette);
 
     void uncheckAll();
     void showTrash(bool p_open);
