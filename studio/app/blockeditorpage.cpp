@@ -85,9 +85,11 @@ void BlockEditorPage::createBlockPalette()
     m_blockPalette->setMinimumWidth(400);
     m_blockPalette->hide();
     m_blockPalette->setCanvas(m_canvas);
-    if (m_categoryColumn)
+    if (m_categoryColumn) {
+        m_categoryColumn->setPalette(m_blockPalette);
         QObject::connect(m_blockPalette, &BlockPalette::catagoryChanged, m_categoryColumn,
                          &ZVBlockWidget::onCatagoryChanged);
+    }
 }
 
 void BlockEditorPage::createDragWidget()

@@ -41,6 +41,7 @@ public:
     QWidget *widget() const { return m_widget; }
     ZWToolBar *toolBar() const { return m_toolBar; }
     ZVBlockWidget *categoryColumn() const { return m_categoryColumn; }
+    DragWidget *dragWidget() const { return m_dragWidget; }
     QSplitter *splitter() const { return m_splitter; }
     ScriptsPane *canvas() const { return m_canvas; }
     CodePreview *codeView() const { return m_codeView; }

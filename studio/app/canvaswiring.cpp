@@ -21,11 +21,11 @@ CanvasWiring::~CanvasWiring()
     }
 }
 
-void CanvasWiring::attachPalette()
+void CanvasWiring::attachPalette(DragWidget *p_dragPicture, ZVBlockWidget *p_categoryColumn)
 {
     if (!m_canvas)
         return;
-    m_palette = std::make_unique<PaletteServices>(m_canvas);
+    m_palette = std::make_unique<PaletteServices>(m_canvas, p_dragPicture, p_categoryColumn);
     m_canvas->setCanvasPalette(m_palette.get());
 }
 

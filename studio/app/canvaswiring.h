@@ -7,9 +7,11 @@
 
 #include <memory>
 
+class DragWidget;
 class MainWindow;
 class PaletteServices;
 class ScriptsPane;
+class ZVBlockWidget;
 
 // What the main window gives its script canvas: itself as the shell, the pickers and,
 // once the palette's drag picture exists, the palette.
@@ -19,7 +21,8 @@ public:
     CanvasWiring(MainWindow *p_window, ScriptsPane *p_canvas);
     ~CanvasWiring() override;
 
-    void attachPalette();
+    // The category column is null in the icon-block style.
+    void attachPalette(DragWidget *p_dragPicture, ZVBlockWidget *p_categoryColumn);
 
     bool showBlockPalette(bool p_visible) override;
     QWidget *dialogParent() override;

@@ -234,7 +234,7 @@ void MainWindow::initUI()
 
     m_page.createDragWidget();
     // The palette's drag picture, trash and variables serve the canvas from here on.
-    m_canvasWiring->attachPalette();
+    m_canvasWiring->attachPalette(m_page.dragWidget(), m_page.categoryColumn());
 
     connect(profile, &CommonHelper::controllerTypeChanged, this, &MainWindow::onControllerTypeChanged);
 

@@ -43,6 +43,16 @@ MonitorPanel *RunMonitors::chartBar() const
     return m_chartBar.data();
 }
 
+BlockKeyView *RunMonitors::debugViewKeys() const
+{
+    return m_debugView.data();
+}
+
+BlockKeyView *RunMonitors::chartBarNames() const
+{
+    return m_chartBar.data();
+}
+
 void RunMonitors::runStatusChanged(bool p_isRunning)
 {
     if (m_chartBar)

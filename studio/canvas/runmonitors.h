@@ -5,6 +5,7 @@
 #include <QPointer>
 
 class BlockArgBase;
+class BlockKeyView;
 class ChartBar;
 class DebugView;
 class MonitorPanel;
@@ -27,6 +28,9 @@ public:
 
     MonitorPanel *debugView() const;
     MonitorPanel *chartBar() const;
+    // The same panels as the argument rules ask them for names.
+    BlockKeyView *debugViewKeys() const;
+    BlockKeyView *chartBarNames() const;
 
     // A debugger or chart block gets its entry under a name no other entry has; the
     // panel shows the first time it lists one.

@@ -16,7 +16,6 @@
 #include "eventhandle.h"
 #include "eventhandleh.h"
 #include "focusmanager.h"
-#include "liveviewregistry.h"
 #include "programitems.h"
 #include "programqueries.h"
 #include "scenehelpers.h"
@@ -68,7 +67,6 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
 {
     setAcceptDrops(false);
     m_hooks = std::make_unique<ScriptsPaneHooks>(this);
-    LiveViewRegistry::setScriptsPane(this);
 
     m_retirer = new SceneRetirer(this);
     m_scene = new CanvasScene(m_hooks.get());

@@ -112,7 +112,10 @@ public:
     void setSceneSize(qreal p_x, qreal p_y);
     void setZoom(double p_zoom);
 
+    // What the argument rules ask of this canvas.
     bool containsBlock(const ZVBlockBase *p_block) const override;
+    BlockKeyView *debugViewKeys() const override;
+    BlockKeyView *chartBarNames() const override;
 
     // What the canvas asks of the window, the palette and the pickers; each does nothing
     // until its owner gives it. The canvas does not own them.

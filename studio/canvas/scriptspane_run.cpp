@@ -41,6 +41,16 @@ MonitorPanel *ScriptsPane::chartBar() const
     return m_monitors ? m_monitors->chartBar() : nullptr;
 }
 
+BlockKeyView *ScriptsPane::debugViewKeys() const
+{
+    return m_monitors ? m_monitors->debugViewKeys() : nullptr;
+}
+
+BlockKeyView *ScriptsPane::chartBarNames() const
+{
+    return m_monitors ? m_monitors->chartBarNames() : nullptr;
+}
+
 bool ScriptsPane::event(QEvent *p_event)
 {
     if (m_monitors && m_monitors->takeRunValue(p_event, m_run.get()))

@@ -68,6 +68,11 @@ void ScriptsPaneHooks::openPicker(Picker p_picker, BlockArgBase *p_slot)
     m_canvas->canvasPickers().open(p_picker, p_slot);
 }
 
+const BlockCanvasView *ScriptsPaneHooks::blockCanvasView()
+{
+    return m_canvas;
+}
+
 QStringList ScriptsPaneHooks::variableNames() const
 {
     return m_canvas->document()->variableNames();

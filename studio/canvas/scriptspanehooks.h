@@ -27,6 +27,7 @@ public:
     void focusPrevious(BlockArgBase *p_arg) override;
     void openPicker(Picker p_picker, BlockArgBase *p_slot) override;
     const SlotValueSource &slotValues() override { return *this; }
+    const BlockCanvasView *blockCanvasView() override;
 
     QStringList variableNames() const override;
 

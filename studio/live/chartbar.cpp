@@ -2,7 +2,6 @@
 
 #include "chartview.h"
 #include "commonhelper.h"
-#include "liveviewregistry.h"
 #include "liveviewstyle.h"
 #include "trtext.h"
 #include "zvbutton.h"
@@ -30,7 +29,6 @@ ChartBar::ChartBar(QWidget *p_parent)
     m_rowsLayout->setSpacing(5);
     connect(this, &zvDialog::animationShowFinished, this, &ChartBar::onAnimationShowFinished);
     s_current = this;
-    LiveViewRegistry::setChartBar(this);
 }
 
 ChartBar::~ChartBar()

@@ -1,7 +1,6 @@
 #include "debugview.h"
 
 #include "commonhelper.h"
-#include "liveviewregistry.h"
 #include "liveviewstyle.h"
 #include "trtext.h"
 
@@ -81,7 +80,6 @@ DebugView::DebugView(QWidget *p_parent)
     QTimer::singleShot(0, this, &DebugView::adjustContentSize);
     connect(this, &zvDialog::animationShowFinished, this, &DebugView::onAnimationShowFinished);
     s_current = this;
-    LiveViewRegistry::setDebugView(this);
 }
 
 DebugView *DebugView::current()

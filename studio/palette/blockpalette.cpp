@@ -20,7 +20,6 @@
 #include <QDebug>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
-#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -37,18 +36,11 @@ constexpr int kWidthMargin = 25;
 const QColor kCallColor(49, 112, 240);
 const QColor kVariableColor = QColor::fromRgba(BlockCatalog::kVariableRgb);
 
-QPointer<BlockPalette> &paletteInstance()
-{
-    static QPointer<BlockPalette> palette;
-    return palette;
-}
-
 } // namespace
 
 BlockPalette::BlockPalette(QWidget *p_parent) : PaletteView(p_parent)
 {
     initPaletteResources();
-    paletteInstance() = this;
     setScene(new QGraphicsScene(this));
     scale(kScale, kScale);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -65,11 +57,6 @@ BlockPalette::BlockPalette(QWidget *p_parent) : PaletteView(p_parent)
 }
 
 BlockPalette::~BlockPalette() = default;
-
-BlockPalette *BlockPalette::instance()
-{
-    return paletteInstance();
-}
 
 const QSet<int> &BlockPalette::refreshSet()
 {

@@ -17,9 +17,6 @@ public:
     explicit BlockPalette(QWidget *p_parent = nullptr);
     ~BlockPalette() override;
 
-    // The one palette of the main window, for the category column.
-    static BlockPalette *instance();
-
     void setCategory(int p_index);
     void refresh();
     int categoryIndex() const { return m_categoryIndex; }

@@ -9,26 +9,10 @@
 #include <QGraphicsView>
 #include <QLabel>
 
-#include <QPointer>
-
 #include <algorithm>
-
-namespace {
-QPointer<DragWidget> &dragInstance()
-{
-    static QPointer<DragWidget> widget;
-    return widget;
-}
-} // namespace
-
-DragWidget *DragWidget::instance()
-{
-    return dragInstance();
-}
 
 DragWidget::DragWidget(QWidget *p_parent) : QWidget(p_parent)
 {
-    dragInstance() = this;
     setObjectName(QStringLiteral("DragWidget"));
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);

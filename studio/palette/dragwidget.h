@@ -14,9 +14,6 @@ class DragWidget : public QWidget
 public:
     explicit DragWidget(QWidget *p_parent = nullptr);
 
-    // The single drag picture of the main window.
-    static DragWidget *instance();
-
     void showFor(QGraphicsItem *p_item);
     void moveTo(const QPoint &p_globalPos);
     void hideDrag();

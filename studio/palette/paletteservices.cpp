@@ -25,11 +25,6 @@
 
 namespace {
 
-DragWidget *findDragWidget()
-{
-    return DragWidget::instance();
-}
-
 QRect globalRect(QWidget *p_widget)
 {
     return p_widget ? QRect(p_widget->mapToGlobal(QPoint(0, 0)), p_widget->size()) : QRect();
@@ -93,7 +88,8 @@ void addVariableBlockRemovals(ScriptsPane *p_canvas, const QString &p_name, QUnd
     new VarBlocksRemoveCommand(p_canvas, p_name, p_group);
 }
 
-PaletteServices::PaletteServices(ScriptsPane *p_canvas) : m_canvas(p_canvas)
+PaletteServices::PaletteServices(ScriptsPane *p_canvas, DragWidget *p_dragPicture, ZVBlockWidget *p_categoryColumn)
+    : m_canvas(p_canvas), m_dragPicture(p_dragPicture), m_categoryColumn(p_categoryColumn)
 {
     initPaletteResources();
     Variables::instance()->setCanvas(p_canvas);
@@ -102,26 +98,25 @@ PaletteServices::PaletteServices(ScriptsPane *p_canvas) : m_canvas(p_canvas)
 
 void PaletteServices::showDragImage(QGraphicsItem *p_item)
 {
-    if (DragWidget *widget = findDragWidget())
-        widget->showFor(p_item);
+    if (m_dragPicture)
+        m_dragPicture->showFor(p_item);
 }
 
 void PaletteServices::moveDragImage(const QPoint &p_global)
 {
-    if (DragWidget *widget = findDragWidget())
-        widget->moveTo(p_global);
+    if (m_dragPicture)
+        m_dragPicture->moveTo(p_global);
 }
 
 void PaletteServices::hideDragImage()
 {
-    if (DragWidget *widget = findDragWidget())
-        widget->hideDrag();
+    if (m_dragPicture)
+        m_dragPicture->hideDrag();
 }
 
 QRect PaletteServices::dragImageGlobalRect()
 {
-    DragWidget *widget = findDragWidget();
-    return widget ? widget->globalRect() : QRect();
+    return m_dragPicture ? m_dragPicture->globalRect() : QRect();
 }
 
 // The icon-block style's palette strip stands in for the category column.
@@ -129,23 +124,23 @@ QRect PaletteServices::paletteGlobalRect()
 {
     if (BlockToolBox *box = BlockToolBox::current())
         return globalRect(box);
-    return globalRect(ZVBlockWidget::instance());
+    return globalRect(m_categoryColumn);
 }
 
 void PaletteServices::showTrash(bool p_open)
 {
     if (BlockToolBox *box = BlockToolBox::current())
         box->showTrash(p_open);
-    else if (ZVBlockWidget *column = ZVBlockWidget::instance())
-        column->showTrash(p_open);
+    else if (m_categoryColumn)
+        m_categoryColumn->showTrash(p_open);
 }
 
 void PaletteServices::hideTrash()
 {
     if (BlockToolBox *box = BlockToolBox::current())
         box->hideTrash();
-    else if (ZVBlockWidget *column = ZVBlockWidget::instance())
-        column->hideTrash();
+    else if (m_categoryColumn)
+        m_categoryColumn->hideTrash();
 }
 
 void PaletteServices::renameVariableDialog(const QString &p_name)

@@ -5,17 +5,20 @@
 #include <QList>
 #include <QPointer>
 
+class DragWidget;
 class QUndoCommand;
 class ScriptsPane;
 class ZVBlockBase;
+class ZVBlockWidget;
 
 // The palette as a canvas uses it: the drag picture, the category column's trash, the
 // variables, the parallel tasks and the custom-block editor. Whoever builds the canvas
-// gives it one made for it.
+// gives it one made for it, with the window's drag picture and category column (either
+// may be null: the icon-block style has no column, and a missing picture shows nothing).
 class PaletteServices : public CanvasPalette
 {
 public:
-    explicit PaletteServices(ScriptsPane *p_canvas);
+    PaletteServices(ScriptsPane *p_canvas, DragWidget *p_dragPicture, ZVBlockWidget *p_categoryColumn);
 
     bool hasDragImage() const override { return true; }
     void showDragImage(QGraphicsItem *p_item) override;
@@ -33,6 +36,8 @@ public:
 
 private:
     QPointer<ScriptsPane> m_canvas;
+    QPointer<DragWidget> m_dragPicture;
+    QPointer<ZVBlockWidget> m_categoryColumn;
 };
 
 // Opens the custom-block editor of the canvas on a definition or a call block.

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <QPointer>
 #include <QSpacerItem>
 #include <QStyle>
 #include <QStyleOption>
@@ -21,12 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QPointer<ZVBlockWidget> &columnInstance()
-{
-    static QPointer<ZVBlockWidget> column;
-    return column;
-}
 
 QFont buttonFont()
 {
@@ -59,7 +52,6 @@ QString buttonStyle(const CommandList::Category &p_category)
 ZVBlockWidget::ZVBlockWidget(QWidget *p_parent) : QWidget(p_parent)
 {
     initPaletteResources();
-    columnInstance() = this;
     setObjectName(QStringLiteral("ZVBlockWidget"));
     setupUi();
     m_trash = new QLabel(this);
@@ -72,9 +64,9 @@ ZVBlockWidget::ZVBlockWidget(QWidget *p_parent) : QWidget(p_parent)
 
 ZVBlockWidget::~ZVBlockWidget() = default;
 
-ZVBlockWidget *ZVBlockWidget::instance()
+void ZVBlockWidget::setPalette(BlockPalette *p_palette)
 {
-    return columnInstance();
+    m_palette = p_palette;
 }
 
 void ZVBlockWidget::setupUi()
@@ -146,7 +138,7 @@ void ZVBlockWidget::btnClicked()
         return;
     uncheckAll();
     if (index == m_currentIndex) {
-        BlockPalette *palette = BlockPalette::instance();
+        BlockPalette *palette = m_palette;
         if (palette && palette->isVisible()) {
             ScriptsPane *canvas = palette->canvas();
             if (!canvas || !canvas->canvasShell().showBlockPalette(false))

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QPointer>
 #include <QSize>
 #include <QVector>
 #include <QWidget>
 
+class BlockPalette;
 class QLabel;
 class QToolButton;
 class QVBoxLayout;
@@ -17,7 +19,8 @@ public:
     explicit ZVBlockWidget(QWidget *p_parent = nullptr);
     ~ZVBlockWidget() override;
 
-    static ZVBlockWidget *instance();
+    // The palette a click on the checked button closes; none until given.
+    void setPalette(BlockPalette *p_palette);
 
     void uncheckAll();
     void showTrash(bool p_open);
@@ -53,4 +56,5 @@ private:
     int m_currentIndex = -1;
     bool m_trashOpen = false;
     QLabel *m_trash = nullptr;
+    QPointer<BlockPalette> m_palette;
 };

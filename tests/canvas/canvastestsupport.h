@@ -131,6 +131,7 @@ struct MenuSpy : ScriptCanvasHooks
     void focusPrevious(BlockArgBase *p_arg) override { pane->hooks().focusPrevious(p_arg); }
     void openPicker(Picker p_picker, BlockArgBase *p_slot) override { pane->hooks().openPicker(p_picker, p_slot); }
     const SlotValueSource &slotValues() override { return pane->hooks().slotValues(); }
+    const BlockCanvasView *blockCanvasView() override { return pane->hooks().blockCanvasView(); }
 
     std::function<void(const QPointF &, ZVBlockBase *, BlockArgBase *, const QString &, QGraphicsView *)> onMenu;
     ScriptsPane *pane;

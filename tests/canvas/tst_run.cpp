@@ -271,11 +271,16 @@ private slots:
         QCOMPARE(f.keyOf(blockWithId(2)), QStringLiteral("speed"));
         // The argument rules ask the canvas's own views.
         ArgValidator *keyRule = ArgValidator::get(QStringLiteral("debugger"), 0);
-        QVERIFY(!keyRule->validate(QStringLiteral("speed"), blockWithId(4)));
-        QVERIFY(keyRule->validate(QStringLiteral("speed"), blockWithId(2)));
-        QVERIFY(keyRule->validate(QStringLiteral("a"), blockWithId(4)));
+        QVERIFY(!keyRule->validate(QStringLiteral("speed"), blockWithId(4), f.pane()));
+        QVERIFY(keyRule->validate(QStringLiteral("speed"), blockWithId(2), f.pane()));
+        QVERIFY(keyRule->validate(QStringLiteral("a"), blockWithId(4), f.pane()));
         ArgValidator *nameRule = ArgValidator::get(QStringLiteral("chart"), 0);
-        QVERIFY(nameRule->validate(QStringLiteral("a"), blockWithId(5)));
+        QVERIFY(nameRule->validate(QStringLiteral("a"), blockWithId(5), f.pane()));
+        // A slot reaches them through its scene.
+        QString error;
+        QVERIFY(!blockWithId(4)->argAt(0)->validateText(QStringLiteral("speed"), &error));
+        QCOMPARE(error, keyRule->error());
+        QVERIFY(blockWithId(4)->argAt(0)->validateText(QStringLiteral("b"), &error));
 
         // Deleted blocks take their entries along.
         ZVBlockBase *rest = blockWithId(3);

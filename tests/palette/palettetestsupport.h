@@ -39,7 +39,7 @@ inline void initPaletteForTest()
     CommandList::instance()->setType(1);
 }
 
-// A shown canvas with the palette's services and no variables.
+// A shown canvas with the palette's services (no drag picture, no category column) and no variables.
 struct PaletteFixture : CanvasShell
 {
     void showToast(const QString &p_text) override { toasts << p_text; }
@@ -51,7 +51,7 @@ struct PaletteFixture : CanvasShell
         window = new QWidget();
         window->resize(1400, 900);
         pane = new ScriptsPane(window);
-        services = std::make_unique<PaletteServices>(pane);
+        services = std::make_unique<PaletteServices>(pane, nullptr, nullptr);
         pane->setCanvasShell(this);
         pane->setCanvasPalette(services.get());
         pane->setGeometry(0, 0, 1400, 900);

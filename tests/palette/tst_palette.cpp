@@ -48,6 +48,8 @@ struct PaletteWindow : PaletteFixture
         palette->setCanvas(pane);
         drag = new DragWidget(window);
         drag->hide();
+        services = std::make_unique<PaletteServices>(pane, drag, nullptr);
+        pane->setCanvasPalette(services.get());
         palette->setGeometry(0, 0, 400, 900);
         palette->show();
         palette->raise();
@@ -402,6 +404,7 @@ void TestPalette::columnClicks()
 {
     PaletteWindow f;
     ZVBlockWidget column(f.window);
+    column.setPalette(f.palette);
     QList<int> emitted;
     connect(&column, &ZVBlockWidget::categoryChanged, [&](int p_index) {
         emitted << p_index;

@@ -51,10 +51,10 @@ ArgValidator *ArgValidator::get(const QString &p_opcode, int p_index)
     return entry->argValidator;
 }
 
-bool ArgValidator::validate(const QString &p_text, ZVBlockBase *p_block)
+bool ArgValidator::validate(const QString &p_text, ZVBlockBase *p_block, const BlockCanvasView *p_canvas)
 {
     for (BaseValidator *rule : qAsConst(m_validators)) {
-        if (!rule->validate(p_text, p_block)) {
+        if (!rule->validateOnCanvas(p_text, p_block, p_canvas)) {
             m_error = rule->message();
             return false;
         }

@@ -10,6 +10,7 @@
 #include <memory>
 
 class BaseValidator;
+class BlockCanvasView;
 class ZVBlockBase;
 
 // The rules of one (opcode, argument index), shared by every block item of that
@@ -23,7 +24,9 @@ public:
     // registered for it. Never adds to the registry.
     static ArgValidator *get(const QString &p_opcode, int p_index);
 
-    bool validate(const QString &p_text, ZVBlockBase *p_block);
+    // p_canvas is the canvas the slot lies on, whose live views some rules ask; null
+    // for a slot on no canvas.
+    bool validate(const QString &p_text, ZVBlockBase *p_block, const BlockCanvasView *p_canvas = nullptr);
     bool acceptBlock(ZVBlockBase *p_block);
 
     // Start-up: registers the whole rule table (once per process).

@@ -6,7 +6,6 @@
 #include "catalogrows.h"
 #include "charlenvalidator.h"
 #include "denyblockvalidator.h"
-#include "liveviewregistry.h"
 #include "minmaxvalidator.h"
 #include "proxyvalidator.h"
 #include "regexpvalidator.h"
@@ -14,24 +13,23 @@
 
 namespace {
 
-// Keys and names are checked for uniqueness only among the program's blocks:
-// a block shown in the palette, or any block before the view exists, passes.
-bool keyIsFree(BlockKeyView *p_view, const QString &p_key, ZVBlockBase *p_block)
+// Keys and names are checked for uniqueness only among the program's blocks: a
+// block shown in the palette, on no canvas, or before the canvas has the view, passes.
+bool keyIsFree(const BlockCanvasView *p_canvas, BlockKeyView *p_view, const QString &p_key, ZVBlockBase *p_block)
 {
-    const BlockCanvasView *canvas = LiveViewRegistry::scriptsPane();
-    if (!canvas || !canvas->containsBlock(p_block) || !p_view)
+    if (!p_canvas || !p_canvas->containsBlock(p_block) || !p_view)
         return true;
     return !p_view->hasKeyOfOtherBlock(p_key, p_block);
 }
 
-bool debuggerKeyIsFree(const QString &p_key, ZVBlockBase *p_block)
+bool debuggerKeyIsFree(const QString &p_key, ZVBlockBase *p_block, const BlockCanvasView *p_canvas)
 {
-    return keyIsFree(LiveViewRegistry::debugView(), p_key, p_block);
+    return keyIsFree(p_canvas, p_canvas ? p_canvas->debugViewKeys() : nullptr, p_key, p_block);
 }
 
-bool chartNameIsFree(const QString &p_name, ZVBlockBase *p_block)
+bool chartNameIsFree(const QString &p_name, ZVBlockBase *p_block, const BlockCanvasView *p_canvas)
 {
-    return keyIsFree(LiveViewRegistry::chartBar(), p_name, p_block);
+    return keyIsFree(p_canvas, p_canvas ? p_canvas->chartBarNames() : nullptr, p_name, p_block);
 }
 
 QString messageOf(const ValidatorRow &p_row)

@@ -11,3 +11,8 @@ bool BaseValidator::acceptBlock(ZVBlockBase *)
 {
     return true;
 }
+
+bool BaseValidator::validateOnCanvas(const QString &p_text, ZVBlockBase *p_block, const BlockCanvasView *)
+{
+    return validate(p_text, p_block);
+}

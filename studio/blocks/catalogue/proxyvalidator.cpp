@@ -10,5 +10,10 @@ ProxyValidator::ProxyValidator(Check p_check, const QString &p_message)
 
 bool ProxyValidator::validate(const QString &p_text, ZVBlockBase *p_block)
 {
-    return !m_check || m_check(p_text, p_block);
+    return validateOnCanvas(p_text, p_block, nullptr);
+}
+
+bool ProxyValidator::validateOnCanvas(const QString &p_text, ZVBlockBase *p_block, const BlockCanvasView *p_canvas)
+{
+    return !m_check || m_check(p_text, p_block, p_canvas);
 }

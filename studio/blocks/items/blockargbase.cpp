@@ -241,7 +241,8 @@ bool BlockArgBase::validateText(const QString &p_text, QString *p_error)
 {
     if (!m_validator)
         return true;
-    const bool ok = m_validator->validate(p_text, block());
+    ScriptCanvasHooks *canvas = ScriptCanvasHooks::of(this);
+    const bool ok = m_validator->validate(p_text, block(), canvas ? canvas->blockCanvasView() : nullptr);
     if (!ok && p_error)
         *p_error = m_validator->error();
     return ok;

@@ -9,6 +9,7 @@
 #include <functional>
 
 class BlockArgBase;
+class BlockCanvasView;
 class EditCommandFactory;
 class QGraphicsItem;
 class QGraphicsView;
@@ -53,6 +54,8 @@ public:
     virtual void openPicker(Picker p_picker, BlockArgBase *p_slot) = 0;
     // The variables of this canvas's program, with the LED tables.
     virtual const SlotValueSource &slotValues() = 0;
+    // The canvas as the argument rules ask it (its blocks, debug view and chart bar), or null.
+    virtual const BlockCanvasView *blockCanvasView() = 0;
 
     // The canvas whose scene holds the item, or null.
     static ScriptCanvasHooks *of(const QGraphicsItem *p_item);

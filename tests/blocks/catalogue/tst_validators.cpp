@@ -3,12 +3,12 @@
 #include "blockkeyview.h"
 #include "charlenvalidator.h"
 #include "denyblockvalidator.h"
-#include "liveviewregistry.h"
 #include "minmaxvalidator.h"
 #include "proxyvalidator.h"
 #include "regexpvalidator.h"
 #include "trtext.h"
 
+#include <QPointer>
 #include <QSet>
 #include <QtTest>
 
@@ -18,13 +18,6 @@ class ZVBlockBase
 };
 
 namespace {
-
-class FakeCanvas : public QObject, public BlockCanvasView
-{
-public:
-    QSet<const ZVBlockBase *> blocks;
-    bool containsBlock(const ZVBlockBase *p_block) const override { return blocks.contains(p_block); }
-};
 
 class FakeKeyView : public QObject, public BlockKeyView
 {
@@ -38,6 +31,18 @@ public:
         }
         return false;
     }
+};
+
+// A canvas's views are its own; one destroyed reads as absent, as the canvas's panels do.
+class FakeCanvas : public QObject, public BlockCanvasView
+{
+public:
+    QSet<const ZVBlockBase *> blocks;
+    QPointer<FakeKeyView> debugView;
+    QPointer<FakeKeyView> chartBar;
+    bool containsBlock(const ZVBlockBase *p_block) const override { return blocks.contains(p_block); }
+    BlockKeyView *debugViewKeys() const override { return debugView.data(); }
+    BlockKeyView *chartBarNames() const override { return chartBar.data(); }
 };
 
 QString message(const QString &p_key, const QString &p_literal)
@@ -354,40 +359,38 @@ void TestValidators::uniqueKeys()
 
     FakeCanvas canvas;
     canvas.blocks = {&m_blockA, &m_blockB};
-    LiveViewRegistry::setScriptsPane(&canvas);
-    QVERIFY(validator->validate(QStringLiteral("k2"), &m_blockA)); // no view yet
+    QVERIFY(validator->validate(QStringLiteral("k2"), &m_blockA, &canvas)); // no view yet
 
     FakeKeyView view;
     view.rows = {{&m_blockA, QStringLiteral("k1")}, {&m_blockB, QStringLiteral("k2")}};
     if (debugger)
-        LiveViewRegistry::setDebugView(&view);
+        canvas.debugView = &view;
     else
-        LiveViewRegistry::setChartBar(&view);
+        canvas.chartBar = &view;
 
-    QVERIFY(!validator->validate(QStringLiteral("k2"), &m_blockA));
+    QVERIFY(!validator->validate(QStringLiteral("k2"), &m_blockA, &canvas));
     QCOMPARE(validator->m_error, TRText::instance()->text(QStringLiteral("ID不能相同")));
-    QVERIFY(validator->validate(QStringLiteral("k1"), &m_blockA)); // its own key
-    QVERIFY(validator->validate(QStringLiteral("K2"), &m_blockA)); // case-sensitive
-    QVERIFY(validator->validate(QStringLiteral("k2"), &m_paletteBlock)); // palette block
+    QVERIFY(validator->validate(QStringLiteral("k1"), &m_blockA, &canvas)); // its own key
+    QVERIFY(validator->validate(QStringLiteral("K2"), &m_blockA, &canvas)); // case-sensitive
+    QVERIFY(validator->validate(QStringLiteral("k2"), &m_paletteBlock, &canvas)); // palette block
 }
 
 void TestValidators::destroyedViewNeverDangles()
 {
     ArgValidator *validator = ArgValidator::get(QStringLiteral("debugger"), 0);
-    auto *canvas = new FakeCanvas;
+    QPointer<FakeCanvas> canvas = new FakeCanvas;
     canvas->blocks = {&m_blockA, &m_blockB};
-    LiveViewRegistry::setScriptsPane(canvas);
     auto *view = new FakeKeyView;
     view->rows = {{&m_blockB, QStringLiteral("k2")}};
-    LiveViewRegistry::setDebugView(view);
-    QVERIFY(!validator->validate(QStringLiteral("k2"), &m_blockA));
+    canvas->debugView = view;
+    QVERIFY(!validator->validate(QStringLiteral("k2"), &m_blockA, canvas));
 
     delete view;
-    QVERIFY(!LiveViewRegistry::debugView());
-    QVERIFY(validator->validate(QStringLiteral("k2"), &m_blockA));
+    QVERIFY(!canvas->debugViewKeys());
+    QVERIFY(validator->validate(QStringLiteral("k2"), &m_blockA, canvas));
     delete canvas;
-    QVERIFY(!LiveViewRegistry::scriptsPane());
-    QVERIFY(validator->validate(QStringLiteral("k2"), &m_blockA));
+    QVERIFY(!canvas);
+    QVERIFY(validator->validate(QStringLiteral("k2"), &m_blockA, canvas));
 }
 
 QTEST_GUILESS_MAIN(TestValidators)

@@ -158,6 +158,7 @@ public:
             pickerOpened(p_picker, p_slot);
     }
     const SlotValueSource &slotValues() override { return values; }
+    const BlockCanvasView *blockCanvasView() override { return nullptr; }
 
     CanvasScene scene{this};
     QGraphicsView view;
