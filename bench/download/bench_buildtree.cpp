@@ -80,11 +80,12 @@ public:
                       && QProcess::execute("make", {"-s", "-C", source, "install", "DESTDIR=" + m_tree}) == 0;
         BuildPaths::setApplicationFolder(m_app);
         BuildPaths::setWritableCheck([this](const QString &p_folder) { return !p_folder.startsWith(m_tree); });
-        buildDialog::Timings timings;
-        timings.pollInterval = 1;
-        timings.pollTries = 5000;
-        timings.probeMs = 1;
-        buildDialog::setDefaultTimings(timings);
+        BuildDialogSetup setup = BuildDialogSetup::standard();
+        setup.timings = buildDialog::Timings();
+        setup.timings.pollInterval = 1;
+        setup.timings.pollTries = 5000;
+        setup.timings.probeMs = 1;
+        BuildDialogSetup::setStandard(setup);
         newDataFolder();
     }
     ~Bench()

@@ -79,6 +79,14 @@ const QMap<QString, QString> &otaModelCodes()
     return codes;
 }
 
+// The download dialogs made from now on tell p_window of a new controller type.
+void setFirmwareCheckTarget(QObject *p_window)
+{
+    BuildDialogSetup setup = BuildDialogSetup::standard();
+    setup.firmwareCheckTarget = p_window;
+    BuildDialogSetup::setStandard(setup);
+}
+
 QString untitled()
 {
     return TRText::instance()->text(QStringLiteral("k_untitled"));
@@ -161,7 +169,7 @@ MainWindow::~MainWindow()
         NotificationWidget::setDefaultParent(nullptr);
     if (s_mainWindow == this) {
         s_mainWindow = nullptr;
-        buildDialog::setFirmwareCheckTarget(nullptr);
+        setFirmwareCheckTarget(nullptr);
         Language::instance()->setDialogParent(nullptr);
         Application::setFileOpenHandler(nullptr);
     }
@@ -175,7 +183,7 @@ void MainWindow::initUI()
     s_mainWindow = this;
     CommonHelper::setMainWindow(this);
     NotificationWidget::setDefaultParent(this);
-    buildDialog::setFirmwareCheckTarget(this);
+    setFirmwareCheckTarget(this);
     Language::instance()->setDialogParent(this);
     statusBar()->hide();
     setObjectName(QStringLiteral("MainWindow"));

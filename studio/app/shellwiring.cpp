@@ -9,8 +9,10 @@ void installShellWiring()
 {
     installEditorWiring();
     // The download dialog asks the shell's port chooser and shows the shell's toasts.
-    buildDialog::setPortChooser([](const QStringList &p_names) { return PortOpenDailog::selectPort(p_names); });
-    buildDialog::setToast([](const QString &p_title, const QString &p_text, int p_mode) {
+    BuildDialogSetup setup = BuildDialogSetup::standard();
+    setup.portChooser = [](const QStringList &p_names) { return PortOpenDailog::selectPort(p_names); };
+    setup.toast = [](const QString &p_title, const QString &p_text, int p_mode) {
         NotificationWidget::showMessage(p_title, p_text, p_mode);
-    });
+    };
+    BuildDialogSetup::setStandard(setup);
 }

@@ -32,11 +32,43 @@ namespace {
 
 const QString kDownloadIcon = QStringLiteral(":/download-icon-30x30.png");
 
-buildDialog::Timings g_defaultTimings;
-
 QString tr_(const char *p_key)
 {
     return TRText::instance()->text(QString::fromLatin1(p_key));
+}
+
+// Errors in user_main.c belong to the program (the code editors list them in their output
+// pane, and the message says so); any other failure (a tool missing, a broken build tree)
+// gives the user no clue without make's words.
+QString compileFailure(const BuildRun &p_run, bool p_errorsInOutputPane)
+{
+    if (p_errorsInOutputPane && !p_run.compileErrors().isEmpty())
+        return tr_("k_compile_fail") + QLatin1Char('\n') + buildDialog::tr("错误列在代码下方的输出窗口中。");
+    const QStringList toolErrors = p_run.toolErrors();
+    return toolErrors.isEmpty() ? tr_("k_compile_fail")
+                                : tr_("k_compile_fail") + QLatin1Char('\n') + toolErrors.join(QLatin1Char('\n'));
+}
+
+// Why the connected controller does not take the download or the upgrade.
+QString refusalOf(const ControllerCheck::Result &p_result)
+{
+    switch (p_result.verdict) {
+    case ControllerCheck::Verdict::Continue:
+        break;
+    case ControllerCheck::Verdict::NoAnswer:
+        return buildDialog::tr("未检测到控制器类型,请升级控制器！") + QLatin1Char('\n')
+               + buildDialog::tr("或者停止用户程序");
+    case ControllerCheck::Verdict::UpgradeNeeded:
+        return buildDialog::tr("请升级固件");
+    case ControllerCheck::Verdict::WrongType:
+        return buildDialog::tr("控制器类型错误,请选择正确的控制器") + QLatin1Char('\n')
+               + buildDialog::tr("或者停止用户程序");
+    case ControllerCheck::Verdict::Unsupported:
+        return buildDialog::tr("DX 405 控制器,不支持程序下载和固件升级功能.");
+    case ControllerCheck::Verdict::Mismatch:
+        return buildDialog::tr("控制器类型不一致,请切换控制器至：") + controllerDisplayName(p_result.reported);
+    }
+    return QString();
 }
 
 int currentType()
@@ -67,11 +99,12 @@ void setButtonText(QPushButton *p_button, const QString &p_text)
 
 } // namespace
 
-buildDialog::buildDialog(QWidget *p_parent)
+buildDialog::buildDialog(QWidget *p_parent, const BuildDialogSetup &p_setup)
     : QDialog(p_parent),
-      m_timings(g_defaultTimings),
-      m_ports(m_timings.serialOpenMs, [this](const QString &p_refusal) { m_text->set(p_refusal); }),
-      m_check(this, m_timings.pollInterval, m_timings.pollTries, m_timings.typeQueryMs),
+      m_timings(p_setup.timings),
+      m_ports(m_timings.serialOpenMs, p_setup.portLister, p_setup.portChooser, p_setup.toast,
+              [this](const QString &p_refusal) { m_text->set(p_refusal); }),
+      m_check(this, m_timings.pollInterval, m_timings.pollTries, m_timings.typeQueryMs, p_setup.firmwareCheckTarget),
       m_download(this, m_timings.pollInterval, m_timings.pollTries),
       m_upgrade(this, m_timings.pollInterval, m_timings.pollTries),
       m_version(m_upgrade),
@@ -98,31 +131,6 @@ buildDialog::buildDialog(QWidget *p_parent)
 
 // The run's own end kills a make still running.
 buildDialog::~buildDialog() = default;
-
-void buildDialog::setDefaultTimings(const Timings &p_timings)
-{
-    g_defaultTimings = p_timings;
-}
-
-void buildDialog::setPortLister(std::function<QStringList()> p_lister)
-{
-    BuildPortCheck::setLister(std::move(p_lister));
-}
-
-void buildDialog::setPortChooser(std::function<QString(const QStringList &)> p_chooser)
-{
-    BuildPortCheck::setChooser(std::move(p_chooser));
-}
-
-void buildDialog::setToast(std::function<void(const QString &, const QString &, int)> p_toast)
-{
-    BuildPortCheck::setToast(std::move(p_toast));
-}
-
-void buildDialog::setFirmwareCheckTarget(QObject *p_target)
-{
-    ControllerCheck::setFirmwareCheckTarget(p_target);
-}
 
 void buildDialog::setupUi()
 {
@@ -291,7 +299,7 @@ void buildDialog::OnBuildEnd(int p_exitCode, QProcess::ExitStatus p_exitStatus)
     if (p_exitCode != 0 || p_exitStatus != QProcess::NormalExit) {
         // A crash has already been reported by onBuildError, which read the output.
         m_run.collectErrorOutput();
-        failBuild();
+        m_text->fail(compileFailure(m_run, m_errorsInOutputPane));
         qCritical() << "compile error " << m_run.output();
         return;
     }
@@ -319,23 +327,9 @@ void buildDialog::onBuildError(QProcess::ProcessError p_error)
     // A crash is also reported through finished; both end as a failed build.
     m_progress->hide();
     m_run.collectErrorOutput();
-    failBuild();
+    m_text->fail(compileFailure(m_run, m_errorsInOutputPane));
     qCritical() << "compile error " << QMetaEnum::fromType<QProcess::ProcessError>().valueToKey(p_error)
                 << m_run.output();
-}
-
-void buildDialog::failBuild()
-{
-    // Errors in user_main.c belong to the program (the code editors list them in their output
-    // pane, and the message says so); any other failure (a tool missing, a broken build tree)
-    // gives the user no clue without make's words.
-    if (m_errorsInOutputPane && !m_run.compileErrors().isEmpty()) {
-        m_text->fail(tr_("k_compile_fail") + QLatin1Char('\n') + tr("错误列在代码下方的输出窗口中。"));
-        return;
-    }
-    const QStringList toolErrors = m_run.toolErrors();
-    m_text->fail(toolErrors.isEmpty() ? tr_("k_compile_fail")
-                              : tr_("k_compile_fail") + QLatin1Char('\n') + toolErrors.join(QLatin1Char('\n')));
 }
 
 bool buildDialog::refuseRequest(const QString &p_name, int p_taskCount)
@@ -432,33 +426,22 @@ void buildDialog::onCheckControllerConnectCompleted(bool p_success)
 void buildDialog::onCheckControllerTypeCompleted(int p_error)
 {
     const ControllerCheck::Result result = m_check.judgeType(p_error);
-    switch (result.verdict) {
-    case ControllerCheck::Verdict::Continue:
-        continueByPurpose();
-        break;
-    case ControllerCheck::Verdict::NoAnswer:
-        m_text->fail(tr("未检测到控制器类型,请升级控制器！") + QLatin1Char('\n') + tr("或者停止用户程序"));
-        break;
-    case ControllerCheck::Verdict::UpgradeNeeded:
-        m_text->fail(tr("请升级固件"));
-        break;
-    case ControllerCheck::Verdict::WrongType:
-        m_text->fail(tr("控制器类型错误,请选择正确的控制器") + QLatin1Char('\n') + tr("或者停止用户程序"));
-        break;
-    case ControllerCheck::Verdict::Unsupported:
-        m_text->fail(tr("DX 405 控制器,不支持程序下载和固件升级功能."));
-        break;
-    case ControllerCheck::Verdict::Mismatch:
-        m_text->fail(tr("控制器类型不一致,请切换控制器至：") + controllerDisplayName(result.reported));
-        break;
+    if (result.verdict != ControllerCheck::Verdict::Continue) {
+        m_text->fail(refusalOf(result));
+        return;
     }
-}
-
-void buildDialog::continueByPurpose()
-{
     switch (m_check.purpose()) {
     case ControllerCheck::DownloadProgram:
-        checkFirmwareBeforeDownload();
+        // A newer local firmware first asks the controller's version: it may turn the
+        // download into an upgrade prompt.
+        if (hasNewLocalFirmware()) {
+            m_upgrade.setFirmware(QStringLiteral("UPDATE"), BuildPaths::firmwarePath(currentType()));
+            m_firmwarePath = BuildPaths::firmwarePath(currentType());
+            m_version.ask(this, &buildDialog::onVersionRequestConnectCompleted,
+                          &buildDialog::onBeforeDownloadCheckVersionResponse);
+        } else {
+            m_download.start();
+        }
         break;
     case ControllerCheck::UpgradeFirmware:
         startFirmwareUpgrade();
@@ -482,18 +465,6 @@ void buildDialog::continueByPurpose()
         break;
     default:
         break;
-    }
-}
-
-void buildDialog::checkFirmwareBeforeDownload()
-{
-    if (hasNewLocalFirmware()) {
-        m_upgrade.setFirmware(QStringLiteral("UPDATE"), BuildPaths::firmwarePath(currentType()));
-        m_firmwarePath = BuildPaths::firmwarePath(currentType());
-        m_version.ask(this, &buildDialog::onVersionRequestConnectCompleted,
-                      &buildDialog::onBeforeDownloadCheckVersionResponse);
-    } else {
-        m_download.start();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "builddialogsetup.h"
 #include "buildmessage.h"
 #include "buildportcheck.h"
 #include "buildprogress.h"
@@ -17,7 +18,6 @@
 #include <QProcess>
 #include <QTimer>
 
-#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -32,32 +32,11 @@ class buildDialog : public QDialog
 {
     Q_OBJECT
 public:
-    // Waits and retry counts of the controller checks; tests shorten them.
-    struct Timings
-    {
-        int pollInterval = 1000;
-        int pollTries = 60;
-        int typeQueryMs = 2000;
-        int versionQueryMs = Upgrade::kVersionTimeoutMs;
-        int probeMs = 500;
-        int serialOpenMs = 500;
-        int soundPollInterval = 100;
-        int soundPollTries = 60;
-        int progressTickMs = 250;
-    };
+    using Timings = BuildDialogSetup::Timings;
     using Outcome = BuildMessage::Outcome;
 
-    explicit buildDialog(QWidget *p_parent = nullptr);
+    explicit buildDialog(QWidget *p_parent = nullptr, const BuildDialogSetup &p_setup = BuildDialogSetup::standard());
     ~buildDialog() override;
-
-    static void setDefaultTimings(const Timings &p_timings);
-    // The serial-port list and the port chooser (the shell plugs its chooser in).
-    static void setPortLister(std::function<QStringList()> p_lister);
-    static void setPortChooser(std::function<QString(const QStringList &)> p_chooser);
-    // Short notices ("提示" toasts); the shell plugs its toast in.
-    static void setToast(std::function<void(const QString &, const QString &, int)> p_toast);
-    // The window that checks firmware updates when told of a new controller type (the main window).
-    static void setFirmwareCheckTarget(QObject *p_target);
 
     // Builds and downloads a program; returns when the user has closed the dialog.
     int build(const QString &p_name, const QString &p_code, int p_taskCount);
@@ -96,7 +75,6 @@ public:
     QString buildOutput() const { return m_run.output(); }
     QPushButton *startButton() const { return m_startButton; }
     QCheckBox *checkBox() const { return m_checkBox; }
-    QString firmwarePath() const { return m_firmwarePath; }
 
     // The servo motion image of type 20, set before build.
     QByteArray motionImage;
@@ -138,11 +116,8 @@ protected:
 
 private:
     void setupUi();
-    void failBuild();
     // Ends the build with a message when its name or task count must not reach make.
     bool refuseRequest(const QString &p_name, int p_taskCount);
-    void continueByPurpose();
-    void checkFirmwareBeforeDownload();
     void showUpgradePrompt();
 
     QLabel *m_title = nullptr;

@@ -10,17 +10,22 @@ namespace {
 
 constexpr int kSerialBaud = 380400;
 
-BuildPortCheck::Lister g_lister = [] { return SerialPort::portNames(); };
+QStringList listPorts()
+{
+    return SerialPort::portNames();
+}
 
-BuildPortCheck::Chooser g_chooser = [](const QStringList &p_names) {
+QString choosePort(const QStringList &p_names)
+{
     bool ok = false;
     const QString name = QInputDialog::getItem(nullptr, QString(), QString(), p_names, 0, false, &ok);
     return ok ? name : QString();
-};
+}
 
-BuildPortCheck::Toast g_toast = [](const QString &p_first, const QString &p_second, int) {
+void logToast(const QString &p_first, const QString &p_second, int)
+{
     qInfo() << "toast" << p_first << p_second;
-};
+}
 
 // The texts are the download dialog's, translated in its context.
 QString said(const char *p_text)
@@ -30,32 +35,21 @@ QString said(const char *p_text)
 
 } // namespace
 
-BuildPortCheck::BuildPortCheck(int p_openMs, RefusalNotice p_notice)
+BuildPortCheck::BuildPortCheck(int p_openMs, Lister p_lister, Chooser p_chooser, Toast p_toast,
+                               RefusalNotice p_notice)
     : m_openMs(p_openMs),
+      m_lister(p_lister ? std::move(p_lister) : Lister(listPorts)),
+      m_chooser(p_chooser ? std::move(p_chooser) : Chooser(choosePort)),
+      m_toast(p_toast ? std::move(p_toast) : Toast(logToast)),
       m_notice(std::move(p_notice))
 {
-}
-
-void BuildPortCheck::setLister(Lister p_lister)
-{
-    g_lister = std::move(p_lister);
-}
-
-void BuildPortCheck::setChooser(Chooser p_chooser)
-{
-    g_chooser = std::move(p_chooser);
-}
-
-void BuildPortCheck::setToast(Toast p_toast)
-{
-    g_toast = std::move(p_toast);
 }
 
 int BuildPortCheck::check(bool p_interactive)
 {
     SerialPort *port = SerialPort::instance();
     if (port->isOpen()) {
-        const QStringList names = g_lister();
+        const QStringList names = m_lister();
         const QString remembered = SerialPort::portName();
         if (names.contains(remembered)) {
             const int baud = SerialPort::baudRate();
@@ -72,10 +66,10 @@ int BuildPortCheck::probe(bool p_interactive)
 {
     SerialPort *port = SerialPort::instance();
     port->closePort();
-    const QStringList names = g_lister();
+    const QStringList names = m_lister();
     if (names.isEmpty()) {
         if (p_interactive)
-            g_toast(said(QT_TRANSLATE_NOOP("buildDialog", "提示")),
+            m_toast(said(QT_TRANSLATE_NOOP("buildDialog", "提示")),
                     said(QT_TRANSLATE_NOOP("buildDialog", "请插入设备")), 1);
         return NoPort;
     }
@@ -85,7 +79,7 @@ int BuildPortCheck::probe(bool p_interactive)
         openFailed(names.first(), p_interactive);
         return NoPort;
     }
-    const QString chosen = g_chooser(names);
+    const QString chosen = m_chooser(names);
     if (chosen.isEmpty())
         return NotChosen;
     if (port->openPort(chosen, kSerialBaud, m_openMs))
@@ -109,6 +103,6 @@ void BuildPortCheck::openFailed(const QString &p_name, bool p_interactive)
         m_notice(m_refusal);
     }
     if (p_interactive)
-        g_toast(said(QT_TRANSLATE_NOOP("buildDialog", "提示")),
+        m_toast(said(QT_TRANSLATE_NOOP("buildDialog", "提示")),
                 said(QT_TRANSLATE_NOOP("buildDialog", "打开串口失败")) + QStringLiteral(" (%1)").arg(p_name), 1);
 }

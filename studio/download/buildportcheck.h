@@ -8,7 +8,8 @@
 
 // The serial-port step of a download: opens the controller's port, asks the user to
 // choose when there are several, and remembers the ports the user may not open. The
-// port list, the chooser and the notices are plugged in by the shell (and the tests).
+// port list, the chooser and the notices come from the dialog's setup; an empty one
+// stands for the plain default (the system's ports, a list to pick from, a log line).
 class BuildPortCheck
 {
 public:
@@ -20,11 +21,7 @@ public:
 
     enum Result { Opened = 0, NoPort = 1, NotChosen = 2 };
 
-    BuildPortCheck(int p_openMs, RefusalNotice p_notice);
-
-    static void setLister(Lister p_lister);
-    static void setChooser(Chooser p_chooser);
-    static void setToast(Toast p_toast);
+    BuildPortCheck(int p_openMs, Lister p_lister, Chooser p_chooser, Toast p_toast, RefusalNotice p_notice);
 
     // Reopens the remembered port when it is still listed, else probes.
     int check(bool p_interactive);
@@ -38,6 +35,9 @@ private:
     void openFailed(const QString &p_name, bool p_interactive);
 
     int m_openMs;
+    Lister m_lister;
+    Chooser m_chooser;
+    Toast m_toast;
     RefusalNotice m_notice;
     QSet<QString> m_refusedPorts;
     QString m_refusal;

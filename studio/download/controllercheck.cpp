@@ -8,16 +8,14 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QEvent>
-#include <QPointer>
 
 QList<int> ControllerCheck::notifiedPaletteTypes;
 
-namespace {
-QPointer<QObject> g_firmwareCheckTarget;
-}
-
-ControllerCheck::ControllerCheck(QObject *p_owner, int p_pollInterval, int p_pollTries, int p_queryMs)
-    : m_poll(p_owner, p_pollInterval, p_pollTries), m_typeQuery(p_owner, p_queryMs)
+ControllerCheck::ControllerCheck(QObject *p_owner, int p_pollInterval, int p_pollTries, int p_queryMs,
+                                 QObject *p_firmwareCheckTarget)
+    : m_firmwareCheckTarget(p_firmwareCheckTarget),
+      m_poll(p_owner, p_pollInterval, p_pollTries),
+      m_typeQuery(p_owner, p_queryMs)
 {
 }
 
@@ -25,11 +23,6 @@ void ControllerCheck::start(int p_purpose)
 {
     m_purpose = p_purpose;
     m_poll.start();
-}
-
-void ControllerCheck::setFirmwareCheckTarget(QObject *p_target)
-{
-    g_firmwareCheckTarget = p_target;
 }
 
 ControllerCheck::Result ControllerCheck::judgeType(int p_error)
@@ -68,7 +61,7 @@ void ControllerCheck::notifyFirmwareCheck()
     const int paletteType = CommandList::instance()->type();
     if (notifiedPaletteTypes.contains(paletteType))
         return;
-    if (QObject *target = g_firmwareCheckTarget.data())
+    if (QObject *target = m_firmwareCheckTarget.data())
         QCoreApplication::postEvent(target, new QEvent(QEvent::Type(kFirmwareCheckEvent)));
     notifiedPaletteTypes.append(paletteType);
 }

@@ -4,6 +4,7 @@
 #include "hidconnecting.h"
 
 #include <QList>
+#include <QPointer>
 
 // The check of the connected controller before a download or an upgrade: the poll for its
 // HID device, the type query and the verdict on its answer. The purpose says what follows.
@@ -19,7 +20,10 @@ public:
         int reported = 0;
     };
 
-    ControllerCheck(QObject *p_owner, int p_pollInterval, int p_pollTries, int p_queryMs);
+    // p_firmwareCheckTarget: the window that checks firmware updates when told of a new
+    // controller type (the main window), or null.
+    ControllerCheck(QObject *p_owner, int p_pollInterval, int p_pollTries, int p_queryMs,
+                    QObject *p_firmwareCheckTarget);
 
     HidConnecting &poll() { return m_poll; }
     void start(int p_purpose);
@@ -29,14 +33,13 @@ public:
     // taken over and asks the firmware-check window once per palette type.
     Result judgeType(int p_error);
 
-    // The window that checks firmware updates when told of a new controller type.
-    static void setFirmwareCheckTarget(QObject *p_target);
     static QList<int> notifiedPaletteTypes;
     static constexpr int kFirmwareCheckEvent = 1107;
 
 private:
-    static void notifyFirmwareCheck();
+    void notifyFirmwareCheck();
 
+    QPointer<QObject> m_firmwareCheckTarget;
     HidConnecting m_poll;
     ControllerQuery m_typeQuery;
     int m_purpose = None;

@@ -824,8 +824,11 @@ private slots:
         SimProcess &sim = *sims.back();
         // The controller's cable: the simulator's pseudo-terminal is the one serial port there is.
         const QString port = sim.serialPath();
-        buildDialog::setPortLister([port] { return QStringList{port}; });
-        auto restore = qScopeGuard([] { buildDialog::setPortLister([] { return SerialPort::portNames(); }); });
+        const BuildDialogSetup before = BuildDialogSetup::standard();
+        BuildDialogSetup setup = before;
+        setup.portLister = [port] { return QStringList{port}; };
+        BuildDialogSetup::setStandard(setup);
+        auto restore = qScopeGuard([before] { BuildDialogSetup::setStandard(before); });
         // The first program slot, as the program-name field offers it.
         QCOMPARE(m_window->page().toolBar()->programName(), QStringLiteral("P1"));
 

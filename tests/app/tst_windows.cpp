@@ -66,11 +66,11 @@ private slots:
         CommonHelper::loadStyleSheet(QStringLiteral(":/style-outside-school.qss"));
         QCOMPARE(Language::instance()->languageId(), languagecheck::languageUnderTest());
         // A download dialog waiting for its controller keeps waiting while it is looked at.
-        buildDialog::Timings timings;
-        timings.probeMs = 3600 * 1000;
-        timings.pollInterval = 3600 * 1000;
-        buildDialog::setDefaultTimings(timings);
-        buildDialog::setPortLister([] { return QStringList(); });
+        BuildDialogSetup setup = BuildDialogSetup::standard();
+        setup.timings.probeMs = 3600 * 1000;
+        setup.timings.pollInterval = 3600 * 1000;
+        setup.portLister = [] { return QStringList(); };
+        BuildDialogSetup::setStandard(setup);
     }
 
     void dialogs_data()

@@ -61,6 +61,22 @@ inline buildDialog::Timings fastTimings()
     return timings;
 }
 
+// The standard download setup with other waits, or another port list, for the dialogs
+// made after it.
+inline void setStandardTimings(const buildDialog::Timings &p_timings)
+{
+    BuildDialogSetup setup = BuildDialogSetup::standard();
+    setup.timings = p_timings;
+    BuildDialogSetup::setStandard(setup);
+}
+
+inline void setStandardPortLister(BuildPortCheck::Lister p_lister)
+{
+    BuildDialogSetup setup = BuildDialogSetup::standard();
+    setup.portLister = std::move(p_lister);
+    BuildDialogSetup::setStandard(setup);
+}
+
 // A controller on the HID link; the slot files land in slotFolder.
 class SimController
 {

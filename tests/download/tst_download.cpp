@@ -85,7 +85,7 @@ private slots:
             QVERIFY(writeFile(projectFolder(model) + "/build/gcc/Makefile", "all:\n"));
         BuildPaths::setBuildTreeRoot(m_tree.path());
         BuildPaths::setApplicationFolder(m_app.path());
-        buildDialog::setDefaultTimings(fastTimings());
+        setStandardTimings(fastTimings());
     }
     void cleanupTestCase()
     {
@@ -189,9 +189,9 @@ private slots:
         m_sim->device()->inner()->setPresent(false);
         buildDialog::Timings timings = fastTimings();
         timings.pollTries = 200;
-        buildDialog::setDefaultTimings(timings);
+        setStandardTimings(timings);
         buildDialog dialog;
-        buildDialog::setDefaultTimings(fastTimings());
+        setStandardTimings(fastTimings());
         dialog.startBuild("P3", "void user_main(void) {}\n", 0);
         QTRY_COMPARE_WITH_TIMEOUT(dialog.messageText(),
                                   QString::fromUtf8("未检测到控制器.请确保控制器已通过USB线连接至电脑,并且控制器灯处于白色常亮状态."),
@@ -442,7 +442,7 @@ private slots:
         QVERIFY(!port.isEmpty());
         QStringList ports;
         int listed = 0;
-        buildDialog::setPortLister([&] { ++listed; return ports; });
+        setStandardPortLister([&] { ++listed; return ports; });
 
         buildDialog dialog;
         dialog.startBuild("P2", "void user_main(void) {}\n", 0);
@@ -452,7 +452,7 @@ private slots:
         QCOMPARE(dialog.outcome(), buildDialog::Outcome::Pending);
         ports << port;
         QTRY_VERIFY_WITH_TIMEOUT(dialog.outcome() != buildDialog::Outcome::Pending, 20000);
-        buildDialog::setPortLister([] { return SerialPort::portNames(); });
+        setStandardPortLister([] { return SerialPort::portNames(); });
         QCOMPARE(dialog.messageText(), QString::fromUtf8("下载成功！\n点击控制器按键，运行程序"));
         QTRY_COMPARE_WITH_TIMEOUT(readFile(slotDir.filePath("slot2.bin")), m_image, 5000);
         SerialPort::instance()->closePort();
@@ -462,8 +462,10 @@ private slots:
     {
         CommonHelper::instance()->setControllerType(19, false);
         int asked = 0;
-        buildDialog::setPortLister([] { return QStringList{"/dev/nonexistent-a", "/dev/nonexistent-b"}; });
-        buildDialog::setPortChooser([&](const QStringList &) { ++asked; return QString(); });
+        setStandardPortLister([] { return QStringList{"/dev/nonexistent-a", "/dev/nonexistent-b"}; });
+        BuildDialogSetup setup = BuildDialogSetup::standard();
+        setup.portChooser = [&](const QStringList &) { ++asked; return QString(); };
+        BuildDialogSetup::setStandard(setup);
         buildDialog dialog;
         dialog.startBuild("P1", "void user_main(void) {}\n", 0);
         QCOMPARE(asked, 1);
@@ -472,7 +474,7 @@ private slots:
         QCOMPARE(asked, 2);
         QCOMPARE(dialog.messageText(), QString::fromUtf8("控制器连接失败！请检查设备！"));
         QVERIFY(!QFile::exists(makeLog()));
-        buildDialog::setPortLister([] { return SerialPort::portNames(); });
+        setStandardPortLister([] { return SerialPort::portNames(); });
     }
 
     // Type 19 against the simulator as a process of its own, with the build tree and the
@@ -489,9 +491,9 @@ private slots:
         SimProcess sim;
         QVERIFY(sim.startSerial(slotDir.path()));
         const QString port = sim.serialPath();
-        buildDialog::setPortLister([port] { return QStringList{port}; });
+        setStandardPortLister([port] { return QStringList{port}; });
         auto restore = qScopeGuard([&] {
-            buildDialog::setPortLister([] { return SerialPort::portNames(); });
+            setStandardPortLister([] { return SerialPort::portNames(); });
             BuildPaths::setBuildTreeRoot(m_tree.path());
             SerialPort::instance()->closePort();
             sim.kill();
@@ -551,7 +553,7 @@ private slots:
         sim.controller().setFirmware("VD7404", 1, controllerMinor, 0);
         const QString port = sim.startSerial();
         QVERIFY(!port.isEmpty());
-        buildDialog::setPortLister([port] { return QStringList{port}; });
+        setStandardPortLister([port] { return QStringList{port}; });
         const QByteArray firmware = firmwareFile("VD7404", 1, 2, 0);
         QVERIFY(writeFile(BuildPaths::firmwarePath(19), firmware));
 
@@ -566,7 +568,7 @@ private slots:
             QCOMPARE(sim.controller().lastYmodemRequest().kind, 0);
             QTRY_COMPARE_WITH_TIMEOUT(readFile(slotDir.filePath("slot0.bin")), firmware, 5000);
         }
-        buildDialog::setPortLister([] { return SerialPort::portNames(); });
+        setStandardPortLister([] { return SerialPort::portNames(); });
         SerialPort::instance()->closePort();
     }
 
@@ -657,8 +659,14 @@ private slots:
             bool eventFilter(QObject *, QEvent *e) override { if (e->type() == 1107) ++count; return false; }
         } counter;
         hooks.widget.installEventFilter(&counter);
-        buildDialog::setFirmwareCheckTarget(&hooks.widget);
-        auto restore = qScopeGuard([] { buildDialog::setFirmwareCheckTarget(nullptr); });
+        BuildDialogSetup setup = BuildDialogSetup::standard();
+        setup.firmwareCheckTarget = &hooks.widget;
+        BuildDialogSetup::setStandard(setup);
+        auto restore = qScopeGuard([] {
+            BuildDialogSetup setup = BuildDialogSetup::standard();
+            setup.firmwareCheckTarget = nullptr;
+            BuildDialogSetup::setStandard(setup);
+        });
         buildDialog::notifiedPaletteTypes.clear();
         for (int round = 0; round < 2; ++round) {
             CommonHelper::instance()->setControllerType(6, false);

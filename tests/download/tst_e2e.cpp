@@ -53,7 +53,7 @@ private slots:
         BuildPaths::setWritableCheck([this](const QString &p_folder) { return !p_folder.startsWith(m_tree); });
         buildDialog::Timings timings = fastTimings();
         timings.pollTries = 50;
-        buildDialog::setDefaultTimings(timings);
+        setStandardTimings(timings);
     }
     void cleanupTestCase()
     {
@@ -136,14 +136,14 @@ private slots:
         sim.controller().setSlotFolder(slotDir.path());
         const QString port = sim.startSerial();
         QVERIFY(!port.isEmpty());
-        buildDialog::setPortLister([port] { return QStringList{port}; });
+        setStandardPortLister([port] { return QStringList{port}; });
 
         blockCode generator;
         const QString program = generator.genProgram(blockProgram());
         buildDialog dialog;
         dialog.startBuild("P3", program, 0);
         QTRY_VERIFY_WITH_TIMEOUT(dialog.outcome() != buildDialog::Outcome::Pending, 120000);
-        buildDialog::setPortLister([] { return SerialPort::portNames(); });
+        setStandardPortLister([] { return SerialPort::portNames(); });
         QVERIFY2(dialog.outcome() == buildDialog::Outcome::Succeeded,
                  qPrintable(dialog.messageText() + "\n" + dialog.buildOutput()));
         QCOMPARE(dialog.programSlot(), 3);

@@ -72,7 +72,7 @@ private slots:
         BuildPaths::setWritableCheck([this](const QString &p_folder) { return !p_folder.startsWith(m_tree); });
         buildDialog::Timings timings = fastTimings();
         timings.pollTries = 50;
-        buildDialog::setDefaultTimings(timings);
+        setStandardTimings(timings);
     }
 
     void projectToController()

@@ -49,7 +49,7 @@ private slots:
         useTemporaryHome(m_home);
         Config::init();
         BuildPaths::setApplicationFolder(QStringLiteral(TF_BIN_DIR));
-        buildDialog::setDefaultTimings(fastTimings());
+        setStandardTimings(fastTimings());
     }
     void cleanupTestCase() { BuildPaths::setApplicationFolder(QString()); }
 
@@ -80,9 +80,9 @@ private slots:
             SimProcess sim;
             QVERIFY(sim.startSerial(slotDir.path()));
             const QString port = sim.serialPath();
-            buildDialog::setPortLister([port] { return QStringList{port}; });
+            setStandardPortLister([port] { return QStringList{port}; });
             auto restore = qScopeGuard([] {
-                buildDialog::setPortLister([] { return SerialPort::portNames(); });
+                setStandardPortLister([] { return SerialPort::portNames(); });
                 SerialPort::instance()->closePort();
             });
             buildDialog dialog;

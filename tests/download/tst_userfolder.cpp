@@ -43,7 +43,7 @@ private slots:
         Config::init();
         buildDialog::Timings timings = fastTimings();
         timings.pollTries = 50;
-        buildDialog::setDefaultTimings(timings);
+        setStandardTimings(timings);
     }
 
     void buildsAndDownloadsFromDataFolder_data()
@@ -126,9 +126,9 @@ private slots:
         SimProcess sim;
         QVERIFY(sim.startSerial(slotDir.path()));
         const QString port = sim.serialPath();
-        buildDialog::setPortLister([port] { return QStringList{port}; });
+        setStandardPortLister([port] { return QStringList{port}; });
         auto restore = qScopeGuard([&] {
-            buildDialog::setPortLister([] { return SerialPort::portNames(); });
+            setStandardPortLister([] { return SerialPort::portNames(); });
             SerialPort::instance()->closePort();
             sim.kill();
         });
@@ -161,7 +161,7 @@ private slots:
         node.close();
         QVERIFY(node.setPermissions({}));
         int listed = 0;
-        buildDialog::setPortLister([&] { ++listed; return QStringList{port}; });
+        setStandardPortLister([&] { ++listed; return QStringList{port}; });
         static int told = 0;
         told = 0;
         const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType p_type, const QMessageLogContext &, const QString &p_text) {
@@ -170,7 +170,7 @@ private slots:
         });
         auto restore = qScopeGuard([&] {
             qInstallMessageHandler(previous);
-            buildDialog::setPortLister([] { return SerialPort::portNames(); });
+            setStandardPortLister([] { return SerialPort::portNames(); });
         });
 
         buildDialog dialog;

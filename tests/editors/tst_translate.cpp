@@ -467,7 +467,7 @@ private slots:
         BuildPaths::setBuildTreeRoot(tree);
         BuildPaths::setUserDataFolder(m_data.path());
         BuildPaths::setWritableCheck([tree](const QString &p_folder) { return !p_folder.startsWith(tree); });
-        buildDialog::setDefaultTimings(fastTimings());
+        setStandardTimings(fastTimings());
         CommonHelper::instance()->setControllerType(5, false);
         CommandList::instance()->setType(5);
         SimController sim;

@@ -125,7 +125,7 @@ void BlockArg::setValue(const QVariant &p_value, const QString &p_displayText)
         const bool emitWas = m_emitValueChanged;
         m_emitValueChanged = false;
         setFieldText(shown);
-        reportTextChanged();
+        m_listener.textChanged(this);
         m_value = p_value;
         notifyLinkage();
         m_emitValueChanged = emitWas;

@@ -2,7 +2,6 @@
 
 #include "arglinkage.h"
 #include "argvalidator.h"
-#include "editcommandfactory.h"
 #include "qgraphicstextfield.h"
 #include "scenehelpers.h"
 #include "scriptcanvashooks.h"
@@ -14,25 +13,23 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPen>
-#include <QPointer>
-#include <QTimer>
 
 #include <algorithm>
 
 namespace {
 
-// A text edit in a slot of p_block goes onto the undo stack of the block's canvas
-// (not when the slot is no longer among the block's arguments).
-void pushTextEdit(ZVBlockBase *p_block, BlockArgBase *p_slot, const QString &p_originValue, int p_oldPos,
-                  const QString &p_newValue, int p_newPos)
+// A number slot's kind for its text: whole numbers are 2, anything else 1.
+int numberKindOf(const QString &p_text)
 {
-    const int index = p_block->args().indexOf(p_slot);
-    if (index < 0)
-        return;
-    const QString id = p_block->id();
-    ScriptCanvasHooks::push(p_block, [&](EditCommandFactory &f) {
-        return f.argTextEdit(id, index, p_newValue, p_newPos, p_originValue, p_oldPos);
-    });
+    // A few digits, as most slots of a file hold, read as a whole number without converting.
+    constexpr int kShortDigits = 9;
+    if (!p_text.isEmpty() && p_text.size() <= kShortDigits
+        && std::all_of(p_text.cbegin(), p_text.cend(),
+                       [](QChar p_c) { return p_c >= QLatin1Char('0') && p_c <= QLatin1Char('9'); }))
+        return 2;
+    bool isNumber = false;
+    p_text.toDouble(&isNumber);
+    return (!p_text.isEmpty() && isNumber && !p_text.contains(QLatin1Char('.'))) ? 2 : 1;
 }
 
 } // namespace
@@ -79,11 +76,11 @@ QGraphicsTextField *BlockArgBase::createTextField(const QString &p_text)
     if (!p_text.isEmpty())
         field->setPlainText(p_text);
     connect(field, &QGraphicsTextField::textChanged, this, &BlockArgBase::onTextFiledChanged);
-    connect(field, &QGraphicsTextField::textChanged, this, &BlockArgBase::reportTextChanged);
+    connect(field, &QGraphicsTextField::textChanged, this, [this] { m_listener.textChanged(this); });
     connect(field, &QGraphicsTextField::focusEvent, this, &BlockArgBase::onTextFieldFocusout);
     connect(field, &QGraphicsTextField::tabKeyPress, this, &BlockArgBase::onTabKeyPress);
-    connect(field, &QGraphicsTextField::undo, this, &BlockArgBase::onFieldUndo);
-    connect(field, &QGraphicsTextField::redo, this, &BlockArgBase::onFieldRedo);
+    connect(field, &QGraphicsTextField::undo, this, [this] { m_listener.undoKey(this); });
+    connect(field, &QGraphicsTextField::redo, this, [this] { m_listener.redoKey(this); });
     m_hasText = true;
     return field;
 }
@@ -123,65 +120,22 @@ void BlockArgBase::setFieldText(const QString &p_text)
     update();
     // As the field's textChanged would.
     onTextFiledChanged();
-    reportTextChanged();
+    m_listener.textChanged(this);
 }
 
 void BlockArgBase::takeFirstText(const QString &p_text)
 {
-    if (m_field || !m_hasText || m_validator || m_reportTo || scene()) {
+    if (m_field || !m_hasText || m_validator || m_listener.block || scene()) {
         setFieldText(p_text);
-        reportTextChanged();
+        m_listener.textChanged(this);
         return;
     }
     m_text = p_text;
     m_cursorPosition = 0;
     m_value = p_text;
     if (isNumberSlot())
-        takeNumberKind(p_text);
+        m_numberKind = numberKindOf(p_text);
     updateLayout();
-}
-
-void BlockArgBase::takeNumberKind(const QString &p_text)
-{
-    // A few digits, as most slots of a file hold, read as a whole number without converting.
-    constexpr int kShortDigits = 9;
-    if (!p_text.isEmpty() && p_text.size() <= kShortDigits
-        && std::all_of(p_text.cbegin(), p_text.cend(),
-                       [](QChar p_c) { return p_c >= QLatin1Char('0') && p_c <= QLatin1Char('9'); })) {
-        m_numberKind = 2;
-        return;
-    }
-    bool isNumber = false;
-    p_text.toDouble(&isNumber);
-    m_numberKind = (!p_text.isEmpty() && isNumber && !p_text.contains(QLatin1Char('.'))) ? 2 : 1;
-}
-
-void BlockArgBase::reportTextChanged()
-{
-    if (m_reportTo)
-        emit m_reportTo->argChanged(this, m_reportTo->args().indexOf(this));
-    emit textFiledChanged();
-}
-
-void BlockArgBase::onFieldUndo()
-{
-    passKey(&ZVBlockBase::onArgUndo, &BlockArgBase::undo);
-}
-
-void BlockArgBase::onFieldRedo()
-{
-    passKey(&ZVBlockBase::onArgRedo, &BlockArgBase::redo);
-}
-
-// The undo and redo keys may take this slot's block away (undoing its creation):
-// the slot speaks to no one after that.
-void BlockArgBase::passKey(void (ZVBlockBase::*p_toBlock)(), void (BlockArgBase::*p_signal)())
-{
-    QPointer<BlockArgBase> self(this);
-    if (m_reportTo)
-        (m_reportTo->*p_toBlock)();
-    if (self)
-        (this->*p_signal)();
 }
 
 void BlockArgBase::setFieldTextColor(const QColor &p_color)
@@ -274,58 +228,18 @@ void BlockArgBase::startEditing(int p_cursor)
     if (!m_editable || !m_hasText)
         return;
     beginTextEdit(textField(), p_cursor);
-    if (!m_editOutline) {
-        m_editOutline = new ZVBlockShape(ZVBlockShapeBase::RoundedRect, Qt::white);
-        // Under the slot's outline, which may lie behind the slot itself.
-        if (m_outline && (m_outline->flags() & ItemStacksBehindParent))
-            m_editOutline->setFlag(ItemStacksBehindParent);
-        m_editOutline->setParentItem(this);
-        m_editOutline->setZValue(0);
-    }
-    fitEditOutline();
-    m_editOutlineOffset = QPointF(0, 0);
-    m_editOutlineGrowth = QSizeF(0, 0);
-    m_editOutline->setPos(0, 0);
-    m_editOutline->show();
-    if (!m_animationTimer) {
-        m_animationTimer = new QTimer(this);
-        m_animationTimer->setInterval(20);
-        connect(m_animationTimer, &QTimer::timeout, this, &BlockArgBase::onAnimationTimeout);
-    }
-    m_animationTicks = 0;
-    m_animationTimer->start();
-}
-
-void BlockArgBase::fitEditOutline()
-{
-    m_editOutline->copyShapeFrom(this, true, false, QSize());
-    m_editOutlineBaseSize = QSizeF(m_editOutline->width(), m_editOutline->height());
-    m_editOutline->setFillColor(QColor(255, 255, 255, 200));
-    m_editOutline->setBorderColor(QColor(255, 255, 255, 0));
-    m_editOutline->refresh();
-}
-
-void BlockArgBase::resizeEditOutline()
-{
-    m_editOutline->setSize(int(m_editOutlineBaseSize.width() + m_editOutlineGrowth.width()),
-                           int(m_editOutlineBaseSize.height() + m_editOutlineGrowth.height()));
+    m_halo.start(this);
 }
 
 void BlockArgBase::onAnimationTimeout()
 {
-    ++m_animationTicks;
-    m_editOutlineOffset -= QPointF(1, 1);
-    m_editOutline->setPos(m_editOutlineOffset);
-    m_editOutlineGrowth += QSizeF(2, 2);
-    resizeEditOutline();
-    if (m_animationTicks > 2)
-        m_animationTimer->stop();
+    m_halo.tick();
 }
 
 void BlockArgBase::onTextFieldFocusout(QGraphicsTextField *, bool p_in)
 {
-    if (!p_in && m_editOutline)
-        m_editOutline->hide();
+    if (!p_in)
+        m_halo.hide();
 }
 
 void BlockArgBase::onTabKeyPress(bool p_shift)
@@ -385,17 +299,13 @@ void BlockArgBase::onTextFiledChanged()
     const QString oldValue = m_value.toString();
     m_value = text;
     if (m_emitValueChanged && oldValue != text) {
-        if (m_reportTo && m_reportsEdits)
-            pushTextEdit(m_reportTo, this, oldValue, oldCursor, text, m_cursorPosition);
+        m_listener.edited(this, oldValue, oldCursor, text, m_cursorPosition);
         emit valueChanged(this, oldValue, oldCursor, text, m_cursorPosition);
     }
     if (isNumberSlot())
-        takeNumberKind(text);
+        m_numberKind = numberKindOf(text);
     updateLayout();
-    if (m_editOutline && m_editOutline->isVisible()) {
-        fitEditOutline();
-        resizeEditOutline();
-    }
+    m_halo.refit(this);
     if (isInScriptsPane(this))
         if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::of(this))
             canvas->notifyScriptsChanged();

@@ -7,13 +7,14 @@
 #include <QString>
 #include <QVariant>
 
+#include "edithalo.h"
 #include "outlinehost.h"
+#include "slotlistener.h"
 
 class ArgLinkage;
 class ArgValidator;
 class QGraphicsPolygonItem;
 class QGraphicsTextField;
-class QTimer;
 class ZVBlockBase;
 class ZVBlockShape;
 class ZVBlockShapeBase;
@@ -96,9 +97,9 @@ public:
     QGraphicsPolygonItem *menuArrow() const { return m_menuArrow; }
     // The halo shown while the slot is edited, its size before growing, and the
     // steps its animation has gone through.
-    ZVBlockShape *editOutline() const { return m_editOutline; }
-    QSizeF editOutlineBaseSize() const { return m_editOutlineBaseSize; }
-    int animationTicks() const { return m_animationTicks; }
+    ZVBlockShape *editOutline() const { return m_halo.outline(); }
+    QSizeF editOutlineBaseSize() const { return m_halo.baseSize(); }
+    int animationTicks() const { return m_halo.ticks(); }
 
 signals:
     void textFiledChanged();
@@ -115,11 +116,6 @@ public slots:
 
 protected:
     QVariant itemChange(GraphicsItemChange p_change, const QVariant &p_value) override;
-    // Tells the block the slot reports to, then every other listener, that the text changed.
-    void reportTextChanged();
-    void onFieldUndo();
-    void onFieldRedo();
-    void passKey(void (ZVBlockBase::*p_toBlock)(), void (BlockArgBase::*p_signal)());
 
     // A block fills in and restyles its own slots.
     friend class ZVBlockBase;
@@ -136,25 +132,13 @@ protected:
     bool m_editable = false;
     QGraphicsPolygonItem *m_menuArrow = nullptr;
     ArgValidator *m_validator = nullptr;
-    ZVBlockShape *m_editOutline = nullptr;
-    QPointF m_editOutlineOffset;
-    QSizeF m_editOutlineBaseSize;
-    QSizeF m_editOutlineGrowth;
-    QTimer *m_animationTimer = nullptr;
-    int m_animationTicks = 0;
+    EditHalo m_halo;
     ArgLinkage *m_linkage = nullptr;
     QString m_menuName;
     bool m_emitValueChanged = true;
-    // The block that made the slot and hears of its edits, undo and redo keys
-    // directly rather than through connections (a file opens thousands of slots);
-    // null for slots no block listens to. m_reportsEdits: the block also pushes
-    // the slot's text edits as undo commands.
-    ZVBlockBase *m_reportTo = nullptr;
-    bool m_reportsEdits = false;
     int m_cursorPosition = 0;
+    SlotListener m_listener;
 
-    void fitEditOutline();
-    void resizeEditOutline();
     // Shows a text without a field yet; the field, once made, sits at p_fieldPos.
     void showLightText(const QPointF &p_fieldPos);
     // The text a slot being made starts with, taken as setFieldText takes it. Nothing
@@ -167,8 +151,6 @@ protected:
 
 private:
     qreal textWidth() const;
-    // A number slot's kind for its text: whole numbers are 2, anything else 1.
-    void takeNumberKind(const QString &p_text);
 
     bool m_hasText = false;
     QString m_text;

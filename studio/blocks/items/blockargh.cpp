@@ -120,7 +120,7 @@ BlockArgH::BlockArgH(const QString &p_kind, const QColor &p_color, bool p_editab
     }
     m_field->setParentItem(this);
     m_field->setZValue(10);
-    reportTextChanged();
+    m_listener.textChanged(this);
 }
 
 QGraphicsItem *BlockArgH::content() const
@@ -194,7 +194,7 @@ void BlockArgH::setValue(const QVariant &p_value, const QString &p_displayText)
     if (m_field) {
         const QString shown = p_value.isNull() ? QString() : p_value.toString();
         m_field->setPlainText(p_displayText.isEmpty() ? shown : p_displayText);
-        reportTextChanged();
+        m_listener.textChanged(this);
         m_value = p_value;
         return;
     }

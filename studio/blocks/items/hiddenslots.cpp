@@ -35,8 +35,11 @@ void HiddenSlots::release(const ZVBlockBase *p_owner)
     for (QGraphicsItem *slot : qAsConst(m_slots)) {
         if (!slot->parentItem())
             delete slot;
-        else if (slot->type() == BlockArgBase::Type && static_cast<BlockArgBase *>(slot)->m_reportTo == p_owner)
-            static_cast<BlockArgBase *>(slot)->m_reportTo = nullptr;
+        else if (slot->type() == BlockArgBase::Type) {
+            SlotListener &listener = static_cast<BlockArgBase *>(slot)->m_listener;
+            if (listener.block == p_owner)
+                listener.block = nullptr;
+        }
     }
     m_slots.clear();
 }

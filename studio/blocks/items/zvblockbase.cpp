@@ -112,8 +112,8 @@ void ZVBlockBase::wireArgs(const QString &p_spec, const QColor &p_color)
         if (item->type() != BlockArgBase::Type)
             continue;
         auto *slot = static_cast<BlockArgBase *>(item);
-        slot->m_reportTo = this;
-        slot->m_reportsEdits = true;
+        slot->m_listener.block = this;
+        slot->m_listener.pushesEdits = true;
     }
 }
 
@@ -343,7 +343,7 @@ void ZVBlockBase::removeBlock(ZVBlockBase *p_child)
             const QColor color = m_outline ? m_outline->baseColor() : QColor();
             slot = makeParts(m_partKinds.value(part), color);
             if (auto *fresh = dynamic_cast<BlockArgBase *>(slot))
-                fresh->m_reportTo = this;
+                fresh->m_listener.block = this;
         }
         m_parts[part] = slot;
         if (arg >= 0)
