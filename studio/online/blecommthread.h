@@ -77,8 +77,12 @@ public:
     void runBlocks(const ScriptBlock *p_first);
     float evalItem(const ScriptArg &p_arg)
     {
-        if (p_arg.block)
-            return evalBlock(p_arg.block);
+        if (const ScriptBlock *block = p_arg.block) {
+            // An operator at once: the condition or value of most blocks.
+            if (block->id >= kFirstOperatorId && block->id <= kLastOperatorId)
+                return evalOperator(block);
+            return evalBlock(block);
+        }
         return p_arg.isSlot ? p_arg.literal : 0.0f;
     }
     float argValue(const ScriptBlock *p_block, int p_index);
