@@ -145,6 +145,7 @@ void bleCommThread::useProgram(std::shared_ptr<const ScriptProgram> p_program)
     m_program = std::move(p_program);
     m_procedures = m_program ? m_program->procedures() : QList<const ScriptBlock *>();
     m_primitiveSlots.fill(PrimitiveSlot());
+    m_definitionSlots.fill(DefinitionSlot());
     followDeviceLean();
 }
 
@@ -474,6 +475,25 @@ quint8 bleCommThread::checksum(const unsigned char *p_bytes, int p_length)
     return quint8(~sum);
 }
 
+QString bleCommThread::Frame::name() const
+{
+    if (!m_name.isEmpty())
+        return m_name;
+    // A version-4 id is never null: a null one has not been drawn for this call yet.
+    if (m_id.isNull())
+        m_id = frameId();
+    return m_id.toString();
+}
+
+const ScriptBlock *bleCommThread::findDefinition(const ScriptBlock *p_call) const
+{
+    for (const ScriptBlock *definition : m_procedures) {
+        if (online::sameText(definition->spec, p_call->spec))
+            return definition;
+    }
+    return nullptr;
+}
+
 void bleCommThread::pushFrame(const QString &p_name)
 {
     if (m_depth == int(m_frames.size()))
@@ -483,7 +503,7 @@ void bleCommThread::pushFrame(const QString &p_name)
     // A call frame is unnamed: the name of a reused frame is already empty.
     if (!p_name.isEmpty() || !frame.m_name.isEmpty())
         frame.m_name = p_name;
-    frame.m_id = p_name.isEmpty() ? frameId() : QUuid();
+    frame.m_id = QUuid();
 }
 
 void bleCommThread::popFrame()
@@ -498,33 +518,36 @@ void bleCommThread::popFrame()
 QVariant bleCommThread::localValue(const QString &p_name)
 {
     // A parameter reporter outside any call reads nothing.
-    const QVariant *value = findLocal(p_name);
-    return value ? *value : QVariant();
+    const Frame::Local *local = findLocal(p_name);
+    if (!local)
+        return QVariant();
+    return local->isBool ? QVariant(local->value != 0.0f) : QVariant(local->value);
 }
 
-const QVariant *bleCommThread::findLocal(const QString &p_name) const
+const bleCommThread::Frame::Local *bleCommThread::findLocal(const QString &p_name) const
 {
     if (m_depth == 0)
         return nullptr;
-    for (const auto &local : m_frames[size_t(m_depth - 1)].m_locals) {
-        if (online::sameText(local.first, p_name))
-            return &local.second;
+    for (const Frame::Local &local : m_frames[size_t(m_depth - 1)].m_locals) {
+        if (online::sameText(*local.name, p_name))
+            return &local;
     }
     return nullptr;
 }
 
-void bleCommThread::setLocal(const QString &p_name, QVariant p_value)
+void bleCommThread::setLocal(const QString &p_name, float p_value, bool p_isBool)
 {
     if (m_depth == 0)
         return;
     auto &locals = m_frames[size_t(m_depth - 1)].m_locals;
-    for (auto &local : locals) {
-        if (online::sameText(local.first, p_name)) {
-            local.second = std::move(p_value);
+    for (Frame::Local &local : locals) {
+        if (online::sameText(*local.name, p_name)) {
+            local.value = p_value;
+            local.isBool = p_isBool;
             return;
         }
     }
-    locals.emplace_back(p_name, std::move(p_value));
+    locals.push_back({&p_name, p_value, p_isBool});
 }
 
 void bleCommThread::abortScript(const QString &p_message)

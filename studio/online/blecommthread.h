@@ -28,15 +28,23 @@ class bleCommThread : public QThread
     Q_OBJECT
 public:
     // One procedure call: parameter values by parameter name. A frame pushed without
-    // a name is named by its own random id.
+    // a name is named by its own random id, drawn when the name is first asked for.
     struct Frame
     {
+        // One bound parameter. The name is the definition's, which the program keeps for
+        // as long as the thread runs it; a "%b" value is 1 or 0.
+        struct Local
+        {
+            const QString *name;
+            float value;
+            bool isBool;
+        };
         QString m_name;
-        QUuid m_id;
+        mutable QUuid m_id;
         // Few entries, each name once: a flat list beats a map here.
-        std::vector<std::pair<QString, QVariant>> m_locals;
+        std::vector<Local> m_locals;
 
-        QString name() const { return m_name.isEmpty() ? m_id.toString() : m_name; }
+        QString name() const;
     };
 
     // Deeper procedure calls stop the script instead of exhausting the stack.
@@ -69,8 +77,12 @@ public:
     void runBlocks(const ScriptBlock *p_first);
     float evalItem(const ScriptArg &p_arg)
     {
-        if (p_arg.block)
-            return evalBlock(p_arg.block);
+        if (const ScriptBlock *block = p_arg.block) {
+            // An operator at once: the condition or value of most blocks.
+            if (block->id >= kFirstOperatorId && block->id <= kLastOperatorId)
+                return evalOperator(block);
+            return evalBlock(block);
+        }
         return p_arg.isSlot ? p_arg.literal : 0.0f;
     }
     float argValue(const ScriptBlock *p_block, int p_index);
@@ -93,8 +105,9 @@ public:
     int callDepth() const { return m_depth; }
     QVariant localValue(const QString &p_name);
     // The same without a copy: null when the innermost frame has no such local.
-    const QVariant *findLocal(const QString &p_name) const;
-    void setLocal(const QString &p_name, QVariant p_value);
+    const Frame::Local *findLocal(const QString &p_name) const;
+    // Binds a parameter in the innermost frame; p_name must live as long as the frame's call.
+    void setLocal(const QString &p_name, float p_value, bool p_isBool);
     // Stops this script and tells the user why.
     void abortScript(const QString &p_message);
 
@@ -102,6 +115,17 @@ public:
     static int resetTimer();
 
     const QList<const ScriptBlock *> &procedures() const { return m_procedures; }
+    // The procedure definition a call block names (null without one), remembered from the
+    // thread's earlier look-ups; a new program starts afresh.
+    const ScriptBlock *definitionOf(const ScriptBlock *p_call)
+    {
+        DefinitionSlot &slot = m_definitionSlots[(quintptr(p_call) / sizeof(ScriptBlock)) % m_definitionSlots.size()];
+        if (slot.call != p_call) {
+            slot.call = p_call;
+            slot.definition = findDefinition(p_call);
+        }
+        return slot.definition;
+    }
     // The primitive table's entry for the block id (null without one), remembered
     // from the thread's earlier look-ups; a new program starts afresh.
     const PrimitiveFn *primitive(int p_id)
@@ -159,6 +183,13 @@ private:
         const PrimitiveFn *function = nullptr;
     };
     std::array<PrimitiveSlot, 32> m_primitiveSlots{};
+    const ScriptBlock *findDefinition(const ScriptBlock *p_call) const;
+    struct DefinitionSlot
+    {
+        const ScriptBlock *call = nullptr;
+        const ScriptBlock *definition = nullptr;
+    };
+    std::array<DefinitionSlot, 16> m_definitionSlots{};
     QList<const ScriptBlock *> m_procedures;
     std::atomic<int> m_stopFlag{0};
     QElapsedTimer m_clock;

@@ -102,7 +102,7 @@ float bleCommThread::evalOperator(const ScriptBlock *p_block)
     case 514: return a == 0.0f ? 1.0f : 0.0f;
     case 515: return 1.0f;
     case 516: return 0.0f;
-    case 517: return float(modulus(online::truncToInt(a), online::truncToInt(b)));
+    case 517: return float(modulus(online::truncFloatToInt(a), online::truncFloatToInt(b)));
     case 518: return float(std::round(double(a)));
     case 519: return count == 2 ? mathFunction(online::truncToInt(a), double(b)) : 0.0f;
     default: return 0.0f;

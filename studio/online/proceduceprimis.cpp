@@ -11,15 +11,6 @@ namespace primitives {
 
 namespace {
 
-const ScriptBlock *definitionOf(const ScriptBlock *p_call, bleCommThread *p_thread)
-{
-    for (const ScriptBlock *definition : p_thread->procedures()) {
-        if (online::sameText(definition->spec, p_call->spec))
-            return definition;
-    }
-    return nullptr;
-}
-
 // The argument's kind token is "%" and the letter.
 bool isKind(const QString &p_token, char p_letter)
 {
@@ -29,35 +20,32 @@ bool isKind(const QString &p_token, char p_letter)
 double callProcedure(const ScriptBlock *p_call, bleCommThread *p_thread)
 {
     const int count = p_call->args.size();
-    const ScriptBlock *definition = definitionOf(p_call, p_thread);
+    const ScriptBlock *definition = p_thread->definitionOf(p_call);
     if (!definition || !definition->next || definition->paramNames.size() != count)
         return 0.0;
     if (p_thread->callDepth() >= bleCommThread::kMaxCallDepth) {
         p_thread->abortScript(QCoreApplication::translate("ProceducePrimis", "过程调用层数过多，脚本已停止"));
         return 0.0;
     }
-    // Values by parameter position, all taken in the caller's frame: a boolean for
+    // Values by parameter position, all taken in the caller's frame: 1 or 0 for
     // "%b", a float for "%n".
     struct Bound
     {
         int index;
         bool isBool;
-        bool flag;
-        float number;
+        float value;
     };
     QVarLengthArray<Bound, 4> bound;
     for (int index = 0; index < count; ++index) {
         const QString &token = p_call->args.at(index).token;
         if (isKind(token, 'b'))
-            bound.append({index, true, p_thread->argBool(p_call, index), 0.0f});
+            bound.append({index, true, p_thread->argBool(p_call, index) ? 1.0f : 0.0f});
         else if (isKind(token, 'n'))
-            bound.append({index, false, false, p_thread->argValue(p_call, index)});
+            bound.append({index, false, p_thread->argValue(p_call, index)});
     }
     p_thread->pushFrame(QString());
-    for (const Bound &value : qAsConst(bound)) {
-        p_thread->setLocal(definition->paramNames.at(value.index),
-                           value.isBool ? QVariant(value.flag) : QVariant(value.number));
-    }
+    for (const Bound &value : qAsConst(bound))
+        p_thread->setLocal(definition->paramNames.at(value.index), value.value, value.isBool);
     p_thread->runBlocks(definition->next);
     p_thread->popFrame();
     return 0.0;
@@ -66,12 +54,8 @@ double callProcedure(const ScriptBlock *p_call, bleCommThread *p_thread)
 double parameterValue(const ScriptBlock *p_reporter, bleCommThread *p_thread)
 {
     // Outside any call, or for a parameter that was not bound: 0.
-    const QVariant *value = p_thread->findLocal(p_reporter->spec);
-    if (!value)
-        return 0.0;
-    if (value->type() == QVariant::Bool)
-        return value->toBool() ? 1.0 : 0.0;
-    return double(value->toFloat());
+    const bleCommThread::Frame::Local *local = p_thread->findLocal(p_reporter->spec);
+    return local ? double(local->value) : 0.0;
 }
 
 }  // namespace

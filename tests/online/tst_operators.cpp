@@ -34,6 +34,12 @@ private slots:
         QTest::newRow("7 mod 0") << 517 << QStringList{"7", "0"} << 7.0f;
         QTest::newRow("7.5 mod 0.4") << 517 << QStringList{"7.5", "0.4"} << 7.0f;
         QTest::newRow("min mod -1") << 517 << QStringList{"-2147483648", "-1"} << 0.0f;
+        // Operands truncate toward zero and saturate at the int range.
+        QTest::newRow("largest float below 2^31 mod 1000") << 517 << QStringList{"2147483520", "1000"} << 520.0f;
+        QTest::newRow("1e10 mod 7 (saturated)") << 517 << QStringList{"1e10", "7"} << 1.0f;
+        QTest::newRow("-1e10 mod 7 (saturated)") << 517 << QStringList{"-1e10", "7"} << -2.0f;
+        QTest::newRow("min mod 1000") << 517 << QStringList{"-2147483648", "1000"} << -648.0f;
+        QTest::newRow("-7.9 mod 1e10") << 517 << QStringList{"-7.9", "1e10"} << -7.0f;
         QTest::newRow("round 2.5") << 518 << QStringList{"2.5"} << 3.0f;
         QTest::newRow("round -2.5") << 518 << QStringList{"-2.5"} << -3.0f;
         QTest::newRow("random 3..3") << 501 << QStringList{"3", "3"} << 3.0f;
