@@ -305,7 +305,11 @@ void MainWindow::switchCentralWidget(int p_type)
 {
     QWidget *actionEditor = m_actionEditor->widget();
     QWidget *mainPage = m_page.widget();
-    takeCentralWidget();
+    // The page taken out stays the window's (hidden), so it is deleted with the window.
+    if (QWidget *taken = takeCentralWidget()) {
+        taken->hide();
+        taken->setParent(this);
+    }
     if (p_type == 2) {
         setCentralWidget(actionEditor);
         actionEditor->show();

@@ -163,8 +163,12 @@ private slots:
         m_window->switchCentralWidget(2);
         QCOMPARE(m_window->centralWidget(), m_window->actionEditorPage());
         QVERIFY(!m_window->page().widget()->isVisible());
+        // The page taken out stays the window's, so closing the window deletes it.
+        QCOMPARE(m_window->page().widget()->parentWidget(), static_cast<QWidget *>(m_window));
         m_window->switchCentralWidget(1);
         QCOMPARE(m_window->centralWidget(), m_window->page().widget());
+        QCOMPARE(m_window->actionEditorPage()->parentWidget(), static_cast<QWidget *>(m_window));
+        QVERIFY(!m_window->actionEditorPage()->isVisible());
     }
 
     // The TCP host box says what it asks for, pre-filled with this machine's own address.
