@@ -257,7 +257,7 @@ bool isEmptyBlock(const ProgramBlock &p_block)
 } // namespace
 
 template<typename Stack>
-ZVBlockBase *BlockJsonReader::linkStack(const Stack &p_stack) const
+ZVBlockBase *BlockJsonReader::linkStack(const Stack &p_stack, bool p_hang) const
 {
     std::vector<ZVBlockBase *> blocks;
     blocks.reserve(p_stack.size());
@@ -268,7 +268,7 @@ ZVBlockBase *BlockJsonReader::linkStack(const Stack &p_stack) const
                                     nullptr);
         blocks.push_back(block);
     }
-    BlockChain::linkFreshStack(blocks);
+    BlockChain::linkFreshStack(blocks, p_hang);
     return blocks.empty() ? nullptr : blocks.front();
 }
 
@@ -290,6 +290,11 @@ ZVBlockBase *BlockJsonReader::readStack(const QJsonArray &p_stack) const
 ZVBlockBase *BlockJsonReader::readStack(const ProgramStack &p_stack) const
 {
     return linkStack(p_stack);
+}
+
+ZVBlockBase *BlockJsonReader::readLooseStack(const ProgramStack &p_stack) const
+{
+    return linkStack(p_stack, false);
 }
 
 ZVBlockBase *BlockJsonReader::readBlock(const QJsonArray &p_array, const QString &p_unknownType) const

@@ -27,6 +27,9 @@ public:
     // The same from a program's blocks, as from their version-3 arrays, without
     // making the arrays of the common blocks.
     ZVBlockBase *readStack(const ProgramStack &p_stack) const;
+    // The same, the blocks linked and laid out but not hung under each other
+    // (BlockChain::linkFreshStack): for a canvas that hangs them in its scene.
+    ZVBlockBase *readLooseStack(const ProgramStack &p_stack) const;
     ZVBlockBase *readBlock(const ProgramBlock &p_block, const QString &p_unknownType) const;
     QStringList specFor(const QString &p_opcode, const QJsonArray &p_array, const QString &p_unknownType) const;
     QStringList specFor(const QString &p_opcode, int p_elementCount, const QString &p_unknownType) const;
@@ -47,7 +50,7 @@ private:
     ZVBlockBase *readElements(const QString &p_opcode, const QString &p_id, const Elements &p_elements,
                               const QString &p_unknownType) const;
     template<typename Stack>
-    ZVBlockBase *linkStack(const Stack &p_stack) const;
+    ZVBlockBase *linkStack(const Stack &p_stack, bool p_hang = true) const;
     ZVBlockBase *readStackElement(const QJsonValue &p_element) const;
     ZVBlockBase *readStackElement(const ProgramBlock &p_block) const;
 

@@ -30,18 +30,34 @@ ProgramComment ProgramItems::commentOf(TesseraComment *p_comment, const QList<ZV
     return comment;
 }
 
-QList<ZVBlockBase *> ProgramItems::buildScripts(const Program &p_program, bool p_keepIds,
-                                                const SlotValueSource *p_values)
+namespace {
+
+QList<ZVBlockBase *> buildTops(const Program &p_program, bool p_keepIds, const SlotValueSource *p_values,
+                               bool p_hang)
 {
     const BlockJsonReader reader(3, p_keepIds, p_values);
     QList<ZVBlockBase *> tops;
     for (const ProgramScript &script : p_program.scripts) {
-        if (ZVBlockBase *top = reader.readStack(script.blocks)) {
+        if (ZVBlockBase *top = p_hang ? reader.readStack(script.blocks) : reader.readLooseStack(script.blocks)) {
             top->setPos(script.pos);
             tops << top;
         }
     }
     return tops;
+}
+
+} // namespace
+
+QList<ZVBlockBase *> ProgramItems::buildScripts(const Program &p_program, bool p_keepIds,
+                                                const SlotValueSource *p_values)
+{
+    return buildTops(p_program, p_keepIds, p_values, true);
+}
+
+QList<ZVBlockBase *> ProgramItems::buildLooseScripts(const Program &p_program, bool p_keepIds,
+                                                     const SlotValueSource *p_values)
+{
+    return buildTops(p_program, p_keepIds, p_values, false);
 }
 
 QList<QGraphicsItem *> ProgramItems::buildComments(const Program &p_program, bool p_keepIds)

@@ -20,5 +20,9 @@ public:
     // p_values: where the blocks' slots look up variables (see BlockJsonReader).
     static QList<ZVBlockBase *> buildScripts(const Program &p_program, bool p_keepIds,
                                              const SlotValueSource *p_values = nullptr);
+    // The same, each stack's blocks not hung under each other (BlockJsonReader::readLooseStack):
+    // for a canvas that takes them into its scene one by one (ScriptsPane::attachStack).
+    static QList<ZVBlockBase *> buildLooseScripts(const Program &p_program, bool p_keepIds,
+                                                  const SlotValueSource *p_values);
     static QList<QGraphicsItem *> buildComments(const Program &p_program, bool p_keepIds);
 };

@@ -232,17 +232,18 @@ void ScriptsPane::attachStack(ZVBlockBase *p_top)
     // whole subtree, and a stack hangs each block under the one above: a long stack
     // would cost the square of its length. Its blocks go in one by one, then hang
     // again as they were, from the bottom up, each under a block without a parent.
+    // A stack read loose (ProgramItems::buildLooseScripts) is hung here the first time.
+    std::vector<ZVBlockBase *> chain;
+    for (ZVBlockBase *block = p_top; block; block = block->nextBlock())
+        chain.push_back(block);
     if (!p_top->scene() && m_scene) {
-        std::vector<ZVBlockBase *> chain;
-        for (ZVBlockBase *block = p_top; block; block = block->nextBlock())
-            chain.push_back(block);
         for (size_t i = 1; i < chain.size(); ++i)
             chain[i]->setParentItem(nullptr);
         for (ZVBlockBase *block : chain)
             m_scene->addItem(block);
-        for (size_t i = chain.size() - 1; i > 0; --i)
-            chain[i]->setParentItem(chain[i - 1]);
     }
+    for (size_t i = chain.size() - 1; i > 0; --i)
+        chain[i]->setParentItem(chain[i - 1]);
     attachItem(p_top);
 }
 
@@ -558,7 +559,7 @@ void ScriptsPane::showDocumentProgram()
     if (program.sceneSize.width() >= 0 && program.sceneSize.height() >= 0)
         setSceneSize(program.sceneSize.width(), program.sceneSize.height());
 
-    const QList<ZVBlockBase *> tops = ProgramItems::buildScripts(program, true, m_hooks.get());
+    const QList<ZVBlockBase *> tops = ProgramItems::buildLooseScripts(program, true, m_hooks.get());
     ZVBlockBase *clearedHat = m_startHat;
     for (ZVBlockBase *top : tops) {
         attachStack(top);

@@ -33,7 +33,7 @@ const SlotRow kSlotRows[] = {
 const SlotRow *rowOf(const QString &p_kind)
 {
     for (const SlotRow &row : kSlotRows)
-        if (p_kind == QLatin1String(row.kind))
+        if (isLetters(p_kind, row.kind))
             return &row;
     return nullptr;
 }
@@ -44,7 +44,7 @@ BlockArg::BlockArg(const QString &p_kind, const QColor &p_color, bool p_editable
     : BlockArgBase(p_kind, p_color, p_editable, p_menuName, p_parent)
 {
     m_kind = p_kind;
-    const bool number = p_kind == QLatin1String("d") || p_kind == QLatin1String("n");
+    const bool number = isLetters(p_kind, "d") || isLetters(p_kind, "n");
     if (!p_color.isValid()) {
         if (number)
             m_numberKind = 1;
@@ -63,16 +63,16 @@ BlockArg::BlockArg(const QString &p_kind, const QColor &p_color, bool p_editable
     }
     if (row->keepsMenu)
         m_menuName = p_menuName;
-    if (p_kind == QLatin1String("b"))
+    if (isLetters(p_kind, "b"))
         m_value = false;
-    else if (p_kind == QLatin1String("n"))
+    else if (isLetters(p_kind, "n"))
         m_value = 0;
-    else if (p_kind != QLatin1String("c") && p_kind != QLatin1String("l"))
+    else if (!isLetters(p_kind, "c") && !isLetters(p_kind, "l"))
         m_value = QString();
     if (number)
         m_numberKind = 1;
 
-    if (p_kind == QLatin1String("c"))
+    if (isLetters(p_kind, "c"))
         m_outline->setSize(30, 18);
     else
         m_outline->setSize(34, 20);
@@ -83,7 +83,7 @@ BlockArg::BlockArg(const QString &p_kind, const QColor &p_color, bool p_editable
         m_outline->setPaintedBy(this);
     m_outline->setZValue(5);
 
-    if (p_kind == QLatin1String("d") || p_kind == QLatin1String("m")) {
+    if (isLetters(p_kind, "d") || isLetters(p_kind, "m")) {
         m_menuArrow = createMenuArrow(p_color);
         const qreal arrowHeight = m_menuArrow->polygon().boundingRect().height();
         m_menuArrow->setPos(0, (m_outline->boundingRect().height() - arrowHeight) / 2);
@@ -91,7 +91,7 @@ BlockArg::BlockArg(const QString &p_kind, const QColor &p_color, bool p_editable
         m_menuArrow->setZValue(10);
     }
 
-    const bool wantsField = p_kind == QLatin1String("bH") || p_editable || number || p_kind == QLatin1String("m");
+    const bool wantsField = isLetters(p_kind, "bH") || p_editable || number || isLetters(p_kind, "m");
     if (!wantsField) {
         m_outline->refresh();
         return;
@@ -100,10 +100,10 @@ BlockArg::BlockArg(const QString &p_kind, const QColor &p_color, bool p_editable
     // The field comes on first edit; until then the slot paints its text above its outline.
     showLightText(textFieldPos());
     m_outline->setFlag(ItemStacksBehindParent);
-    if (p_kind == QLatin1String("m") && !p_editable) {
+    if (isLetters(p_kind, "m") && !p_editable) {
         if (p_menuName == QLatin1String(BlockCatalog::kNullMenu))
             setFieldTextColor(QColor(150, 150, 150, 220));
-    } else if (p_kind != QLatin1String("bH") || p_editable) {
+    } else if (!isLetters(p_kind, "bH") || p_editable) {
         m_outline->setSize(30, 19);
     }
     takeFirstText(number ? QStringLiteral("10") : QString());
@@ -131,7 +131,7 @@ void BlockArg::setValue(const QVariant &p_value, const QString &p_displayText)
         m_emitValueChanged = emitWas;
         return;
     }
-    if (m_kind == QLatin1String("l")) {
+    if (isLetters(m_kind, "l")) {
         if (auto *led = dynamic_cast<ZVLedShape *>(m_outline)) {
             if (m_menuName == QLatin1String(BlockCatalog::kLedSymbol)
                 || m_menuName == QLatin1String(BlockCatalog::kLedCustom)) {

@@ -3,6 +3,8 @@
 #include "rawcode.h"
 #include "zvblockbase.h"
 
+#include <algorithm>
+
 ZVBlockBase *BlockChain::bottom(ZVBlockBase *p_block)
 {
     ZVBlockBase *block = p_block;
@@ -96,7 +98,7 @@ void BlockChain::linkBelow(ZVBlockBase *p_block, ZVBlockBase *p_below)
     p_below->setParentItem(p_block);
 }
 
-void BlockChain::linkFreshStack(const std::vector<ZVBlockBase *> &p_blocks)
+void BlockChain::linkFreshStack(const std::vector<ZVBlockBase *> &p_blocks, bool p_hang)
 {
     if (p_blocks.empty())
         return;
@@ -105,11 +107,16 @@ void BlockChain::linkFreshStack(const std::vector<ZVBlockBase *> &p_blocks)
     // Laid out before the blocks hang under each other: a block's repaint and every
     // block put under another look at each block above it.
     p_blocks.front()->fixStackLayout();
+    const auto isFreeCode = [](const ZVBlockBase *p_block) {
+        return p_block->m_opcode == QLatin1String("proc_code");
+    };
+    if (!p_hang && std::none_of(p_blocks.cbegin(), p_blocks.cend(), isFreeCode))
+        return;
     bool freeCode = false;
     for (size_t i = p_blocks.size() - 1; i > 0; --i)
         p_blocks[i]->setParentItem(p_blocks[i - 1]);
     for (ZVBlockBase *block : p_blocks) {
-        if (block->m_opcode != QLatin1String("proc_code"))
+        if (!isFreeCode(block))
             continue;
         // A free-code block's function head follows the blocks above and below it.
         if (auto *code = dynamic_cast<RawCode *>(block->m_parts.value(0)))

@@ -30,8 +30,11 @@ public:
     // Sets the block below without laying the stack out again (for a stack being read).
     static void linkBelow(ZVBlockBase *p_block, ZVBlockBase *p_below);
     // Hangs fresh blocks without parents one below the other and lays the stack out,
-    // at a cost that grows with its length alone.
-    static void linkFreshStack(const std::vector<ZVBlockBase *> &p_blocks);
+    // at a cost that grows with its length alone. With p_hang false the blocks are
+    // linked and laid out but left without parents, for a canvas that takes them into
+    // its scene one by one and hangs them there (a stack with free code is hung all
+    // the same: its code's head looks at the block it hangs under).
+    static void linkFreshStack(const std::vector<ZVBlockBase *> &p_blocks, bool p_hang = true);
     // Deletes the blocks hanging below p_block without a call per block on the stack.
     static void deleteBelow(ZVBlockBase *p_block);
 };

@@ -1,9 +1,12 @@
 #include "outlinestroke.h"
 
 #include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVector>
+
+#include <cmath>
 
 #include <private/qbezier_p.h>
 #include <private/qpaintengineex_p.h>
@@ -200,6 +203,149 @@ bool strokesThroughPath(const QPainter *p_painter, const QPen &p_pen, const QTra
     return p_pen.widthF() * least > 1;
 }
 
+// A fill as it lands on a transparent picture, placed at a phase (the device
+// translation's part below a whole pixel, in eighths): blended over the device at a
+// whole pixel's offset it leaves the pixels the fill leaves there. A fill blends its
+// colour times each pixel's coverage over the pixel, as the picture's blend does, and
+// the coverage of a shape moved by whole pixels is the same; so painting a kept
+// picture is a blend, without the rasterising of each paint.
+struct Picture
+{
+    QImage image;
+    // The picture's top left, from the whole pixels of the device translation.
+    QPoint origin;
+};
+
+struct PictureKey
+{
+    StrokeKey stroke;
+    int phaseX;
+    int phaseY;
+    quint64 body;
+    quint64 pen;
+
+    bool operator==(const PictureKey &p_other) const
+    {
+        return stroke == p_other.stroke && phaseX == p_other.phaseX && phaseY == p_other.phaseY
+               && body == p_other.body && pen == p_other.pen;
+    }
+};
+
+uint qHash(const PictureKey &p_key, uint p_seed = 0)
+{
+    return qHash(p_key.stroke, p_seed) ^ ::qHash(p_key.body, p_seed) * 17 ^ ::qHash(p_key.pen, p_seed) * 257
+           ^ uint(p_key.phaseX * 8 + p_key.phaseY) * 4099;
+}
+
+struct Pictures
+{
+    Picture body;
+    Picture stroke;
+};
+
+constexpr int kPhases = 8;
+// The pixels the kept pictures may hold in all (4 bytes each), and the most one may hold.
+constexpr qint64 kMostPicturePixels = 4 << 20;
+constexpr qint64 kMostPixelsOfOne = 1 << 16;
+
+// The device translation's part below a whole pixel, in eighths, when it is a whole
+// number of eighths (as at the zoom steps); -1 otherwise.
+int phaseOf(qreal p_translation)
+{
+    const qreal eighths = (p_translation - std::floor(p_translation)) * kPhases;
+    const qreal whole = std::floor(eighths);
+    return eighths == whole ? int(whole) : -1;
+}
+
+Picture pictureOf(const Flat &p_flat, const QColor &p_color, qreal p_scale, qreal p_phaseX, qreal p_phaseY)
+{
+    Picture picture;
+    if (p_flat.types.isEmpty())
+        return picture;
+    const QTransform placed(p_scale, 0, 0, p_scale, p_phaseX, p_phaseY);
+    const QRect area = placed.mapRect(p_flat.vectorPath().controlPointRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
+    if (qint64(area.width()) * area.height() > kMostPixelsOfOne)
+        return picture;
+    picture.image = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.image.fill(Qt::transparent);
+    picture.origin = area.topLeft();
+    QPainter painter(&picture.image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setTransform(QTransform(p_scale, 0, 0, p_scale, p_phaseX - area.left(), p_phaseY - area.top()));
+    static_cast<QPaintEngineEx *>(painter.paintEngine())->fill(p_flat.vectorPath(), QBrush(p_color));
+    return picture;
+}
+
+bool isPlainSolid(const QBrush &p_brush)
+{
+    return p_brush.style() == Qt::SolidPattern;
+}
+
+// Paints the kept pictures of p_kept where the painter blends them pixel for pixel as
+// it fills: whole-pixel device moves of an unrotated scale, full opacity, source over,
+// solid colours. False where it does not, and the caller fills.
+bool drawPictures(QPainter *p_painter, const QTransform &p_device, const StrokeKey &p_key, const Kept &p_kept,
+                  const QBrush &p_brush, const QBrush &p_penBrush)
+{
+    if (p_painter->opacity() != 1 || p_painter->compositionMode() != QPainter::CompositionMode_SourceOver
+        || !isPlainSolid(p_brush) || !(isPlainSolid(p_penBrush) || p_penBrush.style() == Qt::NoBrush))
+        return false;
+    // The world transform is what lies between the item and the device but for a
+    // whole-pixel offset (a widget painting into its window): the pictures go there.
+    const QTransform world = p_painter->worldTransform();
+    if (p_painter->combinedTransform() != world)
+        return false;
+    const qreal offsetX = p_device.dx() - world.dx();
+    const qreal offsetY = p_device.dy() - world.dy();
+    if (world.type() > QTransform::TxScale || world.m11() != p_device.m11() || world.m22() != p_device.m22()
+        || offsetX != std::floor(offsetX) || offsetY != std::floor(offsetY))
+        return false;
+    const int phaseX = phaseOf(p_device.dx());
+    const int phaseY = phaseOf(p_device.dy());
+    if (phaseX < 0 || phaseY < 0)
+        return false;
+
+    static QHash<PictureKey, Pictures> pictures;
+    static qint64 pixels = 0;
+    const PictureKey key{p_key, phaseX, phaseY, p_brush.color().rgba64(),
+                         p_penBrush.style() == Qt::NoBrush ? 0 : quint64(p_penBrush.color().rgba64()) | 1ull << 63};
+    auto it = pictures.constFind(key);
+    if (it == pictures.constEnd()) {
+        const qreal x = qreal(phaseX) / kPhases;
+        const qreal y = qreal(phaseY) / kPhases;
+        Pictures entry;
+        entry.body = pictureOf(p_kept.body, p_brush.color(), p_device.m11(), x, y);
+        if (entry.body.image.isNull())
+            return false;
+        if (p_penBrush.style() != Qt::NoBrush && !p_kept.stroke.types.isEmpty()) {
+            entry.stroke = pictureOf(p_kept.stroke, p_penBrush.color(), p_device.m11(), x, y);
+            if (entry.stroke.image.isNull())
+                return false;
+        }
+        const qint64 size = qint64(entry.body.image.width()) * entry.body.image.height()
+                            + qint64(entry.stroke.image.width()) * entry.stroke.image.height();
+        if (pixels + size > kMostPicturePixels) {
+            pictures.clear();
+            pixels = 0;
+        }
+        pixels += size;
+        it = pictures.insert(key, entry);
+    }
+
+    const qreal wholeX = std::floor(p_device.dx()) - offsetX;
+    const qreal wholeY = std::floor(p_device.dy()) - offsetY;
+    p_painter->save();
+    for (const Picture *picture : {&it->body, &it->stroke}) {
+        if (picture->image.isNull())
+            continue;
+        p_painter->setWorldTransform(
+                QTransform::fromTranslate(wholeX + picture->origin.x(), wholeY + picture->origin.y()));
+        p_painter->drawImage(QPointF(0, 0), picture->image);
+    }
+    p_painter->restore();
+    return true;
+}
+
 } // namespace
 
 void outlinestroke::drawPath(QPainter *p_painter, const QPainterPath &p_path, quint64 p_key)
@@ -238,6 +384,8 @@ void outlinestroke::drawPath(QPainter *p_painter, const QPainterPath &p_path, qu
 
     // As the engine draws a path: the fill, then the pen's outline filled with the pen's brush.
     const QBrush brush = p_painter->brush();
+    if (brush.style() != Qt::NoBrush && drawPictures(p_painter, transform, key, *it, brush, pen.brush()))
+        return;
     if (brush.style() != Qt::NoBrush)
         extended->fill(it->body.vectorPath(), brush);
     if (pen.brush().style() == Qt::NoBrush || it->stroke.types.isEmpty())

@@ -12,12 +12,57 @@
 #include <algorithm>
 #include <cmath>
 
-QColor scaleLightness(const QColor &p_color, double p_factor)
+namespace {
+
+QColor computeScaledLightness(const QColor &p_color, double p_factor)
 {
     qreal h = 0, s = 0, l = 0, a = 0;
     p_color.getHslF(&h, &s, &l, &a);
     l = std::min(1.0, p_factor * l);
     return QColor::fromHslF(h, s, l, 1.0);
+}
+
+// Whether the two colours hold the same components in the same spec (QColor's
+// equality lets HSL hues differ a little): RGB and HSL colours only.
+bool sameComponents(const QColor &p_a, const QColor &p_b)
+{
+    if (p_a.spec() != p_b.spec())
+        return false;
+    if (p_a.spec() == QColor::Rgb)
+        return p_a.rgba64() == p_b.rgba64();
+    if (p_a.spec() != QColor::Hsl)
+        return false;
+    qreal a[4];
+    qreal b[4];
+    p_a.getHslF(&a[0], &a[1], &a[2], &a[3]);
+    p_b.getHslF(&b[0], &b[1], &b[2], &b[3]);
+    return std::equal(a, a + 4, b);
+}
+
+} // namespace
+
+QColor scaleLightness(const QColor &p_color, double p_factor)
+{
+    // Every block and slot shades its colour so, from a few colours: the last answers
+    // are kept by the colour as it is held (its spec and components) and the factor.
+    struct Answer
+    {
+        QColor color;
+        double factor = 0;
+        QColor shade;
+    };
+    constexpr int kKept = 16;
+    static Answer answers[kKept];
+    static int next = 0;
+    if (p_color.spec() != QColor::Rgb && p_color.spec() != QColor::Hsl)
+        return computeScaledLightness(p_color, p_factor);
+    for (const Answer &answer : answers)
+        if (answer.factor == p_factor && sameComponents(answer.color, p_color))
+            return answer.shade;
+    Answer &answer = answers[next];
+    next = (next + 1) % kKept;
+    answer = {p_color, p_factor, computeScaledLightness(p_color, p_factor)};
+    return answer.shade;
 }
 
 QList<QGraphicsItem *> sceneTopLevelItems(QGraphicsScene *p_scene)

@@ -15,6 +15,18 @@ class QPainterPath;
 // HSL lightness times p_factor, capped at 1; the result is always opaque.
 QColor scaleLightness(const QColor &p_color, double p_factor);
 
+// Whether p_text is the short ASCII word p_letters ("r", "cf"), as p_text ==
+// QLatin1String(p_letters) says, without a call: blocks and slots compare their type
+// and kind letters many times each while a program is built.
+inline bool isLetters(const QString &p_text, const char *p_letters)
+{
+    int i = 0;
+    for (; p_letters[i]; ++i)
+        if (i >= p_text.size() || p_text.at(i) != QLatin1Char(p_letters[i]))
+            return false;
+    return i == p_text.size();
+}
+
 // Keeps an item inside the visible part of a view: 5 px from its left and top
 // edges, the given margins from its right and bottom edges. A null view means
 // the view of the script canvas the item lies on.

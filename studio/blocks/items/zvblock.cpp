@@ -53,7 +53,7 @@ const TypeRow kOtherType = {nullptr, ZVBlockShapeBase::RoundedRect, false, false
 const TypeRow &typeRow(const QString &p_type)
 {
     for (const TypeRow &row : kTypeRows)
-        if (p_type == QLatin1String(row.letters))
+        if (isLetters(p_type, row.letters))
             return row;
     return kOtherType;
 }
@@ -61,7 +61,7 @@ const TypeRow &typeRow(const QString &p_type)
 bool isOneOf(const QString &p_text, std::initializer_list<const char *> p_values)
 {
     for (const char *value : p_values)
-        if (p_text == QLatin1String(value))
+        if (isLetters(p_text, value))
             return true;
     return false;
 }
@@ -207,16 +207,16 @@ void ZVBlock::init(const QString &p_spec, const QString &p_type, const QColor &p
     m_isHat = row.isHat;
     m_isReporter = row.isReporter;
     m_isCap = row.isCap;
-    if (p_type == QLatin1String("b")) {
+    if (isLetters(p_type, "b")) {
         m_padLeft = 9;
         m_padRight = 7;
-    } else if (p_type == QLatin1String("r") || p_type == QLatin1String("R")) {
+    } else if (isLetters(p_type, "r") || isLetters(p_type, "R")) {
         m_type = QStringLiteral("r");
         m_padLeft = 8;
         m_padRight = 4;
-    } else if (p_type == QLatin1String("h") || p_type == QLatin1String("H")) {
+    } else if (isLetters(p_type, "h") || isLetters(p_type, "H")) {
         m_padTop = 12;
-    } else if (p_type == QLatin1String("e")) {
+    } else if (isLetters(p_type, "e")) {
         // Painted by the block above its outline (see BlockLabels), not an item of its own.
         m_elseLabel = makeLabel(QStringLiteral("k_else"));
     }
@@ -238,7 +238,7 @@ void ZVBlock::setSpec(const QString &p_spec, const QStringList &p_defaults)
         part->setParentItem(nullptr);
     m_spec = p_spec;
 
-    if (m_opcode == QLatin1String("procDef")) {
+    if (isLetters(m_opcode, "procDef")) {
         m_padTop = 20;
         m_padBottom = 5;
         m_padLeft = 5;
@@ -246,7 +246,7 @@ void ZVBlock::setSpec(const QString &p_spec, const QStringList &p_defaults)
         qDeleteAll(m_parts);
         m_parts = {makeLabel(QStringLiteral("k_define")), createPrototype()};
         m_partKinds = QStringList{QStringLiteral("label"), QStringLiteral("label")};
-    } else if (m_opcode == QLatin1String("proc_code")) {
+    } else if (isLetters(m_opcode, "proc_code")) {
         qDeleteAll(m_parts);
         auto *code = new RawCode(QString(), this);
         m_parts = {code};
@@ -264,7 +264,7 @@ void ZVBlock::setSpec(const QString &p_spec, const QStringList &p_defaults)
         });
         connect(code, &RawCode::undo, this, &ZVBlockBase::onArgUndo);
         connect(code, &RawCode::redo, this, &ZVBlockBase::onArgRedo);
-    } else if (m_opcode == QLatin1String("readVariable") || m_opcode == QLatin1String("contentsOfList:")) {
+    } else if (isLetters(m_opcode, "readVariable") || isLetters(m_opcode, "contentsOfList:")) {
         qDeleteAll(m_parts);
         m_parts = {makeLabel(p_spec)};
         m_partKinds = QStringList{QStringLiteral("label")};
@@ -328,9 +328,9 @@ int ZVBlock::edgeInset(QGraphicsItem *p_part) const
         kind = static_cast<ZVBlockBase *>(p_part)->m_type;
     else if (type == BlockArgBase::Type)
         kind = static_cast<BlockArgBase *>(p_part)->m_kind;
-    if (m_type == QLatin1String("b") && kind == QLatin1String("b"))
+    if (isLetters(m_type, "b") && isLetters(kind, "b"))
         return 4;
-    if (m_type == QLatin1String("r") && isOneOf(kind, {"r", "d", "n"}))
+    if (isLetters(m_type, "r") && isOneOf(kind, {"r", "d", "n"}))
         return 4;
     return 0;
 }
@@ -343,14 +343,14 @@ void ZVBlock::fixArgLayout()
     int rowHeight = 20;
     for (int i = 0; i < m_parts.size(); ++i) {
         QGraphicsItem *part = m_parts[i];
-        if (i == 1 && m_partKinds.value(1) != QLatin1String("label"))
+        if (i == 1 && (m_partKinds.size() < 2 || !isLetters(m_partKinds.at(1), "label")))
             x = qMax(x, 30);
         part->setX(x);
         const QRectF rect = part->boundingRect();
         if (rect.height() > rowHeight)
             rowHeight = int(rect.height());
         x = int(rect.width() + 8 + x);
-        if (m_partKinds.value(i) == QLatin1String("icon"))
+        if (i < m_partKinds.size() && isLetters(m_partKinds.at(i), "icon"))
             x += 5;
     }
     x -= edgeInset(m_parts.last());
@@ -362,7 +362,7 @@ void ZVBlock::fixArgLayout()
         width = qMax(width, m_minWidth);
     else if (isOneOf(m_type, {"c", "cf", "e"}))
         width = qMax(width, m_minCWidth);
-    else if (m_type == QLatin1String("h"))
+    else if (isLetters(m_type, "h"))
         width = qMax(width, m_minHatWidth);
     if (m_elseLabel)
         width = int(qMax(qreal(width), m_elseLabel->boundingRect().width() + m_padLeft + 2));
@@ -370,7 +370,7 @@ void ZVBlock::fixArgLayout()
     if (!m_outline)
         return;
     m_outline->setSize(width + m_padRight, m_padTop + m_padBottom + rowHeight);
-    if (m_type == QLatin1String("c") || m_type == QLatin1String("e"))
+    if (isLetters(m_type, "c") || isLetters(m_type, "e"))
         fixStackLayout();
     m_outline->refresh();
     placeElseLabel();

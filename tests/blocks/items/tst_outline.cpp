@@ -41,6 +41,8 @@ private slots:
     void scaleLightness();
     void paintsAsDrawPath_data();
     void paintsAsDrawPath();
+    void paintsAsDrawPathOverPicture_data();
+    void paintsAsDrawPathOverPicture();
 };
 
 void TestOutline::initTestCase()
@@ -283,6 +285,70 @@ void TestOutline::paintsAsDrawPath()
                                                           .arg(size.height())
                                                           .arg(pass)));
             }
+        }
+    }
+}
+
+void TestOutline::paintsAsDrawPathOverPicture_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<QPointF>("offset");
+    QTest::newRow("default zoom, whole pixels") << 1.25 << QPointF(3, 4);
+    QTest::newRow("default zoom, quarter pixels") << 1.25 << QPointF(2.25, 7.75);
+    QTest::newRow("zoom 2, half pixels") << 2.0 << QPointF(0.5, 11.5);
+    QTest::newRow("zoom 1.5, eighths") << 1.5 << QPointF(1.375, 0.625);
+}
+
+// Outlines painted where one was painted before, at other places and over other
+// pixels, are the pixels drawPath leaves there: over a coloured picture too, where
+// each blend's rounding shows.
+void TestOutline::paintsAsDrawPathOverPicture()
+{
+    QFETCH(qreal, scale);
+    QFETCH(QPointF, offset);
+    const QSize imageSize(420, 300);
+    QImage background(imageSize, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < imageSize.height(); ++y)
+        for (int x = 0; x < imageSize.width(); ++x)
+            background.setPixel(x, y, qRgba((x * 7 + y * 3) % 256, (x * 5 + y * 11) % 256, (x + y * 13) % 256, 255));
+    const QList<QColor> colors = {QColor(255, 171, 25), QColor(76, 151, 255), QColor(89, 192, 89, 180)};
+    const QList<ZVBlockShapeBase::Kind> kinds = {ZVBlockShapeBase::Reporter, ZVBlockShapeBase::Command,
+                                                 ZVBlockShapeBase::Hat, ZVBlockShapeBase::CBlock};
+    const QList<QPoint> places = {QPoint(0, 0), QPoint(37, 5), QPoint(150, 61), QPoint(3, 120), QPoint(220, 150)};
+    for (const QColor &color : colors) {
+        for (ZVBlockShapeBase::Kind kind : kinds) {
+            ZVBlockShape shape(kind, color);
+            shape.setBorderColor(::scaleLightness(color, 0.9));
+            shape.setSize(97, 28);
+            shape.setMouth1Height(31);
+            QImage painted = background;
+            QImage drawn = background;
+            {
+                QPainter painter(&painted);
+                painter.translate(offset);
+                painter.scale(scale, scale);
+                for (const QPoint &place : places) {
+                    painter.save();
+                    painter.translate(place);
+                    shape.paint(&painter, nullptr, nullptr);
+                    painter.restore();
+                }
+            }
+            {
+                QPainter painter(&drawn);
+                painter.translate(offset);
+                painter.scale(scale, scale);
+                painter.setBrush(shape.fillColor());
+                painter.setPen(QPen(shape.borderColor(), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                painter.setRenderHint(QPainter::Antialiasing, true);
+                for (const QPoint &place : places) {
+                    painter.save();
+                    painter.translate(place);
+                    painter.drawPath(shape.path());
+                    painter.restore();
+                }
+            }
+            QVERIFY2(painted == drawn, qPrintable(QStringLiteral("kind %1, colour %2").arg(kind).arg(color.name(QColor::HexArgb))));
         }
     }
 }
