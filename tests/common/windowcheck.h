@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -17,6 +18,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QSet>
 #include <QStringList>
 #include <QTest>
@@ -179,7 +182,81 @@ inline double blackFrameShare(const QImage &p_image, int p_width = 4)
     return all ? double(black) / all : 0.0;
 }
 
-// Blank or one-colour buttons, labels and icons, clipped texts, a black window.
+// Whether the pupil can scroll a header's view to what the header's own frame hides.
+inline bool scrollsAlong(const QHeaderView *p_header)
+{
+    auto *view = qobject_cast<const QAbstractScrollArea *>(p_header->parentWidget());
+    if (!view)
+        return false;
+    const QScrollBar *bar = p_header->orientation() == Qt::Horizontal ? view->horizontalScrollBar() : view->verticalScrollBar();
+    return bar->isVisible() && bar->maximum() > bar->minimum();
+}
+
+// Header sections whose text does not fit: each line across, all lines down, in the part of the
+// section the header shows. A header that highlights sections draws a selected column's text
+// bold, so the bold text has to fit too.
+inline QStringList clippedHeaderTexts(const QHeaderView *p_header)
+{
+    QStringList found;
+    const QAbstractItemModel *model = p_header->model();
+    if (!model)
+        return found;
+    const Qt::Orientation orientation = p_header->orientation();
+    const QRect shown = p_header->viewport()->rect();
+    int firstShown = -1;
+    int lastShown = -1;
+    for (int visual = 0; visual < p_header->count(); ++visual) {
+        if (!p_header->isSectionHidden(p_header->logicalIndex(visual))) {
+            firstShown = firstShown < 0 ? visual : firstShown;
+            lastShown = visual;
+        }
+    }
+    for (int visual = firstShown; visual >= 0 && visual <= lastShown; ++visual) {
+        const int logical = p_header->logicalIndex(visual);
+        const QString text = model->headerData(logical, orientation, Qt::DisplayRole).toString();
+        if (p_header->isSectionHidden(logical) || p_header->sectionSize(logical) == 0 || text.isEmpty())
+            continue;
+        const int position = p_header->sectionViewportPosition(logical);
+        const QRect section = orientation == Qt::Horizontal
+                                  ? QRect(position, 0, p_header->sectionSize(logical), p_header->viewport()->height())
+                                  : QRect(0, position, p_header->viewport()->width(), p_header->sectionSize(logical));
+        if (!section.intersects(shown))
+            continue;
+        QStyleOptionHeader option;
+        option.initFrom(p_header);
+        option.orientation = orientation;
+        option.section = logical;
+        option.rect = section;
+        option.text = text;
+        option.position = firstShown == lastShown ? QStyleOptionHeader::OnlyOneSection
+                          : visual == firstShown   ? QStyleOptionHeader::Beginning
+                          : visual == lastShown    ? QStyleOptionHeader::End
+                                                   : QStyleOptionHeader::Middle;
+        const QVariant alignment = model->headerData(logical, orientation, Qt::TextAlignmentRole);
+        option.textAlignment = alignment.isValid() ? Qt::Alignment(alignment.toInt()) : p_header->defaultAlignment();
+        QRect label = p_header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, p_header);
+        QFont font = p_header->font();
+        const QVariant sectionFont = model->headerData(logical, orientation, Qt::FontRole);
+        if (sectionFont.canConvert<QFont>())
+            font = sectionFont.value<QFont>().resolve(font);
+        if (p_header->highlightSections())
+            font.setBold(true);
+        const QSize needed = QFontMetrics(font).size(0, text);
+        const QRect drawn = QStyle::alignedRect(p_header->layoutDirection(), option.textAlignment, needed, label);
+        if (!scrollsAlong(p_header))
+            label &= shown;
+        // A pixel of the letters' side bearings may touch the edge.
+            if (!label.adjusted(-1, -1, 1, 1).contains(drawn))
+            found << QStringLiteral("QHeaderView \"%1\" section %2 '%3': text clipped (%4 x %5 px in %6 x %7)")
+                         .arg(p_header->parentWidget() ? p_header->parentWidget()->objectName() : QString())
+                         .arg(logical)
+                         .arg(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')).left(40))
+                         .arg(needed.width()).arg(needed.height()).arg(label.width()).arg(label.height());
+    }
+    return found;
+}
+
+// Blank or one-colour buttons, labels and icons, clipped texts (table headers too), a black window.
 inline QStringList problems(QWidget *p_window, const QImage &p_shot)
 {
     QStringList found;
@@ -212,6 +289,12 @@ inline QStringList problems(QWidget *p_window, const QImage &p_shot)
     for (QWidget *widget : widgets) {
         if (!widget->isVisible() || widget->window() != p_window || widget->width() < 6 || widget->height() < 6)
             continue;
+        // A header's own viewport covers it: what a pupil sees of its sections is that viewport.
+        if (auto *header = qobject_cast<QHeaderView *>(widget)) {
+            if (!header->viewport()->visibleRegion().isEmpty())
+                found << clippedHeaderTexts(header);
+            continue;
+        }
         // Only the part its parents let show: a row scrolled half out of its list shows less, but
         // a label or button its own frame cuts off is clipped.
         const QRect shownPart = widget->visibleRegion().boundingRect();

@@ -1,6 +1,7 @@
 #include "humanoidactiontables.h"
 
 #include "editactionwindow.h"
+#include "fittedheadertitles.h"
 #include "humaneditor.h"
 #include "scrollbarstyle.h"
 #include "trtext.h"
@@ -64,14 +65,13 @@ void HumanoidActionTables::setUp(QObject *p_keyFilter)
     ui->groupBox->setTitle(uiText("k_action_pages"));
     ui->btn_add_page->setText(uiText("k_add_page"));
     ui->btn_del_page->setText(uiText("k_delete_page"));
-    pages->setHorizontalHeaderLabels(
-        {uiText("k_index"), uiText("k_name"), uiText("k_next_page"), uiText("k_exit_page")});
     const int pageWidths[] = {40, 116, 72, 72};
     for (int column = 0; column < 4; ++column)
         pages->setColumnWidth(column, pageWidths[column]);
     pages->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section{background-color:#cdcdcd;border:0px;height:24px;}"));
     pages->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    FittedHeaderTitles::set(pages, {uiText("k_index"), uiText("k_name"), uiText("k_next_page"), uiText("k_exit_page")});
     pages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     pages->verticalHeader()->hide();
     pages->verticalScrollBar()->setStyleSheet(thinScrollBarStyle());
@@ -83,7 +83,6 @@ void HumanoidActionTables::setUp(QObject *p_keyFilter)
     ui->btn_del->setText(uiText("k_delete_page"));
     ui->btn_up->setText(uiText("k_step_up"));
     ui->btn_down->setText(uiText("k_step_down"));
-    steps->setHorizontalHeaderLabels({uiText("k_steps"), uiText("k_exec_duration"), uiText("k_wait_duration")});
     for (int column = 0; column < 3; ++column)
         steps->setColumnWidth(column, 88);
     steps->horizontalHeader()->setStyleSheet(QStringLiteral(
@@ -92,6 +91,7 @@ void HumanoidActionTables::setUp(QObject *p_keyFilter)
         "QHeaderView::section:middle{background-color:#00afcc;}"
         "QHeaderView::section:last{background-color:#fd7541;}"));
     steps->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    FittedHeaderTitles::set(steps, {uiText("k_steps"), uiText("k_exec_duration"), uiText("k_wait_duration")});
     steps->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     steps->verticalHeader()->hide();
     steps->setSelectionMode(QAbstractItemView::SingleSelection);

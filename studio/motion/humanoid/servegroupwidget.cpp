@@ -174,6 +174,9 @@ void ServeGroupWidget::buildTable()
     const int widths[] = {40, 88, 90, 100};
     for (int column = 0; column < 4; ++column)
         table->setColumnWidth(column, widths[column]);
+    // Whole rows are selected, so every title would always be bold; drawn plain, the lock
+    // column's title fits its narrow section.
+    table->horizontalHeader()->setHighlightSections(false);
     table->horizontalHeader()->setStyleSheet(QStringLiteral(
         "QHeaderView::section{height:48px;border:none;background-color:#666666;color:white;}"
         "QHeaderView::section:first{background-color:#808080;}"

@@ -1,6 +1,7 @@
 #include "celleditors.h"
 #include "duojiwidget.h"
 #include "editactionstoolbar.h"
+#include "fittedheadertitles.h"
 #include "humanservegroup.h"
 #include "propertieswidget.h"
 #include "serveedit.h"
@@ -328,6 +329,59 @@ private slots:
                                                celleditors::anglePattern()};
         const QRegularExpression whole(QRegularExpression::anchoredPattern(patterns[which].pattern()));
         QCOMPARE(whole.match(text).hasMatch(), accepted);
+    }
+
+    // A title too wide for its room goes on two lines at the break that leaves the narrower
+    // lines; one without a break, or already on lines of its own, stays as it is.
+    void headerTitleBreaks_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("roomOf");  // the room is this text's width; empty: a pixel less than the title's
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("fits") << QStringLiteral("Exit page") << QStringLiteral("Exit page") << QStringLiteral("Exit page");
+        QTest::newRow("narrower lines") << QStringLiteral("Page de sortie") << QString() << QStringLiteral("Page de\nsortie");
+        QTest::newRow("apostrophe holds") << QStringLiteral("Durée d'exécution") << QString()
+                                          << QStringLiteral("Durée\nd'exécution");
+        QTest::newRow("between ideographs") << QStringLiteral("执行时间") << QString() << QStringLiteral("执行\n时间");
+        QTest::newRow("no break") << QStringLiteral("Verrou") << QStringLiteral("Ver") << QStringLiteral("Verrou");
+        QTest::newRow("own lines") << QStringLiteral("Servo\nID") << QStringLiteral("S") << QStringLiteral("Servo\nID");
+    }
+    void headerTitleBreaks()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, roomOf);
+        QFETCH(QString, shown);
+        const QFontMetrics metrics(QApplication::font());
+        const int room = roomOf.isEmpty() ? metrics.horizontalAdvance(title) - 1 : metrics.horizontalAdvance(roomOf);
+        QCOMPARE(FittedHeaderTitles::fitted(title, metrics, room), shown);
+    }
+
+    // The titles refit as the sections change width, and the header takes a line more while one is broken.
+    void headerTitlesRefitOnResize()
+    {
+        QTableWidget table(0, 2);
+        table.verticalHeader()->hide();
+        QHeaderView *header = table.horizontalHeader();
+        header->setSectionResizeMode(QHeaderView::Stretch);
+        header->setHighlightSections(false);
+        FittedHeaderTitles::set(&table, {QStringLiteral("Index"), QStringLiteral("Execution time")});
+        table.resize(400, 200);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QTRY_COMPARE(table.horizontalHeaderItem(1)->text(), QStringLiteral("Execution time"));
+        const int oneLine = header->height();
+        const QFontMetrics metrics(header->font());
+        // Room for "Execution" but not for the whole title.
+        const int section = (metrics.horizontalAdvance(QStringLiteral("Execution"))
+                             + metrics.horizontalAdvance(QStringLiteral("Execution time")))
+                            / 2;
+        table.resize(2 * section + 2 * table.frameWidth(), 200);
+        QTRY_COMPARE(table.horizontalHeaderItem(1)->text(), QStringLiteral("Execution\ntime"));
+        QCOMPARE(table.horizontalHeaderItem(0)->text(), QStringLiteral("Index"));
+        QTRY_VERIFY(header->height() >= oneLine + metrics.lineSpacing());
+        table.resize(400, 200);
+        QTRY_COMPARE(table.horizontalHeaderItem(1)->text(), QStringLiteral("Execution time"));
+        QTRY_COMPARE(header->height(), oneLine);
     }
 
     void toolBarPlayToggle()
