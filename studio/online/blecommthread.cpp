@@ -37,7 +37,7 @@ enum BuiltinId {
     IdDeviceLean = 1320,
 };
 
-// Every case of performBuiltin, and the variable read of evalBlock.
+// Every case of execute and performControl, and the variable read of evalBlock.
 constexpr BuiltinId kBuiltinIds[] = {
     IdIf, IdRepeat, IdWhile, IdForever, IdBreak, IdWait, IdIfElse, IdWaitUntil, IdRepeatUntil,
     IdReadVariable, IdSetVariable, IdChangeVariable, IdTimer, IdResetTimer, IdLineDetection, IdDeviceLean,
@@ -47,6 +47,13 @@ constexpr BuiltinId kBuiltinIds[] = {
 Q_DECL_COLD_FUNCTION VariableStore::Slot *namedVariable(const ScriptArg &p_arg)
 {
     return VariableStore::shared().slot(p_arg.value.toString());
+}
+
+// A change of a variable other scripts write too, out of line: its compare-and-swap loop
+// would otherwise cost every store the registers it needs.
+Q_NEVER_INLINE void sharedAdd(VariableStore::Slot &p_slot, float p_value)
+{
+    VariableStore::add(p_slot, p_value);
 }
 
 QElapsedTimer &processClock()
@@ -213,17 +220,17 @@ bool bleCommThread::performsItself(int p_id)
     return std::find(std::begin(kBuiltinIds), std::end(kBuiltinIds), p_id) != std::end(kBuiltinIds);
 }
 
-// Inlined into execute: one call per block, not two.
-Q_ALWAYS_INLINE bool bleCommThread::performBuiltin(const ScriptBlock *p_block, double &p_result)
+// The control blocks, out of execute: execute then keeps nothing across its calls.
+void bleCommThread::performControl(const ScriptBlock *p_block)
 {
     switch (p_block->id) {
     case IdIf:
         if (conditionValue(p_block) > 0.5f)
             runBranch(p_block->subStack1);
-        return true;
+        return;
     case IdIfElse:
         runBranch(conditionValue(p_block) > 0.5f ? p_block->subStack1 : p_block->subStack2);
-        return true;
+        return;
     case IdRepeat: {
         float count = 0.0f;
         for (int index = 0; index < p_block->args.size(); ++index)
@@ -233,20 +240,20 @@ Q_ALWAYS_INLINE bool bleCommThread::performBuiltin(const ScriptBlock *p_block, d
             if (!runLoopBody(p_block->subStack1))
                 break;
         }
-        return true;
+        return;
     }
     case IdWhile:
         while (!stopRequested() && conditionValue(p_block) > 0.5f) {
             if (!runLoopBody(p_block->subStack1))
                 break;
         }
-        return true;
+        return;
     case IdRepeatUntil:
         while (!stopRequested() && !(conditionValue(p_block) >= 0.5f)) {
             if (!runLoopBody(p_block->subStack1))
                 break;
         }
-        return true;
+        return;
     case IdForever:
         while (!stopRequested()) {
             if (!m_loopFlag) {
@@ -256,37 +263,19 @@ Q_ALWAYS_INLINE bool bleCommThread::performBuiltin(const ScriptBlock *p_block, d
             if (!runLoopBody(p_block->subStack1))
                 break;
         }
-        return true;
+        return;
     case IdBreak:
         m_loopFlag = false;
-        return true;
+        return;
     case IdWait:
         if (!p_block->args.isEmpty())
             waitSeconds(argValue(p_block, 0));
-        return true;
+        return;
     case IdWaitUntil:
         waitUntil(p_block);
-        return true;
-    case IdSetVariable:
-        storeVariable(p_block, false);
-        return true;
-    case IdChangeVariable:
-        storeVariable(p_block, true);
-        return true;
-    case IdTimer:
-        p_result = timerValue();
-        return true;
-    case IdResetTimer:
-        p_result = resetTimer();
-        return true;
-    case IdLineDetection:
-        p_result = detectLine(p_block);
-        return true;
-    case IdDeviceLean:
-        p_result = deviceLean(p_block);
-        return true;
+        return;
     default:
-        return false;
+        return;
     }
 }
 
@@ -294,10 +283,35 @@ double bleCommThread::execute(const ScriptBlock *p_block)
 {
     if (!p_block || stopRequested())
         return 0.0;
-    double result = 0.0;
-    if (performBuiltin(p_block, result))
-        return result;
-    return primitives::dispatch(p_block, this);
+    switch (p_block->id) {
+    case IdSetVariable:
+        storeVariable<false>(p_block);
+        return 0.0;
+    case IdChangeVariable:
+        storeVariable<true>(p_block);
+        return 0.0;
+    case IdIf:
+    case IdIfElse:
+    case IdRepeat:
+    case IdWhile:
+    case IdRepeatUntil:
+    case IdForever:
+    case IdBreak:
+    case IdWait:
+    case IdWaitUntil:
+        performControl(p_block);
+        return 0.0;
+    case IdTimer:
+        return timerValue();
+    case IdResetTimer:
+        return resetTimer();
+    case IdLineDetection:
+        return detectLine(p_block);
+    case IdDeviceLean:
+        return deviceLean(p_block);
+    default:
+        return primitives::dispatch(p_block, this);
+    }
 }
 
 float bleCommThread::conditionValue(const ScriptBlock *p_block)
@@ -346,19 +360,21 @@ void bleCommThread::waitUntil(const ScriptBlock *p_block)
     }
 }
 
-void bleCommThread::storeVariable(const ScriptBlock *p_block, bool p_add)
+// The value is taken first: only the block is kept across its evaluation.
+template <bool Add>
+Q_NEVER_INLINE void bleCommThread::storeVariable(const ScriptBlock *p_block)
 {
-    if (p_block->args.isEmpty() || !p_block->args.first().isSlot)
+    if (p_block->args.isEmpty() || !p_block->args.constData()[0].isSlot)
         return;
-    const ScriptArg &target = p_block->args.first();
+    const float value = p_block->args.size() > 1 ? evalItem(p_block->args.constData()[1]) : 0.0f;
+    const ScriptArg &target = p_block->args.constData()[0];
     VariableStore::Slot *variable = target.variable ? target.variable : namedVariable(target);
-    const float value = p_block->args.size() > 1 ? evalItem(p_block->args.at(1)) : 0.0f;
-    if (!p_add)
+    if (!Add)
         VariableStore::store(*variable, value);
     else if (target.soleWriter)
         VariableStore::store(*variable, VariableStore::load(*variable) + value);
     else
-        VariableStore::add(*variable, value);
+        sharedAdd(*variable, value);
 }
 
 double bleCommThread::detectLine(const ScriptBlock *p_block)
@@ -494,27 +510,6 @@ const ScriptBlock *bleCommThread::findDefinition(const ScriptBlock *p_call) cons
     return nullptr;
 }
 
-void bleCommThread::pushFrame(const QString &p_name)
-{
-    if (m_depth == int(m_frames.size()))
-        m_frames.emplace_back();
-    Frame &frame = m_frames[size_t(m_depth)];
-    ++m_depth;
-    // A call frame is unnamed: the name of a reused frame is already empty.
-    if (!p_name.isEmpty() || !frame.m_name.isEmpty())
-        frame.m_name = p_name;
-    frame.m_id = QUuid();
-}
-
-void bleCommThread::popFrame()
-{
-    if (m_depth == 0)
-        return;
-    --m_depth;
-    // The values go now; the frame and its room stay for the next call.
-    m_frames[size_t(m_depth)].m_locals.clear();
-}
-
 QVariant bleCommThread::localValue(const QString &p_name)
 {
     // A parameter reporter outside any call reads nothing.
@@ -522,32 +517,6 @@ QVariant bleCommThread::localValue(const QString &p_name)
     if (!local)
         return QVariant();
     return local->isBool ? QVariant(local->value != 0.0f) : QVariant(local->value);
-}
-
-const bleCommThread::Frame::Local *bleCommThread::findLocal(const QString &p_name) const
-{
-    if (m_depth == 0)
-        return nullptr;
-    for (const Frame::Local &local : m_frames[size_t(m_depth - 1)].m_locals) {
-        if (online::sameText(*local.name, p_name))
-            return &local;
-    }
-    return nullptr;
-}
-
-void bleCommThread::setLocal(const QString &p_name, float p_value, bool p_isBool)
-{
-    if (m_depth == 0)
-        return;
-    auto &locals = m_frames[size_t(m_depth - 1)].m_locals;
-    for (Frame::Local &local : locals) {
-        if (online::sameText(*local.name, p_name)) {
-            local.value = p_value;
-            local.isBool = p_isBool;
-            return;
-        }
-    }
-    locals.push_back({&p_name, p_value, p_isBool});
 }
 
 void bleCommThread::abortScript(const QString &p_message)

@@ -68,6 +68,10 @@ public:
     // The operator blocks, which the thread evaluates itself.
     static constexpr int kFirstOperatorId = 500;
     static constexpr int kLastOperatorId = 519;
+    // The procedure call and parameter reporter, rows of the primitive table; the thread
+    // reads a parameter itself where the snapshot classified the reporter.
+    static constexpr int kCallId = 1;
+    static constexpr int kParameterId = 2;
     // Whether the thread performs the block itself (control, variables, timer, operators)
     // instead of handing it to the primitive table.
     static bool performsItself(int p_id);
@@ -75,15 +79,20 @@ public:
     void stopAll();
     double execute(const ScriptBlock *p_block);
     void runBlocks(const ScriptBlock *p_first);
+    // The value of an argument, by the kind the snapshot gave it: literals, variables and
+    // operators here, the rest out of line.
     float evalItem(const ScriptArg &p_arg)
     {
-        if (const ScriptBlock *block = p_arg.block) {
-            // An operator at once: the condition or value of most blocks.
-            if (block->id >= kFirstOperatorId && block->id <= kLastOperatorId)
-                return evalOperator(block);
-            return evalBlock(block);
+        switch (p_arg.eval) {
+        case ArgEval::Literal:
+            return p_arg.literal;
+        case ArgEval::Variable:
+            return VariableStore::load(*p_arg.source);
+        case ArgEval::Operator:
+            return evalOperator(p_arg.block);
+        default:
+            return evalOther(p_arg);
         }
-        return p_arg.isSlot ? p_arg.literal : 0.0f;
     }
     float argValue(const ScriptBlock *p_block, int p_index);
     bool argBool(const ScriptBlock *p_block, int p_index);
@@ -100,14 +109,56 @@ public:
     static quint8 checksum(const unsigned char *p_bytes, int p_length);
     QByteArray lastResponse() const { return m_lastResponse; }
 
-    void pushFrame(const QString &p_name);
-    void popFrame();
+    void pushFrame(const QString &p_name)
+    {
+        if (m_depth == int(m_frames.size()))
+            m_frames.emplace_back();
+        Frame &frame = m_frames[size_t(m_depth)];
+        ++m_depth;
+        // A call frame is unnamed: the name of a reused frame is already empty.
+        if (!p_name.isEmpty() || !frame.m_name.isEmpty())
+            frame.m_name = p_name;
+        frame.m_id = QUuid();
+    }
+    void popFrame()
+    {
+        if (m_depth == 0)
+            return;
+        --m_depth;
+        // The values go now; the frame and its room stay for the next call.
+        m_frames[size_t(m_depth)].m_locals.clear();
+    }
     int callDepth() const { return m_depth; }
     QVariant localValue(const QString &p_name);
     // The same without a copy: null when the innermost frame has no such local.
-    const Frame::Local *findLocal(const QString &p_name) const;
+    const Frame::Local *findLocal(const QString &p_name) const
+    {
+        if (m_depth == 0)
+            return nullptr;
+        for (const Frame::Local &local : m_frames[size_t(m_depth - 1)].m_locals) {
+            if (online::sameText(*local.name, p_name))
+                return &local;
+        }
+        return nullptr;
+    }
+    // A parameter reporter's value: the innermost call's, 0 outside any call, for a
+    // parameter that was not bound, or once the script is stopping (as a performed block).
+    float parameterValue(const ScriptBlock *p_reporter);
     // Binds a parameter in the innermost frame; p_name must live as long as the frame's call.
-    void setLocal(const QString &p_name, float p_value, bool p_isBool);
+    void setLocal(const QString &p_name, float p_value, bool p_isBool)
+    {
+        if (m_depth == 0)
+            return;
+        auto &locals = m_frames[size_t(m_depth - 1)].m_locals;
+        for (Frame::Local &local : locals) {
+            if (online::sameText(*local.name, p_name)) {
+                local.value = p_value;
+                local.isBool = p_isBool;
+                return;
+            }
+        }
+        locals.push_back({&p_name, p_value, p_isBool});
+    }
     // Stops this script and tells the user why.
     void abortScript(const QString &p_message);
 
@@ -159,11 +210,17 @@ protected:
 private:
     bool runLoopBody(const ScriptBlock *p_body);
     void runBranch(const ScriptBlock *p_body);
-    bool performBuiltin(const ScriptBlock *p_block, double &p_result);
+    void performControl(const ScriptBlock *p_block);
     void waitSeconds(float p_seconds);
     void waitUntil(const ScriptBlock *p_block);
-    void storeVariable(const ScriptBlock *p_block, bool p_add);
+    // A set block, or a change block when Add.
+    template <bool Add>
+    void storeVariable(const ScriptBlock *p_block);
     float evalBlock(const ScriptBlock *p_block);
+    // The arguments evalItem leaves: parameters, other reporters, empty arguments and
+    // arguments made without the snapshot, which are told by their block on each evaluation.
+    float evalOther(const ScriptArg &p_arg);
+    float evalOperatorArgs(const ScriptBlock *p_block);
     double detectLine(const ScriptBlock *p_block);
     double deviceLean(const ScriptBlock *p_block);
     float conditionValue(const ScriptBlock *p_block);

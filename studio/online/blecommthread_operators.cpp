@@ -49,42 +49,10 @@ int modulus(int p_a, int p_b)
     return p_a % p_b;
 }
 
-}  // namespace
-
-// Beside the operators, so that the nested operators and variable reads of an
-// expression are evaluated without a call per level.
-float bleCommThread::evalBlock(const ScriptBlock *p_block)
+// The operator of the block id on its first two argument values; count is the number of arguments.
+inline float applyOperator(int p_id, float a, float b, int p_count)
 {
-    if (p_block->id >= kFirstOperatorId && p_block->id <= kLastOperatorId)
-        return evalOperator(p_block);
-    if (p_block->id == kReadVariableId) {
-        return p_block->variable ? VariableStore::load(*p_block->variable)
-                                 : VariableStore::shared().value(p_block->spec);
-    }
-    return float(execute(p_block));
-}
-
-float bleCommThread::evalOperator(const ScriptBlock *p_block)
-{
-    // Every argument is evaluated, in order, before the operator is applied. Nested
-    // operators and variables are taken here, without going through evalBlock.
-    const auto value = [this](const ScriptArg &p_arg) {
-        const ScriptBlock *block = p_arg.block;
-        if (!block)
-            return p_arg.isSlot ? p_arg.literal : 0.0f;
-        if (block->id >= kFirstOperatorId && block->id <= kLastOperatorId)
-            return evalOperator(block);
-        if (block->id == kReadVariableId && block->variable)
-            return VariableStore::load(*block->variable);
-        return evalBlock(block);
-    };
-    const QVector<ScriptArg> &args = p_block->args;
-    const int count = args.size();
-    const float a = count > 0 ? value(args.at(0)) : 0.0f;
-    const float b = count > 1 ? value(args.at(1)) : 0.0f;
-    for (int index = 2; index < count; ++index)
-        value(args.at(index));
-    switch (p_block->id) {
+    switch (p_id) {
     case 501: {
         // randomInt takes its bounds in either order.
         return float(CommonHelper::randomInt(online::truncToInt(a), online::truncToInt(b)));
@@ -104,9 +72,74 @@ float bleCommThread::evalOperator(const ScriptBlock *p_block)
     case 516: return 0.0f;
     case 517: return float(modulus(online::truncFloatToInt(a), online::truncFloatToInt(b)));
     case 518: return float(std::round(double(a)));
-    case 519: return count == 2 ? mathFunction(online::truncToInt(a), double(b)) : 0.0f;
+    case 519: return p_count == 2 ? bleCommThread::mathFunction(online::truncToInt(a), double(b)) : 0.0f;
     default: return 0.0f;
     }
+}
+
+}  // namespace
+
+// Beside the operators, so that the nested operators and variable reads of an
+// expression are evaluated without a call per level.
+float bleCommThread::evalBlock(const ScriptBlock *p_block)
+{
+    if (p_block->id >= kFirstOperatorId && p_block->id <= kLastOperatorId)
+        return evalOperator(p_block);
+    if (p_block->id == kReadVariableId) {
+        return p_block->variable ? VariableStore::load(*p_block->variable)
+                                 : VariableStore::shared().value(p_block->spec);
+    }
+    return float(execute(p_block));
+}
+
+float bleCommThread::evalOther(const ScriptArg &p_arg)
+{
+    switch (p_arg.eval) {
+    case ArgEval::Parameter:
+        return parameterValue(p_arg.block);
+    case ArgEval::Reporter:
+        return evalBlock(p_arg.block);
+    case ArgEval::Nothing:
+        return 0.0f;
+    default:
+        break;
+    }
+    if (const ScriptBlock *block = p_arg.block) {
+        if (block->id >= kFirstOperatorId && block->id <= kLastOperatorId)
+            return evalOperator(block);
+        return evalBlock(block);
+    }
+    return p_arg.isSlot ? p_arg.literal : 0.0f;
+}
+
+float bleCommThread::parameterValue(const ScriptBlock *p_reporter)
+{
+    if (stopRequested())
+        return 0.0f;
+    const Frame::Local *local = findLocal(p_reporter->spec);
+    return local ? local->value : 0.0f;
+}
+
+float bleCommThread::evalOperator(const ScriptBlock *p_block)
+{
+    // Nearly every operator has two arguments; the others take the general path.
+    if (p_block->args.size() != 2)
+        return evalOperatorArgs(p_block);
+    const float a = evalItem(p_block->args.constData()[0]);
+    const float b = evalItem(p_block->args.constData()[1]);
+    return applyOperator(p_block->id, a, b, 2);
+}
+
+float bleCommThread::evalOperatorArgs(const ScriptBlock *p_block)
+{
+    // Every argument is evaluated, in order, before the operator is applied.
+    const QVector<ScriptArg> &args = p_block->args;
+    const int count = args.size();
+    const float a = count > 0 ? evalItem(args.at(0)) : 0.0f;
+    const float b = count > 1 ? evalItem(args.at(1)) : 0.0f;
+    for (int index = 2; index < count; ++index)
+        evalItem(args.at(index));
+    return applyOperator(p_block->id, a, b, count);
 }
 
 float bleCommThread::mathFunction(int p_funId, double p_x)

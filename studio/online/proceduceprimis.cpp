@@ -37,11 +37,12 @@ double callProcedure(const ScriptBlock *p_call, bleCommThread *p_thread)
     };
     QVarLengthArray<Bound, 4> bound;
     for (int index = 0; index < count; ++index) {
-        const QString &token = p_call->args.at(index).token;
-        if (isKind(token, 'b'))
-            bound.append({index, true, p_thread->argBool(p_call, index) ? 1.0f : 0.0f});
-        else if (isKind(token, 'n'))
-            bound.append({index, false, p_thread->argValue(p_call, index)});
+        const ScriptArg &arg = p_call->args.constData()[index];
+        // As argBool and argValue take them.
+        if (isKind(arg.token, 'b'))
+            bound.append({index, true, p_thread->evalItem(arg) > 0.9f ? 1.0f : 0.0f});
+        else if (isKind(arg.token, 'n'))
+            bound.append({index, false, p_thread->evalItem(arg)});
     }
     p_thread->pushFrame(QString());
     for (const Bound &value : qAsConst(bound))
@@ -64,8 +65,8 @@ ProceducePrimis::ProceducePrimis(QObject *p_parent) : Primitives(p_parent) {}
 
 void ProceducePrimis::registerPrimitives()
 {
-    PrimitiveTable.insert(1, callProcedure);
-    PrimitiveTable.insert(2, parameterValue);
+    PrimitiveTable.insert(bleCommThread::kCallId, callProcedure);
+    PrimitiveTable.insert(bleCommThread::kParameterId, parameterValue);
 }
 
 }  // namespace primitives

@@ -31,6 +31,19 @@ inline bool sameText(const QString &p_a, const QString &p_b)
 
 }  // namespace online
 
+// How the interpreter takes an argument's value, worked out once when the argument is
+// added to its snapshot block. An argument made by hand (ScriptArg{block}) is Unclassified
+// and is judged from its block on every evaluation.
+enum class ArgEval : quint8 {
+    Unclassified,
+    Nothing,    // neither a reporter nor a slot: 0
+    Literal,    // a slot: its literal value
+    Variable,   // a variable reporter whose slot is resolved: the slot's value
+    Parameter,  // a procedure parameter reporter: the innermost call's value
+    Operator,   // one of the operators the thread evaluates itself
+    Reporter,   // any other reporter, performed as a block
+};
+
 // One argument of a snapshot block: a nested reporter or a literal slot.
 struct ScriptArg
 {
@@ -44,6 +57,8 @@ struct ScriptArg
     int menuIndex = -1;                  // 0-based option position; 0 for a slot without menu
     VariableStore::Slot *variable = nullptr;  // the variable a set or change block names
     bool soleWriter = false;             // no other script writes the variable: a change needs no atomic add
+    ArgEval eval = ArgEval::Unclassified;
+    const VariableStore::Slot *source = nullptr;  // Variable: the slot the reporter reads
 };
 
 // One block of a script as it stood when the run started. The interpreter

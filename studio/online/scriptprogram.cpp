@@ -1,5 +1,6 @@
 #include "scriptprogram.h"
 
+#include "blecommthread.h"
 #include "blockcatalog.h"
 
 #include <QHash>
@@ -12,6 +13,24 @@ namespace {
 constexpr int kReadVariableId = 800;
 constexpr int kSetVariableId = 801;
 constexpr int kChangeVariableId = 802;
+
+// The evaluation kind of an argument, from its reporter or slot.
+void classify(ScriptArg &p_arg)
+{
+    const ScriptBlock *block = p_arg.block;
+    if (!block) {
+        p_arg.eval = p_arg.isSlot ? ArgEval::Literal : ArgEval::Nothing;
+    } else if (block->id >= bleCommThread::kFirstOperatorId && block->id <= bleCommThread::kLastOperatorId) {
+        p_arg.eval = ArgEval::Operator;
+    } else if (block->id == kReadVariableId && block->variable) {
+        p_arg.eval = ArgEval::Variable;
+        p_arg.source = block->variable;
+    } else if (block->id == bleCommThread::kParameterId) {
+        p_arg.eval = ArgEval::Parameter;
+    } else {
+        p_arg.eval = ArgEval::Reporter;
+    }
+}
 
 }  // namespace
 
@@ -49,6 +68,7 @@ void ScriptProgram::addLiteral(ScriptBlock *p_block, const QString &p_kind, cons
     const bool storesVariable = p_block->id == kSetVariableId || p_block->id == kChangeVariableId;
     if (storesVariable && p_block->args.isEmpty())
         arg.variable = VariableStore::shared().slot(p_value.toString());
+    classify(arg);
     p_block->args.append(arg);
 }
 
@@ -57,12 +77,15 @@ void ScriptProgram::addReporter(ScriptBlock *p_block, const ScriptBlock *p_repor
     ScriptArg arg;
     arg.block = p_reporter;
     arg.token = p_token;
+    classify(arg);
     p_block->args.append(arg);
 }
 
 void ScriptProgram::addEmptyArg(ScriptBlock *p_block)
 {
-    p_block->args.append(ScriptArg());
+    ScriptArg arg;
+    classify(arg);
+    p_block->args.append(arg);
 }
 
 void ScriptProgram::addTop(const ScriptBlock *p_top)

@@ -407,6 +407,58 @@ private slots:
         QCOMPARE(thread.execute(b.block(2, "n")), 0.0);
     }
 
+    // An argument the snapshot gave its kind reads what the same argument told by its block reads.
+    void classifiedArgumentsReadAsTheirBlocks_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("stopping");
+        QTest::addColumn<float>("expected");
+        QTest::newRow("literal") << "literal" << false << 2.5f;
+        QTest::newRow("variable") << "variable" << false << 5.0f;
+        QTest::newRow("parameter") << "parameter" << false << 4.5f;
+        QTest::newRow("parameter while stopping") << "parameter" << true << 0.0f;
+        QTest::newRow("unbound parameter") << "unbound" << false << 0.0f;
+        QTest::newRow("operator") << "operator" << false << 7.5f;
+        QTest::newRow("other reporter") << "reporter" << false << 0.0f;
+        QTest::newRow("nothing") << "nothing" << false << 0.0f;
+    }
+    void classifiedArgumentsReadAsTheirBlocks()
+    {
+        QFETCH(QString, what);
+        QFETCH(bool, stopping);
+        QFETCH(float, expected);
+        Builder b;
+        ScriptBlock *holder = b.block(504);
+        if (what == "literal")
+            b.number(holder, 2.5);
+        else if (what == "variable")
+            b.reporter(holder, b.readVar("classified"));
+        else if (what == "parameter")
+            b.reporter(holder, b.block(2, "n"));
+        else if (what == "unbound")
+            b.reporter(holder, b.block(2, "m"));
+        else if (what == "operator")
+            b.reporter(holder, b.number(b.number(b.block(506), 2.5), 3));
+        else if (what == "reporter")
+            b.reporter(holder, b.block(1021));
+        else
+            b.program->addEmptyArg(holder);
+        bleCommThread::resetGlobals();
+        VariableStore::store(*VariableStore::shared().slot("classified"), 5.0f);
+        bleCommThread thread;
+        const QString name = QStringLiteral("n");
+        thread.pushFrame(QString());
+        thread.setLocal(name, 4.5f, false);
+        if (stopping)
+            thread.requestStop();
+        const ScriptArg &classified = holder->args.first();
+        QVERIFY(classified.eval != ArgEval::Unclassified);
+        ScriptArg handMade = classified;
+        handMade.eval = ArgEval::Unclassified;
+        QCOMPARE(thread.evalItem(classified), expected);
+        QCOMPARE(thread.evalItem(handMade), expected);
+    }
+
     void runawayRecursionStopsTheScript()
     {
         Builder b;
