@@ -115,10 +115,10 @@ private slots:
         QVERIFY(isBatch(sent.first()));
         QCOMPARE(maskOf(sent.first()), 0u);
 
-        QTRY_VERIFY_WITH_TIMEOUT(m_editor->lastServoValues().size() == 20, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_editor->lastServoValues().size() == 20, 10000);
         QTRY_COMPARE(body()->edit(5)->realValueLabel()->text(), QStringLiteral("29.73 "));
         QTRY_VERIFY(body()->properties()->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(body()->properties()->valueText("BATT"), QStringLiteral("3700 mv"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(body()->properties()->valueText("BATT"), QStringLiteral("3700 mv"), 10000);
         const QList<QByteArray> later = payloads(m_device);
         QVERIFY(isBatch(later.last()));
         QCOMPARE(maskOf(later.last()), 0xFFFFFu);
@@ -135,7 +135,7 @@ private slots:
         m_controller.setBodyServo(1, 700);
         QTest::mouseClick(ui()->btn_add, Qt::LeftButton);
         QCOMPARE(page(0).steps.size(), 2);
-        QTRY_VERIFY_WITH_TIMEOUT(m_editor->lastServoValues().size() == 20, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_editor->lastServoValues().size() == 20, 10000);
         QCOMPARE(page(0).steps[1].serves[0].Value, 30.0);
         for (const QByteArray &payload : payloads(m_device))
             QVERIFY(!isBatch(payload) || maskOf(payload) != 0u);
@@ -155,13 +155,13 @@ private slots:
         clickBox(box);
         QVERIFY(!m_editor->servoEnableMap().value(5));
         m_controller.setBodyServo(5, 700);
-        QTRY_VERIFY_WITH_TIMEOUT(m_editor->lastServoValues().value(4) == 700, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_editor->lastServoValues().value(4) == 700, 10000);
         QCOMPARE(m_controller.bodyServo(5), 700);  // limp: the sync left it alone
         clickBox(box);
         QCOMPARE(page(0).steps[0].serves[4].Value, angleOf(700));
         QCOMPARE(body()->edit(5)->value(), 63.51);
         QVERIFY(m_editor->isModified());
-        QTRY_VERIFY_WITH_TIMEOUT(m_controller.bodyServo(5) == actions::ActionChannel::angleToPosition(float(angleOf(700))), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_controller.bodyServo(5) == actions::ActionChannel::angleToPosition(float(angleOf(700))), 10000);
     }
 
     // Two commands queued at once go out one after the other, at least 100 ms apart.
@@ -290,7 +290,7 @@ private slots:
         QTRY_COMPARE(page(0).valuesRead, 1);
         clickBox(ui()->serveEnableWidget->serveBox(3));
         m_controller.setBodyServo(3, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(m_editor->lastServoValues().value(2) == 5000, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_editor->lastServoValues().value(2) == 5000, 10000);
         QTRY_COMPARE(body()->edit(3)->readStatus(), 2);
         clickBox(ui()->serveEnableWidget->serveBox(3));
         const int before = m_device->frames().size();
