@@ -30,21 +30,6 @@ ProgramComment ProgramItems::commentOf(TesseraComment *p_comment, const QList<ZV
     return comment;
 }
 
-Program ProgramItems::programOf(const QList<ZVBlockBase *> &p_tops, const QList<TesseraComment *> &p_comments,
-                                const QSize &p_sceneSize)
-{
-    Program program;
-    for (ZVBlockBase *top : p_tops)
-        program.scripts.append(scriptOf(top));
-    if (!p_comments.isEmpty()) {
-        const QList<ZVBlockBase *> blocks = ZVBlockBase::collectAllBlocks(p_tops);
-        for (TesseraComment *comment : p_comments)
-            program.comments.append(commentOf(comment, blocks));
-    }
-    program.sceneSize = p_sceneSize;
-    return program;
-}
-
 QList<ZVBlockBase *> ProgramItems::buildScripts(const Program &p_program, bool p_keepIds,
                                                 const SlotValueSource *p_values)
 {
@@ -72,4 +57,19 @@ QList<QGraphicsItem *> ProgramItems::buildComments(const Program &p_program, boo
         comments << comment;
     }
     return comments;
+}
+
+Program ProgramItems::programOf(const QList<ZVBlockBase *> &p_tops, const QList<TesseraComment *> &p_comments,
+                                const QSize &p_sceneSize)
+{
+    Program program;
+    for (ZVBlockBase *top : p_tops)
+        program.scripts.append(scriptOf(top));
+    if (!p_comments.isEmpty()) {
+        const QList<ZVBlockBase *> blocks = ZVBlockBase::collectAllBlocks(p_tops);
+        for (TesseraComment *comment : p_comments)
+            program.comments.append(commentOf(comment, blocks));
+    }
+    program.sceneSize = p_sceneSize;
+    return program;
 }
