@@ -66,7 +66,7 @@ bool isStackHolder(const QGraphicsItem *p_item)
 ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
 {
     setAcceptDrops(false);
-    m_services = new CanvasServices;
+    m_services = std::make_unique<CanvasServices>();
     m_hooks = std::make_unique<ScriptsPaneHooks>(this);
 
     m_retirer = new SceneRetirer(this);
@@ -155,7 +155,6 @@ ScriptsPane::~ScriptsPane()
     m_gesture.reset();
     m_retirer->finish();
     delete m_scene;
-    delete m_services;
 }
 
 void ScriptsPane::buildScriptRoot()

@@ -187,7 +187,7 @@ private:
     QProcess *m_outputProcess = nullptr;
     std::unique_ptr<eventhandle::EventHandleBase> m_gesture;
     std::unique_ptr<ScriptsPaneHooks> m_hooks;
-    CanvasServices *m_services = nullptr;
+    std::unique_ptr<CanvasServices> m_services;
     std::unique_ptr<RunController> m_run;
     // The debug view and chart bar of the online run.
     RunMonitors *m_monitors = nullptr;
