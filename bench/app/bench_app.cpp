@@ -70,7 +70,7 @@ static void BM_OpenCommand_target_60ms_at_2000_blocks(benchmark::State &p_state)
     ProjectCommands::prompts().openFileName = [path] { return path; };
     auto settle = [window] {
         QTest::qWait(150);
-        window->page().canvas()->retirer().finish();
+        window->page().canvas()->findChild<SceneRetirer *>()->finish();
         QCoreApplication::processEvents();
     };
     window->openScriptFile();

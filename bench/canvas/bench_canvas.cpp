@@ -39,7 +39,7 @@ struct Setup
         pane.loadProject(bigProgram());
         QCoreApplication::processEvents();
         path = dir.filePath(QStringLiteral("big.zvj"));
-        pane.saveProjectFile(path, QByteArrayLiteral("{}"));
+        ProjectIO(&pane).saveProjectFile(path, QByteArrayLiteral("{}"));
     }
     ScriptsPane pane;
     QTemporaryDir dir;
@@ -59,7 +59,7 @@ void BM_SaveProject(benchmark::State &p_state)
 {
     Setup &s = setup();
     for (auto _ : p_state) {
-        const bool ok = s.pane.saveProjectFile(s.path, QByteArrayLiteral("{}"));
+        const bool ok = ProjectIO(&s.pane).saveProjectFile(s.path, QByteArrayLiteral("{}"));
         benchmark::DoNotOptimize(ok);
     }
     p_state.counters["blocks"] = double(ZVBlockBase::collectAllBlocks(s.pane.scripts()).size());
@@ -130,7 +130,7 @@ void BM_LoadReplacing_target_10ms_min_14ms_median_at_2000_blocks(benchmark::Stat
         s.pane.loadProject(program);
         for (int i = 0; i < 4; ++i)
             QCoreApplication::processEvents();
-        s.pane.retirer().finish();
+        s.pane.findChild<SceneRetirer *>()->finish();
         p_state.ResumeTiming();
         const bool ok = s.pane.loadProject(program);
         QCoreApplication::processEvents();
@@ -157,7 +157,7 @@ void BM_DeleteProgram_target_linear_off_critical_path(benchmark::State &p_state)
         p_state.PauseTiming();
         s.pane.loadProject(program);
         QCoreApplication::processEvents();
-        s.pane.retirer().finish();
+        s.pane.findChild<SceneRetirer *>()->finish();
         p_state.ResumeTiming();
         s.pane.clear();
         QCoreApplication::processEvents();
@@ -177,10 +177,10 @@ void BM_DeleteProgramAllTurns_target_linear(benchmark::State &p_state)
         p_state.PauseTiming();
         s.pane.loadProject(program);
         QCoreApplication::processEvents();
-        s.pane.retirer().finish();
+        s.pane.findChild<SceneRetirer *>()->finish();
         p_state.ResumeTiming();
         s.pane.clear();
-        while (s.pane.retirer().step())
+        while (s.pane.findChild<SceneRetirer *>()->step())
             QCoreApplication::processEvents();
     }
     perBlock(p_state);
@@ -210,7 +210,7 @@ QString longStackFile(benchmark::State &p_state)
     const QString path = s.dir.filePath(QStringLiteral("long.zvj"));
     ProjectIO::zipProject(path, longStack(int(p_state.range(0))), QByteArrayLiteral("{}"));
     s.pane.clear();
-    s.pane.retirer().finish();
+    s.pane.findChild<SceneRetirer *>()->finish();
     return path;
 }
 
@@ -227,7 +227,7 @@ void clearLongStack()
     Setup &s = setup();
     s.pane.clear();
     s.pane.hide();
-    s.pane.retirer().finish();
+    s.pane.findChild<SceneRetirer *>()->finish();
     QCoreApplication::processEvents();
 }
 
@@ -242,7 +242,7 @@ void BM_OpenLongStack_target_linear(benchmark::State &p_state)
         p_state.PauseTiming();
         s.pane.clear();
         QCoreApplication::processEvents();
-        s.pane.retirer().finish();
+        s.pane.findChild<SceneRetirer *>()->finish();
         p_state.ResumeTiming();
         QByteArray program;
         QByteArray actions;
@@ -265,7 +265,7 @@ void BM_SaveLongStack_target_linear(benchmark::State &p_state)
     const QString path = longStackFile(p_state);
     loadLongStack(p_state);
     for (auto _ : p_state) {
-        if (!s.pane.saveProjectFile(path, QByteArrayLiteral("{}")))
+        if (!ProjectIO(&s.pane).saveProjectFile(path, QByteArrayLiteral("{}")))
             p_state.SkipWithError("the project was not saved");
     }
     perBlock(p_state);

@@ -10,6 +10,7 @@
 #include "programdocument.h"
 #include "projectcommands.h"
 #include "pythoncode.h"
+#include "runcontroller.h"
 #include "scriptspane.h"
 #include "subtaskmgr.h"
 
@@ -23,7 +24,7 @@ void DownloadRoad::download(const QString &p_name)
 {
     ScriptsPane *canvas = m_window->page().canvas();
     // A download takes the items as they are, even after an edit no change mark saw.
-    canvas->itemsChanged();
+    canvas->document()->markStale();
     BlockStatusChecker checker;
     if (!checker.checkParamReportersOf(canvas->document()->program())) {
         ProjectCommands::showWarning(m_window, MainWindow::tr("提示"),
@@ -35,7 +36,7 @@ void DownloadRoad::download(const QString &p_name)
                                      MainWindow::tr("循环中断模块 引用异常,请重新编辑或删除异常模块"));
         return;
     }
-    if (canvas->isRunning()) {
+    if (canvas->runController().isRunning()) {
         canvas->stopRun();
         notification::Event event(notification::sPlayButtonStateEventId);
         event.m_params.insert(QStringLiteral("checked"), false);

@@ -31,6 +31,7 @@
 #include "scriptspane.h"
 #include "serialport.h"
 #include "setting.h"
+#include "toolbox.h"
 #include "toolsdialog.h"
 #include "trtext.h"
 #include "upgradewiring.h"
@@ -453,7 +454,7 @@ void MainWindow::onControllerTypeChanged(int p_type)
     m_actionEditor->replaceFor(p_type);
     m_run->followControllerType(p_type);
     if (canvas)
-        canvas->showToolBoxFor(p_type);
+        canvas->toolBox()->showForControllerType(p_type);
     // Its page was built from the previous type's lists.
     showBlockPalette(false);
     if (!canvas || p_type == canvas->document()->controllerType())

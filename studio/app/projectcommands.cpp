@@ -128,7 +128,7 @@ bool ProjectCommands::canvasModified() const
 {
     // Renames and custom-block edits bypass the undo stack, so the canvas keeps its own mark.
     ScriptsPane *canvas = m_window->page().canvas();
-    return canvas && (canvas->undoStack()->canUndo() || canvas->isModified());
+    return canvas && (canvas->undoStack()->canUndo() || canvas->document()->isModified());
 }
 
 void ProjectCommands::enableUndoRedo()
@@ -263,7 +263,7 @@ bool ProjectCommands::writeProjectFile(const QString &p_path)
     }
     bool ok;
     if (canvas) {
-        ok = canvas->saveProjectFile(p_path, actions);
+        ok = ProjectIO(canvas).saveProjectFile(p_path, actions);
     } else {
         ok = ProjectIO::zipProject(p_path, QByteArray(), actions);
     }

@@ -12,6 +12,7 @@
 #include "notificationwidget.h"
 #include "portopendailog.h"
 #include "protocol.h"
+#include "runcontroller.h"
 #include "scriptspane.h"
 #include "serialport.h"
 #include "setting.h"
@@ -137,7 +138,7 @@ void RunCommands::stopScripts()
 bool RunCommands::isRunning() const
 {
     ScriptsPane *canvas = m_window->page().canvas();
-    return canvas && canvas->isRunning();
+    return canvas && canvas->runController().isRunning();
 }
 
 void RunCommands::showBluetoothDialog()
@@ -275,7 +276,7 @@ void RunCommands::onLinkStateChanged(bool p_connected)
     if (p_connected || CommChannelInstance::instance()->isConnected())
         return;
     ScriptsPane *canvas = m_window->page().canvas();
-    if (!canvas || !canvas->isRunning())
+    if (!canvas || !canvas->runController().isRunning())
         return;
     stopScripts();
     uncheckPlayButton();

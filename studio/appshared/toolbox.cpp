@@ -268,3 +268,8 @@ void ToolBox::resizeEvent(QResizeEvent *p_event)
     QWidget::resizeEvent(p_event);
     m_background->resize(size());
 }
+
+void ToolBox::showForControllerType(int p_type)
+{
+    setVisible(CommonHelper::instance()->m_blockStyle == 1 && (p_type == 16 || p_type == 19));
+}

@@ -36,6 +36,8 @@ public:
 
     // The widget the panels line up left of; by default the parent's "ZoomButtons" child.
     void setAnchorWidget(QWidget *p_anchor) { m_anchor = p_anchor; }
+    // The tool box of panels belongs to the serial controllers.
+    void showForControllerType(int p_type);
     // Global position of a chart window's entry in the chart bar (the chart bar knows it).
     void setChartItemLocator(const std::function<QPoint(QWidget *)> &p_locator) { m_chartItemLocator = p_locator; }
 

@@ -12,6 +12,7 @@
 #include "blockids.h"
 #include "blockmovecommand.h"
 #include "canvaspalette.h"
+#include "canvasservices.h"
 #include "canvasshell.h"
 #include "clipboard.h"
 #include "commentcreatecommand.h"
@@ -24,6 +25,7 @@
 #include "posttomainthread.h"
 #include "projectio.h"
 #include "scriptspane.h"
+#include "scriptspanehooks.h"
 #include "soundeditcommand.h"
 #include "tesseracomment.h"
 #include "trtext.h"
@@ -91,7 +93,7 @@ QStringList BlockMenus::blockMenuKeys(const ScriptsPane *p_canvas, ZVBlockBase *
 {
     QStringList keys;
     const bool isDefinition = p_block && p_block->opcode() == QLatin1String("procDef");
-    const bool isTaskHat = p_block && p_canvas && p_canvas->canvasPalette().isSubtaskHat(p_block);
+    const bool isTaskHat = p_block && p_canvas && p_canvas->services().palette().isSubtaskHat(p_block);
     if (p_block && !isDefinition && !isTaskHat && !isMainHat(p_block))
         keys << QStringLiteral("k_copy_paste") << QStringLiteral("k_copy");
     else if (isDefinition)
@@ -199,14 +201,14 @@ void BlockMenus::onVariableMenuChoice(const QString &p_key)
     if (p_key == QLatin1String("k_delete")) {
         if (ScriptsPane *canvas = m_canvas) {
             auto *group = new UndoCommandGroup(canvas);
-            canvas->canvasPalette().addVariableBlockRemovals(name, group);
+            canvas->services().palette().addVariableBlockRemovals(name, group);
             new VarDeleteCommand(canvas->document(), name, group);
             canvas->undoStack()->push(group);
         }
     } else if (p_key == QLatin1String("k_rename")) {
         // The dialog renames; it reports nothing back that the undo stack would record.
         if (ScriptsPane *canvas = m_canvas)
-            canvas->canvasPalette().renameVariableDialog(name);
+            canvas->services().palette().renameVariableDialog(name);
         QPointer<ScriptsPane> canvas = m_canvas;
         postToMainThread([canvas] {
             CommonHelper::refreshPalette();
@@ -314,7 +316,7 @@ void BlockMenus::editProcedure()
         block = canvas->procedureDefinitionBySpec(block->spec());
     if (!block)
         return;
-    canvas->canvasPalette().editProcedure(block);
+    canvas->services().palette().editProcedure(block);
 }
 
 void BlockMenus::copyBlocks(ScriptsPane *p_canvas, ZVBlockBase *p_block)
@@ -340,7 +342,7 @@ bool BlockMenus::pasteBlocks(ScriptsPane *p_canvas, const QPointF &p_scenePoint,
     auto refuse = [canvas, p_message](const QString &p_text) {
         if (p_message)
             *p_message = p_text;
-        canvas->canvasShell().showToast(p_text);
+        canvas->services().shell().showToast(p_text);
         return false;
     };
     const QString text = ClipBoard::instance()->data(projectMimeType);
@@ -360,11 +362,11 @@ bool BlockMenus::pasteBlocks(ScriptsPane *p_canvas, const QPointF &p_scenePoint,
     if (code != 0)
         return refuse(reason);
 
-    const QList<ZVBlockBase *> scripts = ProgramItems::buildScripts(program, false, &canvas->slotValues());
+    const QList<ZVBlockBase *> scripts = ProgramItems::buildScripts(program, false, &canvas->hooks().slotValues());
     const QList<QGraphicsItem *> comments = ProgramItems::buildComments(program, false);
     auto *group = new BaseUndoCommand(QStringLiteral("base"), -1);
     // Variable commands go first so that they undo last, after the pasted stack is gone.
-    canvas->canvasPalette().addMissingVariables(ZVBlockBase::collectAllBlocks(scripts.mid(0, 1)), group);
+    canvas->services().palette().addMissingVariables(ZVBlockBase::collectAllBlocks(scripts.mid(0, 1)), group);
     if (!scripts.isEmpty()) {
         ZVBlockBase *top = scripts.first();
         canvas->attachItem(top);

@@ -294,3 +294,16 @@ void CanvasNavigator::centreOnNext(const QList<ZVBlockBase *> &p_scripts)
         m_nextScriptIndex = 0;
     m_view->centerOn(p_scripts.at(m_nextScriptIndex));
 }
+
+void CanvasNavigator::placeStartHat(ZVBlockBase *p_hat)
+{
+    if (!p_hat)
+        return;
+    if (CommonHelper::instance()->m_blockStyle == 1) {
+        p_hat->setPos(m_view->mapToScene(QPoint(300, 30)));
+        return;
+    }
+    // Icon blocks run left to right: the hat sits at the left, a third of the way down.
+    const qreal half = p_hat->boundingRect().height() / 2;
+    p_hat->setPos(m_view->mapToScene(QPoint(100, int(m_view->height() / 3 - half))));
+}

@@ -51,6 +51,8 @@ public:
     // Grows the scene to hold the point, within its bounds; it never shrinks.
     void setSceneSize(qreal p_x, qreal p_y);
     void scrollToOrigin();
+    // Puts the start hat back in its place for the block style.
+    void placeStartHat(ZVBlockBase *p_hat);
     // Centres the view on the next of the scripts, round and round.
     void centreOnNext(const QList<ZVBlockBase *> &p_scripts);
     // Places the zoom buttons and the mini map for the view's size.

@@ -12,6 +12,7 @@
 #include "booleditor.h"
 #include "canvaspalette.h"
 #include "canvaspickers.h"
+#include "canvasservices.h"
 #include "commentdeletecommand.h"
 #include "commentmovecommand.h"
 #include "commonhelper.h"
@@ -21,6 +22,7 @@
 #include "numbereditor.h"
 #include "rawcode.h"
 #include "scriptspane.h"
+#include "stackholder.h"
 #include "tesseracomment.h"
 #include "undocommandgroup.h"
 #include "zvblock.h"
@@ -169,7 +171,7 @@ bool EventHandleBase::isOverPalette(ZVBlockBase *p_block) const
 {
     if (p_block && p_block == m_view->startHat())
         return false;
-    CanvasPalette &palette = m_view->canvasPalette();
+    CanvasPalette &palette = m_view->services().palette();
     return palette.dragImageGlobalRect().intersects(palette.paletteGlobalRect());
 }
 
@@ -199,14 +201,14 @@ void EventHandleBase::moveDragImage(const MouseEvent &p_event)
         return;
     const QTransform matrix = m_view->transform();
     const QPointF offset(m_dragOffset.x() * matrix.m11(), m_dragOffset.y() * matrix.m22());
-    m_view->canvasPalette().moveDragImage(p_event.event->globalPos() + offset.toPoint());
+    m_view->services().palette().moveDragImage(p_event.event->globalPos() + offset.toPoint());
 }
 
 void EventHandleBase::move(MouseEvent &p_event)
 {
     m_longPressTimer->stop();
     const QPointF scenePoint = scenePointOf(m_view, p_event);
-    CanvasPalette &palette = m_view->canvasPalette();
+    CanvasPalette &palette = m_view->services().palette();
 
     if (m_state == PressedOnItem && m_pressedItem) {
         Menu::closeAll(m_view);
@@ -327,7 +329,7 @@ void EventHandleBase::updateTarget(ZVBlockBase *p_block)
 void EventHandleBase::release(MouseEvent &p_event)
 {
     m_longPressTimer->stop();
-    CanvasPalette &palette = m_view->canvasPalette();
+    CanvasPalette &palette = m_view->services().palette();
     palette.hideDragImage();
     palette.hideTrash();
 
@@ -343,7 +345,7 @@ void EventHandleBase::release(MouseEvent &p_event)
             Menu::closeAll(m_view);
         // Pop-ups stay open when the press went into them, wherever the release lands.
         closePopupsOutside(m_view->pressScenePos());
-        m_view->canvasPickers().closeOnRelease(m_view->pressScenePos());
+        m_view->services().pickers().closeOnRelease(m_view->pressScenePos());
         if (m_state == RightPress)
             openContextMenu(scenePointOf(m_view, p_event));
         if (m_state != PressedOnItem) {
@@ -352,7 +354,7 @@ void EventHandleBase::release(MouseEvent &p_event)
             const QPointF at = scenePointOf(m_view, p_event);
             QList<QGraphicsItem *> under =
                 m_view->scene()->items(at, Qt::IntersectsItemShape, Qt::DescendingOrder, m_view->transform());
-            under.erase(std::remove_if(under.begin(), under.end(), ScriptsPane::isStackHolder), under.end());
+            under.erase(std::remove_if(under.begin(), under.end(), StackHolder::isHolder), under.end());
             for (QGraphicsItem *item = under.value(0); item; item = item->parentItem()) {
                 if (auto *arg = dynamic_cast<BlockArgBase *>(item)) {
                     clickArgument(arg);

@@ -74,3 +74,18 @@ QList<QGraphicsItem *> ProgramItems::buildComments(const Program &p_program, boo
     }
     return comments;
 }
+
+Program ProgramItems::programOf(const QList<ZVBlockBase *> &p_tops, const QList<TesseraComment *> &p_comments,
+                                const QSize &p_sceneSize)
+{
+    Program program;
+    for (ZVBlockBase *top : p_tops)
+        program.scripts.append(scriptOf(top));
+    if (!p_comments.isEmpty()) {
+        const QList<ZVBlockBase *> blocks = ZVBlockBase::collectAllBlocks(p_tops);
+        for (TesseraComment *comment : p_comments)
+            program.comments.append(commentOf(comment, blocks));
+    }
+    program.sceneSize = p_sceneSize;
+    return program;
+}

@@ -21,8 +21,17 @@ QString ProjectIO::appName()
 bool ProjectIO::writeProjectJson(QByteArray &p_out)
 {
     // A save records the items as they are, even after an edit no change mark saw.
-    m_canvas->itemsChanged();
+    m_canvas->document()->markStale();
     p_out.append(m_canvas->document()->documentBytes(appName()));
+    return true;
+}
+
+bool ProjectIO::saveProjectFile(const QString &p_path, const QByteArray &p_actions)
+{
+    QByteArray program;
+    if (!m_canvas->saveProject(program) || !zipProject(p_path, program, p_actions))
+        return false;
+    m_canvas->document()->markClean();
     return true;
 }
 

@@ -21,6 +21,8 @@ public:
     explicit ProjectIO(ScriptsPane *p_canvas, QObject *p_parent = nullptr);
 
     bool writeProjectJson(QByteArray &p_out);
+    // The whole save: document, archive, commit; the undo history goes only after a commit.
+    bool saveProjectFile(const QString &p_path, const QByteArray &p_actions);
     // Checks the document first; only an accepted one clears the canvas and is built.
     bool readProjectJson(const QByteArray &p_bytes);
     QString errorText() const { return m_errorText; }

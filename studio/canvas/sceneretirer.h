@@ -14,6 +14,7 @@ class QGraphicsScene;
 // the size of the old program. What is left when the retirer goes is deleted then.
 class SceneRetirer : public QObject
 {
+    Q_OBJECT
 public:
     explicit SceneRetirer(QObject *p_parent = nullptr);
     ~SceneRetirer() override;

@@ -6,8 +6,8 @@
 #include "blockmenus.h"
 #include "canvasnavigator.h"
 #include "canvasscene.h"
-#include "canvaspalette.h"
 #include "canvaspickers.h"
+#include "canvasservices.h"
 #include "canvasshell.h"
 #include "canvastooltip.h"
 #include "commentcreatecommand.h"
@@ -56,16 +56,17 @@ const QColor kStartHatColor(0, 215, 207);
 const QColor kProcedureColor(49, 112, 240);
 constexpr int kMinSceneSide = 10000;
 
-// What a canvas without a window, palette or pickers asks: nothing happens.
-CanvasShell s_noShell;
-CanvasPalette s_noPalette;
-CanvasPickers s_noPickers;
+bool isStackHolder(const QGraphicsItem *p_item)
+{
+    return StackHolder::isHolder(p_item);
+}
 
 } // namespace
 
 ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
 {
     setAcceptDrops(false);
+    m_services = std::make_unique<CanvasServices>();
     m_hooks = std::make_unique<ScriptsPaneHooks>(this);
 
     m_retirer = new SceneRetirer(this);
@@ -93,7 +94,10 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
     m_document.setControllerType(CommonHelper::instance()->controllerType());
     // The document records the items when read after they changed. Every step of the
     // undo stack (push, merge, undo, redo, clear) is such a change.
-    m_document.setRecorder([this] { return programOfItems(); });
+    m_document.setRecorder([this] {
+        const QList<ZVBlockBase *> tops = scripts();
+        return ProgramItems::programOf(tops, m_comments, sceneRect().size().toSize());
+    });
     connect(m_document.undoStack(), &QUndoStack::indexChanged, this, &ScriptsPane::itemsChanged);
     connect(&m_document, &ProgramDocument::programReset, this, &ScriptsPane::showDocumentProgram);
     connect(&m_document, &ProgramDocument::controllerTypeChanged, this, &ScriptsPane::followDocumentType);
@@ -121,8 +125,9 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
     m_toolBox->setAnchorWidget(m_navigator->zoomButtons());
     m_toolBox->hide();
     m_monitors = new RunMonitors(this, m_toolBox);
+    m_hooks->setMonitors(m_monitors);
     connect(this, &ScriptsPane::runStatusChanged, m_monitors, &RunMonitors::runStatusChanged);
-    showToolBoxFor(m_document.controllerType());
+    m_toolBox->showForControllerType(m_document.controllerType());
 
     m_navigator->restoreZoom();
     if (m_startHat) {
@@ -130,7 +135,7 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
             m_startHat->setPos(mapToScene(QPoint(300, 30)));
         else
             // The view has its final size only once the window has laid it out.
-            QTimer::singleShot(0, this, [this] { placeStartHat(); });
+            QTimer::singleShot(0, this, [this] { m_navigator->placeStartHat(m_startHat); });
     }
 
     m_navigator->createMiniMap();
@@ -139,11 +144,6 @@ ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
     connect(m_run.get(), &RunController::runStatusChanged, this, &ScriptsPane::runStatusChanged);
     connect(m_run.get(), &RunController::scriptMessage, this,
             [this](const QString &p_text) { canvasShell().showToast(p_text); });
-}
-
-void ScriptsPane::showToolBoxFor(int p_type)
-{
-    m_toolBox->setVisible(CommonHelper::instance()->m_blockStyle == 1 && (p_type == 16 || p_type == 19));
 }
 
 ScriptsPane::~ScriptsPane()
@@ -264,11 +264,6 @@ QList<ZVBlockBase *> ScriptsPane::topLevelBlocks() const
     return tops;
 }
 
-bool ScriptsPane::isStackHolder(const QGraphicsItem *p_item)
-{
-    return p_item && p_item->type() == StackHolder::Type;
-}
-
 QList<ZVBlockBase *> ScriptsPane::scripts()
 {
     refreshItemLists();
@@ -363,27 +358,14 @@ void ScriptsPane::retireScene()
 void ScriptsPane::resetView()
 {
     m_navigator->scrollToOrigin();
-    placeStartHat();
-}
-
-void ScriptsPane::placeStartHat()
-{
-    if (!m_startHat)
-        return;
-    if (CommonHelper::instance()->m_blockStyle == 1) {
-        m_startHat->setPos(mapToScene(QPoint(300, 30)));
-        return;
-    }
-    // Icon blocks run left to right: the hat sits at the left, a third of the way down.
-    const qreal half = m_startHat->boundingRect().height() / 2;
-    m_startHat->setPos(mapToScene(QPoint(100, int(height() / 3 - half))));
+    m_navigator->placeStartHat(m_startHat);
 }
 
 void ScriptsPane::notifyScriptsChanged()
 {
     // First: the code view reads the program as soon as it hears of the change.
     itemsChanged();
-    setModified(true);
+    m_document.setModified(true);
     emit generateCode(1);
     genMiniMap();
 }
@@ -426,17 +408,6 @@ void ScriptsPane::rememberCommentOrigins(ZVBlockBase *p_block)
         comment->rememberOrigin();
 }
 
-QList<ZVBlockBase *> ScriptsPane::blocksByIds(const QStringList &p_ids) const
-{
-    QList<ZVBlockBase *> blocks;
-    for (const QString &id : p_ids) {
-        ZVBlockBase *block = ZVBlockBase::blockById(id);
-        if (containsBlock(block))
-            blocks << block;
-    }
-    return blocks;
-}
-
 QList<ZVBlockBase *> ScriptsPane::procedureDefinitions()
 {
     QList<ZVBlockBase *> found;
@@ -450,7 +421,7 @@ ZVBlockBase *ScriptsPane::procedureDefinitionBySpec(const QString &p_spec)
 {
     for (const ProgramQueries::Procedure &procedure : ProgramQueries::procedures(m_document.program()))
         if (procedure.spec == p_spec)
-            return blocksByIds({procedure.id}).value(0);
+            return m_hooks->blocksByIds({procedure.id}).value(0);
     return nullptr;
 }
 
@@ -461,7 +432,7 @@ QStringList ScriptsPane::procedureNames()
 
 QList<ZVBlockBase *> ScriptsPane::callBlocksOf(const QString &p_spec, bool p_includeDefinition)
 {
-    return blocksByIds(ProgramQueries::callIds(m_document.program(), p_spec, p_includeDefinition));
+    return m_hooks->blocksByIds(ProgramQueries::callIds(m_document.program(), p_spec, p_includeDefinition));
 }
 
 ZVBlockBase *ScriptsPane::addProcedureDefinition(const QString &p_spec, const QStringList &p_names,
@@ -488,27 +459,12 @@ void ScriptsPane::openLedMatrixEditor(ZVBlockBase *, BlockArgBase *p_arg)
 
 CanvasShell &ScriptsPane::canvasShell() const
 {
-    return m_shell ? *m_shell : s_noShell;
-}
-
-CanvasPalette &ScriptsPane::canvasPalette() const
-{
-    return m_palette ? *m_palette : s_noPalette;
+    return m_services->shell();
 }
 
 CanvasPickers &ScriptsPane::canvasPickers() const
 {
-    return m_pickers ? *m_pickers : s_noPickers;
-}
-
-ScriptCanvasHooks &ScriptsPane::hooks() const
-{
-    return *m_hooks;
-}
-
-const SlotValueSource &ScriptsPane::slotValues() const
-{
-    return *m_hooks;
+    return m_services->pickers();
 }
 
 void ScriptsPane::palettePress(eventhandle::MouseEvent &p_event)
@@ -602,34 +558,10 @@ void ScriptsPane::itemsChanged()
     m_document.markStale();
 }
 
-Program ScriptsPane::programOfItems()
-{
-    Program program;
-    const QList<ZVBlockBase *> tops = scripts();
-    for (ZVBlockBase *top : tops)
-        program.scripts.append(ProgramItems::scriptOf(top));
-    if (!m_comments.isEmpty()) {
-        const QList<ZVBlockBase *> blocks = ZVBlockBase::collectAllBlocks(tops);
-        for (TesseraComment *comment : qAsConst(m_comments))
-            program.comments.append(ProgramItems::commentOf(comment, blocks));
-    }
-    program.sceneSize = sceneRect().size().toSize();
-    return program;
-}
-
 bool ScriptsPane::saveProject(QByteArray &p_out)
 {
     ProjectIO writer(this);
     return writer.writeProjectJson(p_out);
-}
-
-bool ScriptsPane::saveProjectFile(const QString &p_path, const QByteArray &p_actions)
-{
-    QByteArray program;
-    if (!saveProject(program) || !ProjectIO::zipProject(p_path, program, p_actions))
-        return false;
-    m_document.markClean();
-    return true;
 }
 
 QString ScriptsPane::generateCCode(int p_codeId)
@@ -637,11 +569,6 @@ QString ScriptsPane::generateCCode(int p_codeId)
     if (p_codeId != 1)
         return QString();
     return canvasShell().generateCCode(m_document.program(), m_document.variables());
-}
-
-bool ScriptsPane::containsBlock(const ZVBlockBase *p_block) const
-{
-    return p_block && p_block->scene() == m_scene;
 }
 
 void ScriptsPane::onSymbolPickerItemClicked()

@@ -21,36 +21,6 @@ void ScriptsPane::stopRun()
         m_run->stop();
 }
 
-bool ScriptsPane::isRunning() const
-{
-    return m_run && m_run->isRunning();
-}
-
-ScriptRunner *ScriptsPane::runner() const
-{
-    return m_run ? m_run->runner() : nullptr;
-}
-
-MonitorPanel *ScriptsPane::debugView() const
-{
-    return m_monitors ? m_monitors->debugView() : nullptr;
-}
-
-MonitorPanel *ScriptsPane::chartBar() const
-{
-    return m_monitors ? m_monitors->chartBar() : nullptr;
-}
-
-BlockKeyView *ScriptsPane::debugViewKeys() const
-{
-    return m_monitors ? m_monitors->debugViewKeys() : nullptr;
-}
-
-BlockKeyView *ScriptsPane::chartBarNames() const
-{
-    return m_monitors ? m_monitors->chartBarNames() : nullptr;
-}
-
 bool ScriptsPane::event(QEvent *p_event)
 {
     if (m_monitors && m_monitors->takeRunValue(p_event, m_run.get()))

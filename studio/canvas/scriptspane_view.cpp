@@ -16,26 +16,6 @@ bool s_multiTouch = false;
 
 } // namespace
 
-double ScriptsPane::zoom() const
-{
-    return m_navigator->zoom();
-}
-
-ZoomButtons *ScriptsPane::zoomButtons() const
-{
-    return m_navigator->zoomButtons();
-}
-
-MiniMap *ScriptsPane::miniMap() const
-{
-    return m_navigator->miniMap();
-}
-
-QLabel *ScriptsPane::toolTipLabel() const
-{
-    return m_toolTip->label();
-}
-
 void ScriptsPane::setZoom(double p_zoom)
 {
     m_navigator->setZoom(p_zoom);

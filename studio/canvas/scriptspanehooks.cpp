@@ -3,9 +3,14 @@
 #include "blockargbase.h"
 #include "blockmenus.h"
 #include "canvaspickers.h"
+#include "canvasservices.h"
 #include "eventcontext.h"
 #include "focusmanager.h"
+#include "runmonitors.h"
 #include "scriptspane.h"
+#include "zvblockbase.h"
+
+#include <QGraphicsScene>
 
 QGraphicsView *ScriptsPaneHooks::canvasView()
 {
@@ -65,12 +70,12 @@ void ScriptsPaneHooks::focusPrevious(BlockArgBase *p_arg)
 
 void ScriptsPaneHooks::openPicker(Picker p_picker, BlockArgBase *p_slot)
 {
-    m_canvas->canvasPickers().open(p_picker, p_slot);
+    m_canvas->services().pickers().open(p_picker, p_slot);
 }
 
 const BlockCanvasView *ScriptsPaneHooks::blockCanvasView()
 {
-    return m_canvas;
+    return this;
 }
 
 QStringList ScriptsPaneHooks::variableNames() const
@@ -82,4 +87,31 @@ void ScriptsPaneHooks::markGestureConsumed()
 {
     if (EventContext *context = EventContext::current())
         context->consumed = true;
+}
+
+bool ScriptsPaneHooks::containsBlock(const ZVBlockBase *p_block) const
+{
+    const QGraphicsScene *scene = m_canvas->scene();
+    return p_block && scene && p_block->scene() == scene;
+}
+
+BlockKeyView *ScriptsPaneHooks::debugViewKeys() const
+{
+    return m_monitors ? m_monitors->debugViewKeys() : nullptr;
+}
+
+BlockKeyView *ScriptsPaneHooks::chartBarNames() const
+{
+    return m_monitors ? m_monitors->chartBarNames() : nullptr;
+}
+
+QList<ZVBlockBase *> ScriptsPaneHooks::blocksByIds(const QStringList &p_ids) const
+{
+    QList<ZVBlockBase *> blocks;
+    for (const QString &id : p_ids) {
+        ZVBlockBase *block = ZVBlockBase::blockById(id);
+        if (containsBlock(block))
+            blocks << block;
+    }
+    return blocks;
 }

@@ -17,6 +17,9 @@ public:
     // p_onHeldChanged: told when a stack comes into or leaves the holder (deleted too).
     explicit StackHolder(std::function<void()> p_onHeldChanged = {});
 
+    // Whether the item is a holder of stacks: never what the user points at.
+    static bool isHolder(const QGraphicsItem *p_item) { return p_item && p_item->type() == Type; }
+
     int type() const override { return Type; }
     QRectF boundingRect() const override;
     void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;

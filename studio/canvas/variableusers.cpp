@@ -3,6 +3,7 @@
 #include "blockjson.h"
 #include "programqueries.h"
 #include "scriptspane.h"
+#include "scriptspanehooks.h"
 #include "zvblockbase.h"
 
 QString VariableUsers::variableOf(ZVBlockBase *p_block)
@@ -12,5 +13,5 @@ QString VariableUsers::variableOf(ZVBlockBase *p_block)
 
 QList<ZVBlockBase *> VariableUsers::find(ScriptsPane *p_canvas, const QString &p_name)
 {
-    return p_canvas->blocksByIds(ProgramQueries::variableUserIds(p_canvas->document()->program(), p_name));
+    return p_canvas->hooks().blocksByIds(ProgramQueries::variableUserIds(p_canvas->document()->program(), p_name));
 }

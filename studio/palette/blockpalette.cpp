@@ -12,6 +12,7 @@
 #include "programqueries.h"
 #include "qgraphicstextfield.h"
 #include "scriptspane.h"
+#include "scriptspanehooks.h"
 #include "variables.h"
 #include "zvblock.h"
 #include "zvbutton.h"
@@ -149,7 +150,7 @@ qreal BlockPalette::addBlockList(const QStringList &p_items, qreal p_y)
             continue;
         ZVBlock *block = ZVBlock::create(spec.value(0), spec.value(1), BlockCatalog::categoryColor(spec.value(2)),
                                          spec.value(3), spec.mid(4), nullptr,
-                                         canvas() ? &canvas()->slotValues() : nullptr);
+                                         canvas() ? &canvas()->hooks().slotValues() : nullptr);
         if (block)
             p_y = addPaletteBlock(block, p_y, false);
     }

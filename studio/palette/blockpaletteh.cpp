@@ -2,6 +2,7 @@
 
 #include "blockcatalog.h"
 #include "blockids.h"
+#include "canvasservices.h"
 #include "canvasshell.h"
 #include "commandlist.h"
 #include "commonhelper.h"
@@ -10,6 +11,7 @@
 #include "paletteblockat.h"
 #include "paletteresources.h"
 #include "scriptspane.h"
+#include "scriptspanehooks.h"
 #include "trtext.h"
 #include "variables.h"
 #include "zvblock.h"
@@ -175,7 +177,7 @@ void BlockPaletteH::layOutBlocks(const QStringList &p_items, qreal &p_x, qreal p
             continue;
         ZVBlockH *block = ZVBlockH::create(def.value(0), def.value(1), BlockCatalog::categoryColor(def.value(2)),
                                            def.value(3), def.mid(4), nullptr,
-                                           canvas() ? &canvas()->slotValues() : nullptr);
+                                           canvas() ? &canvas()->hooks().slotValues() : nullptr);
         block->setFlag(QGraphicsItem::ItemIsMovable, false);
         scene()->addItem(block);
         block->setPos(p_x, p_y);
@@ -272,7 +274,7 @@ void BlockPaletteH::pointerMoved()
 void BlockPaletteH::dragMoved()
 {
     if (ScriptsPane *open = canvas())
-        open->canvasShell().showBlockPalette(false);
+        open->services().shell().showBlockPalette(false);
 }
 
 void BlockPaletteH::releaseStarted()

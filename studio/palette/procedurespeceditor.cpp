@@ -689,7 +689,7 @@ void ProcedureSpecEditor::applyEdit()
         });
     if (canvas) {
         // The definition changed in place: the calls are looked up in the program as it is now.
-        canvas->itemsChanged();
+        canvas->document()->markStale();
         for (ZVBlockBase *call : canvas->callBlocksOf(oldSpec, false))
             call->updateSpec(spec, definition->defaultArgs());
         // The edit is not undoable, and older commands describe the blocks before it.

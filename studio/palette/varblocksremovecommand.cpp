@@ -16,7 +16,7 @@ void VarBlocksRemoveCommand::redo()
 {
     m_removed.clear();
     // The commands before this one in its step may have changed the items already.
-    m_canvas->itemsChanged();
+    m_canvas->document()->markStale();
     QStringList ids;
     for (ZVBlockBase *block : Variables::findUsers(m_name))
         ids.append(block->id());

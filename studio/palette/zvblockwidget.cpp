@@ -1,6 +1,7 @@
 #include "zvblockwidget.h"
 
 #include "blockpalette.h"
+#include "canvasservices.h"
 #include "canvasshell.h"
 #include "scriptspane.h"
 #include "commandlist.h"
@@ -141,7 +142,7 @@ void ZVBlockWidget::btnClicked()
         BlockPalette *palette = m_palette;
         if (palette && palette->isVisible()) {
             ScriptsPane *canvas = palette->canvas();
-            if (!canvas || !canvas->canvasShell().showBlockPalette(false))
+            if (!canvas || !canvas->services().shell().showBlockPalette(false))
                 palette->hide();
             uncheckAll();
             return;

@@ -7,6 +7,7 @@
 #include "bluetoothinstance.h"
 #include "bluetoothwinrt.h"
 #include "btlistwidget.h"
+#include "canvasservices.h"
 #include "canvasshell.h"
 #include "commandlist.h"
 #include "commonhelper.h"
@@ -15,6 +16,7 @@
 #include "manualconnectwidget.h"
 #include "notificationwidget.h"
 #include "protocol.h"
+#include "runcontroller.h"
 #include "scriptspane.h"
 #include "setting.h"
 #include "startup.h"
@@ -151,15 +153,15 @@ class TestBleOnline : public QObject
             CanvasShell *window = nullptr;
         };
         static Shell shell;
-        if (&m_window->page().canvas()->canvasShell() != &shell) {
-            shell.window = &m_window->page().canvas()->canvasShell();
-            m_window->page().canvas()->setCanvasShell(&shell);
+        if (&m_window->page().canvas()->services().shell() != &shell) {
+            shell.window = &m_window->page().canvas()->services().shell();
+            m_window->page().canvas()->services().setShell(&shell);
         }
         QVERIFY(m_window->page().canvas()->loadProject(sensorLoop()));
         m_longestGap = 0;
         m_sinceBeat.start();
         m_window->page().canvas()->runScripts();
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->page().canvas()->isRunning(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->page().canvas()->runController().isRunning(), 3000);
     }
 
 private slots:
@@ -217,9 +219,9 @@ private slots:
 
         startRun();
         QTRY_VERIFY_WITH_TIMEOUT(commandsOf(sim.framesIn()).count(protocol::CmdQuery) >= 3, 5000);
-        QVERIFY(m_window->page().canvas()->isRunning());
+        QVERIFY(m_window->page().canvas()->runController().isRunning());
         m_window->page().canvas()->stopRun();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->page().canvas()->isRunning(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->page().canvas()->runController().isRunning(), 2000);
         QTRY_VERIFY_WITH_TIMEOUT(commandsOf(sim.framesIn()).contains(protocol::CmdStopAll), 2000);
         QVERIFY2(m_longestGap < kLongestGapMs, qPrintable(QString::number(m_longestGap)));
         QVERIFY(m_toasts.isEmpty());
@@ -238,7 +240,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(commandsOf(sim->framesIn()).count(protocol::CmdQuery) >= 2, 5000);
 
         sim->kill();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->page().canvas()->isRunning(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->page().canvas()->runController().isRunning(), 3000);
         QVERIFY(!BluetoothInstance::instance()->isConnected());
         QTRY_VERIFY(m_toasts.join('\n').contains(TRText::instance()->text("k_connect_controller_fail")));
         QVERIFY2(m_longestGap < kLongestGapMs, qPrintable(QString::number(m_longestGap)));
@@ -265,9 +267,9 @@ private slots:
         QTest::mouseClick(dialog()->closeButton(), Qt::LeftButton);
         QVERIFY(!dialog()->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!BluetoothInstance::instance()->isConnected(), 2000);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->page().canvas()->isRunning(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->page().canvas()->runController().isRunning(), 3000);
         m_window->page().canvas()->stopRun();
-        QVERIFY(!m_window->page().canvas()->isRunning());
+        QVERIFY(!m_window->page().canvas()->runController().isRunning());
         QVERIFY2(m_longestGap < kLongestGapMs, qPrintable(QString::number(m_longestGap)));
         closeWindow();
     }

@@ -5,6 +5,7 @@
 #include "blockjson.h"
 #include "blockpaletteh.h"
 #include "blocktoolbox.h"
+#include "canvasnavigator.h"
 #include "commandlist.h"
 #include "commchannelinstance.h"
 #include "commchanneltcp.h"
@@ -14,6 +15,7 @@
 #include "mainwindow.h"
 #include "runcommands.h"
 #include "protocol.h"
+#include "runcontroller.h"
 #include "scriptspane.h"
 #include "setting.h"
 #include "startup.h"
@@ -128,7 +130,7 @@ private slots:
         // The zoom reset button brings the view back to the origin and the hat to its place.
         canvas->verticalScrollBar()->setValue(canvas->verticalScrollBar()->maximum() / 2);
         hat->setPos(hat->pos() + QPointF(400, 300));
-        QPushButton *reset = canvas->zoomButtons()->findChildren<QPushButton *>().at(1);
+        QPushButton *reset = canvas->findChild<CanvasNavigator *>()->zoomButtons()->findChildren<QPushButton *>().at(1);
         QTest::mouseClick(reset, Qt::LeftButton);
         QCOMPARE(canvas->verticalScrollBar()->value(), 0);
         QCOMPARE(canvas->horizontalScrollBar()->value(), 0);
@@ -179,8 +181,8 @@ private slots:
         CommChannelTCP::setHostAddress(QHostAddress(QHostAddress::LocalHost));
         CommChannelTCP::setHostPort(sim.port());
         QTest::mouseClick(m_window->findChild<RunCommands *>()->playButton(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->page().canvas()->isRunning(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->page().canvas()->isRunning(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->page().canvas()->runController().isRunning(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->page().canvas()->runController().isRunning(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(sim.frames().size() >= 4, 3000);
         QStringList motors;
         for (const QByteArray &frame : sim.frames())

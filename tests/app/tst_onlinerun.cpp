@@ -17,6 +17,8 @@
 #include "portlistsource.h"
 #include "portopendailog.h"
 #include "protocol.h"
+#include "runcontroller.h"
+#include "runmonitors.h"
 #include "scriptspane.h"
 #include "serialport.h"
 #include "setting.h"
@@ -207,7 +209,7 @@ private:
     {
         CommChannelInstance::instance()->unlink();
         QTRY_VERIFY(!CommChannelInstance::instance()->isConnected());
-        QTRY_VERIFY(!m_window->page().canvas()->isRunning());
+        QTRY_VERIFY(!m_window->page().canvas()->runController().isRunning());
     }
 
     void clickPlay()
@@ -316,14 +318,14 @@ private slots:
 
         clickPlay();
         QVERIFY(play()->isChecked());
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->page().canvas()->isRunning(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->page().canvas()->runController().isRunning(), 5000);
         QCOMPARE(m_hostPrompts, 1);
         QVERIFY(m_sawBusy);
         QVERIFY2(m_longestGap < kLongestGapMs, qPrintable(QString::number(m_longestGap)));
         QVERIFY(!m_window->findChild<RunCommands *>()->linkBusyIndicator()->isVisible());
         QVERIFY(play()->isChecked());
 
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->page().canvas()->isRunning(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->page().canvas()->runController().isRunning(), 3000);
         QTest::qWait(400);
         QVERIFY(play()->isChecked());
         const auto commands = [&sim] {
@@ -352,15 +354,15 @@ private slots:
         CommChannelTCP::setHostPort(sim.port());
         ScriptsPane *canvas = m_window->page().canvas();
         QVERIFY(canvas->loadProject(liveProgram()));
-        auto *debug = dynamic_cast<DebugView *>(canvas->debugView());
-        auto *charts = dynamic_cast<ChartBar *>(canvas->chartBar());
+        auto *debug = dynamic_cast<DebugView *>(canvas->findChild<RunMonitors *>()->debugView());
+        auto *charts = dynamic_cast<ChartBar *>(canvas->findChild<RunMonitors *>()->chartBar());
         QVERIFY(debug && charts);
         QVERIFY(canvas->toolBox()->isVisible());
         QVERIFY(canvas->toolBox()->buttonOf(debug) && canvas->toolBox()->buttonOf(charts));
 
         clickPlay();
-        QTRY_VERIFY_WITH_TIMEOUT(canvas->isRunning(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!canvas->isRunning(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(canvas->runController().isRunning(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!canvas->runController().isRunning(), 5000);
         const DebugView::ItemView *row = debug->rowOf(blockNumber(6));
         QVERIFY(row);
         QCOMPARE(row->keyLabel->text(), text("k_data") + QStringLiteral("light:"));
@@ -395,11 +397,11 @@ private slots:
         CommChannelTCP::setHostPort(sim.port());
         QVERIFY(m_window->page().canvas()->loadProject(sensorProgram(true)));
         clickPlay();
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->page().canvas()->isRunning(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->page().canvas()->runController().isRunning(), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(sim.frames().size() >= 3, 5000);
 
         sim.kill();
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->page().canvas()->isRunning(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->page().canvas()->runController().isRunning(), 3000);
         QVERIFY(!play()->isChecked());
         QTRY_VERIFY(m_toasts.join('\n').contains(text("k_connect_controller_fail")));
 
@@ -412,7 +414,7 @@ private slots:
         QVERIFY2(m_longestGap < kLongestGapMs, qPrintable(QString::number(m_longestGap)));
         QTRY_VERIFY(m_toasts.join('\n').contains(text("k_connect_controller_fail")));
         QVERIFY(!m_toasts.join('\n').contains(userProgramText()));
-        QVERIFY(!m_window->page().canvas()->isRunning());
+        QVERIFY(!m_window->page().canvas()->runController().isRunning());
     }
 
     // While the link is tried and the controller asked, the GUI thread keeps running
@@ -452,7 +454,7 @@ private slots:
         QVERIFY2(m_longestGap < kLongestGapMs, qPrintable(QString::number(m_longestGap)));
         QVERIFY(!m_window->findChild<RunCommands *>()->linkBusyIndicator()->isVisible());
         QVERIFY(!play()->isChecked());
-        QVERIFY(!m_window->page().canvas()->isRunning());
+        QVERIFY(!m_window->page().canvas()->runController().isRunning());
         QTRY_VERIFY(m_toasts.join('\n').contains(message));
         QVERIFY2(m_toasts.size() == 1, qPrintable(m_toasts.join(" / ")));
         unlink();

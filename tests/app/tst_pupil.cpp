@@ -19,6 +19,7 @@
 #include "menuitem.h"
 #include "procedurespeceditor.h"
 #include "protocol.h"
+#include "runcontroller.h"
 #include "scriptspane.h"
 #include "serialport.h"
 #include "setting.h"
@@ -926,7 +927,7 @@ private slots:
         QVERIFY(!changes.at(1).running && changes.at(1).playChecked);
         const qint64 lasted = changes.at(1).ms - changes.at(0).ms;
         QVERIFY2(lasted >= seconds * 1000 - 100, qPrintable(QString::number(lasted)));
-        QVERIFY(!canvas->isRunning());
+        QVERIFY(!canvas->runController().isRunning());
         QVERIFY(play->isChecked());
         QCOMPARE(CommChannelTCP::hostAddress(), QHostAddress(QHostAddress::LocalHost));
 

@@ -8,12 +8,14 @@
 #include "blockjson.h"
 #include "canvaspalette.h"
 #include "canvasscene.h"
+#include "canvasservices.h"
 #include "editcommandfactory.h"
 #include "scriptcanvashooks.h"
 #include "canvasshell.h"
 #include "config.h"
 #include "mainthreadstack.h"
 #include "scriptspane.h"
+#include "scriptspanehooks.h"
 #include "tesseracomment.h"
 #include "trtext.h"
 #include "zvblockbase.h"
@@ -155,8 +157,8 @@ struct CanvasFixture : CanvasShell, CanvasPalette
     {
         Config::clear();
         pane = new ScriptsPane();
-        pane->setCanvasShell(this);
-        pane->setCanvasPalette(this);
+        pane->services().setShell(this);
+        pane->services().setPalette(this);
         pane->resize(1600, 1000);
         pane->show();
         QCursor::setPos(pane->mapToGlobal(QPoint(800, 500)));

@@ -1,3 +1,5 @@
+#include "canvasnavigator.h"
+#include "canvasservices.h"
 #include "canvastestsupport.h"
 
 #include "blockargbase.h"
@@ -6,6 +8,7 @@
 #include "focusmanager.h"
 #include "canvaspickers.h"
 #include "minimap.h"
+#include "stackholder.h"
 #include "zoombuttons.h"
 
 #include <QPushButton>
@@ -244,7 +247,7 @@ void TestGestures::nearestTargetDistances()
     QFETCH(bool, found);
     CanvasFixture f;
     QVERIFY(f.pane->loadProject(startProgram()));
-    auto *engine = static_cast<eventhandle::EventHandle *>(f.pane->gesture());
+    auto *engine = static_cast<eventhandle::EventHandle *>(f.pane->findChild<eventhandle::EventHandleBase *>());
     ZVBlockBase *dragged = byId(reporter ? P1 : W7);
     const QPointF place = reporter ? byId(W5)->argAt(0)->scenePos() : nextPlace(byId(W6));
     dragged->setPos(place + offset);
@@ -278,7 +281,7 @@ void TestGestures::reporterAcceptance()
     QFETCH(QString, reporterType);
     QFETCH(bool, accepted);
     CanvasFixture f;
-    auto *engine = static_cast<eventhandle::EventHandle *>(f.pane->gesture());
+    auto *engine = static_cast<eventhandle::EventHandle *>(f.pane->findChild<eventhandle::EventHandleBase *>());
     ZVBlockBase *host = createBlockItem(hostSpec, hostType, Qt::blue, QStringLiteral("test_host"), {}, nullptr);
     ZVBlockBase *reporter = createBlockItem(QStringLiteral("value"), reporterType, Qt::green,
                                             QStringLiteral("test_reporter"), {}, nullptr);
@@ -312,8 +315,8 @@ void TestGestures::wheelZoomAddsUpSmallDeltas()
                           Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(f.pane->viewport(), &event);
     }
-    QCOMPARE(f.pane->zoom(), zoom);
-    QCOMPARE(f.pane->transform().m11(), f.pane->zoom() + 0.25);
+    QCOMPARE(f.pane->findChild<CanvasNavigator *>()->zoom(), zoom);
+    QCOMPARE(f.pane->transform().m11(), f.pane->findChild<CanvasNavigator *>()->zoom() + 0.25);
 }
 
 void TestGestures::zoomStopsAtTheLimit()
@@ -322,12 +325,12 @@ void TestGestures::zoomStopsAtTheLimit()
     f.pane->setZoom(1.0);
     for (int i = 0; i < 10; ++i)
         f.pane->onZoomButtonClicked(1);
-    QCOMPARE(f.pane->zoom(), 2.0);
+    QCOMPARE(f.pane->findChild<CanvasNavigator *>()->zoom(), 2.0);
     QVERIFY(f.pane->transform().m11() < 2.25);
     f.pane->onZoomButtonClicked(2);
-    QVERIFY(qAbs(f.pane->zoom() - 1.9) < 1e-9);
+    QVERIFY(qAbs(f.pane->findChild<CanvasNavigator *>()->zoom() - 1.9) < 1e-9);
     f.pane->onZoomButtonClicked(3);
-    QCOMPARE(f.pane->zoom(), 1.0);
+    QCOMPARE(f.pane->findChild<CanvasNavigator *>()->zoom(), 1.0);
 }
 
 void TestGestures::sceneGrowsWithinBounds()
@@ -337,7 +340,7 @@ void TestGestures::sceneGrowsWithinBounds()
     QCOMPARE(f.pane->sceneRect(), QRectF(0, 0, 10000, 20000));
     f.pane->setSceneSize(120000, 100);
     QCOMPARE(f.pane->sceneRect(), QRectF(0, 0, 90000, 20000));
-    f.pane->miniMap()->show();
+    f.pane->findChild<CanvasNavigator *>()->miniMap()->show();
     f.pane->setSceneSize(120000, 50000);
     QCOMPARE(f.pane->sceneRect(), QRectF(0, 0, 90000, 20000));
 }
@@ -450,7 +453,7 @@ void TestGestures::clicksAndMenus()
 QGraphicsItem *holderOf(ZVBlockBase *p_block)
 {
     QGraphicsItem *item = p_block->topBlock();
-    return item->parentItem() && ScriptsPane::isStackHolder(item->parentItem()) ? item->parentItem() : nullptr;
+    return item->parentItem() && StackHolder::isHolder(item->parentItem()) ? item->parentItem() : nullptr;
 }
 
 void TestGestures::heldStackBoundsFollowItsBlocks()
@@ -632,7 +635,7 @@ void TestGestures::emptyMouthPreviewsWhatItWouldWrap()
     const int tallMouth = tall->outline()->height() - 5;
     QVERIFY(tallMouth > ZVBlockShapeBase::kLeastMouth);
 
-    auto *engine = f.pane->gesture();
+    auto *engine = f.pane->findChild<eventhandle::EventHandleBase *>();
     ZVBlockBase *loop = byId(F2);
     const QPointF grip = loop->scenePos() + QPointF(4, 4);
     f.press(grip);
@@ -696,7 +699,7 @@ void TestGestures::popupsCloseByThePressPoint()
         QList<QPointF> *points = nullptr;
     } pickers;
     pickers.points = &points;
-    f.pane->setCanvasPickers(&pickers);
+    f.pane->services().setPickers(&pickers);
     const QPointF pressAt(900, 700);
     f.press(pressAt);
     const QPointF pressScene = f.pane->pressScenePos();
@@ -787,14 +790,14 @@ void TestGestures::wheelOverTheBottomStrip()
     QCoreApplication::sendEvent(f.pane->viewport(), &event);
     QCOMPARE(f.pane->horizontalScrollBar()->value(), horizontal);
     QCOMPARE(f.pane->verticalScrollBar()->value() != 500, verticalMoved);
-    QCOMPARE(f.pane->zoom(), 1.0);
+    QCOMPARE(f.pane->findChild<CanvasNavigator *>()->zoom(), 1.0);
 }
 
 void TestGestures::zoomButtonsOnTheCanvas()
 {
     CanvasFixture f;
     f.pane->setZoom(1.0);
-    QList<QPushButton *> buttons = f.pane->zoomButtons()->findChildren<QPushButton *>();
+    QList<QPushButton *> buttons = f.pane->findChild<CanvasNavigator *>()->zoomButtons()->findChildren<QPushButton *>();
     QCOMPARE(buttons.size(), 3);
     std::sort(buttons.begin(), buttons.end(), [](QPushButton *a, QPushButton *b) { return a->y() < b->y(); });
     auto click = [](QPushButton *p_button, int p_times) {
@@ -804,18 +807,18 @@ void TestGestures::zoomButtonsOnTheCanvas()
     const QString key = QLatin1String(CONFIG_ID_SCRIPTSPANE_ZOOM);
     click(buttons.at(0), 10);
     // The step that reaches 2.0 keeps the view's scale and the saved value of 1.9.
-    QCOMPARE(f.pane->zoom(), 2.0);
+    QCOMPARE(f.pane->findChild<CanvasNavigator *>()->zoom(), 2.0);
     QVERIFY(qAbs(f.pane->transform().m11() - 2.15) < 1e-6);
     QCOMPARE(Config::getString(key), QStringLiteral("1.900000"));
     click(buttons.at(2), 1);
-    QVERIFY(qAbs(f.pane->zoom() - 1.9) < 1e-9);
+    QVERIFY(qAbs(f.pane->findChild<CanvasNavigator *>()->zoom() - 1.9) < 1e-9);
     click(buttons.at(1), 1);
-    QCOMPARE(f.pane->zoom(), 1.0);
+    QCOMPARE(f.pane->findChild<CanvasNavigator *>()->zoom(), 1.0);
     QCOMPARE(f.pane->transform().m11(), 1.25);
     QCOMPARE(Config::getString(key), QStringLiteral("1.000000"));
     f.pane->setZoom(0.6);
     click(buttons.at(2), 1);
-    QCOMPARE(f.pane->zoom(), 0.5);
+    QCOMPARE(f.pane->findChild<CanvasNavigator *>()->zoom(), 0.5);
     QVERIFY(qAbs(f.pane->transform().m11() - 0.85) < 1e-6);
 }
 
@@ -896,7 +899,7 @@ void TestGestures::capLoopIsOfferedOnlyFreePlaces()
     f.moveTo(grip + QPointF(1, 1));
     f.moveTo(grip + QPointF(-100, -100));
     QStringList offered;
-    for (const eventhandle::AttachTarget &c : f.pane->gesture()->candidates()) {
+    for (const eventhandle::AttachTarget &c : f.pane->findChild<eventhandle::EventHandleBase *>()->candidates()) {
         auto *block = dynamic_cast<ZVBlockBase *>(c.item);
         QVERIFY(block);
         offered << QStringLiteral("%1 %2").arg(c.kind).arg(block == f.pane->startHat() ? QStringLiteral("start")
@@ -939,8 +942,8 @@ void TestGestures::shiftDragNavigatesTheMiniMap()
     CanvasFixture f;
     f.pane->setSceneSize(20000, 12000);
     QTest::keyPress(f.pane, Qt::Key_Shift, Qt::ShiftModifier);
-    QVERIFY(f.pane->miniMap()->isVisible());
-    QLabel *label = f.pane->miniMap()->pictureLabel();
+    QVERIFY(f.pane->findChild<CanvasNavigator *>()->miniMap()->isVisible());
+    QLabel *label = f.pane->findChild<CanvasNavigator *>()->miniMap()->pictureLabel();
     QVERIFY(label->width() > 0 && label->height() > 0);
     const QPoint onMap(label->width() * 3 / 4, label->height() / 4);
     QCursor::setPos(label->mapToGlobal(onMap));
@@ -990,13 +993,13 @@ void TestGestures::dragGrowsTheScene()
     f.release(f.pane->mapToScene(corner));
     QCOMPARE(f.pane->sceneRect().size(), grown);
     // Never while the mini map shows.
-    f.pane->miniMap()->show();
+    f.pane->findChild<CanvasNavigator *>()->miniMap()->show();
     f.dragImage = QRect(5000, 5000, 900, 900);
     const QPointF again = dragged->scenePos() + QPointF(4, 4);
     f.press(again);
     f.moveTo(again + QPointF(1, 1));
     f.moveTo(f.pane->mapToScene(corner));
-    QCOMPARE(f.pane->gesture()->state(), int(eventhandle::EventHandleBase::Dragging));
+    QCOMPARE(f.pane->findChild<eventhandle::EventHandleBase *>()->state(), int(eventhandle::EventHandleBase::Dragging));
     QCOMPARE(f.pane->sceneRect().size(), grown);
     f.release(f.pane->mapToScene(corner));
 }

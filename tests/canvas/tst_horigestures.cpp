@@ -37,7 +37,7 @@ private:
 
     eventhandle::EventHandleH *gesture() const
     {
-        return dynamic_cast<eventhandle::EventHandleH *>(m_pane->gesture());
+        return dynamic_cast<eventhandle::EventHandleH *>(m_pane->findChild<eventhandle::EventHandleBase *>());
     }
     ZVBlockBase *place(const QString &p_opcode, const QPointF &p_pos)
     {

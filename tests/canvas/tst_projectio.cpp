@@ -188,7 +188,7 @@ void TestProjectIO::archiveOpensInPython()
     CanvasFixture f;
     QVERIFY(f.pane->loadProject(projectDocument(sampleScripts())));
     const QString path = m_dir.filePath(QStringLiteral("studio.zvj"));
-    QVERIFY(f.pane->saveProjectFile(path, QByteArrayLiteral("{\"actions\":[]}")));
+    QVERIFY(ProjectIO(f.pane).saveProjectFile(path, QByteArrayLiteral("{\"actions\":[]}")));
     QByteArray program;
     QVERIFY(f.pane->saveProject(program));
 
@@ -360,7 +360,7 @@ void TestProjectIO::fullDiskSaveKeepsProject()
     CanvasFixture f;
     QVERIFY(f.pane->loadProject(projectDocument(sampleScripts())));
     const QString scratch = m_dir.filePath(QStringLiteral("good.zvj"));
-    QVERIFY(f.pane->saveProjectFile(scratch, ProjectIO::newActionDocument()));
+    QVERIFY(ProjectIO(f.pane).saveProjectFile(scratch, ProjectIO::newActionDocument()));
     const QByteArray good = readFile(scratch);
     QVERIFY(disk.place(QStringLiteral("project.zvj"), good, freeBytes));
 
@@ -368,7 +368,7 @@ void TestProjectIO::fullDiskSaveKeepsProject()
     QByteArray noise(30000, Qt::Uninitialized);
     for (char &c : noise)
         c = char(QRandomGenerator::global()->bounded(256));
-    QVERIFY(!f.pane->saveProjectFile(disk.filePath(QStringLiteral("project.zvj")), noise));
+    QVERIFY(!ProjectIO(f.pane).saveProjectFile(disk.filePath(QStringLiteral("project.zvj")), noise));
     QCOMPARE(readFile(disk.filePath(QStringLiteral("project.zvj"))), good);
     QCOMPARE(f.pane->undoStack()->count(), 1);
 }
@@ -589,9 +589,9 @@ void TestProjectIO::failedSaveReportsAndKeepsHistory()
     f.pane->addComment(nullptr, 10, 10);
     const QString blocker = m_dir.filePath(QStringLiteral("plainfile"));
     writeFile(blocker, "x");
-    QVERIFY(!f.pane->saveProjectFile(blocker + QStringLiteral("/inside.zvj"), QByteArray()));
+    QVERIFY(!ProjectIO(f.pane).saveProjectFile(blocker + QStringLiteral("/inside.zvj"), QByteArray()));
     QCOMPARE(f.pane->undoStack()->count(), 1);
-    QVERIFY(f.pane->saveProjectFile(m_dir.filePath(QStringLiteral("ok.zvj")), QByteArray()));
+    QVERIFY(ProjectIO(f.pane).saveProjectFile(m_dir.filePath(QStringLiteral("ok.zvj")), QByteArray()));
     QCOMPARE(f.pane->undoStack()->count(), 0);
 }
 
@@ -600,7 +600,7 @@ void TestProjectIO::saveReplacesWholeFile()
     const QString path = m_dir.filePath(QStringLiteral("replace.zvj"));
     writeFile(path, QByteArray(200000, 'z'));
     CanvasFixture f;
-    QVERIFY(f.pane->saveProjectFile(path, QByteArrayLiteral("[]")));
+    QVERIFY(ProjectIO(f.pane).saveProjectFile(path, QByteArrayLiteral("[]")));
     const QByteArray written = readFile(path);
     QVERIFY(written.size() < 200000);
     QVERIFY(ProjectIO::isZipFile(path));
@@ -644,7 +644,7 @@ void TestProjectIO::reopeningDropsTheOldProgramLater()
     QCOMPARE(f.pane->comments().size(), 1);
     // ... and deleted on the idle turns after.
     QTRY_VERIFY(!old);
-    QCOMPARE(f.pane->retirer().pending(), 0);
+    QCOMPARE(f.pane->findChild<SceneRetirer *>()->pending(), 0);
 
     // Cleared with its pieces still waiting: the canvas going deletes them.
     old = ZVBlockBase::blockById(QStringLiteral("0000000000000000000000000000abc3"));
@@ -696,7 +696,7 @@ void TestProjectIO::longStackRoundTrips()
     QVERIFY(f.pane->saveProject(first));
     // Opened again over itself, the old stack is deleted, and the reopened one saves the same bytes.
     QVERIFY(f.pane->loadProject(first));
-    f.pane->retirer().finish();
+    f.pane->findChild<SceneRetirer *>()->finish();
     QCoreApplication::processEvents();
     QByteArray second;
     QVERIFY(f.pane->saveProject(second));
@@ -710,7 +710,7 @@ void TestProjectIO::longStackRoundTrips()
     const QString python = PythonCode().genProgram(program, f.pane->document()->variables());
     QCOMPARE(python.count(QStringLiteral("for i in range(3):")), loops);
     f.pane->clear();
-    f.pane->retirer().finish();
+    f.pane->findChild<SceneRetirer *>()->finish();
 }
 
 
@@ -781,5 +781,5 @@ void TestProjectIO::longStackShowsInTheView()
     QVERIFY(f.pane->saveProject(saved));
     QCOMPARE(saved, opened);
     f.pane->clear();
-    f.pane->retirer().finish();
+    f.pane->findChild<SceneRetirer *>()->finish();
 }

@@ -11,6 +11,8 @@
 #include "onlineevents.h"
 #include "primitivetable.h"
 #include "qgraphicstextfield.h"
+#include "runcontroller.h"
+#include "runmonitors.h"
 #include "scriptblock.h"
 #include "scriptprogram.h"
 #include "scriptrunner.h"
@@ -63,13 +65,13 @@ private:
         Fixture()
         {
             canvas = std::make_unique<CanvasFixture>();
-            debug = dynamic_cast<DebugView *>(canvas->pane->debugView());
-            chart = dynamic_cast<ChartBar *>(canvas->pane->chartBar());
+            debug = dynamic_cast<DebugView *>(canvas->pane->findChild<RunMonitors *>()->debugView());
+            chart = dynamic_cast<ChartBar *>(canvas->pane->findChild<RunMonitors *>()->chartBar());
         }
         ~Fixture()
         {
             canvas->pane->stopRun();
-            QTRY_VERIFY(canvas->pane->runner()->lingeringCount() == 0);
+            QTRY_VERIFY(canvas->pane->runController().runner()->lingeringCount() == 0);
         }
         ScriptsPane *pane() const { return canvas->pane; }
         bool load(const QJsonArray &p_scripts)
@@ -175,9 +177,9 @@ private slots:
         CommonHelper::instance()->setControllerType(type, false);
         QSignalSpy status(f.pane(), &ScriptsPane::runStatusChanged);
         f.pane()->runScripts();
-        QCOMPARE(f.pane()->runner()->threadCount(), threads);
+        QCOMPARE(f.pane()->runController().runner()->threadCount(), threads);
         // Without a link every script ends at once.
-        QTRY_VERIFY(!f.pane()->isRunning());
+        QTRY_VERIFY(!f.pane()->runController().isRunning());
         QCOMPARE(status.count(), threads > 0 ? 2 : 0);
         if (threads > 0) {
             QCOMPARE(status.first().first().toBool(), true);
@@ -271,11 +273,11 @@ private slots:
         QCOMPARE(f.keyOf(blockWithId(2)), QStringLiteral("speed"));
         // The argument rules ask the canvas's own views.
         ArgValidator *keyRule = ArgValidator::get(QStringLiteral("debugger"), 0);
-        QVERIFY(!keyRule->validate(QStringLiteral("speed"), blockWithId(4), f.pane()));
-        QVERIFY(keyRule->validate(QStringLiteral("speed"), blockWithId(2), f.pane()));
-        QVERIFY(keyRule->validate(QStringLiteral("a"), blockWithId(4), f.pane()));
+        QVERIFY(!keyRule->validate(QStringLiteral("speed"), blockWithId(4), &f.pane()->hooks()));
+        QVERIFY(keyRule->validate(QStringLiteral("speed"), blockWithId(2), &f.pane()->hooks()));
+        QVERIFY(keyRule->validate(QStringLiteral("a"), blockWithId(4), &f.pane()->hooks()));
         ArgValidator *nameRule = ArgValidator::get(QStringLiteral("chart"), 0);
-        QVERIFY(nameRule->validate(QStringLiteral("a"), blockWithId(5), f.pane()));
+        QVERIFY(nameRule->validate(QStringLiteral("a"), blockWithId(5), &f.pane()->hooks()));
         // A slot reaches them through its scene.
         QString error;
         QVERIFY(!blockWithId(4)->argAt(0)->validateText(QStringLiteral("speed"), &error));
@@ -386,7 +388,7 @@ private slots:
         f.pane()->runScripts();
         ChartView *view = f.chart->chartOf(blockWithId(3));
         QVERIFY(view && view->isRunning());
-        QTRY_VERIFY(!f.pane()->isRunning());
+        QTRY_VERIFY(!f.pane()->runController().isRunning());
         QVERIFY(!view->isRunning());
         auto post = [&](QEvent *p_event) {
             QCOMPARE(QCoreApplication::sendEvent(f.pane(), p_event), true);
@@ -403,7 +405,7 @@ private slots:
         QVERIFY(view->samples().isEmpty());
         QCOMPARE(view->yMaximum(), 100.0f);
         QCOMPARE(f.valueOf(blockWithId(2)), QStringLiteral("7.00"));
-        QTRY_VERIFY(!f.pane()->isRunning());
+        QTRY_VERIFY(!f.pane()->runController().isRunning());
     }
 
     void deviceEvents_data()

@@ -7,6 +7,8 @@
 
 #include "framefunctions.h"
 #include "protocol.h"
+#include "runcontroller.h"
+#include "runmonitors.h"
 #include "scriptrunner.h"
 #include "simprocess.h"
 
@@ -80,8 +82,8 @@ private slots:
     void twoScriptsSendTheExpectedFrames()
     {
         CanvasFixture f;
-        auto *debug = dynamic_cast<DebugView *>(f.pane->debugView());
-        auto *charts = dynamic_cast<ChartBar *>(f.pane->chartBar());
+        auto *debug = dynamic_cast<DebugView *>(f.pane->findChild<RunMonitors *>()->debugView());
+        auto *charts = dynamic_cast<ChartBar *>(f.pane->findChild<RunMonitors *>()->chartBar());
         QVERIFY(debug && charts);
         // Loaded before the link opens: a load clears the canvas, which stops the robot.
         QVERIFY(f.pane->loadProject(motorAndSensorDocument("0.6", "0.3", false)));
@@ -91,7 +93,7 @@ private slots:
         QSignalSpy status(f.pane, &ScriptsPane::runStatusChanged);
 
         f.pane->runScripts();
-        QCOMPARE(f.pane->runner()->threadCount(), 2);
+        QCOMPARE(f.pane->runController().runner()->threadCount(), 2);
         QCOMPARE(status.count(), 1);
         // What runs is the program as it stood at the run command.
         ZVBlockBase::blockById(testId(3))->setArgValue(1, QStringLiteral("99"));
@@ -99,17 +101,17 @@ private slots:
         // Motor at 0 ms, query at 300 ms, motor at 600 and 1200 ms; stop before 1800 ms.
         QTRY_VERIFY_WITH_TIMEOUT(sim.frames().size() >= 4, 5000);
         QList<QPointer<bleCommThread>> threads;
-        for (bleCommThread *thread : f.pane->runner()->threads())
+        for (bleCommThread *thread : f.pane->runController().runner()->threads())
             threads << thread;
         QElapsedTimer clock;
         clock.start();
         f.pane->stopRun();
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY(!f.pane->isRunning());
+        QVERIFY(!f.pane->runController().isRunning());
         QCOMPARE(status.last().first().toBool(), false);
         for (const QPointer<bleCommThread> &thread : threads)
             QVERIFY(!thread || thread->isFinished());
-        QTRY_VERIFY_WITH_TIMEOUT(f.pane->runner()->lingeringCount() == 0, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.pane->runController().runner()->lingeringCount() == 0, 1000);
         QTRY_VERIFY_WITH_TIMEOUT(sim.frames().size() >= 5, 2000);
         QTest::qWait(300);
 
@@ -151,7 +153,7 @@ private slots:
         f.pane->stopRun();
         QTRY_COMPARE_WITH_TIMEOUT(sim.frames().size(), 1, 2000);
         QCOMPARE(sim.frames().first().left(18).toHex(), protocol::makeFrame(protocol::CmdStopAll).left(18).toHex());
-        QTRY_VERIFY_WITH_TIMEOUT(f.pane->runner()->lingeringCount() == 0, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.pane->runController().runner()->lingeringCount() == 0, 1000);
         QCOMPARE(status.count(), 0);
     }
 
@@ -163,25 +165,25 @@ private slots:
         CanvasFixture f;
         QVERIFY(f.pane->loadProject(motorAndSensorDocument("0.2", "0", true)));
         f.pane->runScripts();
-        QCOMPARE(f.pane->runner()->threadCount(), 2);
+        QCOMPARE(f.pane->runController().runner()->threadCount(), 2);
         QTRY_COMPARE_WITH_TIMEOUT(bleCommThread::variable("light"), 50.0f, 5000);
         sim.kill();
         // Queries now go unanswered and read 0.
         QTRY_COMPARE_WITH_TIMEOUT(bleCommThread::variable("light"), 0.0f, 5000);
-        QVERIFY(f.pane->isRunning());
+        QVERIFY(f.pane->runController().isRunning());
 
         // Clearing the canvas (a new program) stops the run the same way.
         QElapsedTimer clock;
         clock.start();
         QList<QPointer<bleCommThread>> threads;
-        for (bleCommThread *thread : f.pane->runner()->threads())
+        for (bleCommThread *thread : f.pane->runController().runner()->threads())
             threads << thread;
         f.pane->clear();
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY(!f.pane->isRunning());
+        QVERIFY(!f.pane->runController().isRunning());
         for (const QPointer<bleCommThread> &thread : threads)
             QVERIFY(!thread || thread->isFinished());
-        QTRY_VERIFY_WITH_TIMEOUT(f.pane->runner()->lingeringCount() == 0, 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.pane->runController().runner()->lingeringCount() == 0, 1000);
     }
 };
 

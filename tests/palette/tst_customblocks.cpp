@@ -211,7 +211,7 @@ void TestCustomBlocks::editUpdatesDefinitionAndCalls()
     QVERIFY(definition);
     f.placeJson(withIds(R"([["main","@1"],["call","@2","jump %n","7"],["call","@3","other %n","7"]])"), QPointF(600, 50));
     f.pane->undoStack()->push(new UndoCommandGroup(f.pane));
-    f.pane->setModified(false);
+    f.pane->document()->setModified(false);
 
     Editor::setEditedBlock(byId(2));
     Editor editor(definition->spec(), definition->procedure().paramNames());
@@ -232,7 +232,7 @@ void TestCustomBlocks::editUpdatesDefinitionAndCalls()
     QCOMPARE(byId(3)->spec(), QStringLiteral("other %n"));
     // The edit is not undoable; older commands describe the blocks before it.
     QCOMPARE(f.pane->undoStack()->count(), 0);
-    QVERIFY(f.pane->isModified());
+    QVERIFY(f.pane->document()->isModified());
 }
 
 void TestCustomBlocks::roundTripThroughSaveAndLoad()

@@ -249,7 +249,7 @@ void TestVariables::renameClearsUndoHistory()
     QVERIFY(Variables::instance()->addVariable(QStringLiteral("a")));
     f.placeJson(withIds(R"([["setVar:to:","@1","a","5"]])"));
     f.pane->undoStack()->push(new UndoCommandGroup(f.pane));
-    f.pane->setModified(false);
+    f.pane->document()->setModified(false);
     MakeVariable dialog;
     dialog.setRenameName(QStringLiteral("a"));
     QCOMPARE(dialog.nameEdit()->text(), QStringLiteral("a"));
@@ -260,7 +260,7 @@ void TestVariables::renameClearsUndoHistory()
     // Older commands name the variable by its old name: they are gone.
     QCOMPARE(f.pane->undoStack()->count(), 0);
     // Not on the undo stack, yet the project is modified.
-    QVERIFY(f.pane->isModified());
+    QVERIFY(f.pane->document()->isModified());
 }
 
 void TestVariables::pasteThroughClipboardAddsVariables()

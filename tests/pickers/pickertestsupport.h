@@ -4,6 +4,7 @@
 
 #include "blockargbase.h"
 #include "blockcode.h"
+#include "canvasservices.h"
 #include "ledtables.h"
 #include "pickerwiring.h"
 
@@ -18,8 +19,8 @@ inline void initPickersForTest()
 // A shown canvas with the studio's pickers.
 struct PickerFixture : CanvasFixture
 {
-    PickerFixture() { pane->setCanvasPickers(&pickers); }
-    ~PickerFixture() override { pane->setCanvasPickers(nullptr); }
+    PickerFixture() { pane->services().setPickers(&pickers); }
+    ~PickerFixture() override { pane->services().setPickers(nullptr); }
 
     PickerWiring pickers;
 };

@@ -7,6 +7,7 @@
 #include "argvalidator.h"
 #include "blockcatalog.h"
 #include "blockjson.h"
+#include "canvasservices.h"
 #include "canvasshell.h"
 #include "projectio.h"
 #include "scriptspane.h"
@@ -43,7 +44,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     };
     static Quiet shell;
     s_pane = new ScriptsPane();
-    s_pane->setCanvasShell(&shell);
+    s_pane->services().setShell(&shell);
     return 0;
 }
 
