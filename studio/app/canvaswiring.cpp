@@ -1,7 +1,7 @@
 #include "canvaswiring.h"
 
 #include "blockcode.h"
-#include "canvasservices.h"
+#include "canvascontext.h"
 #include "mainwindow.h"
 #include "notificationwidget.h"
 #include "paletteservices.h"
@@ -9,16 +9,16 @@
 
 CanvasWiring::CanvasWiring(MainWindow *p_window, ScriptsPane *p_canvas) : m_window(p_window), m_canvas(p_canvas)
 {
-    m_canvas->services().setShell(this);
-    m_canvas->services().setPickers(&m_pickers);
+    m_canvas->context().setShell(this);
+    m_canvas->context().setPickers(&m_pickers);
 }
 
 CanvasWiring::~CanvasWiring()
 {
     if (m_canvas) {
-        m_canvas->services().setShell(nullptr);
-        m_canvas->services().setPickers(nullptr);
-        m_canvas->services().setPalette(nullptr);
+        m_canvas->context().setShell(nullptr);
+        m_canvas->context().setPickers(nullptr);
+        m_canvas->context().setPalette(nullptr);
     }
 }
 
@@ -27,7 +27,7 @@ void CanvasWiring::attachPalette(DragWidget *p_dragPicture, ZVBlockWidget *p_cat
     if (!m_canvas)
         return;
     m_palette = std::make_unique<PaletteServices>(m_canvas, p_dragPicture, p_categoryColumn);
-    m_canvas->services().setPalette(m_palette.get());
+    m_canvas->context().setPalette(m_palette.get());
 }
 
 bool CanvasWiring::showBlockPalette(bool p_visible)

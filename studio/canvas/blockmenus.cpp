@@ -12,7 +12,7 @@
 #include "blockids.h"
 #include "blockmovecommand.h"
 #include "canvaspalette.h"
-#include "canvasservices.h"
+#include "canvascontext.h"
 #include "canvasshell.h"
 #include "clipboard.h"
 #include "commentcreatecommand.h"
@@ -93,7 +93,7 @@ QStringList BlockMenus::blockMenuKeys(const ScriptsPane *p_canvas, ZVBlockBase *
 {
     QStringList keys;
     const bool isDefinition = p_block && p_block->opcode() == QLatin1String("procDef");
-    const bool isTaskHat = p_block && p_canvas && p_canvas->services().palette().isSubtaskHat(p_block);
+    const bool isTaskHat = p_block && p_canvas && p_canvas->context().palette().isSubtaskHat(p_block);
     if (p_block && !isDefinition && !isTaskHat && !isMainHat(p_block))
         keys << QStringLiteral("k_copy_paste") << QStringLiteral("k_copy");
     else if (isDefinition)
@@ -201,14 +201,14 @@ void BlockMenus::onVariableMenuChoice(const QString &p_key)
     if (p_key == QLatin1String("k_delete")) {
         if (ScriptsPane *canvas = m_canvas) {
             auto *group = new UndoCommandGroup(canvas);
-            canvas->services().palette().addVariableBlockRemovals(name, group);
+            canvas->context().palette().addVariableBlockRemovals(name, group);
             new VarDeleteCommand(canvas->document(), name, group);
             canvas->undoStack()->push(group);
         }
     } else if (p_key == QLatin1String("k_rename")) {
         // The dialog renames; it reports nothing back that the undo stack would record.
         if (ScriptsPane *canvas = m_canvas)
-            canvas->services().palette().renameVariableDialog(name);
+            canvas->context().palette().renameVariableDialog(name);
         QPointer<ScriptsPane> canvas = m_canvas;
         postToMainThread([canvas] {
             CommonHelper::refreshPalette();
@@ -316,7 +316,7 @@ void BlockMenus::editProcedure()
         block = canvas->procedureDefinitionBySpec(block->spec());
     if (!block)
         return;
-    canvas->services().palette().editProcedure(block);
+    canvas->context().palette().editProcedure(block);
 }
 
 void BlockMenus::copyBlocks(ScriptsPane *p_canvas, ZVBlockBase *p_block)
@@ -342,7 +342,7 @@ bool BlockMenus::pasteBlocks(ScriptsPane *p_canvas, const QPointF &p_scenePoint,
     auto refuse = [canvas, p_message](const QString &p_text) {
         if (p_message)
             *p_message = p_text;
-        canvas->services().shell().showToast(p_text);
+        canvas->context().shell().showToast(p_text);
         return false;
     };
     const QString text = ClipBoard::instance()->data(projectMimeType);
@@ -366,7 +366,7 @@ bool BlockMenus::pasteBlocks(ScriptsPane *p_canvas, const QPointF &p_scenePoint,
     const QList<QGraphicsItem *> comments = ProgramItems::buildComments(program, false);
     auto *group = new BaseUndoCommand(QStringLiteral("base"), -1);
     // Variable commands go first so that they undo last, after the pasted stack is gone.
-    canvas->services().palette().addMissingVariables(ZVBlockBase::collectAllBlocks(scripts.mid(0, 1)), group);
+    canvas->context().palette().addMissingVariables(ZVBlockBase::collectAllBlocks(scripts.mid(0, 1)), group);
     if (!scripts.isEmpty()) {
         ZVBlockBase *top = scripts.first();
         canvas->attachItem(top);

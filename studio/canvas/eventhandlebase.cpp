@@ -12,7 +12,7 @@
 #include "booleditor.h"
 #include "canvaspalette.h"
 #include "canvaspickers.h"
-#include "canvasservices.h"
+#include "canvascontext.h"
 #include "commentdeletecommand.h"
 #include "commentmovecommand.h"
 #include "commonhelper.h"
@@ -171,7 +171,7 @@ bool EventHandleBase::isOverPalette(ZVBlockBase *p_block) const
 {
     if (p_block && p_block == m_view->startHat())
         return false;
-    CanvasPalette &palette = m_view->services().palette();
+    CanvasPalette &palette = m_view->context().palette();
     return palette.dragImageGlobalRect().intersects(palette.paletteGlobalRect());
 }
 
@@ -201,14 +201,14 @@ void EventHandleBase::moveDragImage(const MouseEvent &p_event)
         return;
     const QTransform matrix = m_view->transform();
     const QPointF offset(m_dragOffset.x() * matrix.m11(), m_dragOffset.y() * matrix.m22());
-    m_view->services().palette().moveDragImage(p_event.event->globalPos() + offset.toPoint());
+    m_view->context().palette().moveDragImage(p_event.event->globalPos() + offset.toPoint());
 }
 
 void EventHandleBase::move(MouseEvent &p_event)
 {
     m_longPressTimer->stop();
     const QPointF scenePoint = scenePointOf(m_view, p_event);
-    CanvasPalette &palette = m_view->services().palette();
+    CanvasPalette &palette = m_view->context().palette();
 
     if (m_state == PressedOnItem && m_pressedItem) {
         Menu::closeAll(m_view);
@@ -329,7 +329,7 @@ void EventHandleBase::updateTarget(ZVBlockBase *p_block)
 void EventHandleBase::release(MouseEvent &p_event)
 {
     m_longPressTimer->stop();
-    CanvasPalette &palette = m_view->services().palette();
+    CanvasPalette &palette = m_view->context().palette();
     palette.hideDragImage();
     palette.hideTrash();
 
@@ -345,7 +345,7 @@ void EventHandleBase::release(MouseEvent &p_event)
             Menu::closeAll(m_view);
         // Pop-ups stay open when the press went into them, wherever the release lands.
         closePopupsOutside(m_view->pressScenePos());
-        m_view->services().pickers().closeOnRelease(m_view->pressScenePos());
+        m_view->context().pickers().closeOnRelease(m_view->pressScenePos());
         if (m_state == RightPress)
             openContextMenu(scenePointOf(m_view, p_event));
         if (m_state != PressedOnItem) {

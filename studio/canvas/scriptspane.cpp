@@ -7,7 +7,7 @@
 #include "canvasnavigator.h"
 #include "canvasscene.h"
 #include "canvaspickers.h"
-#include "canvasservices.h"
+#include "canvascontext.h"
 #include "canvasshell.h"
 #include "canvastooltip.h"
 #include "commentcreatecommand.h"
@@ -66,7 +66,7 @@ bool isStackHolder(const QGraphicsItem *p_item)
 ScriptsPane::ScriptsPane(QWidget *p_parent) : QGraphicsView(p_parent)
 {
     setAcceptDrops(false);
-    m_services = std::make_unique<CanvasServices>();
+    m_context = std::make_unique<CanvasContext>();
     m_hooks = std::make_unique<ScriptsPaneHooks>(this);
 
     m_retirer = new SceneRetirer(this);
@@ -459,12 +459,12 @@ void ScriptsPane::openLedMatrixEditor(ZVBlockBase *, BlockArgBase *p_arg)
 
 CanvasShell &ScriptsPane::canvasShell() const
 {
-    return m_services->shell();
+    return m_context->shell();
 }
 
 CanvasPickers &ScriptsPane::canvasPickers() const
 {
-    return m_services->pickers();
+    return m_context->pickers();
 }
 
 void ScriptsPane::palettePress(eventhandle::MouseEvent &p_event)

@@ -16,7 +16,7 @@
 class BlockArgBase;
 class CanvasNavigator;
 class CanvasPickers;
-class CanvasServices;
+class CanvasContext;
 class CanvasShell;
 class CanvasToolTip;
 class QGraphicsRectItem;
@@ -92,7 +92,7 @@ public:
     void setZoom(double p_zoom);
 
     // What the canvas asks of the window, the palette and the pickers.
-    CanvasServices &services() const { return *m_services; }
+    CanvasContext &context() const { return *m_context; }
     // The canvas as its items see it (and as the argument rules ask it), and where their
     // slots look up variables.
     ScriptsPaneHooks &hooks() const { return *m_hooks; }
@@ -187,7 +187,7 @@ private:
     QProcess *m_outputProcess = nullptr;
     std::unique_ptr<eventhandle::EventHandleBase> m_gesture;
     std::unique_ptr<ScriptsPaneHooks> m_hooks;
-    std::unique_ptr<CanvasServices> m_services;
+    std::unique_ptr<CanvasContext> m_context;
     std::unique_ptr<RunController> m_run;
     // The debug view and chart bar of the online run.
     RunMonitors *m_monitors = nullptr;

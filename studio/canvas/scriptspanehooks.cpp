@@ -3,7 +3,7 @@
 #include "blockargbase.h"
 #include "blockmenus.h"
 #include "canvaspickers.h"
-#include "canvasservices.h"
+#include "canvascontext.h"
 #include "eventcontext.h"
 #include "focusmanager.h"
 #include "runmonitors.h"
@@ -70,7 +70,7 @@ void ScriptsPaneHooks::focusPrevious(BlockArgBase *p_arg)
 
 void ScriptsPaneHooks::openPicker(Picker p_picker, BlockArgBase *p_slot)
 {
-    m_canvas->services().pickers().open(p_picker, p_slot);
+    m_canvas->context().pickers().open(p_picker, p_slot);
 }
 
 const BlockCanvasView *ScriptsPaneHooks::blockCanvasView()

@@ -2,7 +2,7 @@
 
 #include "blockcatalog.h"
 #include "blockids.h"
-#include "canvasservices.h"
+#include "canvascontext.h"
 #include "canvasshell.h"
 #include "commandlist.h"
 #include "commonhelper.h"
@@ -274,7 +274,7 @@ void BlockPaletteH::pointerMoved()
 void BlockPaletteH::dragMoved()
 {
     if (ScriptsPane *open = canvas())
-        open->services().shell().showBlockPalette(false);
+        open->context().shell().showBlockPalette(false);
 }
 
 void BlockPaletteH::releaseStarted()

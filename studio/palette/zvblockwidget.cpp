@@ -1,7 +1,7 @@
 #include "zvblockwidget.h"
 
 #include "blockpalette.h"
-#include "canvasservices.h"
+#include "canvascontext.h"
 #include "canvasshell.h"
 #include "scriptspane.h"
 #include "commandlist.h"
@@ -142,7 +142,7 @@ void ZVBlockWidget::btnClicked()
         BlockPalette *palette = m_palette;
         if (palette && palette->isVisible()) {
             ScriptsPane *canvas = palette->canvas();
-            if (!canvas || !canvas->services().shell().showBlockPalette(false))
+            if (!canvas || !canvas->context().shell().showBlockPalette(false))
                 palette->hide();
             uncheckAll();
             return;

@@ -7,7 +7,7 @@
 #include "bluetoothinstance.h"
 #include "bluetoothwinrt.h"
 #include "btlistwidget.h"
-#include "canvasservices.h"
+#include "canvascontext.h"
 #include "canvasshell.h"
 #include "commandlist.h"
 #include "commonhelper.h"
@@ -153,9 +153,9 @@ class TestBleOnline : public QObject
             CanvasShell *window = nullptr;
         };
         static Shell shell;
-        if (&m_window->page().canvas()->services().shell() != &shell) {
-            shell.window = &m_window->page().canvas()->services().shell();
-            m_window->page().canvas()->services().setShell(&shell);
+        if (&m_window->page().canvas()->context().shell() != &shell) {
+            shell.window = &m_window->page().canvas()->context().shell();
+            m_window->page().canvas()->context().setShell(&shell);
         }
         QVERIFY(m_window->page().canvas()->loadProject(sensorLoop()));
         m_longestGap = 0;

@@ -8,7 +8,7 @@
 #include "blockjson.h"
 #include "canvaspalette.h"
 #include "canvasscene.h"
-#include "canvasservices.h"
+#include "canvascontext.h"
 #include "editcommandfactory.h"
 #include "scriptcanvashooks.h"
 #include "canvasshell.h"
@@ -157,8 +157,8 @@ struct CanvasFixture : CanvasShell, CanvasPalette
     {
         Config::clear();
         pane = new ScriptsPane();
-        pane->services().setShell(this);
-        pane->services().setPalette(this);
+        pane->context().setShell(this);
+        pane->context().setPalette(this);
         pane->resize(1600, 1000);
         pane->show();
         QCursor::setPos(pane->mapToGlobal(QPoint(800, 500)));

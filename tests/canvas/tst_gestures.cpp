@@ -1,5 +1,5 @@
 #include "canvasnavigator.h"
-#include "canvasservices.h"
+#include "canvascontext.h"
 #include "canvastestsupport.h"
 
 #include "blockargbase.h"
@@ -699,7 +699,7 @@ void TestGestures::popupsCloseByThePressPoint()
         QList<QPointF> *points = nullptr;
     } pickers;
     pickers.points = &points;
-    f.pane->services().setPickers(&pickers);
+    f.pane->context().setPickers(&pickers);
     const QPointF pressAt(900, 700);
     f.press(pressAt);
     const QPointF pressScene = f.pane->pressScenePos();

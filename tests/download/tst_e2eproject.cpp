@@ -6,7 +6,7 @@
 #include "blockcode.h"
 #include "blockjson.h"
 #include "buildfixture.h"
-#include "canvasservices.h"
+#include "canvascontext.h"
 #include "canvasshell.h"
 #include "commandlist.h"
 #include "projectio.h"
@@ -94,7 +94,7 @@ private slots:
         } shell;
         QStringList &criticals = shell.criticals;
         ScriptsPane pane;
-        pane.services().setShell(&shell);
+        pane.context().setShell(&shell);
         pane.resize(1600, 1000);
         QByteArray program;
         QByteArray actions;

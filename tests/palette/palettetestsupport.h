@@ -6,7 +6,7 @@
 #include "blockanimetion.h"
 #include "blockcatalog.h"
 #include "blockjson.h"
-#include "canvasservices.h"
+#include "canvascontext.h"
 #include "canvasshell.h"
 #include "commandlist.h"
 #include "commonhelper.h"
@@ -53,8 +53,8 @@ struct PaletteFixture : CanvasShell
         window->resize(1400, 900);
         pane = new ScriptsPane(window);
         services = std::make_unique<PaletteServices>(pane, nullptr, nullptr);
-        pane->services().setShell(this);
-        pane->services().setPalette(services.get());
+        pane->context().setShell(this);
+        pane->context().setPalette(services.get());
         pane->setGeometry(0, 0, 1400, 900);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));

@@ -1,4 +1,4 @@
-#include "canvasservices.h"
+#include "canvascontext.h"
 #include "palettetestsupport.h"
 
 #include "blockpalette.h"
@@ -50,7 +50,7 @@ struct PaletteWindow : PaletteFixture
         drag = new DragWidget(window);
         drag->hide();
         services = std::make_unique<PaletteServices>(pane, drag, nullptr);
-        pane->services().setPalette(services.get());
+        pane->context().setPalette(services.get());
         palette->setGeometry(0, 0, 400, 900);
         palette->show();
         palette->raise();

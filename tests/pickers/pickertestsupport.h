@@ -4,7 +4,7 @@
 
 #include "blockargbase.h"
 #include "blockcode.h"
-#include "canvasservices.h"
+#include "canvascontext.h"
 #include "ledtables.h"
 #include "pickerwiring.h"
 
@@ -19,8 +19,8 @@ inline void initPickersForTest()
 // A shown canvas with the studio's pickers.
 struct PickerFixture : CanvasFixture
 {
-    PickerFixture() { pane->services().setPickers(&pickers); }
-    ~PickerFixture() override { pane->services().setPickers(nullptr); }
+    PickerFixture() { pane->context().setPickers(&pickers); }
+    ~PickerFixture() override { pane->context().setPickers(nullptr); }
 
     PickerWiring pickers;
 };

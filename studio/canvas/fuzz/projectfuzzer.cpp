@@ -7,7 +7,7 @@
 #include "argvalidator.h"
 #include "blockcatalog.h"
 #include "blockjson.h"
-#include "canvasservices.h"
+#include "canvascontext.h"
 #include "canvasshell.h"
 #include "projectio.h"
 #include "scriptspane.h"
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     };
     static Quiet shell;
     s_pane = new ScriptsPane();
-    s_pane->services().setShell(&shell);
+    s_pane->context().setShell(&shell);
     return 0;
 }
 

@@ -6,7 +6,7 @@ class CanvasShell;
 
 // What the canvas asks of the window, the palette and the pickers; each does nothing
 // until its owner gives it. The canvas does not own them.
-class CanvasServices
+class CanvasContext
 {
 public:
     void setShell(CanvasShell *p_shell) { m_shell = p_shell; }

@@ -1,4 +1,4 @@
-#include "canvasservices.h"
+#include "canvascontext.h"
 
 #include "canvaspalette.h"
 #include "canvaspickers.h"
@@ -13,17 +13,17 @@ CanvasPickers s_noPickers;
 
 } // namespace
 
-CanvasShell &CanvasServices::shell() const
+CanvasShell &CanvasContext::shell() const
 {
     return m_shell ? *m_shell : s_noShell;
 }
 
-CanvasPalette &CanvasServices::palette() const
+CanvasPalette &CanvasContext::palette() const
 {
     return m_palette ? *m_palette : s_noPalette;
 }
 
-CanvasPickers &CanvasServices::pickers() const
+CanvasPickers &CanvasContext::pickers() const
 {
     return m_pickers ? *m_pickers : s_noPickers;
 }
