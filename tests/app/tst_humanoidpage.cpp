@@ -42,8 +42,8 @@ private slots:
         QTRY_VERIFY(editor()->isVisible());
         QCOMPARE(m_window->centralWidget(), static_cast<QWidget *>(editor()));
 
-        QTest::mouseClick(editor()->form()->btn_add_page, Qt::LeftButton);
-        QCOMPARE(editor()->form()->tableWidget_page->rowCount(), 2);
+        QTest::mouseClick(editor()->findChild<editActionWindow *>()->btn_add_page, Qt::LeftButton);
+        QCOMPARE(editor()->findChild<editActionWindow *>()->tableWidget_page->rowCount(), 2);
         QTRY_VERIFY(ProjectCommands::isModified());
         // A picture of the page for a look by eye (docs/pictures/take takes it for the README).
         QVERIFY(m_window->grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/humanoid.png")));
@@ -59,7 +59,7 @@ private slots:
         QVERIFY(actions.contains("\"actions\""));
         editor()->clear();
         QVERIFY(m_window->readProjectFile(path));
-        QCOMPARE(editor()->form()->tableWidget_page->rowCount(), 2);
+        QCOMPARE(editor()->findChild<editActionWindow *>()->tableWidget_page->rowCount(), 2);
         QCOMPARE(editor()->model()->pages.size(), 2);
 
         QTest::keyClick(editor(), Qt::Key_F4);

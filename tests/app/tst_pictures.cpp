@@ -142,13 +142,13 @@ private slots:
         editor->resize(1366, 768);
         editor->show();
         QVERIFY(QTest::qWaitForWindowExposed(editor));
-        editactionstoolbar *bar = editor->toolBar();
+        editactionstoolbar *bar = editor->findChild<editactionstoolbar *>();
         keepGrab(bar->grab().toImage(), QStringLiteral("humanoid-toolbar"));
         for (QPushButton *button : bar->findChildren<QPushButton *>()) {
             if (button->isVisible())
                 QVERIFY2(!oneColour(button->grab().toImage()), qPrintable(button->toolTip()));
         }
-        editActionWindow *form = editor->form();
+        editActionWindow *form = editor->findChild<editActionWindow *>();
         for (QPushButton *button : {form->btn_add_page, form->btn_del_page, form->btn_add, form->btn_del, form->btn_up,
                                     form->btn_down, form->solveFaultButton, form->lrSwitchingButton}) {
             // White text on the button's own picture: without it, white on the white panel.

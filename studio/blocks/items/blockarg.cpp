@@ -4,6 +4,7 @@
 #include "qgraphicstextfield.h"
 #include "scenehelpers.h"
 #include "slotvaluesource.h"
+#include "slotvaluewriter.h"
 #include "zvblockbase.h"
 #include "zvblockshape.h"
 #include "zvledshape.h"
@@ -137,7 +138,7 @@ void BlockArg::setValue(const QVariant &p_value, const QString &p_displayText)
                 || m_menuName == QLatin1String(BlockCatalog::kLedCustom)) {
                 led->setMatrices({p_displayText.isEmpty() ? p_value.toString() : p_displayText});
             } else if (m_menuName == QLatin1String(BlockCatalog::kLedEmoticon)) {
-                const SlotValueSource &values = block() ? block()->slotValues() : SlotValueSource::builtIn();
+                const SlotValueSource &values = block() ? SlotValueWriter::sourceOf(block()) : SlotValueSource::builtIn();
                 const QStringList rows = values.ledEmoticonEyes(p_value.toString());
                 if (!rows.isEmpty())
                     led->setMatrices(rows);

@@ -3,6 +3,7 @@
 #include "blockargbase.h"
 #include "blockcatalog.h"
 #include "commonhelper.h"
+#include "scriptcanvashooks.h"
 #include "slotvaluesource.h"
 #include "trtext.h"
 #include "zvblockbase.h"
@@ -30,7 +31,7 @@ void SlotValueWriter::apply(ZVBlockBase *p_block, BlockArgBase *p_slot, const QV
         }
         QVariant value = p_value;
         if (p_slot->m_menuName == QLatin1String("var") && text.isEmpty()) {
-            const QStringList variables = p_block->slotValues().variableNames();
+            const QStringList variables = sourceOf(p_block).variableNames();
             if (!variables.isEmpty())
                 value = variables.first();
         }
@@ -48,7 +49,7 @@ void SlotValueWriter::apply(ZVBlockBase *p_block, BlockArgBase *p_slot, const QV
         return;
     }
     if (kind == QLatin1String("l") && p_slot->m_menuName == QLatin1String(BlockCatalog::kLedSymbol)) {
-        p_slot->setValue(p_value, p_block->slotValues().ledSymbolRows(text));
+        p_slot->setValue(p_value, sourceOf(p_block).ledSymbolRows(text));
         return;
     }
     p_slot->setValue(p_value, QString());
@@ -62,4 +63,15 @@ void SlotValueWriter::setMenu(BlockArgBase *p_slot, const QString &p_menu)
         if (!keys.isEmpty())
             p_slot->setValue(keys.first(), uiText(keys.first()));
     }
+}
+
+const SlotValueSource &SlotValueWriter::sourceOf(const ZVBlockBase *p_block)
+{
+    for (const QGraphicsItem *item = p_block; item; item = item->parentItem())
+        if (item->type() == ZVBlockBase::Type)
+            if (const SlotValueSource *source = static_cast<const ZVBlockBase *>(item)->givenSlotValues())
+                return *source;
+    if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::of(p_block))
+        return canvas->slotValues();
+    return SlotValueSource::builtIn();
 }

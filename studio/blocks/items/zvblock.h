@@ -8,7 +8,7 @@ class ZVBlock : public ZVBlockBase
 {
     Q_OBJECT
 public:
-    // p_values: where the slots look up variables and LED pictures (see slotValues()).
+    // p_values: where the slots look up variables and LED pictures (see SlotValueWriter::sourceOf).
     static ZVBlock *create(const QString &p_spec, const QString &p_type, const QColor &p_color,
                            const QString &p_opcode, const QStringList &p_defaults, QGraphicsItem *p_parent,
                            const SlotValueSource *p_values = nullptr);

@@ -169,17 +169,6 @@ void ZVBlockBase::applyArgValue(BlockArgBase *p_slot, const QVariant &p_value)
     SlotValueWriter::apply(this, p_slot, p_value);
 }
 
-const SlotValueSource &ZVBlockBase::slotValues() const
-{
-    for (const QGraphicsItem *item = this; item; item = item->parentItem())
-        if (item->type() == Type)
-            if (const SlotValueSource *source = static_cast<const ZVBlockBase *>(item)->m_slotValues)
-                return *source;
-    if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::of(this))
-        return canvas->slotValues();
-    return SlotValueSource::builtIn();
-}
-
 void ZVBlockBase::setArgMenu(const QString &p_menu, int p_index)
 {
     if (p_index < 0 || p_index >= m_argItems.size())
@@ -195,12 +184,6 @@ void ZVBlockBase::applyArgLinkages(int p_stage)
     for (QGraphicsItem *item : QList<QGraphicsItem *>(m_argItems))
         if (auto *slot = dynamic_cast<BlockArgBase *>(item))
             slot->applyLinkage(p_stage);
-}
-
-void ZVBlockBase::appendPart(QGraphicsItem *p_part, const QString &p_kind)
-{
-    m_parts.append(p_part);
-    m_partKinds.append(p_kind);
 }
 
 void ZVBlockBase::setNextBlock(ZVBlockBase *p_block)

@@ -12,12 +12,12 @@
 #include <functional>
 #include <vector>
 
-#include "dragorigin.h"
-#include "hiddenslots.h"
+#include "blockdefinition.h"
+#include "blocklinks.h"
+#include "blockparts.h"
+#include "blockrecords.h"
 #include "outlinehost.h"
-#include "procedureinfo.h"
 
-class BlockAnimetion;
 class BlockArgBase;
 class SlotValueSource;
 class QGraphicsSimpleTextItem;
@@ -31,8 +31,14 @@ class ZVBlockShapeBase;
 // The work behind its operations lies with its collaborators: BlockRegistry (ids),
 // BlockPartFactory and SlotValueWriter (parts and values), BlockChain (walking and
 // linking stacks), BlockPlacement (joining and loosing), BlockCopier (copies),
-// BlockLabels (painted labels), HiddenSlots, DragOrigin and ProcedureInfo.
-class ZVBlockBase : public QGraphicsObject, public OutlineHost
+// BlockLabels (painted labels), HiddenSlots, DragOrigin and ProcedureInfo. Its definition,
+// links, parts and records are the small classes it derives from.
+class ZVBlockBase : public QGraphicsObject,
+                    public OutlineHost,
+                    public BlockDefinition,
+                    public BlockLinks,
+                    public BlockParts,
+                    public BlockRecords
 {
     Q_OBJECT
 public:
@@ -73,10 +79,6 @@ public:
     // Values.
     void setArgValue(int p_index, const QVariant &p_value);
     void setArgValues(const QStringList &p_values);
-    // Where the slots look up variables and LED pictures: the source this block or a block
-    // around it was given, else that of the canvas it lies on, else the built-in one.
-    const SlotValueSource &slotValues() const;
-    void setSlotValues(const SlotValueSource *p_source) { m_slotValues = p_source; }
     void applyArgValue(BlockArgBase *p_slot, const QVariant &p_value);
     void setArgMenu(const QString &p_menu, int p_index);
     void applyArgLinkages(int p_stage);
@@ -130,40 +132,6 @@ public:
     // The linked-menu table: menu name -> index of the argument whose menu it switches.
     static const QMap<QString, int> &linkedMenuRegistry();
 
-    // Definition.
-    const QString &spec() const { return m_spec; }
-    // The shape letter of the definition ("c", "r", "b", "h", "p", …).
-    const QString &blockType() const { return m_type; }
-    const QString &opcode() const { return m_opcode; }
-    const QStringList &defaultArgs() const { return m_defaultArgs; }
-    void setDefaultArgs(const QStringList &p_defaults) { m_defaultArgs = p_defaults; }
-    bool isHat() const { return m_isHat; }
-    bool isReporter() const { return m_isReporter; }
-    bool isCap() const { return m_isCap; }
-    const QString &id() const { return m_id; }
-
-    // Procedures: a definition's parameter names and flag; a parameter reporter's index.
-    const ProcedureInfo &procedure() const { return m_procedure; }
-    ProcedureInfo &procedure() { return m_procedure; }
-
-    // Links and parts.
-    ZVBlockBase *nextBlock() const { return m_nextBlock; }
-    ZVBlockBase *subStack1() const { return m_subStack1; }
-    ZVBlockBase *subStack2() const { return m_subStack2; }
-    ZVBlockShapeBase *outline() const { return m_outline; }
-    const QList<QGraphicsItem *> &parts() const { return m_parts; }
-    // Adds a part of the given kind at the end of the row (the caller lays it out).
-    void appendPart(QGraphicsItem *p_part, const QString &p_kind);
-    // Slots hidden by a reporter, by argument index.
-    const HiddenSlots &hiddenSlots() const { return m_hiddenSlots; }
-    HiddenSlots &hiddenSlots() { return m_hiddenSlots; }
-    QGraphicsSimpleTextItem *elseLabel() const { return m_elseLabel; }
-    BlockAnimetion *animation() const { return m_animation; }
-
-    // Where a drag took the block from (see saveDragOrigin).
-    const DragOrigin &dragOrigin() const { return m_dragOrigin; }
-    DragOrigin &dragOrigin() { return m_dragOrigin; }
-
 signals:
     void argChanged(BlockArgBase *p_arg, int p_index);
     void blockDestroyed(ZVBlockBase *p_block);
@@ -182,28 +150,7 @@ protected:
     friend class BlockCopier;
     friend class BlockPlacement;
 
-    QString m_spec;
-    QString m_type;
-    QString m_opcode;
-    // Given by whoever built the block off a canvas; null: its canvas's, or the built-in one.
-    const SlotValueSource *m_slotValues = nullptr;
     QList<QGraphicsItem *> m_argItems;
-    QStringList m_defaultArgs;
-    ProcedureInfo m_procedure;
-    bool m_isHat = false;
-    bool m_isReporter = false;
-    bool m_isCap = false;
-    ZVBlockBase *m_nextBlock = nullptr;
-    ZVBlockBase *m_subStack1 = nullptr;
-    ZVBlockBase *m_subStack2 = nullptr;
-    ZVBlockShapeBase *m_outline = nullptr;
-    DragOrigin m_dragOrigin;
-    QList<QGraphicsItem *> m_parts;
-    HiddenSlots m_hiddenSlots;
-    QStringList m_partKinds;
-    QGraphicsSimpleTextItem *m_elseLabel = nullptr;
-    QString m_id;
-    BlockAnimetion *m_animation = nullptr;
     // Set while the block is built for a maker that lays it out itself (BlockRegistry::deferNextLayout).
     bool m_layoutDeferred = false;
 

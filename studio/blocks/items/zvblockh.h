@@ -14,7 +14,7 @@ class ZVBlockH : public ZVBlockBase
 {
     Q_OBJECT
 public:
-    // p_values: where the slots look up variables and LED pictures (see slotValues()).
+    // p_values: where the slots look up variables and LED pictures (see SlotValueWriter::sourceOf).
     static ZVBlockH *create(const QString &p_spec, const QString &p_type, const QColor &p_color,
                             const QString &p_opcode, const QStringList &p_defaults, QGraphicsItem *p_parent,
                             const SlotValueSource *p_values = nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+
 class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
@@ -11,9 +13,12 @@ class ServeEnableWidget;
 
 // The form of the humanoid action editor: page panel, step panel, servo command
 // group, servo enable panel and page parameter group, laid out on the editor's splitter.
-class editActionWindow
+class editActionWindow : public QObject
 {
+    Q_OBJECT
 public:
+    explicit editActionWindow(QObject *p_parent = nullptr) : QObject(p_parent) {}
+
     QGroupBox *groupBox = nullptr;
     QTableWidget *tableWidget_page = nullptr;
     QPushButton *btn_add_page = nullptr;

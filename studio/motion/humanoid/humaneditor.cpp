@@ -28,7 +28,7 @@
 #include <QtDebug>
 
 HumanEditor::HumanEditor(QWidget *p_parent)
-    : QWidget(p_parent), ui(new editActionWindow), m_toolBar(new editactionstoolbar),
+    : QWidget(p_parent), ui(new editActionWindow(this)), m_toolBar(new editactionstoolbar),
       m_model(new actions::ActionModel(this)), m_document(new actions::ActionDocument(m_model, this))
 {
     qRegisterMetaType<actions::ActionModel::ActionPage_t>("ActionPage_t");
@@ -69,14 +69,19 @@ HumanEditor::HumanEditor(QWidget *p_parent)
         ui->serveEnableWidget->hide();
 
     m_tables = std::make_unique<HumanoidActionTables>(ui, m_model, this);
-    m_edits = std::make_unique<HumanoidActionEdits>(this, ui, *m_tables, m_model, m_undoStack, m_serveGroup);
-    m_link = std::make_unique<HumanoidRobotLink>(this, ui, *m_tables, m_model, m_undoStack, m_serveGroup);
-    connect(m_edits.get(), &HumanoidActionEdits::edited, this, &HumanEditor::modelChanged);
-    connect(m_edits.get(), &HumanoidActionEdits::shown, this, &HumanEditor::dataChanged);
-    connect(m_link.get(), &HumanoidRobotLink::edited, this, &HumanEditor::modelChanged);
-    connect(m_link.get(), &HumanoidRobotLink::shown, this, &HumanEditor::dataChanged);
+    m_edits = new HumanoidActionEdits(this, ui, *m_tables, m_model, m_undoStack, m_serveGroup);
+    m_link = new HumanoidRobotLink(this, ui, *m_tables, m_model, m_undoStack, m_serveGroup);
+    const auto modelChanged = [this] {
+        m_modified = true;
+        m_document->markEdited();
+        emit dataChanged();
+    };
+    connect(m_edits, &HumanoidActionEdits::edited, this, modelChanged);
+    connect(m_edits, &HumanoidActionEdits::shown, this, &HumanEditor::dataChanged);
+    connect(m_link, &HumanoidRobotLink::edited, this, modelChanged);
+    connect(m_link, &HumanoidRobotLink::shown, this, &HumanEditor::dataChanged);
 
-    m_tables->setUp(this);
+    m_tables->setUp(m_edits);
     connectSignals();
 
     m_stepDelegate = new delegate(this);
@@ -89,7 +94,7 @@ HumanEditor::HumanEditor(QWidget *p_parent)
     connect(player, &actions::ActionPlayer::stoped, this, &HumanEditor::onPlayerStoped);
     connect(player, &actions::ActionPlayer::stepChanged, this, &HumanEditor::onPlayerStepChanged);
 
-    resetState();
+    m_edits->reset();
     m_serveGroup->setEnabled(false);
     ui->serveEnableWidget->setEnabled(false);
     connect(this, &HumanEditor::dataChanged, this, &HumanEditor::onDataChanged);
@@ -139,50 +144,21 @@ void HumanEditor::connectSignals()
 
 HumanEditor::~HumanEditor()
 {
-    // The link goes first: no HID reply may reach the editor from here on.
-    m_link.reset();
+    // The link goes first: no HID reply may reach the editor from here on. The edits
+    // watch the tables' keys and go before the tables they work on.
+    delete m_link;
+    m_link = nullptr;
+    delete m_edits;
+    m_edits = nullptr;
     delete ui;
-}
-
-actions::ActionModel::ActionPage_t HumanEditor::defaultPage()
-{
-    return actions::ActionModel::ActionPage_t();
-}
-
-actions::ActionModel::ActionStep_t HumanEditor::defaultStep()
-{
-    actions::ActionModel::ActionStep_t step;
-    humanoid::fillDefaultServes(step);
-    return step;
-}
-
-void HumanEditor::modelChanged()
-{
-    m_modified = true;
-    m_document->markEdited();
-    emit dataChanged();
-}
-
-void HumanEditor::resetState()
-{
-    m_model->clear();
-    m_undoStack.clear();
-    m_model->pages.append(new actions::ActionModel::ActionPage_t(defaultPage()));
-    m_tables->removeAllRows();
-    m_serveGroup->reset();
-    ui->serveEnableWidget->clearAll();
-    m_tables->addPageRow(0);
-    m_tables->setPageCellHandling(true);
-    ui->tableWidget_page->setCurrentCell(0, 1);
 }
 
 void HumanEditor::clear()
 {
-    resetState();
+    m_edits->reset();
     // What is shown now is what a save writes, also after a refused document.
     m_document->markEdited();
     m_modified = false;
-    m_errorString.clear();
 }
 
 bool HumanEditor::load(const QByteArray &p_bytes)
@@ -191,9 +167,8 @@ bool HumanEditor::load(const QByteArray &p_bytes)
     if (!m_document->load(p_bytes)) {
         // The page table keeps its one default row, and the model a page behind it so
         // that the user can go on editing; the refused bytes stay until then.
-        m_errorString = m_document->errorString();
-        m_model->pages.append(new actions::ActionModel::ActionPage_t(defaultPage()));
-        QMessageBox::warning(this, tr("错误"), m_errorString);
+        m_model->pages.append(new actions::ActionModel::ActionPage_t(HumanoidActionEdits::defaultPage()));
+        QMessageBox::warning(this, tr("错误"), m_document->errorString());
         return false;
     }
     m_tables->removeAllRows();
@@ -256,14 +231,14 @@ void HumanEditor::OnActionWidgetSelChged(int p_row, int, int p_prevRow, int)
     if (shown->serves.isEmpty())
         humanoid::fillDefaultServes(*shown);
     m_serveGroup->setData(*shown);
-    if (isPlaying)
+    if (m_link->playing())
         return;
     m_link->stepSelected();
 }
 
 void HumanEditor::OnRunOnlineSignal(bool p_playing)
 {
-    isPlaying = p_playing;
+    m_link->setPlaying(p_playing);
     if (p_playing) {
         m_link->stopSync();
         player->play(m_model, ui->tableWidget_page->currentRow());
@@ -272,12 +247,12 @@ void HumanEditor::OnRunOnlineSignal(bool p_playing)
         qDebug() << "启动 sync serve";
         m_link->startSync();
     }
-    splitter->setEnabled(!isPlaying);
+    splitter->setEnabled(!m_link->playing());
 }
 
 void HumanEditor::onPlayerStoped()
 {
-    isPlaying = false;
+    m_link->setPlaying(false);
     m_toolBar->OnPlayEndSignal();
     splitter->setEnabled(true);
 }

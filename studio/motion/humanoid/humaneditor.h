@@ -3,8 +3,6 @@
 #include "actionedittarget.h"
 #include "actionmodel.h"
 
-#include <QList>
-#include <QMap>
 #include <QUndoStack>
 #include <QVariant>
 #include <QWidget>
@@ -33,7 +31,8 @@ Q_DECLARE_METATYPE(actions::ActionModel::ActionStep_t)
 // edit is an undo command whose redo and undo call back into the edit slots below; while
 // a controller is linked over HID the robot follows the selected step. The tables, the
 // edit operations and the robot link are collaborators the editor holds; its slots hand
-// their work to them.
+// their work to them. The form, the tool bar, the servo group, the undo stack, the edits
+// and the link are child objects of the editor.
 class HumanEditor : public QWidget, public actions::ActionEditTarget
 {
     Q_OBJECT
@@ -52,21 +51,6 @@ public:
     void save(QByteArray &p_bytes);
     void clear();
     bool isModified() const { return m_modified; }
-    QString errorString() const { return m_errorString; }
-
-    QUndoStack *undoStack() { return &m_undoStack; }
-    editActionWindow *form() const { return ui; }
-    editactionstoolbar *toolBar() const { return m_toolBar; }
-    ServeGroupBase *serveGroup() const { return m_serveGroup; }
-    bool playing() const { return isPlaying; }
-    const QMap<int, bool> &servoEnableMap() const;
-    const QList<int> &lastServoValues() const;
-    const QList<actions::SensorInfo_t> &sensors() const;
-    bool syncing() const;
-    int pendingCommands() const;
-
-    static actions::ActionModel::ActionPage_t defaultPage();
-    static actions::ActionModel::ActionStep_t defaultStep();
 
     // Undo command targets.
     void insertPage(int p_page, const actions::ActionModel::ActionPage_t &p_value) override;
@@ -134,13 +118,10 @@ public slots:
 
 protected:
     bool event(QEvent *p_event) override;
-    bool eventFilter(QObject *p_watched, QEvent *p_event) override;
     void closeEvent(QCloseEvent *p_event) override;
 
 private:
     void connectSignals();
-    void resetState();
-    void modelChanged();
 
     QSplitter *splitter;
     editActionWindow *ui;
@@ -150,13 +131,12 @@ private:
     actions::ActionPlayer *player;
     delegate *m_stepDelegate;
     delegate1 *m_pageDelegate;
-    bool isPlaying = false;
     bool m_modified = false;
     // Keeps a refused document's bytes until the first edit.
     actions::ActionDocument *m_document;
-    QString m_errorString;
-    QUndoStack m_undoStack;
+    // A child of the editor, as are the edits and the robot link, where tests find them.
+    QUndoStack m_undoStack{this};
     std::unique_ptr<HumanoidActionTables> m_tables;
-    std::unique_ptr<HumanoidActionEdits> m_edits;
-    std::unique_ptr<HumanoidRobotLink> m_link;
+    HumanoidActionEdits *m_edits = nullptr;
+    HumanoidRobotLink *m_link = nullptr;
 };

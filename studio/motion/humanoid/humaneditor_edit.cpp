@@ -81,13 +81,6 @@ void HumanEditor::onSwitchingButtonClicked()
     m_edits->mirrorStep();
 }
 
-bool HumanEditor::eventFilter(QObject *p_watched, QEvent *p_event)
-{
-    if (m_edits && m_edits->clipboardKey(p_watched, p_event))
-        return true;
-    return QWidget::eventFilter(p_watched, p_event);
-}
-
 void HumanEditor::insertPage(int p_page, const ActionModel::ActionPage_t &p_value)
 {
     m_edits->insertPage(p_page, p_value);

@@ -6,31 +6,6 @@
 
 #include <QEvent>
 
-bool HumanEditor::syncing() const
-{
-    return m_link->syncing();
-}
-
-int HumanEditor::pendingCommands() const
-{
-    return m_link->pendingCommands();
-}
-
-const QMap<int, bool> &HumanEditor::servoEnableMap() const
-{
-    return m_link->servoEnableMap();
-}
-
-const QList<int> &HumanEditor::lastServoValues() const
-{
-    return m_link->lastServoValues();
-}
-
-const QList<actions::SensorInfo_t> &HumanEditor::sensors() const
-{
-    return m_link->sensors();
-}
-
 void HumanEditor::onTimeout()
 {
     m_link->sendTimerFired();

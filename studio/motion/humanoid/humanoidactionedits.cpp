@@ -7,6 +7,7 @@
 #include "insertpagecommand.h"
 #include "insertstepcommand.h"
 #include "removestepcommand.h"
+#include "robotlink.h"
 #include "serveenablecommand.h"
 #include "serveenablewidget.h"
 #include "servegroupbase.h"
@@ -36,15 +37,47 @@ int cellMilliseconds(const QString &p_text)
 HumanoidActionEdits::HumanoidActionEdits(HumanEditor *p_editor, editActionWindow *p_form,
                                          HumanoidActionTables &p_tables, ActionModel *p_model,
                                          QUndoStack &p_undoStack, ServeGroupBase *p_serveGroup)
-    : m_editor(p_editor), ui(p_form), m_tables(p_tables), m_model(p_model), m_undoStack(p_undoStack),
-      m_serveGroup(p_serveGroup)
+    : QObject(p_editor), m_editor(p_editor), ui(p_form), m_tables(p_tables), m_model(p_model),
+      m_undoStack(p_undoStack), m_serveGroup(p_serveGroup)
 {
+}
+
+ActionModel::ActionPage_t HumanoidActionEdits::defaultPage()
+{
+    return ActionModel::ActionPage_t();
+}
+
+ActionModel::ActionStep_t HumanoidActionEdits::defaultStep()
+{
+    ActionModel::ActionStep_t step;
+    humanoid::fillDefaultServes(step);
+    return step;
+}
+
+void HumanoidActionEdits::reset()
+{
+    m_model->clear();
+    m_undoStack.clear();
+    m_model->pages.append(new ActionModel::ActionPage_t(defaultPage()));
+    m_tables.removeAllRows();
+    m_serveGroup->reset();
+    ui->serveEnableWidget->clearAll();
+    m_tables.addPageRow(0);
+    m_tables.setPageCellHandling(true);
+    ui->tableWidget_page->setCurrentCell(0, 1);
+}
+
+bool HumanoidActionEdits::eventFilter(QObject *p_watched, QEvent *p_event)
+{
+    if (clipboardKey(p_watched, p_event))
+        return true;
+    return QObject::eventFilter(p_watched, p_event);
 }
 
 void HumanoidActionEdits::addPage()
 {
     m_undoStack.push(
-        new actions::InsertPageCommand(m_editor, ui->tableWidget_page->rowCount(), HumanEditor::defaultPage()));
+        new actions::InsertPageCommand(m_editor, ui->tableWidget_page->rowCount(), defaultPage()));
 }
 
 void HumanoidActionEdits::deletePage()
@@ -61,7 +94,7 @@ bool HumanoidActionEdits::addStep()
     if (pageIndex < 0 || ui->tableWidget_action->rowCount() >= HumanEditor::kMaxSteps)
         return false;
     ActionModel::ActionPage_t *target = m_model->pages[pageIndex];
-    const ActionModel::ActionStep_t added = target->steps.isEmpty() ? HumanEditor::defaultStep()
+    const ActionModel::ActionStep_t added = target->steps.isEmpty() ? defaultStep()
                                                                     : target->steps.last();
     m_undoStack.push(new actions::InsertStepCommand(m_editor, pageIndex, target->steps.size(), added));
     return true;
@@ -289,7 +322,7 @@ void HumanoidActionEdits::updatePage(int p_page, const QVariant &p_value)
         return;
     m_tables.setPageCellHandling(false);
     *target = p_value.canConvert<ActionModel::ActionPage_t>() ? p_value.value<ActionModel::ActionPage_t>()
-                                                              : HumanEditor::defaultPage();
+                                                              : defaultPage();
     m_tables.writePageRow(p_page, *target);
     m_tables.setPageCellHandling(true);
     if (ui->tableWidget_page->currentRow() == p_page)

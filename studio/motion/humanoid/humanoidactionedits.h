@@ -40,6 +40,11 @@ public:
     void mirrorStep();
     // Ctrl+C and Ctrl+V on the two tables; true when the key was consumed.
     bool clipboardKey(QObject *p_watched, QEvent *p_event);
+    // Back to one default page and an empty undo history, emitting nothing.
+    void reset();
+
+    static actions::ActionModel::ActionPage_t defaultPage();
+    static actions::ActionModel::ActionStep_t defaultStep();
 
     void insertPage(int p_page, const actions::ActionModel::ActionPage_t &p_value);
     void removePage(int p_page);
@@ -55,6 +60,9 @@ public:
     void setAllServeValue(int p_page, int p_step, const actions::ActionModel::ActionStep_t &p_value);
     void setServeRealValue(int p_page, int p_step, const actions::ActionModel::ActionStep_t &p_value,
                            const actions::RobotInfo_t &p_realValue, bool p_hasRealValue);
+
+    // The edits watch both tables' keys.
+    bool eventFilter(QObject *p_watched, QEvent *p_event) override;
 
 signals:
     // The model changed under an edit.

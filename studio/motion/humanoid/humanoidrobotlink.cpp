@@ -35,8 +35,8 @@ using ReplyValue = std::tuple<QByteArray, void *>;
 
 HumanoidRobotLink::HumanoidRobotLink(HumanEditor *p_editor, editActionWindow *p_form, HumanoidActionTables &p_tables,
                                      ActionModel *p_model, QUndoStack &p_undoStack, ServeGroupBase *p_serveGroup)
-    : m_editor(p_editor), ui(p_form), m_tables(p_tables), m_model(p_model), m_undoStack(p_undoStack),
-      m_serveGroup(p_serveGroup)
+    : QObject(p_editor), m_editor(p_editor), ui(p_form), m_tables(p_tables), m_model(p_model),
+      m_undoStack(p_undoStack), m_serveGroup(p_serveGroup)
 {
     sendClock.start();
     m_replySink = std::make_shared<ReplySink>();

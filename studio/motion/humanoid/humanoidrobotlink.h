@@ -33,6 +33,9 @@ public:
     ~HumanoidRobotLink() override;
 
     bool syncing() const;
+    // Playback started from the tool bar drives the robot; the link then leaves it alone.
+    bool playing() const { return m_playing; }
+    void setPlaying(bool p_playing) { m_playing = p_playing; }
     int pendingCommands() const { return m_commandQueue.size() + (m_inFlight ? 1 : 0); }
     const QMap<int, bool> &servoEnableMap() const { return m_servoEnableMap; }
     const QList<int> &lastServoValues() const { return m_lastServoValues; }
@@ -114,4 +117,5 @@ private:
     int lastValuesPage = -1;
     int lastValuesStep = -1;
     QMap<int, bool> m_servoEnableMap;
+    bool m_playing = false;
 };

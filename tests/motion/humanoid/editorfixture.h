@@ -2,16 +2,53 @@
 
 #include "actionmodel.h"
 #include "commonhelper.h"
+#include "editactionstoolbar.h"
+#include "editactionwindow.h"
 #include "humaneditor.h"
+#include "humanoidactionedits.h"
+#include "humanoidrobotlink.h"
+#include "servegroupbase.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QTimer>
+#include <QUndoStack>
 #include <QtTest>
 
 // Helpers for driving the humanoid editor through its views.
 namespace editorfixture {
+
+// The editor's parts are its children.
+template <class Editor>
+editActionWindow *formOf(const Editor &p_editor)
+{
+    return p_editor->template findChild<editActionWindow *>();
+}
+
+template <class Editor>
+editactionstoolbar *toolBarOf(const Editor &p_editor)
+{
+    return p_editor->template findChild<editactionstoolbar *>();
+}
+
+template <class Editor>
+ServeGroupBase *serveGroupOf(const Editor &p_editor)
+{
+    return p_editor->template findChild<ServeGroupBase *>();
+}
+
+template <class Editor>
+QUndoStack *undoStackOf(const Editor &p_editor)
+{
+    return p_editor->template findChild<QUndoStack *>();
+}
+
+template <class Editor>
+HumanoidRobotLink *linkOf(const Editor &p_editor)
+{
+    return p_editor->template findChild<HumanoidRobotLink *>();
+}
 
 inline QPoint cellCentre(QTableWidget *p_table, int p_row, int p_column)
 {
@@ -41,7 +78,7 @@ inline void closeNextMessageBox(QString *p_text)
 
 inline actions::ActionModel::ActionStep_t stepWith(const QList<QPair<int, double>> &p_values, int p_duration = 500)
 {
-    actions::ActionModel::ActionStep_t step = HumanEditor::defaultStep();
+    actions::ActionModel::ActionStep_t step = HumanoidActionEdits::defaultStep();
     step.duration = p_duration;
     for (const auto &value : p_values) {
         for (actions::ActionModel::Serve_t &serve : step.serves) {

@@ -40,7 +40,7 @@ class TestEditor : public QObject
     Q_OBJECT
 
     std::unique_ptr<HumanEditor> m_editor;
-    editActionWindow *ui() { return m_editor->form(); }
+    editActionWindow *ui() { return formOf(m_editor); }
     ActionModel::ActionPage_t &page(int p_index) { return *m_editor->model()->pages[p_index]; }
 
     void makeEditor(int p_type)
@@ -63,11 +63,11 @@ private slots:
         QCOMPARE(ui()->tableWidget_page->item(0, 1)->text(), QString());
         QCOMPARE(ui()->tableWidget_page->item(0, 2)->text(), QStringLiteral("0"));
         QCOMPARE(ui()->tableWidget_action->rowCount(), 0);
-        QVERIFY(!m_editor->serveGroup()->isEnabled());
+        QVERIFY(!serveGroupOf(m_editor)->isEnabled());
         QVERIFY(!m_editor->isModified());
         auto *splitter = m_editor->findChild<QSplitter *>(QStringLiteral("editActionWindow_Splitter"));
         QCOMPARE(splitter->count(), 3);
-        QVERIFY(splitter->widget(2)->isAncestorOf(m_editor->serveGroup()));
+        QVERIFY(splitter->widget(2)->isAncestorOf(serveGroupOf(m_editor)));
         QVERIFY(ui()->groupBox_3->isHidden());
     }
 
@@ -79,10 +79,10 @@ private slots:
         QCOMPARE(page(0).steps.size(), 8);
         QCOMPARE(page(0).steps.first().serves.size(), 20);
         QCOMPARE(ui()->tableWidget_action->item(7, 0)->text(), TRText::instance()->text("k_steps") + "8");
-        QVERIFY(m_editor->serveGroup()->isEnabled());
+        QVERIFY(serveGroupOf(m_editor)->isEnabled());
         QVERIFY(m_editor->isModified());
-        QCOMPARE(m_editor->undoStack()->count(), 8);
-        m_editor->undoStack()->undo();
+        QCOMPARE(undoStackOf(m_editor)->count(), 8);
+        undoStackOf(m_editor)->undo();
         QCOMPARE(page(0).steps.size(), 7);
         QCOMPARE(ui()->tableWidget_action->rowCount(), 7);
     }
@@ -94,7 +94,7 @@ private slots:
         clickCell(ui()->tableWidget_action, 0, 0);
         // The step is shown with all 20 entries once selected.
         QCOMPARE(page(0).steps[0].serves.size(), 2);
-        auto *body = qobject_cast<HumanServeGroup *>(m_editor->serveGroup());
+        auto *body = qobject_cast<HumanServeGroup *>(serveGroupOf(m_editor));
         QVERIFY(body);
         QCOMPARE(body->edit(2)->value(), 30.0);
         QTest::mouseClick(ui()->lrSwitchingButton, Qt::LeftButton);
@@ -104,8 +104,8 @@ private slots:
         QCOMPARE(mirrored.serves[1].Value, 10.0);
         QCOMPARE(body->edit(1)->value(), -30.0);
         QVERIFY(m_editor->isModified());
-        QTRY_VERIFY(m_editor->toolBar()->undoButton()->isEnabled());
-        QTest::mouseClick(m_editor->toolBar()->undoButton(), Qt::LeftButton);
+        QTRY_VERIFY(toolBarOf(m_editor)->undoButton()->isEnabled());
+        QTest::mouseClick(toolBarOf(m_editor)->undoButton(), Qt::LeftButton);
         QCOMPARE(page(0).steps[0].serves[0].Value, -10.0);
         QCOMPARE(page(0).steps[0].serves[1].Value, 30.0);
         QCOMPARE(body->edit(2)->value(), 30.0);
@@ -129,7 +129,7 @@ private slots:
         QVERIFY(m_editor->load(twoPages()));
         clickCell(ui()->tableWidget_page, 0, 1);
         clickCell(ui()->tableWidget_action, 0, 0);
-        auto *body = qobject_cast<HumanServeGroup *>(m_editor->serveGroup());
+        auto *body = qobject_cast<HumanServeGroup *>(serveGroupOf(m_editor));
         QVERIFY(body);
         const QString shownBefore = body->edit(3)->realValueLabel()->text();
         const ActionModel::ActionStep_t stored = page(1).steps[0];
@@ -189,15 +189,15 @@ private slots:
         clickCell(ui()->tableWidget_page, 1, 1);
         QTest::keyClick(ui()->tableWidget_page, Qt::Key_C, Qt::ControlModifier);
         clickCell(ui()->tableWidget_page, 0, 1);
-        const int before = m_editor->undoStack()->count();
+        const int before = undoStackOf(m_editor)->count();
         QTest::keyClick(ui()->tableWidget_page, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(m_editor->undoStack()->count(), before + 1);
+        QCOMPARE(undoStackOf(m_editor)->count(), before + 1);
         QCOMPARE(page(0).name, QStringLiteral("wave"));
         QCOMPARE(page(0).exitPage, 1);
         QCOMPARE(page(0).steps.size(), 1);
         QCOMPARE(ui()->tableWidget_page->item(0, 1)->text(), QStringLiteral("wave"));
         QCOMPARE(ui()->tableWidget_action->rowCount(), 1);
-        m_editor->undoStack()->undo();
+        undoStackOf(m_editor)->undo();
         QCOMPARE(page(0).name, QStringLiteral("walk"));
         QCOMPARE(page(0).steps.size(), 2);
         QCOMPARE(ui()->tableWidget_page->item(0, 1)->text(), QStringLiteral("walk"));
@@ -247,7 +247,7 @@ private slots:
         // The view commits and closes its editor on its next pass.
         QTRY_COMPARE(page(0).steps[0].duration, ms);
         QCOMPARE(steps->item(0, 1)->text(), shown);
-        m_editor->undoStack()->undo();
+        undoStackOf(m_editor)->undo();
         QCOMPARE(page(0).steps[0].duration, 500);
     }
 
@@ -262,7 +262,7 @@ private slots:
         QTest::keyClicks(edit, QStringLiteral("stand_up"));
         QTest::keyClick(edit, Qt::Key_Return);
         QTRY_COMPARE(page(0).name, QStringLiteral("stand_up"));
-        m_editor->undoStack()->undo();
+        undoStackOf(m_editor)->undo();
         QCOMPARE(page(0).name, QString());
         QCOMPARE(pages->item(0, 1)->text(), QString());
     }
@@ -283,7 +283,7 @@ private slots:
         QTest::keyClick(ui()->spinBox_repeat, Qt::Key_Up);
         QCOMPARE(page(0).repeatTimes, 2);
         QVERIFY(m_editor->isModified());
-        QCOMPARE(m_editor->undoStack()->count(), 0);
+        QCOMPARE(undoStackOf(m_editor)->count(), 0);
         QByteArray saved;
         m_editor->save(saved);
         QVERIFY(!m_editor->isModified());
@@ -320,7 +320,7 @@ private slots:
         m_editor->clear();
         QCOMPARE(ui()->tableWidget_page->rowCount(), 1);
         QCOMPARE(ui()->tableWidget_action->rowCount(), 0);
-        QCOMPARE(m_editor->undoStack()->count(), 0);
+        QCOMPARE(undoStackOf(m_editor)->count(), 0);
     }
 
     void removeLastStepForgetsReadValues()
@@ -342,7 +342,7 @@ private slots:
         QCOMPARE(page(0).steps[0].duration, 1000);
         QCOMPARE(ui()->tableWidget_action->item(0, 1)->text(), QStringLiteral("1"));
         QCOMPARE(ui()->tableWidget_action->currentRow(), 0);
-        m_editor->undoStack()->undo();
+        undoStackOf(m_editor)->undo();
         QCOMPARE(page(0).steps[0].duration, 500);
         QCOMPARE(page(0).steps[1].duration, 1000);
     }
@@ -350,13 +350,13 @@ private slots:
     void servoEditsMergeIntoOneUndo()
     {
         QTest::mouseClick(ui()->btn_add, Qt::LeftButton);
-        auto *body = qobject_cast<HumanServeGroup *>(m_editor->serveGroup());
-        const int before = m_editor->undoStack()->count();
+        auto *body = qobject_cast<HumanServeGroup *>(serveGroupOf(m_editor));
+        const int before = undoStackOf(m_editor)->count();
         QLineEdit *field = body->edit(4)->lineEdit();
         field->selectAll();
         QTest::keyClicks(field, QStringLiteral("45"));
         QCOMPARE(page(0).steps[0].serves[3].Value, 45.0);
-        QCOMPARE(m_editor->undoStack()->count(), before + 1);
+        QCOMPARE(undoStackOf(m_editor)->count(), before + 1);
         QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(page(0).steps[0].serves[3].Value, 0.0);
         QCOMPARE(body->edit(4)->value(), 0.0);
@@ -371,9 +371,9 @@ private slots:
         auto step = stepWith({});
         step.serves[2].enabled = false;
         m_editor->insertStep(0, 0, step);
-        m_editor->undoStack()->clear();
+        undoStackOf(m_editor)->clear();
         clickCell(ui()->tableWidget_action, 0, 0);
-        auto *table = qobject_cast<ServeGroupWidget *>(m_editor->serveGroup());
+        auto *table = qobject_cast<ServeGroupWidget *>(serveGroupOf(m_editor));
         QVERIFY(table);
         QHeaderView *header = table->tableWidget_motor->horizontalHeader();
         const QPoint lock(header->sectionViewportPosition(0) + 5, header->height() / 2);
@@ -381,7 +381,7 @@ private slots:
         QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, lock);
         for (const ActionModel::Serve_t &serve : page(0).steps[0].serves)
             QVERIFY(serve.enabled);
-        m_editor->undoStack()->undo();
+        undoStackOf(m_editor)->undo();
         for (const ActionModel::Serve_t &serve : page(0).steps[0].serves)
             QCOMPARE(serve.enabled, serve.Id != 3);
     }

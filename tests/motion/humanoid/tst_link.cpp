@@ -63,16 +63,16 @@ class TestLink : public QObject
     SimHidDevice *m_device = nullptr;
     std::unique_ptr<HumanEditor> m_editor;
 
-    editActionWindow *ui() { return m_editor->form(); }
+    editActionWindow *ui() { return formOf(m_editor); }
     ActionModel::ActionPage_t &page(int p_index) { return *m_editor->model()->pages[p_index]; }
-    HumanServeGroup *body() { return qobject_cast<HumanServeGroup *>(m_editor->serveGroup()); }
+    HumanServeGroup *body() { return qobject_cast<HumanServeGroup *>(serveGroupOf(m_editor)); }
 
     void connectRobot()
     {
-        QTest::mouseClick(m_editor->toolBar()->connectButton(), Qt::LeftButton);
+        QTest::mouseClick(toolBarOf(m_editor)->connectButton(), Qt::LeftButton);
         QVERIFY(hidCommuncation::instance()->isConnected());
-        QVERIFY(m_editor->syncing());
-        QVERIFY(m_editor->toolBar()->playButton()->isEnabled());
+        QVERIFY(linkOf(m_editor)->syncing());
+        QVERIFY(toolBarOf(m_editor)->playButton()->isEnabled());
     }
 
     void clickBox(QCheckBox *p_box) { QTest::mouseClick(p_box, Qt::LeftButton, {}, QPoint(5, p_box->height() / 2)); }
@@ -109,20 +109,20 @@ private slots:
         QTRY_COMPARE(page(0).valuesRead, 1);
         QCOMPARE(page(0).steps[0].serves[4].Value, angleOf(600));
         QCOMPARE(body()->edit(5)->value(), qRound(angleOf(600) * 100) / 100.0);
-        QCOMPARE(m_editor->undoStack()->count(), 2);
+        QCOMPARE(undoStackOf(m_editor)->count(), 2);
         const QList<QByteArray> sent = payloads(m_device);
         QVERIFY(!sent.isEmpty());
         QVERIFY(isBatch(sent.first()));
         QCOMPARE(maskOf(sent.first()), 0u);
 
-        QTRY_VERIFY_WITH_TIMEOUT(m_editor->lastServoValues().size() == 20, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(linkOf(m_editor)->lastServoValues().size() == 20, 10000);
         QTRY_COMPARE(body()->edit(5)->realValueLabel()->text(), QStringLiteral("29.73 "));
         QTRY_VERIFY(body()->properties()->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(body()->properties()->valueText("BATT"), QStringLiteral("3700 mv"), 10000);
         const QList<QByteArray> later = payloads(m_device);
         QVERIFY(isBatch(later.last()));
         QCOMPARE(maskOf(later.last()), 0xFFFFFu);
-        m_editor->undoStack()->undo();
+        undoStackOf(m_editor)->undo();
         QCOMPARE(page(0).steps[0].serves[4].Value, 0.0);
     }
 
@@ -135,7 +135,7 @@ private slots:
         m_controller.setBodyServo(1, 700);
         QTest::mouseClick(ui()->btn_add, Qt::LeftButton);
         QCOMPARE(page(0).steps.size(), 2);
-        QTRY_VERIFY_WITH_TIMEOUT(m_editor->lastServoValues().size() == 20, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(linkOf(m_editor)->lastServoValues().size() == 20, 10000);
         QCOMPARE(page(0).steps[1].serves[0].Value, 30.0);
         for (const QByteArray &payload : payloads(m_device))
             QVERIFY(!isBatch(payload) || maskOf(payload) != 0u);
@@ -153,9 +153,9 @@ private slots:
         QCheckBox *box = ui()->serveEnableWidget->serveBox(5);
         QVERIFY(box->isChecked());
         clickBox(box);
-        QVERIFY(!m_editor->servoEnableMap().value(5));
+        QVERIFY(!linkOf(m_editor)->servoEnableMap().value(5));
         m_controller.setBodyServo(5, 700);
-        QTRY_VERIFY_WITH_TIMEOUT(m_editor->lastServoValues().value(4) == 700, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(linkOf(m_editor)->lastServoValues().value(4) == 700, 10000);
         QCOMPARE(m_controller.bodyServo(5), 700);  // limp: the sync left it alone
         clickBox(box);
         QCOMPARE(page(0).steps[0].serves[4].Value, angleOf(700));
@@ -187,8 +187,8 @@ private slots:
         QTest::mouseClick(ui()->btn_add, Qt::LeftButton);
         QTRY_COMPARE(page(0).valuesRead, 1);
         m_editor->OndisconnectSignal();
-        QVERIFY(!m_editor->syncing());
-        QTRY_COMPARE(m_editor->pendingCommands(), 0);
+        QVERIFY(!linkOf(m_editor)->syncing());
+        QTRY_COMPARE(linkOf(m_editor)->pendingCommands(), 0);
         QTest::qWait(300);
         const int before = m_device->frames().size();
         QElapsedTimer clock;
@@ -206,7 +206,7 @@ private slots:
         QVERIFY2(sentAt.at(0) < 80, qPrintable(QString::number(sentAt.at(0))));
         QVERIFY2(sentAt.at(1) - sentAt.at(0) >= 95, qPrintable(QString::number(sentAt.at(1) - sentAt.at(0))));
         QVERIFY(isBatch(m_device->frames().at(before).mid(4)));
-        QTRY_COMPARE(m_editor->pendingCommands(), 0);
+        QTRY_COMPARE(linkOf(m_editor)->pendingCommands(), 0);
         QCOMPARE(m_device->frames().size(), before + 2);
     }
 
@@ -218,11 +218,11 @@ private slots:
             {"duration":100,"waittime":0,"serves":[{"Id":1,"Value":-30,"enabled":true}]}]}]})"));
         connectRobot();
         QSignalSpy downloads(m_editor.get(), &HumanEditor::download);
-        QTest::mouseClick(m_editor->toolBar()->playButton(), Qt::LeftButton);
-        QVERIFY(m_editor->playing());
-        QVERIFY(!m_editor->syncing());
-        QTRY_VERIFY_WITH_TIMEOUT(!m_editor->playing(), 5000);
-        QCOMPARE(m_editor->toolBar()->playButton()->toolTip(), QStringLiteral("播放"));
+        QTest::mouseClick(toolBarOf(m_editor)->playButton(), Qt::LeftButton);
+        QVERIFY(linkOf(m_editor)->playing());
+        QVERIFY(!linkOf(m_editor)->syncing());
+        QTRY_VERIFY_WITH_TIMEOUT(!linkOf(m_editor)->playing(), 5000);
+        QCOMPARE(toolBarOf(m_editor)->playButton()->toolTip(), QStringLiteral("播放"));
         QVERIFY(m_editor->findChild<QSplitter *>()->isEnabled());
         QList<int> played;
         for (const QByteArray &payload : payloads(m_device)) {
@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(played, (QList<int>{600, 423}));
         QCOMPARE(m_controller.bodyServo(1), 423);
 
-        QTest::mouseClick(m_editor->toolBar()->downloadButton(), Qt::LeftButton);
+        QTest::mouseClick(toolBarOf(m_editor)->downloadButton(), Qt::LeftButton);
         QCOMPARE(downloads.count(), 1);
         QTRY_COMPARE(payloads(m_device).last(), QByteArray::fromHex("0600"));
     }
@@ -290,7 +290,7 @@ private slots:
         QTRY_COMPARE(page(0).valuesRead, 1);
         clickBox(ui()->serveEnableWidget->serveBox(3));
         m_controller.setBodyServo(3, 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(m_editor->lastServoValues().value(2) == 5000, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(linkOf(m_editor)->lastServoValues().value(2) == 5000, 10000);
         QTRY_COMPARE(body()->edit(3)->readStatus(), 2);
         clickBox(ui()->serveEnableWidget->serveBox(3));
         const int before = m_device->frames().size();
