@@ -501,9 +501,9 @@ QString bleCommThread::Frame::name() const
     return m_id.toString();
 }
 
-const ScriptBlock *bleCommThread::findDefinition(const ScriptBlock *p_call) const
+const ScriptBlock *online::procedureNamed(const QList<const ScriptBlock *> &p_procedures, const ScriptBlock *p_call)
 {
-    for (const ScriptBlock *definition : m_procedures) {
+    for (const ScriptBlock *definition : p_procedures) {
         if (online::sameText(definition->spec, p_call->spec))
             return definition;
     }

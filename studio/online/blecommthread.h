@@ -20,6 +20,11 @@
 class ScriptProgram;
 class Transporter;
 
+namespace online {
+// The definition among the procedures whose spec the call block names; null without one.
+const ScriptBlock *procedureNamed(const QList<const ScriptBlock *> &p_procedures, const ScriptBlock *p_call);
+}  // namespace online
+
 // The interpreter thread of one online script: walks the snapshot blocks,
 // performs control, variable and timer blocks itself and hands every other
 // block to the primitive table. Requests go through the process-wide Transporter.
@@ -107,7 +112,6 @@ public:
     QByteArray getResponse(unsigned int p_timeoutMs);
     QByteArray getMotorResponse(unsigned int p_timeoutMs);
     static quint8 checksum(const unsigned char *p_bytes, int p_length);
-    QByteArray lastResponse() const { return m_lastResponse; }
 
     void pushFrame(const QString &p_name)
     {
@@ -173,7 +177,7 @@ public:
         DefinitionSlot &slot = m_definitionSlots[(quintptr(p_call) / sizeof(ScriptBlock)) % m_definitionSlots.size()];
         if (slot.call != p_call) {
             slot.call = p_call;
-            slot.definition = findDefinition(p_call);
+            slot.definition = online::procedureNamed(m_procedures, p_call);
         }
         return slot.definition;
     }
@@ -240,7 +244,6 @@ private:
         const PrimitiveFn *function = nullptr;
     };
     std::array<PrimitiveSlot, 32> m_primitiveSlots{};
-    const ScriptBlock *findDefinition(const ScriptBlock *p_call) const;
     struct DefinitionSlot
     {
         const ScriptBlock *call = nullptr;
