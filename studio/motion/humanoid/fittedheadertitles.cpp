@@ -46,7 +46,7 @@ void FittedHeaderTitles::set(QTableWidget *p_table, const QStringList &p_titles)
 }
 
 FittedHeaderTitles::FittedHeaderTitles(QTableWidget *p_table, const QStringList &p_titles)
-    : QObject(p_table->horizontalHeader()), m_table(p_table), m_titles(p_titles)
+    : QObject(p_table->horizontalHeader()), m_table(p_table), m_tableObject(p_table), m_titles(p_titles)
 {
     m_table->setHorizontalHeaderLabels(m_titles);
     // Stretched sections change width with the header, which reports that as changed geometries.
@@ -81,6 +81,10 @@ void FittedHeaderTitles::refit()
 {
     // Asking the header lays its sections out, which reports resized sections again.
     if (m_fitting)
+        return;
+    // The header reports its last changes while the table's widget part destroys it; the
+    // table is no table any more then.
+    if (!qobject_cast<QTableWidget *>(m_tableObject))
         return;
     const QScopedValueRollback<bool> fitting(m_fitting, true);
     QHeaderView *header = m_table->horizontalHeader();

@@ -28,6 +28,8 @@ private:
     void refit();
 
     QTableWidget *m_table;
+    // The same table as a plain object, to ask what it still is while it is being destroyed.
+    QObject *m_tableObject;
     QStringList m_titles;
     bool m_fitting = false;
 };
