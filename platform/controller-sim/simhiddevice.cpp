@@ -5,6 +5,7 @@
 
 #include <QDeadlineTimer>
 
+#include <chrono>
 #include <cstring>
 
 namespace {
@@ -45,6 +46,18 @@ QList<QByteArray> SimHidDevice::frames() const
 {
     QMutexLocker locker(&m_lock);
     return m_frames;
+}
+
+qint64 SimHidDevice::steadyMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+QList<qint64> SimHidDevice::frameTimes() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_frameTimes;
 }
 
 int SimHidDevice::badReports() const
@@ -106,6 +119,7 @@ int SimHidDevice::write(const unsigned char* data, std::size_t length)
         return int(length);
     }
     m_frames.append(frame);
+    m_frameTimes.append(steadyMs());
     if (m_answering)
         handleFrame(frame);
     return int(length);

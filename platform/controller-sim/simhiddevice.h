@@ -26,6 +26,10 @@ public:
 
     // What went out: the frames of the checked reports, in order.
     QList<QByteArray> frames() const;
+    // When each of those frames was written, on the clock of steadyMs().
+    QList<qint64> frameTimes() const;
+    // Milliseconds of the monotonic clock the frame times are read from.
+    static qint64 steadyMs();
     int badReports() const;
     QString lastStoredPath() const;
 
@@ -46,6 +50,7 @@ private:
     QWaitCondition m_inputReady;
     QList<QByteArray> m_input;
     QList<QByteArray> m_frames;
+    QList<qint64> m_frameTimes;
     bool m_present = true;
     bool m_open = false;
     bool m_answering = true;

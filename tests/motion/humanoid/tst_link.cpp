@@ -191,19 +191,14 @@ private slots:
         QTRY_COMPARE(linkOf(m_editor)->pendingCommands(), 0);
         QTest::qWait(300);
         const int before = m_device->frames().size();
-        QElapsedTimer clock;
-        clock.start();
+        const qint64 asked = SimHidDevice::steadyMs();
         m_editor->OngetmotorSignal();
         m_editor->OngetmotorSignal();
-        QList<qint64> sentAt;
-        while (sentAt.size() < 2 && clock.elapsed() < 2000) {
-            const int sent = m_device->frames().size() - before;
-            while (sentAt.size() < sent)
-                sentAt.append(clock.elapsed());
-            QTest::qWait(1);
-        }
+        QTRY_VERIFY_WITH_TIMEOUT(m_device->frames().size() >= before + 2, 10000);
+        // Measured where the device took the frames, not where this loop saw them.
+        const QList<qint64> sentAt = m_device->frameTimes().mid(before);
         QCOMPARE(sentAt.size(), 2);
-        QVERIFY2(sentAt.at(0) < 80, qPrintable(QString::number(sentAt.at(0))));
+        QVERIFY2(sentAt.at(0) - asked < 80, qPrintable(QString::number(sentAt.at(0) - asked)));
         QVERIFY2(sentAt.at(1) - sentAt.at(0) >= 95, qPrintable(QString::number(sentAt.at(1) - sentAt.at(0))));
         QVERIFY(isBatch(m_device->frames().at(before).mid(4)));
         QTRY_COMPARE(linkOf(m_editor)->pendingCommands(), 0);
