@@ -2,6 +2,7 @@
 
 #include "blockcatalog.h"
 #include "blockids.h"
+#include "codetext.h"
 #include "indentwriter.h"
 #include "ruletable.h"
 
@@ -375,9 +376,9 @@ QString blockCode::genShowText(const CodeArgs &p_args)
     const CodeValue &value = p_args.at(1);
     // Each text built in one piece (%).
     if (value.isArray())
-        return QLatin1String("show(") % QString::number(line) % QLatin1String(",\"%.2f\",(float)")
+        return QLatin1String("show(") % code_gen::CodeText::number(line) % QLatin1String(",\"%.2f\",(float)")
                 % genBlock(value.toArray()) % QLatin1String(");\n");
-    return QLatin1String("show(") % QString::number(line) % QLatin1String(",\"")
+    return QLatin1String("show(") % code_gen::CodeText::number(line) % QLatin1String(",\"")
             % escapeFormatText(value.toString()) % QLatin1String("\");\n");
 }
 

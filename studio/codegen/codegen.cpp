@@ -13,6 +13,7 @@
 #include "trtext.h"
 
 #include <QDebug>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <climits>
@@ -104,16 +105,22 @@ QString CodeGen::genProgram(const Program &, const QVector<ProgramVariable> &)
 
 QString CodeGen::genCall(const QString &p_name, const CodeArgs &p_args, bool p_statement)
 {
+    // The arguments first, so the text is allocated once at its size.
+    QVarLengthArray<QString, 8> args;
+    int size = p_name.size() + 2 + (p_statement ? 2 : 0);
+    for (const CodeValue &value : p_args) {
+        args.append(genArg(value));
+        size += args.last().size() + 1;
+    }
     QString text;
-    text.reserve(p_name.size() + 8 * p_args.size() + 4);
+    text.reserve(size);
     text += p_name;
     text += QLatin1Char('(');
-    for (const CodeValue &value : p_args) {
-        text += genArg(value);
-        text += QLatin1Char(',');
+    for (int i = 0; i < args.size(); ++i) {
+        if (i > 0)
+            text += QLatin1Char(',');
+        text += args.at(i);
     }
-    if (!p_args.isEmpty())
-        text.chop(1);
     text += QLatin1Char(')');
     if (p_statement)
         text += statementEnd();

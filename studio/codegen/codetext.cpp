@@ -1,6 +1,7 @@
 #include "codetext.h"
 
 #include <algorithm>
+#include <array>
 
 namespace code_gen {
 
@@ -79,6 +80,18 @@ bool CodeText::isPartialNumber(const QString &p_text)
             return false;
     }
     return true;
+}
+
+QString CodeText::number(int p_value)
+{
+    constexpr int kKept = 100;
+    static const std::array<QString, kKept> kept = [] {
+        std::array<QString, kKept> numbers;
+        for (int i = 0; i < kKept; ++i)
+            numbers[size_t(i)] = QString::number(i);
+        return numbers;
+    }();
+    return p_value >= 0 && p_value < kKept ? kept[size_t(p_value)] : QString::number(p_value);
 }
 
 } // namespace code_gen

@@ -24,6 +24,9 @@ public:
     // Only signs and dots between ASCII white space: what a number slot holds while
     // being typed ("-", ".", "-."), which is no value.
     static bool isPartialNumber(const QString &p_text);
+    // As QString::number writes it; the small numbers of menu places and lines are
+    // kept, not written each time.
+    static QString number(int p_value);
 };
 
 } // namespace code_gen

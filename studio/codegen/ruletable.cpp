@@ -38,7 +38,7 @@ ArgMap menuPlace(const char *p_menu, int p_index)
 {
     const QString menu = QString::fromLatin1(p_menu);
     return [menu, p_index](CodeGen &, const CodeArgs &p_args) {
-        return CodeValue(QString::number(CodeGen::menuIndex(menu, CodeGen::argText(p_args, p_index)) + 1));
+        return CodeValue(CodeText::number(CodeGen::menuIndex(menu, CodeGen::argText(p_args, p_index)) + 1));
     };
 }
 
@@ -46,7 +46,7 @@ ArgMap menuOffset(const char *p_menu, int p_index, int p_offset)
 {
     const QString menu = QString::fromLatin1(p_menu);
     return [menu, p_index, p_offset](CodeGen &, const CodeArgs &p_args) {
-        return CodeValue(QString::number(
+        return CodeValue(CodeText::number(
                 CodeGen::menuPosition(menu, CodeGen::argText(p_args, p_index)) + p_offset));
     };
 }

@@ -17,7 +17,7 @@ CodeValue str(const QString &p_text)
 
 CodeValue num(int p_value)
 {
-    return CodeValue(QString::number(p_value));
+    return CodeValue(CodeText::number(p_value));
 }
 
 QString switchState(const char *p_menu, const QString &p_item)

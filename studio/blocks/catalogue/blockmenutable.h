@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -20,4 +21,7 @@ public:
 
 private:
     static QMap<QString, QStringList> m_menus;
+    // Each menu's keys to their first positions, kept with m_menus: code generation
+    // asks for a position per block.
+    static QHash<QString, QHash<QString, int>> m_positions;
 };

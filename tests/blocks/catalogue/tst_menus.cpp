@@ -17,6 +17,8 @@ private slots:
     void countsCodeGenerationRelies();
     void categoryMenusNameMenus();
     void pitchAndPianoShareNotes();
+    // Last: it adds a menu of its own.
+    void insertedMenusReplaceTheirNames();
 };
 
 void TestMenus::initTestCase()
@@ -110,6 +112,19 @@ void TestMenus::positions()
     QFETCH(int, position);
     QVERIFY(BlockMenuTable::has(menu));
     QCOMPARE(BlockMenuTable::indexOf(menu, value), position);
+}
+
+void TestMenus::insertedMenusReplaceTheirNames()
+{
+    // A key listed twice is at its first place; a menu inserted again replaces the old.
+    const QString name = QStringLiteral("tf_test_menu");
+    BlockMenuTable::insert({{name, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("a")}}});
+    QCOMPARE(BlockMenuTable::indexOf(name, QStringLiteral("a")), 0);
+    QCOMPARE(BlockMenuTable::indexOf(name, QStringLiteral("b")), 1);
+    BlockMenuTable::insert({{name, {QStringLiteral("b")}}});
+    QCOMPARE(BlockMenuTable::indexOf(name, QStringLiteral("a")), -1);
+    QCOMPARE(BlockMenuTable::indexOf(name, QStringLiteral("b")), 0);
+    QCOMPARE(BlockMenuTable::entries(name), QStringList{QStringLiteral("b")});
 }
 
 void TestMenus::countsCodeGenerationRelies()
