@@ -85,9 +85,13 @@ IMAGE := $(OBJDIR)/$(TARGET_NAME).$(IMAGE_EXT)
 
 # A pupil waits on the first build's library objects: compile them side by side,
 # unless a parent make already shares its job slots with this one. FW_JOBS=1 builds serially.
+# A build that links the ready-made library compiles the user's program alone, and asks
+# no shell for the CPUs (each costs a few milliseconds of every download).
+ifneq ($(LINK_LIBS),$(TREE_LIBDIR)/libzelvorine.a $(TREE_LIBDIR)/libplatform.a)
 ifeq ($(findstring jobserver,$(shell printenv MAKEFLAGS)),)
 FW_JOBS ?= $(shell nproc 2>/dev/null || echo 1)
 MAKEFLAGS += -j$(FW_JOBS)
+endif
 endif
 
 .PHONY: all clean image-info runtime-library FORCE
@@ -127,9 +131,10 @@ $(OBJDIR)/$(notdir $(1:.c=.o)): $(1) FORCE | $(OBJDIR)
 endef
 $(foreach s,$(USER_SOURCES),$(eval $(call user_rule,$(s))))
 
-# A failed build leaves no image behind, so a stale one is never downloaded.
+# A failed build leaves no image behind, so a stale one is never downloaded. The user's
+# program's rule, which runs on every call, has removed it already.
 $(IMAGE): $(LINK_STARTUP) $(BUILD_OBJECTS) $(LINK_LIBS) FORCE
-	@rm -f $@ $(ELF)
+	$(if $(USER_SOURCES),,@rm -f $@ $(ELF))
 	@$(CC) $(LDFLAGS) -Wl,-Map=$(OBJDIR)/$(TARGET_NAME).map -o $(ELF) $(LINK_STARTUP) $(BUILD_OBJECTS) \
 	  -Wl,--start-group $(LINK_LIBS) -lc_nano -lm -Wl,--end-group
 	@$(OBJCOPY) -O binary $(ELF) $@
