@@ -62,7 +62,7 @@ int BlockArgBase::argIndex() const
 
 QPointF BlockArgBase::textFieldPos() const
 {
-    const qreal x = m_kind == QLatin1String("b") ? 5 : (isNumberSlot() ? 3 : 2);
+    const qreal x = isLetters(m_kind, "b") ? 5 : (isNumberSlot() ? 3 : 2);
     const qreal outlineHeight = m_outline ? m_outline->boundingRect().height() : 0;
     const qreal fieldHeight = QGraphicsTextField::plainTextSize(QString()).height();
     return QPointF(x, int(outlineHeight / 2 - fieldHeight / 2));
@@ -269,10 +269,10 @@ void BlockArgBase::updateLayout()
         return;
     int extra = 0;
     if (m_menuArrow)
-        extra = m_kind == QLatin1String("d") ? 10 : 13;
-    else if (m_kind == QLatin1String("b"))
+        extra = isLetters(m_kind, "d") ? 10 : 13;
+    else if (isLetters(m_kind, "b"))
         extra = 8;
-    else if (m_kind == QLatin1String("n"))
+    else if (isLetters(m_kind, "n"))
         extra = 3;
     const int w = int(qMax(textWidth() + 6 + extra, 34.0));
     if (m_menuArrow)

@@ -23,6 +23,8 @@
 #include <QGraphicsView>
 #include <QStyleOptionGraphicsItem>
 
+#include <algorithm>
+
 ZVBlockBase::ZVBlockBase(const QString &, const QString &, const QColor &, const QString &, const QStringList &,
                          QGraphicsItem *p_parent)
     : QGraphicsObject(p_parent)
@@ -103,9 +105,10 @@ void ZVBlockBase::wireArgs(const QString &p_spec, const QColor &p_color)
             const QString hint = hints->value(i);
             if (!hint.isEmpty())
                 m_argItems[i]->setToolTip(hint);
+            if (m_argItems[i]->type() != BlockArgBase::Type)
+                continue;
             if (ArgValidator *validator = ArgValidator::get(m_opcode, i))
-                if (auto *slot = dynamic_cast<BlockArgBase *>(m_argItems[i]))
-                    slot->m_validator = validator;
+                static_cast<BlockArgBase *>(m_argItems[i])->m_validator = validator;
         }
     }
     for (QGraphicsItem *item : qAsConst(m_argItems)) {
@@ -181,6 +184,12 @@ void ZVBlockBase::setArgMenu(const QString &p_menu, int p_index)
 
 void ZVBlockBase::applyArgLinkages(int p_stage)
 {
+    // Few slots have links: the list is copied (a link may change it) only for those.
+    const auto linked = [](QGraphicsItem *p_item) {
+        return p_item->type() == BlockArgBase::Type && static_cast<BlockArgBase *>(p_item)->linkage();
+    };
+    if (std::none_of(m_argItems.cbegin(), m_argItems.cend(), linked))
+        return;
     for (QGraphicsItem *item : QList<QGraphicsItem *>(m_argItems))
         if (auto *slot = dynamic_cast<BlockArgBase *>(item))
             slot->applyLinkage(p_stage);
