@@ -13,6 +13,7 @@
 
 #include <QHash>
 #include <QLocale>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <functional>
@@ -357,8 +358,9 @@ ZVBlockBase *BlockJsonReader::readElements(const QString &p_opcode, const QStrin
         block->setSlotValues(m_values);
 
     const int n = block->args().size();
-    QList<ZVBlockBase *> reporters;
-    QList<QVariant> values;
+    // A block has a few arguments: held on the stack.
+    QVarLengthArray<ZVBlockBase *, 8> reporters;
+    QVarLengthArray<QVariant, 8> values;
     for (int i = 0; i < n; ++i) {
         ZVBlockBase *reporter = nullptr;
         QVariant value;
@@ -366,12 +368,12 @@ ZVBlockBase *BlockJsonReader::readElements(const QString &p_opcode, const QStrin
             reporter = p_elements.readAsBlock(*this, argStart + i);
         else
             value = p_elements.slotValue(argStart + i);
-        reporters << reporter;
-        values << value;
+        reporters.append(reporter);
+        values.append(value);
     }
-    QList<ZVBlockBase *> subStacks;
+    QVarLengthArray<ZVBlockBase *, 4> subStacks;
     for (int i = argStart + n; i < p_elements.size(); ++i)
-        subStacks << p_elements.readAsStack(*this, i);
+        subStacks.append(p_elements.readAsStack(*this, i));
 
     // The block has no parent yet: the layout at the end is all the values need.
     auto *stacked = qobject_cast<ZVBlock *>(block);

@@ -122,12 +122,30 @@ void ZVBlockBase::wireArgs(const QString &p_spec, const QColor &p_color)
 
 void ZVBlockBase::updateArgList()
 {
-    m_argItems.clear();
+    // Asked for after every value and layout: most times the list is as it was, and
+    // is then left alone rather than made anew.
+    const auto isArg = [](const QGraphicsItem *p_part) {
+        const int type = p_part->type();
+        return type == BlockArgBase::Type || type == ZVBlockBase::Type;
+    };
+    int count = 0;
+    bool same = true;
     for (QGraphicsItem *part : qAsConst(m_parts)) {
-        const int type = part->type();
-        if (type == BlockArgBase::Type || type == ZVBlockBase::Type)
-            m_argItems << part;
+        if (!isArg(part))
+            continue;
+        if (count >= m_argItems.size() || m_argItems.at(count) != part) {
+            same = false;
+            break;
+        }
+        ++count;
     }
+    if (same && count == m_argItems.size())
+        return;
+    m_argItems.clear();
+    m_argItems.reserve(m_parts.size());
+    for (QGraphicsItem *part : qAsConst(m_parts))
+        if (isArg(part))
+            m_argItems << part;
 }
 
 BlockArgBase *ZVBlockBase::argAt(int p_index) const
