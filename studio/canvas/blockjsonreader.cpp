@@ -1,5 +1,6 @@
 #include "blockjsonreader.h"
 
+#include "blockargbase.h"
 #include "blockcatalog.h"
 #include "blockchain.h"
 #include "blockjson.h"
@@ -379,12 +380,19 @@ ZVBlockBase *BlockJsonReader::readElements(const QString &p_opcode, const QStrin
     auto *stacked = qobject_cast<ZVBlock *>(block);
     if (stacked)
         stacked->holdUpwardLayout();
+    // The slots wait for their values to be laid out (those a reporter takes as well).
+    QVarLengthArray<BlockArgBase *, 8> argSlots;
+    for (QGraphicsItem *arg : block->args())
+        if (arg->type() == BlockArgBase::Type)
+            argSlots.append(static_cast<BlockArgBase *>(arg));
     for (int i = 0; i < n; ++i) {
         if (reporters[i])
             block->insertReporter(i, reporters[i]);
         else if (!values[i].isNull())
             block->setArgValue(i, values[i]);
     }
+    for (BlockArgBase *slot : argSlots)
+        slot->layOutIfPending();
     if (stacked)
         stacked->releaseUpwardLayout();
     // The mouths are placed by the block's height: a stacked block, made without its

@@ -123,7 +123,7 @@ void BlockArgBase::setFieldText(const QString &p_text)
     m_listener.textChanged(this);
 }
 
-void BlockArgBase::takeFirstText(const QString &p_text)
+void BlockArgBase::takeFirstText(const QString &p_text, bool p_layoutLater)
 {
     if (m_field || !m_hasText || m_validator || m_listener.block || scene()) {
         setFieldText(p_text);
@@ -135,7 +135,16 @@ void BlockArgBase::takeFirstText(const QString &p_text)
     m_value = p_text;
     if (isNumberSlot())
         m_numberKind = numberKindOf(p_text);
-    updateLayout();
+    if (p_layoutLater)
+        m_layoutPending = true;
+    else
+        updateLayout();
+}
+
+void BlockArgBase::layOutIfPending()
+{
+    if (m_layoutPending)
+        updateLayout();
 }
 
 void BlockArgBase::setFieldTextColor(const QColor &p_color)
@@ -265,6 +274,7 @@ void BlockArgBase::openMenu()
 
 void BlockArgBase::updateLayout()
 {
+    m_layoutPending = false;
     if (!m_hasText || !m_outline)
         return;
     int extra = 0;
