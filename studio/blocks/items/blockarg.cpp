@@ -102,7 +102,7 @@ BlockArg::BlockArg(const QString &p_kind, const QColor &p_color, bool p_editable
 
     // The field comes on first edit; until then the slot paints its text above its outline.
     showLightText(textFieldPos());
-    m_outline->setFlag(ItemStacksBehindParent);
+    m_outline->setStacksBehindParent(true);
     if (isLetters(p_kind, "m") && !p_editable) {
         if (p_menuName == QLatin1String(BlockCatalog::kNullMenu))
             setFieldTextColor(QColor(150, 150, 150, 220));
