@@ -135,10 +135,12 @@ void BlockArgBase::takeFirstText(const QString &p_text, bool p_layoutLater)
     m_value = p_text;
     if (isNumberSlot())
         m_numberKind = numberKindOf(p_text);
-    if (p_layoutLater)
+    if (p_layoutLater) {
         m_layoutPending = true;
-    else
+        m_firstText = p_text;
+    } else {
         updateLayout();
+    }
 }
 
 void BlockArgBase::layOutIfPending()
@@ -302,6 +304,13 @@ void BlockArgBase::onTextFiledChanged()
     m_cursorPosition = m_field ? cursorPosition(m_field) : 0;
     QString error;
     if (!validateText(text, &error)) {
+        // A refused text keeps the layout the slot had: that of its first text.
+        if (m_layoutPending) {
+            m_text.swap(m_firstText);
+            updateLayout();
+            m_text.swap(m_firstText);
+            m_firstText.clear();
+        }
         showError(error);
         QCoreApplication::postEvent(this, new QEvent(QEvent::Type(RestoreTextEvent)));
         return;

@@ -158,6 +158,8 @@ private:
 
     bool m_hasText = false;
     bool m_layoutPending = false;
+    // The first text while its layout waits (takeFirstText).
+    QString m_firstText;
     QString m_text;
     QColor m_textColor;
     QPointF m_fieldPos;
