@@ -1,5 +1,6 @@
 #include "blockjsonreader.h"
 
+#include "blockargbase.h"
 #include "blockcatalog.h"
 #include "blockchain.h"
 #include "blockjson.h"
@@ -13,6 +14,7 @@
 
 #include <QHash>
 #include <QLocale>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <functional>
@@ -357,8 +359,9 @@ ZVBlockBase *BlockJsonReader::readElements(const QString &p_opcode, const QStrin
         block->setSlotValues(m_values);
 
     const int n = block->args().size();
-    QList<ZVBlockBase *> reporters;
-    QList<QVariant> values;
+    // A block has a few arguments: held on the stack.
+    QVarLengthArray<ZVBlockBase *, 8> reporters;
+    QVarLengthArray<QVariant, 8> values;
     for (int i = 0; i < n; ++i) {
         ZVBlockBase *reporter = nullptr;
         QVariant value;
@@ -366,23 +369,30 @@ ZVBlockBase *BlockJsonReader::readElements(const QString &p_opcode, const QStrin
             reporter = p_elements.readAsBlock(*this, argStart + i);
         else
             value = p_elements.slotValue(argStart + i);
-        reporters << reporter;
-        values << value;
+        reporters.append(reporter);
+        values.append(value);
     }
-    QList<ZVBlockBase *> subStacks;
+    QVarLengthArray<ZVBlockBase *, 4> subStacks;
     for (int i = argStart + n; i < p_elements.size(); ++i)
-        subStacks << p_elements.readAsStack(*this, i);
+        subStacks.append(p_elements.readAsStack(*this, i));
 
     // The block has no parent yet: the layout at the end is all the values need.
     auto *stacked = qobject_cast<ZVBlock *>(block);
     if (stacked)
         stacked->holdUpwardLayout();
+    // The slots wait for their values to be laid out (those a reporter takes as well).
+    QVarLengthArray<BlockArgBase *, 8> argSlots;
+    for (QGraphicsItem *arg : block->args())
+        if (arg->type() == BlockArgBase::Type)
+            argSlots.append(static_cast<BlockArgBase *>(arg));
     for (int i = 0; i < n; ++i) {
         if (reporters[i])
             block->insertReporter(i, reporters[i]);
         else if (!values[i].isNull())
             block->setArgValue(i, values[i]);
     }
+    for (BlockArgBase *slot : argSlots)
+        slot->layOutIfPending();
     if (stacked)
         stacked->releaseUpwardLayout();
     // The mouths are placed by the block's height: a stacked block, made without its

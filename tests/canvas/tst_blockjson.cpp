@@ -3,6 +3,7 @@
 #include "blockargbase.h"
 #include "blockjsonreader.h"
 #include "programjson.h"
+#include "zvblock.h"
 
 namespace {
 
@@ -85,6 +86,9 @@ private slots:
     void programStackReadsAsItsArrays();
     void readStackStandsAsLaidOutAgain_data();
     void readStackStandsAsLaidOutAgain();
+    void readSlotsStandAsLaidOutAgain_data();
+    void readSlotsStandAsLaidOutAgain();
+    void refusedValueKeepsFirstLayout();
 };
 
 void TestBlockJson::richStackRoundTripIsByteIdentical()
@@ -336,6 +340,69 @@ void TestBlockJson::readStackStandsAsLaidOutAgain()
         QCOMPARE(read, geometryOf(top));
         delete top;
     }
+}
+
+// A read block's slots are laid out once their values are in, the values of the file or
+// the first texts they were made with; a slot under a reporter as well, as it shows again
+// when the reporter is taken out.
+void TestBlockJson::readSlotsStandAsLaidOutAgain_data()
+{
+    QTest::addColumn<QString>("stack");
+
+    QTest::newRow("values from the file") << R"([["controlWait","g1","0.25"],["+","g2","1","22"]])";
+    QTest::newRow("values left out") << R"([["controlWait","g3"],["+","g4"],["controlFor","g5"]])";
+    QTest::newRow("values as first shown") << R"([["controlWait","g6","10"],["controlFor","g7","10",[]]])";
+    QTest::newRow("slots under reporters")
+        << R"([["controlWait","g8",["+","g9",["+","g10","1","2"],"3"]],["controlFor","g11",["+","g12"],[]]])";
+}
+
+void TestBlockJson::readSlotsStandAsLaidOutAgain()
+{
+    QFETCH(QString, stack);
+    const BlockJsonReader reader(3, true);
+    ZVBlockBase *top = reader.readStack(parseArray(stack));
+    QVERIFY(top);
+    // Reporters out, innermost first: their slots show again.
+    QList<ZVBlockBase *> blocks = ZVBlockBase::collectAllBlocks({top});
+    QList<ZVBlockBase *> loose;
+    for (auto it = blocks.crbegin(); it != blocks.crend(); ++it) {
+        if (!(*it)->isReporter())
+            continue;
+        if (auto *owner = dynamic_cast<ZVBlockBase *>((*it)->parentItem()))
+            owner->removeBlock(*it);
+        loose << *it;
+    }
+    blocks = ZVBlockBase::collectAllBlocks({top});
+    blocks << loose;
+    QStringList read;
+    for (ZVBlockBase *block : qAsConst(blocks))
+        read << geometryOf(block);
+    for (ZVBlockBase *block : qAsConst(blocks)) {
+        for (QGraphicsItem *arg : block->args())
+            if (arg->type() == BlockArgBase::Type)
+                static_cast<BlockArgBase *>(arg)->updateLayout();
+        block->fixArgLayout();
+    }
+    QStringList again;
+    for (ZVBlockBase *block : qAsConst(blocks))
+        again << geometryOf(block);
+    QCOMPARE(read, again);
+    qDeleteAll(loose);
+    delete top;
+}
+
+// A value its slot refuses leaves the slot as its first text laid it out.
+void TestBlockJson::refusedValueKeepsFirstLayout()
+{
+    const BlockJsonReader reader(3, true);
+    ZVBlockBase *read = reader.readStack(parseArray(R"([["controlFor","r1","99999999",[]]])"));
+    QVERIFY(read && read->argAt(0));
+    QCOMPARE(read->argAt(0)->fieldText(), QStringLiteral("99999999"));
+    ZVBlockBase *made = ZVBlock::createByOpcode(QStringLiteral("controlFor"));
+    QVERIFY(made && made->argAt(0));
+    QCOMPARE(read->argAt(0)->boundingRect(), made->argAt(0)->boundingRect());
+    delete made;
+    delete read;
 }
 
 QTEST_MAIN(TestBlockJson)

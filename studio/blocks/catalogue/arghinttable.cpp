@@ -5,6 +5,7 @@
 #include "trtext.h"
 
 QMap<QString, QMap<int, QString>> ArgHintTable::m_hints;
+QHash<QString, QMap<int, QString>> ArgHintTable::m_byOpcode;
 
 void ArgHintTable::build()
 {
@@ -16,6 +17,10 @@ void ArgHintTable::build()
         hints[blockOpcode(row.blockId)].insert(row.index, text);
     }
     m_hints = hints;
+    // Every block asks by its opcode: a hash of the same table, sharing its maps.
+    m_byOpcode.clear();
+    for (auto it = m_hints.constBegin(); it != m_hints.constEnd(); ++it)
+        m_byOpcode.insert(it.key(), it.value());
 }
 
 const QMap<QString, QMap<int, QString>> &ArgHintTable::hints()
@@ -36,6 +41,6 @@ QString ArgHintTable::hint(const QString &p_opcode, int p_index)
 
 const QMap<int, QString> *ArgHintTable::hintsOf(const QString &p_opcode)
 {
-    const auto it = m_hints.constFind(p_opcode);
-    return it == m_hints.constEnd() ? nullptr : &it.value();
+    const auto it = m_byOpcode.constFind(p_opcode);
+    return it == m_byOpcode.constEnd() ? nullptr : &it.value();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMap>
 #include <QString>
 
@@ -19,4 +20,5 @@ public:
 
 private:
     static QMap<QString, QMap<int, QString>> m_hints;
+    static QHash<QString, QMap<int, QString>> m_byOpcode;
 };

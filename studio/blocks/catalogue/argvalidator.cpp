@@ -2,6 +2,8 @@
 
 #include "basevalidator.h"
 
+#include <QHash>
+
 #include <vector>
 
 namespace {
@@ -10,6 +12,10 @@ namespace {
 // reverse order, so the ArgValidators go before the rules they use.
 struct RuleTables {
     QMap<QString, QMap<int, ArgRuleEntry>> registry;
+    // The registry's rules by opcode, for the lookup every slot makes; made anew on
+    // the first lookup after the registry changed.
+    QHash<QString, QMap<int, ArgRuleEntry> *> byOpcode;
+    bool byOpcodeValid = false;
     std::vector<std::unique_ptr<BaseValidator>> rules;
     std::vector<std::unique_ptr<ArgValidator>> argValidators;
 };
@@ -37,9 +43,15 @@ ArgValidator::ArgValidator(const QList<BaseValidator *> &p_validators)
 
 ArgValidator *ArgValidator::get(const QString &p_opcode, int p_index)
 {
-    QMap<QString, QMap<int, ArgRuleEntry>> &registry = ruleRegistry();
-    const auto rules = registry.find(p_opcode);
-    if (rules == registry.end())
+    RuleTables &t = tables();
+    if (!t.byOpcodeValid) {
+        t.byOpcode.clear();
+        for (auto it = t.registry.begin(); it != t.registry.end(); ++it)
+            t.byOpcode.insert(it.key(), &it.value());
+        t.byOpcodeValid = true;
+    }
+    QMap<int, ArgRuleEntry> *rules = t.byOpcode.value(p_opcode);
+    if (!rules)
         return nullptr;
     const auto entry = rules->find(p_index);
     if (entry == rules->end())
@@ -75,6 +87,7 @@ bool ArgValidator::acceptBlock(ZVBlockBase *p_block)
 
 void ArgValidator::registerRule(const QString &p_opcode, int p_index, std::unique_ptr<BaseValidator> p_rule)
 {
+    tables().byOpcodeValid = false;
     ruleRegistry()[p_opcode][p_index].validators.append(p_rule.get());
     tables().rules.push_back(std::move(p_rule));
 }
@@ -88,6 +101,8 @@ void ArgValidator::cleanup()
 {
     // The registry points at what is deleted below; empty it so nothing dangles.
     ruleRegistry().clear();
+    tables().byOpcode.clear();
+    tables().byOpcodeValid = false;
     m_registered = false;
     tables().argValidators.clear();
     tables().rules.clear();

@@ -126,7 +126,18 @@ BlockSpec BlockCatalog::specOf(const QString &p_opcode)
 
 QColor BlockCatalog::categoryColor(const QString &p_categoryId)
 {
-    const int id = p_categoryId.toInt(); // not a number reads as category 0
+    // Category ids are a few digits: read without the locale's parser; not a number reads as category 0.
+    int id = 0;
+    constexpr int kShortDigits = 9;
+    const int length = p_categoryId.size();
+    bool digits = length > 0 && length <= kShortDigits;
+    for (int i = 0; digits && i < length; ++i) {
+        const ushort c = p_categoryId.at(i).unicode();
+        digits = c >= '0' && c <= '9';
+        id = id * 10 + (c - '0');
+    }
+    if (!digits)
+        id = p_categoryId.toInt();
     const CommandList::Category &category = CommandList::instance()->category(id);
     if (&category != &CommandList::emptyCategory())
         return category.color;

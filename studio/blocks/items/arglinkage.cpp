@@ -7,6 +7,7 @@
 #include "zvblockbase.h"
 #include "zvblockshapebase.h"
 
+#include <QHash>
 #include <QVariant>
 
 namespace {
@@ -15,6 +16,23 @@ ArgLinkage::Registry &mutableRegistry()
 {
     static ArgLinkage::Registry registry;
     return registry;
+}
+
+// The registry's links by opcode, for the lookup every slot makes; made anew when
+// the registry is filled.
+QHash<QString, const QMap<int, QList<ArgLink>> *> &byOpcode()
+{
+    static QHash<QString, const QMap<int, QList<ArgLink>> *> index;
+    return index;
+}
+
+void indexRegistry()
+{
+    QHash<QString, const QMap<int, QList<ArgLink>> *> &index = byOpcode();
+    index.clear();
+    const ArgLinkage::Registry &registry = mutableRegistry();
+    for (auto it = registry.constBegin(); it != registry.constEnd(); ++it)
+        index.insert(it.key(), &it.value());
 }
 
 const char kNumberEditor[] = "crosswalk_number_editor";
@@ -94,6 +112,7 @@ void ArgLinkage::initRegistry()
         }
         registry[blockOpcode(row.blockId)][row.argIndex] << link;
     }
+    indexRegistry();
 }
 
 const ArgLinkage::Registry &ArgLinkage::registry()
@@ -103,9 +122,8 @@ const ArgLinkage::Registry &ArgLinkage::registry()
 
 ArgLinkage *ArgLinkage::create(const QString &p_opcode, int p_index)
 {
-    const Registry &registry = mutableRegistry();
-    const auto opcode = registry.constFind(p_opcode);
-    if (opcode == registry.constEnd())
+    const QMap<int, QList<ArgLink>> *opcode = byOpcode().value(p_opcode);
+    if (!opcode)
         return nullptr;
     const auto links = opcode->constFind(p_index);
     if (links == opcode->constEnd())

@@ -41,7 +41,7 @@ const SlotRow *rowOf(const QString &p_kind)
 } // namespace
 
 BlockArg::BlockArg(const QString &p_kind, const QColor &p_color, bool p_editable, const QString &p_menuName,
-                   QGraphicsItem *p_parent)
+                   QGraphicsItem *p_parent, FirstLayout p_firstLayout)
     : BlockArgBase(p_kind, p_color, p_editable, p_menuName, p_parent)
 {
     m_kind = p_kind;
@@ -77,12 +77,14 @@ BlockArg::BlockArg(const QString &p_kind, const QColor &p_color, bool p_editable
         m_outline->setSize(30, 18);
     else
         m_outline->setSize(34, 20);
-    // The slot paints a block-style outline itself; an LED outline stays its child item.
-    if (row->outlineKind == ZVBlockShapeBase::Led)
+    // The slot paints a block-style outline itself, under its children; an LED outline
+    // stays its child item, above the others.
+    if (row->outlineKind == ZVBlockShapeBase::Led) {
         m_outline->setParentItem(this);
-    else
+        m_outline->setZValue(5);
+    } else {
         m_outline->setPaintedBy(this);
-    m_outline->setZValue(5);
+    }
 
     if (isLetters(p_kind, "d") || isLetters(p_kind, "m")) {
         m_menuArrow = createMenuArrow(p_color);
@@ -100,14 +102,14 @@ BlockArg::BlockArg(const QString &p_kind, const QColor &p_color, bool p_editable
 
     // The field comes on first edit; until then the slot paints its text above its outline.
     showLightText(textFieldPos());
-    m_outline->setFlag(ItemStacksBehindParent);
+    m_outline->setStacksBehindParent(true);
     if (isLetters(p_kind, "m") && !p_editable) {
         if (p_menuName == QLatin1String(BlockCatalog::kNullMenu))
             setFieldTextColor(QColor(150, 150, 150, 220));
     } else if (!isLetters(p_kind, "bH") || p_editable) {
         m_outline->setSize(30, 19);
     }
-    takeFirstText(number ? QStringLiteral("10") : QString());
+    takeFirstText(number ? QStringLiteral("10") : QString(), p_firstLayout == FirstLayout::Later);
     if (p_editable) {
         m_outline->setColor(Qt::white);
         m_editable = true;

@@ -62,7 +62,7 @@ int BlockArgBase::argIndex() const
 
 QPointF BlockArgBase::textFieldPos() const
 {
-    const qreal x = m_kind == QLatin1String("b") ? 5 : (isNumberSlot() ? 3 : 2);
+    const qreal x = isLetters(m_kind, "b") ? 5 : (isNumberSlot() ? 3 : 2);
     const qreal outlineHeight = m_outline ? m_outline->boundingRect().height() : 0;
     const qreal fieldHeight = QGraphicsTextField::plainTextSize(QString()).height();
     return QPointF(x, int(outlineHeight / 2 - fieldHeight / 2));
@@ -123,7 +123,7 @@ void BlockArgBase::setFieldText(const QString &p_text)
     m_listener.textChanged(this);
 }
 
-void BlockArgBase::takeFirstText(const QString &p_text)
+void BlockArgBase::takeFirstText(const QString &p_text, bool p_layoutLater)
 {
     if (m_field || !m_hasText || m_validator || m_listener.block || scene()) {
         setFieldText(p_text);
@@ -135,7 +135,18 @@ void BlockArgBase::takeFirstText(const QString &p_text)
     m_value = p_text;
     if (isNumberSlot())
         m_numberKind = numberKindOf(p_text);
-    updateLayout();
+    if (p_layoutLater) {
+        m_layoutPending = true;
+        m_firstText = p_text;
+    } else {
+        updateLayout();
+    }
+}
+
+void BlockArgBase::layOutIfPending()
+{
+    if (m_layoutPending)
+        updateLayout();
 }
 
 void BlockArgBase::setFieldTextColor(const QColor &p_color)
@@ -265,14 +276,15 @@ void BlockArgBase::openMenu()
 
 void BlockArgBase::updateLayout()
 {
+    m_layoutPending = false;
     if (!m_hasText || !m_outline)
         return;
     int extra = 0;
     if (m_menuArrow)
-        extra = m_kind == QLatin1String("d") ? 10 : 13;
-    else if (m_kind == QLatin1String("b"))
+        extra = isLetters(m_kind, "d") ? 10 : 13;
+    else if (isLetters(m_kind, "b"))
         extra = 8;
-    else if (m_kind == QLatin1String("n"))
+    else if (isLetters(m_kind, "n"))
         extra = 3;
     const int w = int(qMax(textWidth() + 6 + extra, 34.0));
     if (m_menuArrow)
@@ -292,6 +304,13 @@ void BlockArgBase::onTextFiledChanged()
     m_cursorPosition = m_field ? cursorPosition(m_field) : 0;
     QString error;
     if (!validateText(text, &error)) {
+        // A refused text keeps the layout the slot had: that of its first text.
+        if (m_layoutPending) {
+            m_text.swap(m_firstText);
+            updateLayout();
+            m_text.swap(m_firstText);
+            m_firstText.clear();
+        }
         showError(error);
         QCoreApplication::postEvent(this, new QEvent(QEvent::Type(RestoreTextEvent)));
         return;

@@ -43,6 +43,9 @@ public:
 
     virtual void setValue(const QVariant &p_value, const QString &p_displayText);
     virtual void updateLayout();
+    // Lays out the first text of a slot made to be laid out later, if no value has
+    // laid it out since.
+    void layOutIfPending();
     // The slot's own settings (horizontal icon blocks); empty for stacked slots.
     virtual QJsonObject jsonSettings() const { return QJsonObject(); }
 
@@ -142,8 +145,9 @@ protected:
     // Shows a text without a field yet; the field, once made, sits at p_fieldPos.
     void showLightText(const QPointF &p_fieldPos);
     // The text a slot being made starts with, taken as setFieldText takes it. Nothing
-    // listens to such a slot yet: its change signals are left out.
-    void takeFirstText(const QString &p_text);
+    // listens to such a slot yet: its change signals are left out. With p_layoutLater
+    // the layout waits for layOutIfPending or the next one.
+    void takeFirstText(const QString &p_text, bool p_layoutLater = false);
     QPointF textFieldPos() const;
 
     // Made eagerly (icon slots) or by textField().
@@ -153,6 +157,9 @@ private:
     qreal textWidth() const;
 
     bool m_hasText = false;
+    bool m_layoutPending = false;
+    // The first text while its layout waits (takeFirstText).
+    QString m_firstText;
     QString m_text;
     QColor m_textColor;
     QPointF m_fieldPos;

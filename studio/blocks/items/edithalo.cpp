@@ -11,7 +11,7 @@ void EditHalo::start(BlockArgBase *p_slot)
         m_outline = new ZVBlockShape(ZVBlockShapeBase::RoundedRect, Qt::white);
         // Under the slot's outline, which may lie behind the slot itself.
         ZVBlockShapeBase *slotOutline = p_slot->outline();
-        if (slotOutline && (slotOutline->flags() & QGraphicsItem::ItemStacksBehindParent))
+        if (slotOutline && slotOutline->stacksBehindParent())
             m_outline->setFlag(QGraphicsItem::ItemStacksBehindParent);
         m_outline->setParentItem(p_slot);
         m_outline->setZValue(0);

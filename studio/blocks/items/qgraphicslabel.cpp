@@ -91,6 +91,7 @@ void QGraphicsLabel::setText(const QString &p_text)
         return;
     prepareGeometryChange();
     m_text = p_text;
+    m_rectFont.reset();
     update();
 }
 
@@ -103,7 +104,12 @@ QRectF QGraphicsLabel::boundingRect() const
 {
     if (baseHasText())
         return QGraphicsSimpleTextItem::boundingRect();
-    return measured(font(), m_text);
+    const QFont current = font();
+    if (!m_rectFont || current != *m_rectFont) {
+        m_rect = measured(current, m_text);
+        m_rectFont = current;
+    }
+    return m_rect;
 }
 
 QPainterPath QGraphicsLabel::shape() const

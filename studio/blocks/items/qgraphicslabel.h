@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QFont>
 #include <QGraphicsSimpleTextItem>
+
+#include <optional>
 
 // The fixed white text of block labels, menu items and pickers.
 //
@@ -28,4 +31,8 @@ private:
     bool baseHasText() const { return !QGraphicsSimpleTextItem::text().isEmpty(); }
 
     QString m_text;
+    // The text's bounds in the font they were measured in: a layout asks for them
+    // several times per label.
+    mutable QRectF m_rect;
+    mutable std::optional<QFont> m_rectFont;
 };

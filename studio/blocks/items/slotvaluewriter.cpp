@@ -3,6 +3,7 @@
 #include "blockargbase.h"
 #include "blockcatalog.h"
 #include "commonhelper.h"
+#include "scenehelpers.h"
 #include "scriptcanvashooks.h"
 #include "slotvaluesource.h"
 #include "trtext.h"
@@ -20,9 +21,9 @@ QString uiText(const QString &p_key)
 
 void SlotValueWriter::apply(ZVBlockBase *p_block, BlockArgBase *p_slot, const QVariant &p_value)
 {
-    const QString kind = p_slot->m_kind;
+    const QString &kind = p_slot->m_kind;
     const QString text = p_value.toString();
-    if (kind == QLatin1String("m")) {
+    if (isLetters(kind, "m")) {
         const auto linked = ZVBlockBase::linkedMenuRegistry().constFind(p_slot->m_menuName);
         if (linked != ZVBlockBase::linkedMenuRegistry().constEnd()) {
             p_slot->setValue(p_value, uiText(text));
@@ -38,7 +39,7 @@ void SlotValueWriter::apply(ZVBlockBase *p_block, BlockArgBase *p_slot, const QV
         p_slot->setValue(value, uiText(value.toString()));
         return;
     }
-    if (kind == QLatin1String("c")) {
+    if (isLetters(kind, "c")) {
         if (!p_value.isNull() && !text.isEmpty() && p_slot->m_outline) {
             const QColor color = p_slot->m_menuName == QLatin1String("led_color")
                                      ? LedColorTable::color(text)
@@ -48,7 +49,7 @@ void SlotValueWriter::apply(ZVBlockBase *p_block, BlockArgBase *p_slot, const QV
         p_slot->setValue(p_value, QString());
         return;
     }
-    if (kind == QLatin1String("l") && p_slot->m_menuName == QLatin1String(BlockCatalog::kLedSymbol)) {
+    if (isLetters(kind, "l") && p_slot->m_menuName == QLatin1String(BlockCatalog::kLedSymbol)) {
         p_slot->setValue(p_value, sourceOf(p_block).ledSymbolRows(text));
         return;
     }

@@ -16,6 +16,7 @@
 
 #include <QGraphicsSimpleTextItem>
 #include <QHash>
+#include <QVarLengthArray>
 #include <QVector>
 
 #include <cmath>
@@ -302,7 +303,9 @@ void ZVBlock::parseSpec(const QString &p_spec, const QColor &p_color)
     for (const DefinitionPart &each : definition.parts) {
         switch (each.kind) {
         case DefinitionPart::Slot: {
-            auto *slot = new BlockArg(each.slotKind, p_color, each.editable, each.menuName);
+            // A block its maker lays out gets its values first: its slots wait for them too.
+            auto *slot = new BlockArg(each.slotKind, p_color, each.editable, each.menuName, nullptr,
+                                      m_layoutDeferred ? BlockArg::FirstLayout::Later : BlockArg::FirstLayout::Now);
             if (ArgLinkage *linkage = ArgLinkage::create(m_opcode, argNumber))
                 slot->setLinkage(linkage);
             ++argNumber;
@@ -341,12 +344,15 @@ void ZVBlock::fixArgLayout()
         return;
     int x = m_padLeft - edgeInset(m_parts.first());
     int rowHeight = 20;
+    // Each part's height, measured once for both passes.
+    QVarLengthArray<qreal, 16> heights(m_parts.size());
     for (int i = 0; i < m_parts.size(); ++i) {
         QGraphicsItem *part = m_parts[i];
         if (i == 1 && (m_partKinds.size() < 2 || !isLetters(m_partKinds.at(1), "label")))
             x = qMax(x, 30);
         part->setX(x);
         const QRectF rect = part->boundingRect();
+        heights[i] = rect.height();
         if (rect.height() > rowHeight)
             rowHeight = int(rect.height());
         x = int(rect.width() + 8 + x);
@@ -354,8 +360,8 @@ void ZVBlock::fixArgLayout()
             x += 5;
     }
     x -= edgeInset(m_parts.last());
-    for (QGraphicsItem *part : qAsConst(m_parts))
-        part->setY(m_padTop + (rowHeight - part->boundingRect().height()) / 2);
+    for (int i = 0; i < m_parts.size(); ++i)
+        m_parts[i]->setY(m_padTop + (rowHeight - heights[i]) / 2);
 
     int width = x;
     if (isOneOf(m_type, {" ", "o", ""}))

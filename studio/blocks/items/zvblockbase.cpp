@@ -23,6 +23,8 @@
 #include <QGraphicsView>
 #include <QStyleOptionGraphicsItem>
 
+#include <algorithm>
+
 ZVBlockBase::ZVBlockBase(const QString &, const QString &, const QColor &, const QString &, const QStringList &,
                          QGraphicsItem *p_parent)
     : QGraphicsObject(p_parent)
@@ -103,9 +105,10 @@ void ZVBlockBase::wireArgs(const QString &p_spec, const QColor &p_color)
             const QString hint = hints->value(i);
             if (!hint.isEmpty())
                 m_argItems[i]->setToolTip(hint);
+            if (m_argItems[i]->type() != BlockArgBase::Type)
+                continue;
             if (ArgValidator *validator = ArgValidator::get(m_opcode, i))
-                if (auto *slot = dynamic_cast<BlockArgBase *>(m_argItems[i]))
-                    slot->m_validator = validator;
+                static_cast<BlockArgBase *>(m_argItems[i])->m_validator = validator;
         }
     }
     for (QGraphicsItem *item : qAsConst(m_argItems)) {
@@ -119,12 +122,30 @@ void ZVBlockBase::wireArgs(const QString &p_spec, const QColor &p_color)
 
 void ZVBlockBase::updateArgList()
 {
-    m_argItems.clear();
+    // Asked for after every value and layout: most times the list is as it was, and
+    // is then left alone rather than made anew.
+    const auto isArg = [](const QGraphicsItem *p_part) {
+        const int type = p_part->type();
+        return type == BlockArgBase::Type || type == ZVBlockBase::Type;
+    };
+    int count = 0;
+    bool same = true;
     for (QGraphicsItem *part : qAsConst(m_parts)) {
-        const int type = part->type();
-        if (type == BlockArgBase::Type || type == ZVBlockBase::Type)
-            m_argItems << part;
+        if (!isArg(part))
+            continue;
+        if (count >= m_argItems.size() || m_argItems.at(count) != part) {
+            same = false;
+            break;
+        }
+        ++count;
     }
+    if (same && count == m_argItems.size())
+        return;
+    m_argItems.clear();
+    m_argItems.reserve(m_parts.size());
+    for (QGraphicsItem *part : qAsConst(m_parts))
+        if (isArg(part))
+            m_argItems << part;
 }
 
 BlockArgBase *ZVBlockBase::argAt(int p_index) const
@@ -181,6 +202,12 @@ void ZVBlockBase::setArgMenu(const QString &p_menu, int p_index)
 
 void ZVBlockBase::applyArgLinkages(int p_stage)
 {
+    // Few slots have links: the list is copied (a link may change it) only for those.
+    const auto linked = [](QGraphicsItem *p_item) {
+        return p_item->type() == BlockArgBase::Type && static_cast<BlockArgBase *>(p_item)->linkage();
+    };
+    if (std::none_of(m_argItems.cbegin(), m_argItems.cend(), linked))
+        return;
     for (QGraphicsItem *item : QList<QGraphicsItem *>(m_argItems))
         if (auto *slot = dynamic_cast<BlockArgBase *>(item))
             slot->applyLinkage(p_stage);

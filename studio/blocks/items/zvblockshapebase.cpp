@@ -32,6 +32,14 @@ void ZVBlockShapeBase::geometryChanging()
     prepareGeometryChange();
 }
 
+void ZVBlockShapeBase::setStacksBehindParent(bool p_behind)
+{
+    if (m_paintedBy)
+        m_behindParent = p_behind;
+    else
+        setFlag(ItemStacksBehindParent, p_behind);
+}
+
 void ZVBlockShapeBase::setColor(const QColor &p_color)
 {
     m_baseColor = p_color;

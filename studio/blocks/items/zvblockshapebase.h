@@ -53,6 +53,10 @@ public:
     // child item: its repaints and geometry changes go to that item.
     void setPaintedBy(OutlineHost *p_host) { m_paintedBy = p_host; }
     OutlineHost *paintedBy() const { return m_paintedBy; }
+    // Lies behind its parent (ItemStacksBehindParent); an outline its host paints lies
+    // under the host's children anyway and only keeps the mark, for what is put under it.
+    void setStacksBehindParent(bool p_behind);
+    bool stacksBehindParent() const { return m_behindParent || (flags() & ItemStacksBehindParent); }
 
     void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;
     // Paints the outline where it stands in p_host, if p_host is what paints it; the
@@ -75,6 +79,7 @@ protected:
     int m_mouth1Height = kLeastMouth;
     int m_mouth2Height = kLeastMouth;
     OutlineHost *m_paintedBy = nullptr;
+    bool m_behindParent = false;
 
     // Called when the geometry changed, before the repaint.
     virtual void shapeChanged() {}
