@@ -138,10 +138,11 @@ bool CanvasNavigator::wheel(QWheelEvent *p_event)
 
 void CanvasNavigator::showMiniMap()
 {
+    const bool appears = !m_miniMap->isVisible();
     m_miniMap->show();
     m_miniMap->raise();
     m_miniMapHideTimer->start();
-    genMiniMap();
+    genMiniMap(appears);
 }
 
 void CanvasNavigator::hideMiniMapUnlessShift()
@@ -152,9 +153,9 @@ void CanvasNavigator::hideMiniMapUnlessShift()
     m_miniMapHideTimer->stop();
 }
 
-void CanvasNavigator::genMiniMap()
+void CanvasNavigator::genMiniMap(bool p_now)
 {
-    if (!m_miniMap || !m_miniMap->isVisible() || m_miniMapClock.elapsed() < 100)
+    if (!m_miniMap || !m_miniMap->isVisible() || (!p_now && m_miniMapClock.elapsed() < 100))
         return;
     // The view lets go of a scene that is being destroyed, and its scroll bars move then.
     QGraphicsScene *scene = m_view->scene();

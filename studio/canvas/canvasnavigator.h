@@ -40,7 +40,9 @@ public:
     // The mini map shows while Shift is held.
     void showMiniMap();
     void hideMiniMapUnlessShift();
-    void genMiniMap();
+    // Draws the map again, at most every 100 ms while the view scrolls; when it appears
+    // (p_now) at once, so that the picture and its place are there before the first look.
+    void genMiniMap(bool p_now = false);
     // With the mini map up and Shift held, scrolls to the place under the cursor on the map.
     void followMiniMap(Qt::KeyboardModifiers p_modifiers);
 

@@ -12,6 +12,7 @@
 #include "zoombuttons.h"
 
 #include <QPushButton>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QScrollBar>
 #include "baseundocommand.h"
@@ -867,16 +868,21 @@ void TestGestures::longPressOpensTheBlockMenu()
     QVERIFY(f.pane->loadProject(startProgram()));
     QStringList menus;
     MenuSpy spy(f.pane);
+    QElapsedTimer held;
+    qint64 openedAfter = -1;
     spy.onMenu = [&](const QPointF &, ZVBlockBase *p_block, BlockArgBase *, const QString &p_menu, QGraphicsView *) {
         menus << p_menu + (p_block == byId(W5) ? QStringLiteral(" W5") : QStringLiteral(" other"));
+        openedAfter = held.elapsed();
     };
     const QPointF grip = byId(W5)->scenePos() + QPointF(4, 4);
     QCursor::setPos(f.pane->viewport()->mapToGlobal(f.viewPoint(grip)));
+    held.start();
     f.press(grip);
-    QTest::qWait(700);
-    QVERIFY(menus.isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(menus.size(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(menus.size(), 1, 10000);
     QCOMPARE(menus, QStringList{QStringLiteral("copypaste W5")});
+    // Held for a second; a loaded machine only makes it later. Qt may run a coarse timer
+    // a twentieth of its interval early, and rounds to the millisecond.
+    QVERIFY2(openedAfter >= 900, qPrintable(QString::number(openedAfter)));
     f.release(grip);
     QCOMPARE(menus.size(), 1);
     QCursor::setPos(f.pane->mapToGlobal(QPoint(800, 500)));
@@ -944,6 +950,8 @@ void TestGestures::shiftDragNavigatesTheMiniMap()
     QTest::keyPress(f.pane, Qt::Key_Shift, Qt::ShiftModifier);
     QVERIFY(f.pane->findChild<CanvasNavigator *>()->miniMap()->isVisible());
     QLabel *label = f.pane->findChild<CanvasNavigator *>()->miniMap()->pictureLabel();
+    // The picture is drawn as the map appears, however soon after the last one.
+    QVERIFY(!label->pixmap(Qt::ReturnByValue).isNull());
     QVERIFY(label->width() > 0 && label->height() > 0);
     const QPoint onMap(label->width() * 3 / 4, label->height() / 4);
     QCursor::setPos(label->mapToGlobal(onMap));
