@@ -344,13 +344,14 @@ void ZVBlock::fixArgLayout()
         return;
     int x = m_padLeft - edgeInset(m_parts.first());
     int rowHeight = 20;
-    // Each part's height, measured once for both passes.
+    // Each part's place and height, measured once; the part is moved once, in the second pass.
     QVarLengthArray<qreal, 16> heights(m_parts.size());
+    QVarLengthArray<int, 16> xs(m_parts.size());
     for (int i = 0; i < m_parts.size(); ++i) {
         QGraphicsItem *part = m_parts[i];
         if (i == 1 && (m_partKinds.size() < 2 || !isLetters(m_partKinds.at(1), "label")))
             x = qMax(x, 30);
-        part->setX(x);
+        xs[i] = x;
         const QRectF rect = part->boundingRect();
         heights[i] = rect.height();
         if (rect.height() > rowHeight)
@@ -361,7 +362,7 @@ void ZVBlock::fixArgLayout()
     }
     x -= edgeInset(m_parts.last());
     for (int i = 0; i < m_parts.size(); ++i)
-        m_parts[i]->setY(m_padTop + (rowHeight - heights[i]) / 2);
+        m_parts[i]->setPos(xs[i], m_padTop + (rowHeight - heights[i]) / 2);
 
     int width = x;
     if (isOneOf(m_type, {" ", "o", ""}))
