@@ -70,12 +70,14 @@ LIB_FLAGS := $(strip $(CC) $(CFLAGS))
 LINK_STARTUP := $(STARTUP_OBJECT)
 LINK_MAIN := $(MAIN_OBJECT)
 LINK_LIBS := $(RUNTIME_LIB) $(PLATFORM_LIB)
+LINK_READY_MADE :=
 TREE_LIB_FLAGS := $(if $(filter runtime-library,$(MAKECMDGOALS)),,$(strip $(file <$(TREE_LIBDIR)/flags)))
 ifeq ($(TREE_LIB_FLAGS),$(LIB_FLAGS))
 ifeq ($(words $(wildcard $(addprefix $(TREE_LIBDIR)/,startup.o libzelvorine.a libplatform.a))),3)
 LINK_STARTUP := $(TREE_LIBDIR)/startup.o
 LINK_MAIN := $(or $(wildcard $(TREE_LIBDIR)/main_$(USER_TASK_NUMBER).o),$(MAIN_OBJECT))
 LINK_LIBS := $(TREE_LIBDIR)/libzelvorine.a $(TREE_LIBDIR)/libplatform.a
+LINK_READY_MADE := yes
 endif
 endif
 BUILD_OBJECTS := $(LINK_MAIN) $(USER_OBJECTS)
@@ -87,7 +89,7 @@ IMAGE := $(OBJDIR)/$(TARGET_NAME).$(IMAGE_EXT)
 # unless a parent make already shares its job slots with this one. FW_JOBS=1 builds serially.
 # A build that links the ready-made library compiles the user's program alone, and asks
 # no shell for the CPUs (each costs a few milliseconds of every download).
-ifneq ($(LINK_LIBS),$(TREE_LIBDIR)/libzelvorine.a $(TREE_LIBDIR)/libplatform.a)
+ifeq ($(LINK_READY_MADE),)
 ifeq ($(findstring jobserver,$(shell printenv MAKEFLAGS)),)
 FW_JOBS ?= $(shell nproc 2>/dev/null || echo 1)
 MAKEFLAGS += -j$(FW_JOBS)

@@ -5,7 +5,7 @@
 #include "trtext.h"
 
 QMap<QString, QMap<int, QString>> ArgHintTable::m_hints;
-QHash<QString, QMap<int, QString>> ArgHintTable::m_byOpcode;
+OpcodeIndex<QMap<int, QString>> ArgHintTable::m_byOpcode;
 
 void ArgHintTable::build()
 {
@@ -16,11 +16,9 @@ void ArgHintTable::build()
         text += QString::fromUtf8(row.literal);
         hints[blockOpcode(row.blockId)].insert(row.index, text);
     }
-    m_hints = hints;
-    // Every block asks by its opcode: a hash of the same table, sharing its maps.
-    m_byOpcode.clear();
-    for (auto it = m_hints.constBegin(); it != m_hints.constEnd(); ++it)
-        m_byOpcode.insert(it.key(), it.value());
+    m_hints.swap(hints);
+    // Every block asks by its opcode.
+    m_byOpcode.index(m_hints);
 }
 
 const QMap<QString, QMap<int, QString>> &ArgHintTable::hints()
@@ -41,6 +39,5 @@ QString ArgHintTable::hint(const QString &p_opcode, int p_index)
 
 const QMap<int, QString> *ArgHintTable::hintsOf(const QString &p_opcode)
 {
-    const auto it = m_byOpcode.constFind(p_opcode);
-    return it == m_byOpcode.constEnd() ? nullptr : &it.value();
+    return m_byOpcode.find(p_opcode);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QHash>
+#include "opcodeindex.h"
+
 #include <QMap>
 #include <QString>
 
@@ -20,5 +21,5 @@ public:
 
 private:
     static QMap<QString, QMap<int, QString>> m_hints;
-    static QHash<QString, QMap<int, QString>> m_byOpcode;
+    static OpcodeIndex<QMap<int, QString>> m_byOpcode;
 };

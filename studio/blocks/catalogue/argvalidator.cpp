@@ -1,8 +1,7 @@
 #include "argvalidator.h"
 
 #include "basevalidator.h"
-
-#include <QHash>
+#include "opcodeindex.h"
 
 #include <vector>
 
@@ -14,7 +13,7 @@ struct RuleTables {
     QMap<QString, QMap<int, ArgRuleEntry>> registry;
     // The registry's rules by opcode, for the lookup every slot makes; made anew on
     // the first lookup after the registry changed.
-    QHash<QString, QMap<int, ArgRuleEntry> *> byOpcode;
+    OpcodeIndex<QMap<int, ArgRuleEntry>> byOpcode;
     bool byOpcodeValid = false;
     std::vector<std::unique_ptr<BaseValidator>> rules;
     std::vector<std::unique_ptr<ArgValidator>> argValidators;
@@ -45,12 +44,10 @@ ArgValidator *ArgValidator::get(const QString &p_opcode, int p_index)
 {
     RuleTables &t = tables();
     if (!t.byOpcodeValid) {
-        t.byOpcode.clear();
-        for (auto it = t.registry.begin(); it != t.registry.end(); ++it)
-            t.byOpcode.insert(it.key(), &it.value());
+        t.byOpcode.index(t.registry);
         t.byOpcodeValid = true;
     }
-    QMap<int, ArgRuleEntry> *rules = t.byOpcode.value(p_opcode);
+    QMap<int, ArgRuleEntry> *rules = t.byOpcode.find(p_opcode);
     if (!rules)
         return nullptr;
     const auto entry = rules->find(p_index);

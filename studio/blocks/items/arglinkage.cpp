@@ -3,11 +3,11 @@
 #include "blockarg.h"
 #include "blockcatalog.h"
 #include "blockids.h"
+#include "opcodeindex.h"
 #include "svgitem.h"
 #include "zvblockbase.h"
 #include "zvblockshapebase.h"
 
-#include <QHash>
 #include <QVariant>
 
 namespace {
@@ -18,21 +18,12 @@ ArgLinkage::Registry &mutableRegistry()
     return registry;
 }
 
-// The registry's links by opcode, for the lookup every slot makes; made anew when
-// the registry is filled.
-QHash<QString, const QMap<int, QList<ArgLink>> *> &byOpcode()
+// The registry's links by opcode, for the lookup every slot makes; indexed when the
+// registry is filled.
+OpcodeIndex<QMap<int, QList<ArgLink>>> &byOpcode()
 {
-    static QHash<QString, const QMap<int, QList<ArgLink>> *> index;
+    static OpcodeIndex<QMap<int, QList<ArgLink>>> index;
     return index;
-}
-
-void indexRegistry()
-{
-    QHash<QString, const QMap<int, QList<ArgLink>> *> &index = byOpcode();
-    index.clear();
-    const ArgLinkage::Registry &registry = mutableRegistry();
-    for (auto it = registry.constBegin(); it != registry.constEnd(); ++it)
-        index.insert(it.key(), &it.value());
 }
 
 const char kNumberEditor[] = "crosswalk_number_editor";
@@ -112,7 +103,7 @@ void ArgLinkage::initRegistry()
         }
         registry[blockOpcode(row.blockId)][row.argIndex] << link;
     }
-    indexRegistry();
+    byOpcode().index(registry);
 }
 
 const ArgLinkage::Registry &ArgLinkage::registry()
@@ -122,7 +113,7 @@ const ArgLinkage::Registry &ArgLinkage::registry()
 
 ArgLinkage *ArgLinkage::create(const QString &p_opcode, int p_index)
 {
-    const QMap<int, QList<ArgLink>> *opcode = byOpcode().value(p_opcode);
+    const QMap<int, QList<ArgLink>> *opcode = byOpcode().find(p_opcode);
     if (!opcode)
         return nullptr;
     const auto links = opcode->constFind(p_index);
