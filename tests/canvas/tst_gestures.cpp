@@ -2,6 +2,7 @@
 #include "canvascontext.h"
 #include "canvastestsupport.h"
 
+#include "arghinttable.h"
 #include "blockargbase.h"
 #include "blockmenus.h"
 #include "eventhandle.h"
@@ -20,6 +21,8 @@
 #include "zvblock.h"
 #include "zvblockshapebase.h"
 
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QUndoStack>
 #include <QWheelEvent>
 
@@ -105,6 +108,7 @@ private slots:
     void startHatSurvivesThePalette();
     void shiftDragNavigatesTheMiniMap();
     void dragGrowsTheScene();
+    void slotHintShowsWhenPointedAt();
 };
 
 void TestGestures::dragsUndoAllRedoAll()
@@ -1010,6 +1014,31 @@ void TestGestures::dragGrowsTheScene()
     QCOMPARE(f.pane->findChild<eventhandle::EventHandleBase *>()->state(), int(eventhandle::EventHandleBase::Dragging));
     QCOMPARE(f.pane->sceneRect().size(), grown);
     f.release(f.pane->mapToScene(corner));
+}
+
+// A slot's hint is what the tool tip shows when the pointer rests on the slot.
+void TestGestures::slotHintShowsWhenPointedAt()
+{
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(startProgram()));
+    const QString hint = ArgHintTable::hint(QStringLiteral("controlWait"), 0);
+    QVERIFY(!hint.isEmpty());
+    auto restAt = [&](const QPointF &p_scene) {
+        f.mouse(QEvent::MouseMove, p_scene, Qt::NoButton, Qt::NoButton);
+        const QPoint local = f.viewPoint(p_scene);
+        QHelpEvent help(QEvent::ToolTip, local, f.pane->viewport()->mapToGlobal(local));
+        QCoreApplication::sendEvent(f.pane->viewport(), &help);
+    };
+    // Over the block's label, away from its slot: no tip.
+    restAt(byId(W5)->scenePos() + QPointF(4, 4));
+    QVERIFY(!QToolTip::isVisible());
+    for (int id : {W5, W6}) {
+        restAt(byId(id)->argAt(0)->sceneBoundingRect().center());
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), hint);
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+    }
 }
 
 QTEST_MAIN(TestGestures)

@@ -48,6 +48,24 @@ BlockArgBase::~BlockArgBase()
 
 void BlockArgBase::setValue(const QVariant &, const QString &) {}
 
+void BlockArgBase::setHint(const QString &p_hint)
+{
+    m_hint = p_hint;
+    // A tool tip already shown follows the hint.
+    if (!toolTip().isEmpty())
+        setToolTip(p_hint);
+    setAcceptHoverEvents(!p_hint.isEmpty());
+}
+
+// The pointer's coming and going changes nothing the slot paints.
+void BlockArgBase::hoverEnterEvent(QGraphicsSceneHoverEvent *)
+{
+    if (!m_hint.isEmpty() && toolTip().isEmpty())
+        setToolTip(m_hint);
+}
+
+void BlockArgBase::hoverLeaveEvent(QGraphicsSceneHoverEvent *) {}
+
 ZVBlockBase *BlockArgBase::block() const
 {
     QGraphicsItem *parent = parentItem();
@@ -147,6 +165,7 @@ void BlockArgBase::layOutIfPending()
 {
     if (m_layoutPending)
         updateLayout();
+    m_firstText.clear();
 }
 
 void BlockArgBase::setFieldTextColor(const QColor &p_color)
@@ -323,7 +342,13 @@ void BlockArgBase::onTextFiledChanged()
     }
     if (isNumberSlot())
         m_numberKind = numberKindOf(text);
-    updateLayout();
+    if (m_layoutPending) {
+        // The slot is laid out once its values are in; a text refused after this one
+        // keeps this one's layout.
+        m_firstText = text;
+    } else {
+        updateLayout();
+    }
     m_halo.refit(this);
     if (isInScriptsPane(this))
         if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::of(this))

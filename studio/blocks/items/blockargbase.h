@@ -84,6 +84,11 @@ public:
     void outlineNeedsRepaint() override { update(); }
     bool event(QEvent *p_event) override;
 
+    // The hint the slot shows as its tool tip. A program holds thousands of slots
+    // and few are ever pointed at: the tool tip is set when the pointer first comes.
+    void setHint(const QString &p_hint);
+    const QString &hint() const { return m_hint; }
+
     // The slot's kind letter ("n", "s", "b", "m", "d", "l", "c", …) and menu.
     const QString &kind() const { return m_kind; }
     const QString &menuName() const { return m_menuName; }
@@ -119,6 +124,8 @@ public slots:
 
 protected:
     QVariant itemChange(GraphicsItemChange p_change, const QVariant &p_value) override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent *p_event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent *p_event) override;
 
     // A block fills in and restyles its own slots.
     friend class ZVBlockBase;
@@ -161,6 +168,7 @@ private:
     // The first text while its layout waits (takeFirstText).
     QString m_firstText;
     QString m_text;
+    QString m_hint;
     QColor m_textColor;
     QPointF m_fieldPos;
 };

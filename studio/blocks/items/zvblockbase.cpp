@@ -103,12 +103,16 @@ void ZVBlockBase::wireArgs(const QString &p_spec, const QColor &p_color)
     if (const QMap<int, QString> *hints = ArgHintTable::hintsOf(m_opcode)) {
         for (int i = 0; i < m_argItems.size(); ++i) {
             const QString hint = hints->value(i);
-            if (!hint.isEmpty())
-                m_argItems[i]->setToolTip(hint);
-            if (m_argItems[i]->type() != BlockArgBase::Type)
+            if (m_argItems[i]->type() != BlockArgBase::Type) {
+                if (!hint.isEmpty())
+                    m_argItems[i]->setToolTip(hint);
                 continue;
+            }
+            auto *slot = static_cast<BlockArgBase *>(m_argItems[i]);
+            if (!hint.isEmpty())
+                slot->setHint(hint);
             if (ArgValidator *validator = ArgValidator::get(m_opcode, i))
-                static_cast<BlockArgBase *>(m_argItems[i])->m_validator = validator;
+                slot->m_validator = validator;
         }
     }
     for (QGraphicsItem *item : qAsConst(m_argItems)) {
