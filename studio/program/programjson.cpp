@@ -18,16 +18,60 @@ QString ProgramJson::newBlockId()
     return QUuid::createUuid().toString(QUuid::Id128);
 }
 
-ProgramStack ProgramJson::readStack(const QJsonArray &p_stack, int p_version)
+namespace {
+
+// The readers below take QJsonDocument's values and the light reader's alike.
+QJsonValue jsonValueOf(const QJsonValue &p_value)
+{
+    return p_value;
+}
+
+QJsonValue jsonValueOf(const lightjson::Value &p_value)
+{
+    return p_value.toJsonValue();
+}
+
+template <typename Value> ProgramValue programValueOf(const Value &p_value)
+{
+    // A text is kept as a string without a JSON value on the way.
+    return p_value.isString() ? ProgramValue(p_value.toString()) : ProgramValue(jsonValueOf(p_value));
+}
+
+template <typename Array> ProgramStack readStackOf(const Array &p_stack, int p_version);
+
+template <typename Array> ProgramBlock readBlockOf(const Array &p_array, int p_version);
+
+template <typename Value> ProgramElement readElementOf(const Value &p_value, int p_version)
+{
+    ProgramElement element;
+    if (!p_value.isArray()) {
+        element.value = programValueOf(p_value);
+        return element;
+    }
+    // A stack is an array of block arrays (an empty mouth is []); a plugged block
+    // starts with its opcode.
+    const auto array = p_value.toArray();
+    if (array.isEmpty() || array.at(0).isArray()) {
+        element.kind = ProgramElement::Stack;
+        element.blocks = readStackOf(array, p_version);
+    } else {
+        element.kind = ProgramElement::Reporter;
+        element.blocks.push_back(readBlockOf(array, p_version));
+    }
+    return element;
+}
+
+template <typename Array> ProgramStack readStackOf(const Array &p_stack, int p_version)
 {
     ProgramStack stack;
-    stack.reserve(size_t(p_stack.size()));
-    for (const QJsonValue &element : p_stack)
-        stack.push_back(readBlock(element.toArray(), p_version));
+    const int size = p_stack.size();
+    stack.reserve(size_t(size));
+    for (int i = 0; i < size; ++i)
+        stack.push_back(readBlockOf(p_stack.at(i).toArray(), p_version));
     return stack;
 }
 
-ProgramBlock ProgramJson::readBlock(const QJsonArray &p_array, int p_version)
+template <typename Array> ProgramBlock readBlockOf(const Array &p_array, int p_version)
 {
     // An empty array stays an empty block: the canvas shows it as a placeholder.
     ProgramBlock block;
@@ -38,40 +82,38 @@ ProgramBlock ProgramJson::readBlock(const QJsonArray &p_array, int p_version)
     if (hasIds)
         block.id = p_array.at(1).toString();
     if (block.id.isEmpty())
-        block.id = newBlockId();
+        block.id = ProgramJson::newBlockId();
     const bool raw = keepsRawElements(block.opcode);
     const int first = hasIds ? 2 : 1;
-    block.elements.reserve(size_t(std::max(0, p_array.size() - first)));
-    for (int i = first; i < p_array.size(); ++i) {
+    const int size = p_array.size();
+    block.elements.reserve(size_t(std::max(0, size - first)));
+    for (int i = first; i < size; ++i) {
         if (raw) {
             ProgramElement element;
-            element.value = p_array.at(i);
+            element.value = programValueOf(p_array.at(i));
             block.elements.push_back(element);
         } else {
-            block.elements.push_back(readElement(p_array.at(i), p_version));
+            block.elements.push_back(readElementOf(p_array.at(i), p_version));
         }
     }
     return block;
 }
 
-ProgramElement ProgramJson::readElement(const QJsonValue &p_value, int p_version)
+} // namespace
+
+ProgramStack ProgramJson::readStack(const QJsonArray &p_stack, int p_version)
 {
-    ProgramElement element;
-    if (!p_value.isArray()) {
-        element.value = p_value;
-        return element;
-    }
-    // A stack is an array of block arrays (an empty mouth is []); a plugged block
-    // starts with its opcode.
-    const QJsonArray array = p_value.toArray();
-    if (array.isEmpty() || array.at(0).isArray()) {
-        element.kind = ProgramElement::Stack;
-        element.blocks = readStack(array, p_version);
-    } else {
-        element.kind = ProgramElement::Reporter;
-        element.blocks.push_back(readBlock(array, p_version));
-    }
-    return element;
+    return readStackOf(p_stack, p_version);
+}
+
+ProgramStack ProgramJson::readStack(const lightjson::Array &p_stack, int p_version)
+{
+    return readStackOf(p_stack, p_version);
+}
+
+ProgramBlock ProgramJson::readBlock(const QJsonArray &p_array, int p_version)
+{
+    return readBlockOf(p_array, p_version);
 }
 
 QJsonArray ProgramJson::writeStack(const ProgramStack &p_stack)

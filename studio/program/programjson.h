@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lightjson.h"
 #include "programblock.h"
 
 #include <QJsonArray>
@@ -10,13 +11,11 @@ class ProgramJson
 {
 public:
     static ProgramStack readStack(const QJsonArray &p_stack, int p_version);
+    static ProgramStack readStack(const lightjson::Array &p_stack, int p_version);
     static ProgramBlock readBlock(const QJsonArray &p_array, int p_version);
     // Always in the version-3 shape.
     static QJsonArray writeStack(const ProgramStack &p_stack);
     static QJsonArray writeBlock(const ProgramBlock &p_block);
 
     static QString newBlockId();
-
-private:
-    static ProgramElement readElement(const QJsonValue &p_value, int p_version);
 };

@@ -2,6 +2,7 @@
 
 #include "controllertypes.h"
 #include "jsoncodecretry.h"
+#include "lightjson.h"
 #include "programjson.h"
 
 #include <QCoreApplication>
@@ -16,8 +17,29 @@ QString trText(const char *p_text)
     return QCoreApplication::translate("ProjectIO", p_text);
 }
 
+// What the readers below take from QJsonDocument's values and the light reader's alike.
+QJsonValue jsonValueOf(const QJsonValue &p_value)
+{
+    return p_value;
+}
+
+QJsonValue jsonValueOf(const lightjson::Value &p_value)
+{
+    return p_value.toJsonValue();
+}
+
+QJsonArray jsonArrayOf(const QJsonValue &p_value)
+{
+    return p_value.toArray();
+}
+
+QJsonArray jsonArrayOf(const lightjson::Value &p_value)
+{
+    return p_value.isArray() ? p_value.toJsonValue().toArray() : QJsonArray();
+}
+
 // 32 hexadecimal digits; like the pattern ^[0-9A-Fa-f]{32}$, a final line feed is let through.
-bool isBlockId(const QJsonValue &p_value)
+template <typename Value> bool isBlockId(const Value &p_value)
 {
     if (!p_value.isString())
         return false;
@@ -32,20 +54,22 @@ bool isBlockId(const QJsonValue &p_value)
     return true;
 }
 
-ProgramComment readComment(QJsonArray p_array, int p_version)
+template <typename Array> ProgramComment readComment(const Array &p_array, int p_version)
 {
     ProgramComment comment;
+    // Version 3 puts the comment's id first.
+    int at = 0;
     if (p_version > 2 && !p_array.isEmpty()) {
         comment.id = p_array.first().toString();
-        p_array.removeFirst();
+        at = 1;
     }
-    comment.x = ProgramComment::clampedPosition(p_array.at(0).toDouble());
-    comment.y = ProgramComment::clampedPosition(p_array.at(1).toDouble());
-    comment.width = ProgramComment::clampedSide(p_array.at(2).toDouble(), ProgramComment::kDefaultWidth);
-    comment.height = ProgramComment::clampedSide(p_array.at(3).toDouble(), ProgramComment::kDefaultHeight);
-    comment.expanded = p_array.at(4).toBool();
-    comment.blockIndex = p_array.at(5).toInt(-1);
-    comment.text = p_array.at(6).toString();
+    comment.x = ProgramComment::clampedPosition(p_array.at(at).toDouble());
+    comment.y = ProgramComment::clampedPosition(p_array.at(at + 1).toDouble());
+    comment.width = ProgramComment::clampedSide(p_array.at(at + 2).toDouble(), ProgramComment::kDefaultWidth);
+    comment.height = ProgramComment::clampedSide(p_array.at(at + 3).toDouble(), ProgramComment::kDefaultHeight);
+    comment.expanded = p_array.at(at + 4).toBool();
+    comment.blockIndex = p_array.at(at + 5).toInt(-1);
+    comment.text = p_array.at(at + 6).toString();
     return comment;
 }
 
@@ -56,10 +80,148 @@ QJsonArray writeComment(const ProgramComment &p_comment)
                       p_comment.blockIndex,   p_comment.text};
 }
 
+template <typename Object> int fileVersionOf(const Object &p_object)
+{
+    if (!p_object.contains(QStringLiteral("Version")))
+        return 1;
+    // Only a text counts: a number (or anything else) reads as 0, and the arrays' shape decides.
+    return p_object.value(QStringLiteral("Version")).toString().toInt();
+}
+
+template <typename Object> int checkOf(const Object &p_object, QString *p_error)
+{
+    auto refuse = [p_error](int p_code, const char *p_text) {
+        if (p_error)
+            *p_error = trText(p_text);
+        return p_code;
+    };
+    if (fileVersionOf(p_object) > 3)
+        return refuse(ProjectFormat::NewerVersion, "该版本软件不支持新版本文件,请升级软件");
+    if (p_object.contains(QStringLiteral("Edition"))
+        && p_object.value(QStringLiteral("Edition")).toString() != QLatin1String("standard"))
+        return refuse(ProjectFormat::OtherEdition, "该文件不是标准版");
+    if (p_object.contains(QStringLiteral("Controller"))) {
+        const int type = ControllerTypes::fromName(p_object.value(QStringLiteral("Controller")).toString());
+        if (!ControllerTypes::isSupported(type))
+            return refuse(ProjectFormat::OtherController, "软件控制器类型与文件的不一致,请切换软件当前控制器类型");
+    }
+    return ProjectFormat::Accepted;
+}
+
+// How many arrays carry ids and how many do not. The count may stop at the first
+// array of the kind named: one of them is enough to tell the answer sought.
+struct ArrayShapes
+{
+    int withIds = 0;
+    int withoutIds = 0;
+};
+enum class StopAt { Never, FirstWithIds, FirstWithoutIds };
+
+template <typename Object> ArrayShapes countArrayShapes(const Object &p_object, StopAt p_stop)
+{
+    ArrayShapes shapes;
+    const auto enough = [&] {
+        return (p_stop == StopAt::FirstWithIds && shapes.withIds > 0)
+               || (p_stop == StopAt::FirstWithoutIds && shapes.withoutIds > 0);
+    };
+    const auto scripts = p_object.value(QStringLiteral("Scripts")).toArray();
+    for (int s = 0; s < scripts.size(); ++s) {
+        const auto stack = scripts.at(s).toArray().at(2).toArray();
+        for (int b = 0; b < stack.size(); ++b) {
+            const auto array = stack.at(b).toArray();
+            if (array.isEmpty())
+                continue;
+            ++(array.size() > 1 && isBlockId(array.at(1)) ? shapes.withIds : shapes.withoutIds);
+            if (enough())
+                return shapes;
+        }
+    }
+    // Comments of version 3 start with their id, older ones with their x position.
+    const auto comments = p_object.value(QStringLiteral("scriptComments")).toArray();
+    for (int c = 0; c < comments.size(); ++c) {
+        const auto first = comments.at(c).toArray().at(0);
+        if (first.isString())
+            ++shapes.withIds;
+        else if (first.isDouble())
+            ++shapes.withoutIds;
+        if (enough())
+            return shapes;
+    }
+    return shapes;
+}
+
+int versionOfShapes(const ArrayShapes &p_shapes)
+{
+    if (p_shapes.withIds > 0 && p_shapes.withoutIds == 0)
+        return 3;
+    if (p_shapes.withoutIds > 0 && p_shapes.withIds == 0)
+        return 2;
+    return 0;
+}
+
+template <typename Object> int readVersionOf(const Object &p_object)
+{
+    const int declared = fileVersionOf(p_object);
+    // The shape overrules "Version" only where no array agrees with it: the first array
+    // that agrees settles it, and a large program is not read through twice.
+    const int shape = versionOfShapes(
+            countArrayShapes(p_object, declared >= 3 ? StopAt::FirstWithIds : StopAt::FirstWithoutIds));
+    if (shape == 3 && declared < 3) {
+        qWarning() << "project \"Version\"" << jsonValueOf(p_object.value(QStringLiteral("Version")))
+                   << "over arrays with ids: read as version 3";
+        return 3;
+    }
+    if (shape == 2 && declared >= 3) {
+        qWarning() << "project \"Version\"" << jsonValueOf(p_object.value(QStringLiteral("Version")))
+                   << "over arrays without ids: read as version 2";
+        return 2;
+    }
+    return declared;
+}
+
+template <typename Object> int readObjectOf(const Object &p_object, Program &p_program, QString *p_error)
+{
+    const int code = checkOf(p_object, p_error);
+    if (code != ProjectFormat::Accepted)
+        return code;
+    const int version = readVersionOf(p_object);
+    Program program;
+    if (p_object.contains(QStringLiteral("Controller")))
+        program.controllerType = ControllerTypes::fromName(p_object.value(QStringLiteral("Controller")).toString());
+    if (p_object.contains(QStringLiteral("programName")))
+        program.programName = p_object.value(QStringLiteral("programName")).toString();
+    if (p_object.contains(QStringLiteral("variables")))
+        program.variables = jsonArrayOf(p_object.value(QStringLiteral("variables")));
+    if (p_object.contains(QStringLiteral("sceneSize"))) {
+        const auto size = p_object.value(QStringLiteral("sceneSize")).toObject();
+        program.sceneSize = QSize(size.value(QStringLiteral("w")).toInt(), size.value(QStringLiteral("h")).toInt());
+    }
+    const auto scripts = p_object.value(QStringLiteral("Scripts")).toArray();
+    for (int s = 0; s < scripts.size(); ++s) {
+        const auto script = scripts.at(s).toArray();
+        ProgramScript read;
+        read.blocks = ProgramJson::readStack(script.at(2).toArray(), version);
+        if (read.blocks.empty())
+            continue;
+        read.pos = QPointF(script.at(0).toInt(), script.at(1).toInt());
+        program.scripts.append(std::move(read));
+    }
+    const auto comments = p_object.value(QStringLiteral("scriptComments")).toArray();
+    for (int c = 0; c < comments.size(); ++c)
+        program.comments.append(readComment(comments.at(c).toArray(), version));
+    p_program = std::move(program);
+    return ProjectFormat::Accepted;
+}
+
 } // namespace
 
 bool ProjectFormat::read(const QByteArray &p_bytes, Program &p_program, QString *p_error)
 {
+    // Plain documents (nearly all) are read by the light reader; it leaves the others,
+    // and those it cannot read exactly as QJsonDocument does, to QJsonDocument.
+    lightjson::Document light;
+    if (light.parse(p_bytes))
+        return readObjectOf(light.root().toObject(), p_program, p_error) == Accepted;
     QJsonParseError error;
     const QJsonDocument document = parseJsonWithCodecRetry(p_bytes, &error);
     // An array or any other root is not a program either.
@@ -68,39 +230,12 @@ bool ProjectFormat::read(const QByteArray &p_bytes, Program &p_program, QString 
             *p_error = trText("加载文件失败");
         return false;
     }
-    return readObject(document.object(), p_program, p_error) == Accepted;
+    return readObjectOf(document.object(), p_program, p_error) == Accepted;
 }
 
 int ProjectFormat::readObject(const QJsonObject &p_object, Program &p_program, QString *p_error)
 {
-    const int code = check(p_object, p_error);
-    if (code != Accepted)
-        return code;
-    const int version = readVersion(p_object);
-    Program program;
-    if (p_object.contains(QStringLiteral("Controller")))
-        program.controllerType = ControllerTypes::fromName(p_object.value(QStringLiteral("Controller")).toString());
-    if (p_object.contains(QStringLiteral("programName")))
-        program.programName = p_object.value(QStringLiteral("programName")).toString();
-    if (p_object.contains(QStringLiteral("variables")))
-        program.variables = p_object.value(QStringLiteral("variables")).toArray();
-    if (p_object.contains(QStringLiteral("sceneSize"))) {
-        const QJsonObject size = p_object.value(QStringLiteral("sceneSize")).toObject();
-        program.sceneSize = QSize(size.value(QStringLiteral("w")).toInt(), size.value(QStringLiteral("h")).toInt());
-    }
-    for (const QJsonValue &entry : p_object.value(QStringLiteral("Scripts")).toArray()) {
-        const QJsonArray script = entry.toArray();
-        ProgramScript read;
-        read.blocks = ProgramJson::readStack(script.at(2).toArray(), version);
-        if (read.blocks.empty())
-            continue;
-        read.pos = QPointF(script.at(0).toInt(), script.at(1).toInt());
-        program.scripts.append(std::move(read));
-    }
-    for (const QJsonValue &entry : p_object.value(QStringLiteral("scriptComments")).toArray())
-        program.comments.append(readComment(entry.toArray(), version));
-    p_program = std::move(program);
-    return Accepted;
+    return readObjectOf(p_object, p_program, p_error);
 }
 
 QByteArray ProjectFormat::write(const Program &p_program, const QString &p_appName)
@@ -136,83 +271,13 @@ QJsonObject ProjectFormat::toObject(const Program &p_program, const QString &p_a
 
 int ProjectFormat::check(const QJsonObject &p_object, QString *p_error)
 {
-    auto refuse = [p_error](int p_code, const char *p_text) {
-        if (p_error)
-            *p_error = trText(p_text);
-        return p_code;
-    };
-    if (fileVersion(p_object) > 3)
-        return refuse(NewerVersion, "该版本软件不支持新版本文件,请升级软件");
-    if (p_object.contains(QStringLiteral("Edition"))
-        && p_object.value(QStringLiteral("Edition")).toString() != QLatin1String("standard"))
-        return refuse(OtherEdition, "该文件不是标准版");
-    if (p_object.contains(QStringLiteral("Controller"))) {
-        const int type = ControllerTypes::fromName(p_object.value(QStringLiteral("Controller")).toString());
-        if (!ControllerTypes::isSupported(type))
-            return refuse(OtherController, "软件控制器类型与文件的不一致,请切换软件当前控制器类型");
-    }
-    return Accepted;
+    return checkOf(p_object, p_error);
 }
 
 int ProjectFormat::fileVersion(const QJsonObject &p_object)
 {
-    if (!p_object.contains(QStringLiteral("Version")))
-        return 1;
-    // Only a text counts: a number (or anything else) reads as 0, and the arrays' shape decides.
-    return p_object.value(QStringLiteral("Version")).toString().toInt();
+    return fileVersionOf(p_object);
 }
-
-namespace {
-
-// How many arrays carry ids and how many do not. The count may stop at the first
-// array of the kind named: one of them is enough to tell the answer sought.
-struct ArrayShapes
-{
-    int withIds = 0;
-    int withoutIds = 0;
-};
-enum class StopAt { Never, FirstWithIds, FirstWithoutIds };
-
-ArrayShapes countArrayShapes(const QJsonObject &p_object, StopAt p_stop)
-{
-    ArrayShapes shapes;
-    const auto enough = [&] {
-        return (p_stop == StopAt::FirstWithIds && shapes.withIds > 0)
-               || (p_stop == StopAt::FirstWithoutIds && shapes.withoutIds > 0);
-    };
-    for (const QJsonValue &entry : p_object.value(QStringLiteral("Scripts")).toArray()) {
-        for (const QJsonValue &block : entry.toArray().at(2).toArray()) {
-            const QJsonArray array = block.toArray();
-            if (array.isEmpty())
-                continue;
-            ++(array.size() > 1 && isBlockId(array.at(1)) ? shapes.withIds : shapes.withoutIds);
-            if (enough())
-                return shapes;
-        }
-    }
-    // Comments of version 3 start with their id, older ones with their x position.
-    for (const QJsonValue &entry : p_object.value(QStringLiteral("scriptComments")).toArray()) {
-        const QJsonValue first = entry.toArray().at(0);
-        if (first.isString())
-            ++shapes.withIds;
-        else if (first.isDouble())
-            ++shapes.withoutIds;
-        if (enough())
-            return shapes;
-    }
-    return shapes;
-}
-
-int versionOfShapes(const ArrayShapes &p_shapes)
-{
-    if (p_shapes.withIds > 0 && p_shapes.withoutIds == 0)
-        return 3;
-    if (p_shapes.withoutIds > 0 && p_shapes.withIds == 0)
-        return 2;
-    return 0;
-}
-
-} // namespace
 
 int ProjectFormat::arraysVersion(const QJsonObject &p_object)
 {
@@ -221,20 +286,5 @@ int ProjectFormat::arraysVersion(const QJsonObject &p_object)
 
 int ProjectFormat::readVersion(const QJsonObject &p_object)
 {
-    const int declared = fileVersion(p_object);
-    // The shape overrules "Version" only where no array agrees with it: the first array
-    // that agrees settles it, and a large program is not read through twice.
-    const int shape = versionOfShapes(
-            countArrayShapes(p_object, declared >= 3 ? StopAt::FirstWithIds : StopAt::FirstWithoutIds));
-    if (shape == 3 && declared < 3) {
-        qWarning() << "project \"Version\"" << p_object.value(QStringLiteral("Version"))
-                   << "over arrays with ids: read as version 3";
-        return 3;
-    }
-    if (shape == 2 && declared >= 3) {
-        qWarning() << "project \"Version\"" << p_object.value(QStringLiteral("Version"))
-                   << "over arrays without ids: read as version 2";
-        return 2;
-    }
-    return declared;
+    return readVersionOf(p_object);
 }

@@ -1,6 +1,7 @@
 #include "program.h"
 #include "programjson.h"
 #include "projectarchive.h"
+#include "lightjson.h"
 #include "projectformat.h"
 
 #include <QDir>
@@ -36,6 +37,52 @@ QString testId(int p_n)
     return QStringLiteral("%1").arg(p_n, 32, 16, QLatin1Char('0'));
 }
 
+// Everything a program holds, values with their JSON and variant types; ids as "@"
+// when the reader made them.
+QStringList describe(const ProgramStack &p_stack, bool p_freshIds);
+
+QString describe(const ProgramValue &p_value)
+{
+    const QVariant variant = p_value.toVariant();
+    return QStringLiteral("%1:%2:%3")
+            .arg(int(p_value.type()))
+            .arg(QString::fromLatin1(variant.typeName()))
+            .arg(p_value.isArray() ? QString::fromUtf8(QJsonDocument(p_value.toArray()).toJson(QJsonDocument::Compact))
+                                   : variant.toString());
+}
+
+QStringList describe(const ProgramStack &p_stack, bool p_freshIds)
+{
+    QStringList out;
+    for (const ProgramBlock &block : p_stack) {
+        out << QStringLiteral("block %1 %2").arg(block.opcode, p_freshIds ? QStringLiteral("@") : block.id);
+        for (const ProgramElement &element : block.elements) {
+            out << QStringLiteral("element %1 %2").arg(element.kind).arg(describe(element.value));
+            out << describe(element.blocks, p_freshIds);
+        }
+        out << QStringLiteral("end");
+    }
+    return out;
+}
+
+QStringList describe(const Program &p_program, bool p_freshIds)
+{
+    QStringList out{QString::number(p_program.controllerType),
+                    p_program.programName ? QStringLiteral("name ") + *p_program.programName : QStringLiteral("no name"),
+                    QStringLiteral("size %1 %2").arg(p_program.sceneSize.width()).arg(p_program.sceneSize.height()),
+                    QString::fromUtf8(QJsonDocument(p_program.variables).toJson(QJsonDocument::Compact))};
+    for (const ProgramScript &script : p_program.scripts) {
+        out << QStringLiteral("script %1 %2").arg(script.pos.x()).arg(script.pos.y());
+        out << describe(script.blocks, p_freshIds);
+    }
+    for (const ProgramComment &comment : p_program.comments)
+        out << QStringLiteral("comment %1 %2 %3 %4 %5 %6 %7 %8")
+                       .arg(p_freshIds && comment.id.isEmpty() ? QStringLiteral("@") : comment.id)
+                       .arg(comment.x).arg(comment.y).arg(comment.width).arg(comment.height)
+                       .arg(comment.expanded).arg(comment.blockIndex).arg(comment.text);
+    return out;
+}
+
 } // namespace
 
 class TestFormat : public QObject
@@ -58,6 +105,8 @@ private slots:
     void nestingCountsBlocksUnderBlocks_data();
     void nestingCountsBlocksUnderBlocks();
     void archiveOpensInPython();
+    void lightReaderReadsAsQtDoes_data();
+    void lightReaderReadsAsQtDoes();
 };
 
 void TestFormat::canvasSavedFilesRoundTrip_data()
@@ -333,6 +382,117 @@ void TestFormat::archiveOpensInPython()
     const QByteArray output = python.readAllStandardOutput();
     QVERIFY2(output.startsWith("tessera.json:8,action.json:0\n"), output.left(80).constData());
     QCOMPARE(output.mid(output.indexOf('\n') + 1), document);
+}
+
+void TestFormat::lightReaderReadsAsQtDoes_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<bool>("light"); // the light reader takes it rather than leaving it to QJsonDocument
+
+    const QByteArray id = testId(7).toLatin1();
+    // A script of one block whose values are p_values, as the bytes stand in the file.
+    auto withValue = [&](const QByteArray &p_values) {
+        return R"({"Version":"3","Edition":"standard","Scripts":[[10,20,[["controlWait",")" + id + "\"," + p_values
+               + "]]]]}";
+    };
+    QTest::newRow("text") << withValue(R"("0.5")") << true;
+    QTest::newRow("whole number") << withValue("3") << true;
+    QTest::newRow("negative zero") << withValue("-0") << true;
+    QTest::newRow("15 digits") << withValue("-999999999999999") << true;
+    QTest::newRow("16 digits") << withValue("1000000000000000") << false;
+    QTest::newRow("fraction") << withValue("1.5") << false;
+    QTest::newRow("whole fraction") << withValue("3.0") << false;
+    QTest::newRow("exponent") << withValue("1e2") << false;
+    QTest::newRow("leading zero") << withValue("01") << false;
+    QTest::newRow("true, false, null") << withValue("true,false,null") << true;
+    QTest::newRow("escapes") << withValue(R"("a\"b\\c\/d\b\f\n\r\te")") << true;
+    QTest::newRow("escaped letters") << withValue(R"("\u0041\u00e9\u4e2d\uFFFF\u0001")") << true;
+    QTest::newRow("escaped NUL") << withValue(R"("a\u0000b")") << false;
+    QTest::newRow("escaped surrogates") << withValue(R"("\ud83d\ude00")") << false;
+    QTest::newRow("unknown escape") << withValue(R"("\x")") << false;
+    QTest::newRow("short escape") << withValue(R"("\u41")") << false;
+    QTest::newRow("UTF-8") << withValue("\"\xe5\xb7\xa1\xe7\xba\xbf \xf0\x9f\x98\x80 \xef\xbf\xbe \xc2\x80\"") << true;
+    QTest::newRow("overlong UTF-8") << withValue("\"\xc0\xaf\"") << false;
+    QTest::newRow("UTF-8 surrogate") << withValue("\"\xed\xa0\x80\"") << false;
+    QTest::newRow("past U+10FFFF") << withValue("\"\xf4\x90\x80\x80\"") << false;
+    QTest::newRow("cut UTF-8") << withValue("\"\xe5\xb7\"") << false;
+    QTest::newRow("GB18030 bytes") << withValue("\"\xd1\xb2\xcf\xdf\"") << false;
+    QTest::newRow("raw tab in a text") << withValue("\"a\tb\"") << false;
+    QTest::newRow("object value") << withValue(R"({"k":[1,{"j":-2}],"k":3})") << true;
+    QTest::newRow("raw definition")
+        << R"({"Version":"3","Scripts":[[0,0,[["procDef",")" + id + R"(","f %n",["x"],[12],false]]]]})" << true;
+    QTest::newRow("fraction in a raw definition")
+        << R"({"Version":"3","Scripts":[[0,0,[["procDef",")" + id + R"(","f %n",["x"],[1.25],false]]]]})" << false;
+    QTest::newRow("reporter and mouth")
+        << R"({"Version":"3","Scripts":[[0,0,[["controlFor",")" + id + R"(",["+",")" + testId(8).toLatin1()
+               + R"(","1","2"],[["controlWait",")" + testId(9).toLatin1() + R"(","1"]]]]]]})"
+        << true;
+    QTest::newRow("version 2") << QByteArray(R"({"Version":"2","Scripts":[[5,6,[["controlWait","1"],[]]]],)"
+                                             R"("scriptComments":[[1,2,30,40,true,0,"two"]]})")
+                               << true;
+    QTest::newRow("version by shape") << R"({"Scripts":[[5,6,[["controlWait",")" + id + R"(","1"]]]]})" << true;
+    QTest::newRow("everything else")
+        << R"({ "Version" : "3", "Company":"c", "App":"\u4e2d", "Controller":"MC-1", "programName":"p",)"
+                   "\r\n\t"
+                   R"("sceneSize":{"w":1200,"h":-800,"w":1300},"variables":["a",{"name":"b","value":5}],)"
+                   R"("Scripts":[[1,2,[]],[3,4,[["", "", []]]],"x"],"scriptComments":[[")"
+               + id + R"(",-5,6,70,80,false,-1,"c\n"],["x"],7]} )"
+        << true;
+    QTest::newRow("duplicate keys") << QByteArray(R"({"Version":"4","Version":"3","Scripts":[]})") << true;
+    QTest::newRow("newer version") << QByteArray(R"({"Version":"4","Scripts":[]})") << true;
+    QTest::newRow("other edition") << QByteArray(R"({"Edition":"pro"})") << true;
+    QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbf{\"Version\":\"3\"}") << false;
+    QTest::newRow("array root") << QByteArray("[1]") << false;
+    QTest::newRow("trailing comma") << QByteArray(R"({"Version":"3",})") << false;
+    QTest::newRow("trailing bytes") << QByteArray(R"({"Version":"3"} x)") << false;
+    QTest::newRow("trailing NUL") << QByteArray("{}\n", 3) + QByteArray(1, '\0') << false;
+    QTest::newRow("cut short") << QByteArray(R"({"Version":"3","Scripts":[[)") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("128 deep") << R"({"a":)" + QByteArray(128, '[') + QByteArray(128, ']') + "}" << true;
+    QTest::newRow("129 deep") << R"({"a":)" + QByteArray(129, '[') + QByteArray(129, ']') + "}" << false;
+
+    const QStringList corpus = {QStringLiteral("tests/canvas/corpus/numericversion.json"),
+                                QStringLiteral("tests/canvas/corpus/gb18030.json"),
+                                QStringLiteral("tests/canvas/corpus/undecodable.json"),
+                                QStringLiteral("tests/canvas/corpus/arrayroot.json"),
+                                QStringLiteral("tests/program/fixtures/rich.input.json"),
+                                QStringLiteral("tests/program/fixtures/rich.saved.json"),
+                                QStringLiteral("tests/program/fixtures/motions.saved.json")};
+    for (const QString &file : corpus) {
+        const QByteArray bytes = readFile(sourcePath(file));
+        QTest::newRow(qPrintable(file)) << bytes << lightjson::Document().parse(bytes);
+    }
+}
+
+// The light reader reads what QJsonDocument reads, to the types of the values; the
+// documents it leaves are read as before.
+void TestFormat::lightReaderReadsAsQtDoes()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(bool, light);
+    lightjson::Document reader;
+    QCOMPARE(reader.parse(document), light);
+
+    Program read;
+    QString error;
+    const bool ok = ProjectFormat::read(document, read, &error);
+
+    QJsonParseError parseError;
+    const QJsonDocument qt = QJsonDocument::fromJson(document, &parseError);
+    if (light)
+        QCOMPARE(parseError.error, QJsonParseError::NoError);
+    if (parseError.error != QJsonParseError::NoError || !qt.isObject()) {
+        // Refused, or read through the codec retry, whose rows are elsewhere.
+        QVERIFY(!light);
+        return;
+    }
+    Program expected;
+    QString expectedError;
+    const bool expectedOk = ProjectFormat::readObject(qt.object(), expected, &expectedError) == ProjectFormat::Accepted;
+    QCOMPARE(ok, expectedOk);
+    QCOMPARE(error, expectedError);
+    const bool freshIds = ProjectFormat::readVersion(qt.object()) < 3;
+    QCOMPARE(describe(read, freshIds), describe(expected, freshIds));
 }
 
 QTEST_GUILESS_MAIN(TestFormat)
