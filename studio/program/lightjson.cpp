@@ -11,6 +11,7 @@ namespace {
 constexpr int kMostDepth = 128;
 constexpr int kMostBytes = 64 * 1024 * 1024;
 constexpr int kMostDigits = 15;
+constexpr size_t kMostMembers = 64;
 
 bool isContinuation(unsigned char p_byte)
 {
@@ -175,7 +176,7 @@ bool Document::parseValue(int p_depth)
                 const int key = int(m_nodes.size());
                 m_nodes.emplace_back();
                 m_nodes[size_t(key)].kind = String;
-                if (!parseString(m_nodes[size_t(key)]))
+                if (!parseString(m_nodes[size_t(key)]) || !isNewKey(key, mark))
                     return false;
                 m_pending.push_back(key);
                 skipSpace();
@@ -207,6 +208,22 @@ bool Document::parseValue(int p_depth)
     node.count = int(m_pending.size() - mark);
     m_children.insert(m_children.end(), m_pending.begin() + std::ptrdiff_t(mark), m_pending.end());
     m_pending.resize(mark);
+    return true;
+}
+
+bool Document::isNewKey(int p_key, size_t p_mark) const
+{
+    // Which of two members of one name QJsonDocument keeps depends on how it sorts
+    // them: such objects, and keys with escapes or letters beyond ASCII, are left to it.
+    const Node &key = m_nodes[size_t(p_key)];
+    if (!key.plain || m_pending.size() - p_mark >= 2 * kMostMembers)
+        return false;
+    const int length = key.end - key.begin;
+    for (size_t i = p_mark; i < m_pending.size(); i += 2) {
+        const Node &other = m_nodes[size_t(m_pending[i])];
+        if (other.end - other.begin == length && std::memcmp(m_data + other.begin, m_data + key.begin, size_t(length)) == 0)
+            return false;
+    }
     return true;
 }
 
@@ -350,8 +367,7 @@ QString Document::text(const Node &p_node) const
 
 bool Document::keyIs(const Node &p_node, const QString &p_key) const
 {
-    if (!p_node.plain)
-        return text(p_node) == p_key;
+    // Keys are plain (isNewKey).
     const int length = p_node.end - p_node.begin;
     if (length != p_key.size())
         return false;
@@ -445,7 +461,7 @@ Value Array::at(int p_index) const
 
 int Object::find(const QString &p_key) const
 {
-    for (int i = m_count - 2; i >= 0; i -= 2) {
+    for (int i = 0; i < m_count; i += 2) {
         const int key = m_doc->m_children[size_t(m_first + i)];
         if (m_doc->keyIs(m_doc->m_nodes[size_t(key)], p_key))
             return m_doc->m_children[size_t(m_first + i + 1)];

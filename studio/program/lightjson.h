@@ -11,8 +11,9 @@
 
 // A quick reader for the plain JSON that project files are made of. It takes only
 // what it can read exactly as QJsonDocument does: UTF-8 that is well formed, whole
-// numbers of up to 15 digits, the usual escapes and a nesting of at most 128. Any
-// other document is refused, and its reader goes to QJsonDocument instead.
+// numbers of up to 15 digits, the usual escapes, a nesting of at most 128 and objects
+// of at most 64 members whose names are ASCII, without escapes, each once. Any other
+// document is refused, and its reader goes to QJsonDocument instead.
 //
 // Its values read as QJsonValue's do (a missing one is undefined, a text asked for
 // as a number gives the default, and so on); texts are decoded when asked for, and
@@ -81,7 +82,7 @@ class Object
 public:
     Object() = default;
     bool contains(const QString &p_key) const { return find(p_key) >= 0; }
-    // The last member of that name, as QJsonDocument keeps it; undefined when there is none.
+    // Undefined when there is no member of that name.
     Value value(const QString &p_key) const;
 
 private:
@@ -120,6 +121,7 @@ private:
     };
 
     bool parseValue(int p_depth);
+    bool isNewKey(int p_key, size_t p_mark) const;
     bool parseString(Node &p_node);
     bool parseNumber(Node &p_node);
     bool parseLiteral(const char *p_word, Kind p_kind);

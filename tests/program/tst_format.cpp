@@ -418,7 +418,7 @@ void TestFormat::lightReaderReadsAsQtDoes_data()
     QTest::newRow("cut UTF-8") << withValue("\"\xe5\xb7\"") << false;
     QTest::newRow("GB18030 bytes") << withValue("\"\xd1\xb2\xcf\xdf\"") << false;
     QTest::newRow("raw tab in a text") << withValue("\"a\tb\"") << false;
-    QTest::newRow("object value") << withValue(R"({"k":[1,{"j":-2}],"k":3})") << true;
+    QTest::newRow("object value") << withValue(R"({"k":[1,{"j":-2}],"l":3})") << true;
     QTest::newRow("raw definition")
         << R"({"Version":"3","Scripts":[[0,0,[["procDef",")" + id + R"(","f %n",["x"],[12],false]]]]})" << true;
     QTest::newRow("fraction in a raw definition")
@@ -434,11 +434,18 @@ void TestFormat::lightReaderReadsAsQtDoes_data()
     QTest::newRow("everything else")
         << R"({ "Version" : "3", "Company":"c", "App":"\u4e2d", "Controller":"MC-1", "programName":"p",)"
                    "\r\n\t"
-                   R"("sceneSize":{"w":1200,"h":-800,"w":1300},"variables":["a",{"name":"b","value":5}],)"
+                   R"("sceneSize":{"w":1200,"h":-800},"variables":["a",{"name":"b","value":5}],)"
                    R"("Scripts":[[1,2,[]],[3,4,[["", "", []]]],"x"],"scriptComments":[[")"
                + id + R"(",-5,6,70,80,false,-1,"c\n"],["x"],7]} )"
         << true;
-    QTest::newRow("duplicate keys") << QByteArray(R"({"Version":"4","Version":"3","Scripts":[]})") << true;
+    QTest::newRow("a name twice") << QByteArray(R"({"Version":"4","Version":"3","Scripts":[]})") << false;
+    QTest::newRow("a name twice, inside") << withValue(R"({"k":1,"k":2})") << false;
+    QTest::newRow("a name with an escape") << QByteArray(R"({"Versio\u006e":"3"})") << false;
+    QByteArray members = "{";
+    for (int i = 0; i < 65; ++i)
+        members += (i ? ",\"" : "\"") + QByteArray::number(i) + "\":" + QByteArray::number(i);
+    QTest::newRow("65 members") << members + "}" << false;
+    QTest::newRow("64 members") << members.left(members.lastIndexOf(',')) + "}" << true;
     QTest::newRow("newer version") << QByteArray(R"({"Version":"4","Scripts":[]})") << true;
     QTest::newRow("other edition") << QByteArray(R"({"Edition":"pro"})") << true;
     QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbf{\"Version\":\"3\"}") << false;

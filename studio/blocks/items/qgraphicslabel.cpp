@@ -2,9 +2,13 @@
 
 #include <QBrush>
 #include <QFont>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QTextLayout>
 #include <QPen>
 #include <QHash>
 #include <QPainterPath>
+#include <QStyleOptionGraphicsItem>
 
 namespace {
 
@@ -49,6 +53,43 @@ QGraphicsSimpleTextItem &paintItemFor(const QFont &p_font, const QString &p_text
         item->setText(p_text);
     }
     return *item;
+}
+
+// The glyphs of a text as QGraphicsSimpleTextItem lays them out to paint it, kept per
+// text of the last font painted: painting them draws the same pixels without laying
+// the text out again.
+const QList<QGlyphRun> &glyphRunsFor(const QFont &p_font, const QString &p_text)
+{
+    constexpr int kMostTexts = 256;
+    static auto *runs = new QHash<QString, QList<QGlyphRun>>();
+    static QFont runsFont;
+    static QList<QGlyphRun> uncached;
+    if (p_font != runsFont) {
+        runs->clear();
+        runsFont = p_font;
+    }
+    auto it = runs->constFind(p_text);
+    if (it != runs->constEnd())
+        return it.value();
+    QString text = p_text;
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, p_font);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    qreal y = 0;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        QTextLine line = layout.lineAt(i);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    if (runs->size() >= kMostTexts) {
+        uncached = layout.glyphRuns();
+        return uncached;
+    }
+    return *runs->insert(p_text, layout.glyphRuns());
 }
 
 QRectF measured(const QFont &p_font, const QString &p_text)
@@ -135,7 +176,20 @@ void QGraphicsLabel::paint(QPainter *p_painter, const QStyleOptionGraphicsItem *
         QGraphicsSimpleTextItem::paint(p_painter, p_option, p_widget);
         return;
     }
-    QGraphicsSimpleTextItem &item = paintItemFor(font(), m_text);
+    const QFont current = font();
+    const bool highlighted = p_option && (p_option->state & (QStyle::State_Selected | QStyle::State_HasFocus));
+    if (pen().style() == Qt::NoPen && brush().style() == Qt::SolidPattern && !highlighted) {
+        // As the base class paints a text without an outline.
+        p_painter->setFont(current);
+        QPen textPen;
+        textPen.setBrush(brush());
+        p_painter->setPen(textPen);
+        p_painter->setBrush(Qt::NoBrush);
+        for (const QGlyphRun &run : glyphRunsFor(current, m_text))
+            p_painter->drawGlyphRun(QPointF(0, 0), run);
+        return;
+    }
+    QGraphicsSimpleTextItem &item = paintItemFor(current, m_text);
     item.setBrush(brush());
     item.setPen(pen());
     item.paint(p_painter, p_option, p_widget);

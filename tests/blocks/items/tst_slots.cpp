@@ -400,13 +400,15 @@ void TestSlots::labelLooksLikeItsBase_data()
 void TestSlots::labelLooksLikeItsBase()
 {
     QFETCH(QString, text);
-    auto render = [](QGraphicsItem *p_item) {
+    // At the canvas's own scale, zoomed in and out, and off the pixel grid.
+    const QList<QRectF> targets = {QRectF(0, 0, 200, 60), QRectF(0.5, 0.25, 250, 75), QRectF(3.3, 1.7, 160, 48)};
+    auto render = [](QGraphicsItem *p_item, const QRectF &p_target) {
         QGraphicsScene scene;
         scene.addItem(p_item);
-        QImage image(200, 60, QImage::Format_ARGB32_Premultiplied);
+        QImage image(260, 80, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::darkBlue);
         QPainter painter(&image);
-        scene.render(&painter, QRectF(0, 0, 200, 60), QRectF(0, 0, 200, 60));
+        scene.render(&painter, p_target, QRectF(0, 0, 200, 60));
         painter.end();
         scene.removeItem(p_item);
         return image;
@@ -417,7 +419,8 @@ void TestSlots::labelLooksLikeItsBase()
     plain.setBrush(Qt::white);
     QCOMPARE(label.text(), text);
     QCOMPARE(label.boundingRect(), plain.boundingRect());
-    QCOMPARE(render(&label), render(&plain));
+    for (const QRectF &target : targets)
+        QCOMPARE(render(&label, target), render(&plain, target));
 
     // Text set through the base class wins.
     static_cast<QGraphicsSimpleTextItem &>(label).setText(QStringLiteral("base"));
