@@ -4,11 +4,14 @@
 #include <QAbstractTextDocumentLayout>
 #include <QHash>
 #include <QCursor>
+#include <QGlyphRun>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <QTextCursor>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QtDebug>
 
 namespace {
@@ -41,41 +44,82 @@ QTextDocument &sharedDocument(const QFont &p_font, const QString &p_text)
     return *document;
 }
 
-// Documents laid out for painting, one per text, painting as a field's document would:
+// Texts laid out for painting, one per text, painting as a field's document would:
 // the slots of a program show a few texts many times, and laying a text out again
-// for each paint is what costs.
+// for each paint is what costs. A text of one line paints the glyphs the document
+// lays out, without the document's own pass over its frames; others paint through
+// the document.
 class PaintDocuments
 {
 public:
-    QTextDocument &documentFor(const QString &p_text)
+    struct Text
+    {
+        QTextDocument *document = nullptr;
+        bool oneLine = false;
+        QPointF at;           // where the line's glyphs are drawn from
+        QRectF rect;          // the line
+        QList<QGlyphRun> glyphs;
+    };
+
+    const Text &textFor(const QString &p_text)
     {
         const QFont font;
         if (font != m_font) {
             clear();
             m_font = font;
         }
-        if (QTextDocument *document = m_documents.value(p_text))
-            return *document;
-        if (m_documents.size() >= kMostDocuments)
+        auto it = m_texts.constFind(p_text);
+        if (it != m_texts.constEnd())
+            return it.value();
+        if (m_texts.size() >= kMostDocuments)
             clear();
-        QTextDocument *document = newFieldDocument();
-        document->setDefaultFont(font);
-        document->setPlainText(p_text);
-        m_documents.insert(p_text, document);
-        return *document;
+        Text text;
+        text.document = newFieldDocument();
+        text.document->setDefaultFont(font);
+        text.document->setPlainText(p_text);
+        if (text.document->blockCount() == 1)
+            layOutLine(text, font);
+        return *m_texts.insert(p_text, text);
     }
 
 private:
     static constexpr int kMostDocuments = 256;
 
-    void clear()
+    // The one line as the document lays it out: inside its margin, from the left.
+    static void layOutLine(Text &p_text, const QFont &p_font)
     {
-        qDeleteAll(m_documents);
-        m_documents.clear();
+        const QTextDocument &document = *p_text.document;
+        QTextLayout layout(document.begin().text(), p_font);
+        layout.setTextOption(document.defaultTextOption());
+        layout.setCacheEnabled(true);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        if (line.isValid()) {
+            line.setLineWidth(kUnbounded);
+            line.setPosition(QPointF(0, 0));
+        }
+        layout.endLayout();
+        // A line separator or a wrap leaves the rest of the text to the document.
+        const int length = document.begin().text().size();
+        if (!line.isValid() || line.textStart() + line.textLength() < length)
+            return;
+        const qreal margin = document.documentMargin();
+        p_text.at = QPointF(margin, margin);
+        p_text.rect = QRectF(p_text.at, QSizeF(line.naturalTextWidth(), line.height()));
+        p_text.glyphs = layout.glyphRuns();
+        p_text.oneLine = true;
     }
 
+    void clear()
+    {
+        for (const Text &text : qAsConst(m_texts))
+            delete text.document;
+        m_texts.clear();
+    }
+
+    static constexpr qreal kUnbounded = 1e9;
     QFont m_font;
-    QHash<QString, QTextDocument *> m_documents;
+    QHash<QString, Text> m_texts;
 };
 
 } // namespace
@@ -190,11 +234,22 @@ void QGraphicsTextField::drawPlainText(QPainter *p_painter, const QString &p_tex
                                        const QRectF &p_clip)
 {
     static PaintDocuments *documents = new PaintDocuments();
-    QTextDocument &doc = documents->documentFor(p_text);
+    const PaintDocuments::Text &text = documents->textFor(p_text);
+    if (text.oneLine) {
+        // The document leaves out a line outside the clip.
+        if (p_clip.isValid() && !p_clip.intersects(text.rect))
+            return;
+        const QPen pen = p_painter->pen();
+        p_painter->setPen(p_color);
+        for (const QGlyphRun &run : text.glyphs)
+            p_painter->drawGlyphRun(text.at, run);
+        p_painter->setPen(pen);
+        return;
+    }
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, p_color);
     context.clip = p_clip;
-    doc.documentLayout()->draw(p_painter, context);
+    text.document->documentLayout()->draw(p_painter, context);
 }
 
 QVariant QGraphicsTextField::itemChange(GraphicsItemChange p_change, const QVariant &p_value)

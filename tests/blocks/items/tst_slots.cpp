@@ -296,21 +296,28 @@ void TestSlots::fieldLooksTheSameBeforeItsDocument_data()
     QTest::newRow("number") << "10";
     QTest::newRow("words") << "left motor";
     QTest::newRow("wide glyphs") << "超声波传感器";
+    QTest::newRow("tab") << "a\tb";
+    QTest::newRow("two lines") << "one\ntwo";
 }
 
 void TestSlots::fieldLooksTheSameBeforeItsDocument()
 {
     QFETCH(QString, text);
+    // At the canvas's own scale, zoomed in and out, and off the pixel grid.
     auto render = [](QGraphicsTextField &p_field) {
         QGraphicsScene scene;
         scene.addItem(&p_field);
-        QImage image(200, 40, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        scene.render(&painter, QRectF(0, 0, 200, 40), QRectF(0, 0, 200, 40));
-        painter.end();
+        QList<QImage> images;
+        for (const QRectF &target : {QRectF(0, 0, 200, 60), QRectF(0.5, 0.25, 250, 75), QRectF(3.3, 1.7, 160, 48)}) {
+            QImage image(260, 80, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            scene.render(&painter, target, QRectF(0, 0, 200, 60));
+            painter.end();
+            images << image;
+        }
         scene.removeItem(&p_field);
-        return image;
+        return images;
     };
     QGraphicsTextField light;
     light.setDefaultTextColor(Qt::darkRed);
