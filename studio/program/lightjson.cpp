@@ -2,6 +2,7 @@
 
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <cstring>
 
 namespace lightjson {
@@ -12,6 +13,9 @@ constexpr int kMostDepth = 128;
 constexpr int kMostBytes = 64 * 1024 * 1024;
 constexpr int kMostDigits = 15;
 constexpr size_t kMostMembers = 64;
+// Values in all: a program of 100,000 blocks has some 600,000; a document of many more
+// small values is QJsonDocument's to refuse or read, and this reader's memory stays bounded.
+constexpr size_t kMostValues = size_t(1) << 22;
 
 bool isContinuation(unsigned char p_byte)
 {
@@ -102,8 +106,9 @@ bool Document::parse(const QByteArray &p_bytes)
     m_size = p_bytes.size();
     m_pos = 0;
     // About one value in every 24 bytes of a saved project.
-    m_nodes.reserve(size_t(m_size / 24 + 8));
-    m_children.reserve(size_t(m_size / 24 + 8));
+    const size_t expected = std::min(size_t(m_size / 24 + 8), kMostValues);
+    m_nodes.reserve(expected);
+    m_children.reserve(expected);
     skipSpace();
     bool ok = m_pos < m_size && m_data[m_pos] == '{' && parseValue(0);
     if (ok) {
@@ -137,7 +142,7 @@ void Document::skipSpace()
 
 bool Document::parseValue(int p_depth)
 {
-    if (p_depth > kMostDepth || m_pos >= m_size)
+    if (p_depth > kMostDepth || m_pos >= m_size || m_nodes.size() >= kMostValues)
         return false;
     const int index = int(m_nodes.size());
     m_nodes.emplace_back();

@@ -11,9 +11,10 @@
 
 // A quick reader for the plain JSON that project files are made of. It takes only
 // what it can read exactly as QJsonDocument does: UTF-8 that is well formed, whole
-// numbers of up to 15 digits, the usual escapes, a nesting of at most 128 and objects
-// of at most 64 members whose names are ASCII, without escapes, each once. Any other
-// document is refused, and its reader goes to QJsonDocument instead.
+// numbers of up to 15 digits, the usual escapes, a nesting of at most 128, objects of
+// at most 64 members whose names are ASCII, without escapes, each once, and at most
+// 4,194,304 values in all. Any other document is refused, and its reader goes to
+// QJsonDocument instead.
 //
 // Its values read as QJsonValue's do (a missing one is undefined, a text asked for
 // as a number gives the default, and so on); texts are decoded when asked for, and

@@ -455,6 +455,13 @@ void TestFormat::lightReaderReadsAsQtDoes_data()
     QTest::newRow("trailing NUL") << QByteArray("{}\n", 3) + QByteArray(1, '\0') << false;
     QTest::newRow("cut short") << QByteArray(R"({"Version":"3","Scripts":[[)") << false;
     QTest::newRow("empty") << QByteArray() << false;
+    // 4,194,304 values with the object, its member's name and the array.
+    QByteArray many = R"({"a":[0)";
+    many.reserve(9 * 1024 * 1024);
+    for (int i = 1; i < (1 << 22) - 3; ++i)
+        many += ",0";
+    QTest::newRow("all the values there may be") << many + "]}" << true;
+    QTest::newRow("one value too many") << many + ",0]}" << false;
     QTest::newRow("128 deep") << R"({"a":)" + QByteArray(128, '[') + QByteArray(128, ']') + "}" << true;
     QTest::newRow("129 deep") << R"({"a":)" + QByteArray(129, '[') + QByteArray(129, ']') + "}" << false;
 
