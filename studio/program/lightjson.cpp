@@ -13,9 +13,6 @@ constexpr int kMostDepth = 128;
 constexpr int kMostBytes = 64 * 1024 * 1024;
 constexpr int kMostDigits = 15;
 constexpr size_t kMostMembers = 64;
-// Values in all: a program of 100,000 blocks has some 600,000; a document of many more
-// small values is QJsonDocument's to refuse or read, and this reader's memory stays bounded.
-constexpr size_t kMostValues = size_t(1) << 22;
 
 bool isContinuation(unsigned char p_byte)
 {
@@ -95,8 +92,12 @@ void appendUtf8(QByteArray &p_out, int p_unit)
 
 } // namespace
 
-bool Document::parse(const QByteArray &p_bytes)
+// Values in all (kMostValues): a program of 100,000 blocks has some 600,000; a document
+// of many more small values is QJsonDocument's to refuse or read, and this reader's
+// memory stays bounded.
+bool Document::parse(const QByteArray &p_bytes, size_t p_mostValues)
 {
+    m_mostValues = p_mostValues;
     m_nodes.clear();
     m_children.clear();
     m_pending.clear();
@@ -106,7 +107,7 @@ bool Document::parse(const QByteArray &p_bytes)
     m_size = p_bytes.size();
     m_pos = 0;
     // About one value in every 24 bytes of a saved project.
-    const size_t expected = std::min(size_t(m_size / 24 + 8), kMostValues);
+    const size_t expected = std::min(size_t(m_size / 24 + 8), m_mostValues);
     m_nodes.reserve(expected);
     m_children.reserve(expected);
     skipSpace();
@@ -142,7 +143,7 @@ void Document::skipSpace()
 
 bool Document::parseValue(int p_depth)
 {
-    if (p_depth > kMostDepth || m_pos >= m_size || m_nodes.size() >= kMostValues)
+    if (p_depth > kMostDepth || m_pos >= m_size || m_nodes.size() >= m_mostValues)
         return false;
     const int index = int(m_nodes.size());
     m_nodes.emplace_back();

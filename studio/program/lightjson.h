@@ -99,9 +99,12 @@ private:
 class Document
 {
 public:
+    static constexpr size_t kMostValues = size_t(1) << 22;
+
     // False, with nothing read, for a document this reader leaves to QJsonDocument
     // (which may still take it, or refuse it). p_bytes must outlive the document.
-    bool parse(const QByteArray &p_bytes);
+    // p_mostValues bounds the values in all (tests take a smaller bound).
+    bool parse(const QByteArray &p_bytes, size_t p_mostValues = kMostValues);
     Value root() const { return m_nodes.empty() ? Value() : Value(this, 0); }
 
 private:
@@ -133,6 +136,7 @@ private:
     const char *m_data = nullptr;
     int m_size = 0;
     int m_pos = 0;
+    size_t m_mostValues = kMostValues;
     std::vector<Node> m_nodes;
     std::vector<int> m_children;
     std::vector<int> m_pending; // children of the arrays and objects still open

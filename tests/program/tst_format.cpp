@@ -107,6 +107,7 @@ private slots:
     void archiveOpensInPython();
     void lightReaderReadsAsQtDoes_data();
     void lightReaderReadsAsQtDoes();
+    void lightReaderBoundsItsValues();
 };
 
 void TestFormat::canvasSavedFilesRoundTrip_data()
@@ -455,13 +456,6 @@ void TestFormat::lightReaderReadsAsQtDoes_data()
     QTest::newRow("trailing NUL") << QByteArray("{}\n", 3) + QByteArray(1, '\0') << false;
     QTest::newRow("cut short") << QByteArray(R"({"Version":"3","Scripts":[[)") << false;
     QTest::newRow("empty") << QByteArray() << false;
-    // 4,194,304 values with the object, its member's name and the array.
-    QByteArray many = R"({"a":[0)";
-    many.reserve(9 * 1024 * 1024);
-    for (int i = 1; i < (1 << 22) - 3; ++i)
-        many += ",0";
-    QTest::newRow("all the values there may be") << many + "]}" << true;
-    QTest::newRow("one value too many") << many + ",0]}" << false;
     QTest::newRow("128 deep") << R"({"a":)" + QByteArray(128, '[') + QByteArray(128, ']') + "}" << true;
     QTest::newRow("129 deep") << R"({"a":)" + QByteArray(129, '[') + QByteArray(129, ']') + "}" << false;
 
@@ -507,6 +501,16 @@ void TestFormat::lightReaderReadsAsQtDoes()
     QCOMPARE(error, expectedError);
     const bool freshIds = ProjectFormat::readVersion(qt.object()) < 3;
     QCOMPARE(describe(read, freshIds), describe(expected, freshIds));
+}
+
+// A document of more values than the bound goes to QJsonDocument (the object, a
+// member's name, the array and its elements count alike).
+void TestFormat::lightReaderBoundsItsValues()
+{
+    const QByteArray document = R"({"a":[0,1,2,3,4]})";
+    QVERIFY(lightjson::Document().parse(document, 8));
+    QVERIFY(!lightjson::Document().parse(document, 7));
+    QCOMPARE(lightjson::Document::kMostValues, size_t(4194304));
 }
 
 QTEST_GUILESS_MAIN(TestFormat)
