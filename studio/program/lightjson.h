@@ -142,4 +142,15 @@ private:
     std::vector<int> m_pending; // children of the arrays and objects still open
 };
 
+// The value as QJsonDocument reads it, for readers that take either kind of value.
+inline QJsonValue jsonValueOf(const QJsonValue &p_value)
+{
+    return p_value;
+}
+
+inline QJsonValue jsonValueOf(const Value &p_value)
+{
+    return p_value.toJsonValue();
+}
+
 } // namespace lightjson

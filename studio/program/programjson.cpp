@@ -21,20 +21,10 @@ QString ProgramJson::newBlockId()
 namespace {
 
 // The readers below take QJsonDocument's values and the light reader's alike.
-QJsonValue jsonValueOf(const QJsonValue &p_value)
-{
-    return p_value;
-}
-
-QJsonValue jsonValueOf(const lightjson::Value &p_value)
-{
-    return p_value.toJsonValue();
-}
-
 template <typename Value> ProgramValue programValueOf(const Value &p_value)
 {
     // A text is kept as a string without a JSON value on the way.
-    return p_value.isString() ? ProgramValue(p_value.toString()) : ProgramValue(jsonValueOf(p_value));
+    return p_value.isString() ? ProgramValue(p_value.toString()) : ProgramValue(lightjson::jsonValueOf(p_value));
 }
 
 template <typename Array> ProgramStack readStackOf(const Array &p_stack, int p_version);

@@ -17,26 +17,7 @@ QString trText(const char *p_text)
     return QCoreApplication::translate("ProjectIO", p_text);
 }
 
-// What the readers below take from QJsonDocument's values and the light reader's alike.
-QJsonValue jsonValueOf(const QJsonValue &p_value)
-{
-    return p_value;
-}
-
-QJsonValue jsonValueOf(const lightjson::Value &p_value)
-{
-    return p_value.toJsonValue();
-}
-
-QJsonArray jsonArrayOf(const QJsonValue &p_value)
-{
-    return p_value.toArray();
-}
-
-QJsonArray jsonArrayOf(const lightjson::Value &p_value)
-{
-    return p_value.isArray() ? p_value.toJsonValue().toArray() : QJsonArray();
-}
+// The readers below take QJsonDocument's values and the light reader's alike.
 
 // 32 hexadecimal digits; like the pattern ^[0-9A-Fa-f]{32}$, a final line feed is let through.
 template <typename Value> bool isBlockId(const Value &p_value)
@@ -167,12 +148,12 @@ template <typename Object> int readVersionOf(const Object &p_object)
     const int shape = versionOfShapes(
             countArrayShapes(p_object, declared >= 3 ? StopAt::FirstWithIds : StopAt::FirstWithoutIds));
     if (shape == 3 && declared < 3) {
-        qWarning() << "project \"Version\"" << jsonValueOf(p_object.value(QStringLiteral("Version")))
+        qWarning() << "project \"Version\"" << lightjson::jsonValueOf(p_object.value(QStringLiteral("Version")))
                    << "over arrays with ids: read as version 3";
         return 3;
     }
     if (shape == 2 && declared >= 3) {
-        qWarning() << "project \"Version\"" << jsonValueOf(p_object.value(QStringLiteral("Version")))
+        qWarning() << "project \"Version\"" << lightjson::jsonValueOf(p_object.value(QStringLiteral("Version")))
                    << "over arrays without ids: read as version 2";
         return 2;
     }
@@ -191,7 +172,7 @@ template <typename Object> int readObjectOf(const Object &p_object, Program &p_p
     if (p_object.contains(QStringLiteral("programName")))
         program.programName = p_object.value(QStringLiteral("programName")).toString();
     if (p_object.contains(QStringLiteral("variables")))
-        program.variables = jsonArrayOf(p_object.value(QStringLiteral("variables")));
+        program.variables = lightjson::jsonValueOf(p_object.value(QStringLiteral("variables"))).toArray();
     if (p_object.contains(QStringLiteral("sceneSize"))) {
         const auto size = p_object.value(QStringLiteral("sceneSize")).toObject();
         program.sceneSize = QSize(size.value(QStringLiteral("w")).toInt(), size.value(QStringLiteral("h")).toInt());

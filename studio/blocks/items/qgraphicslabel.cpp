@@ -29,32 +29,6 @@ QGraphicsSimpleTextItem &sharedItemFor(const QFont &p_font, const QString &p_tex
     return item;
 }
 
-// An item per text of the last font painted, so that painting labels of different
-// texts one after the other does not set (and lay out) the shared item's text each time.
-QGraphicsSimpleTextItem &paintItemFor(const QFont &p_font, const QString &p_text)
-{
-    constexpr int kMostTexts = 256;
-    // Kept for the life of the program, as the shared item is: never torn down at exit.
-    static auto *items = new QHash<QString, QGraphicsSimpleTextItem *>();
-    static QFont itemsFont;
-    if (p_font != itemsFont) {
-        qDeleteAll(*items);
-        items->clear();
-        itemsFont = p_font;
-    }
-    QGraphicsSimpleTextItem *&item = (*items)[p_text];
-    if (!item) {
-        if (items->size() > kMostTexts) {
-            items->remove(p_text);
-            return sharedItemFor(p_font, p_text);
-        }
-        item = new QGraphicsSimpleTextItem();
-        item->setFont(p_font);
-        item->setText(p_text);
-    }
-    return *item;
-}
-
 // The glyphs of a text as QGraphicsSimpleTextItem lays them out to paint it, kept per
 // text of the last font painted: painting them draws the same pixels without laying
 // the text out again.
@@ -189,7 +163,14 @@ void QGraphicsLabel::paint(QPainter *p_painter, const QStyleOptionGraphicsItem *
             p_painter->drawGlyphRun(QPointF(0, 0), run);
         return;
     }
-    QGraphicsSimpleTextItem &item = paintItemFor(current, m_text);
+    // Outlined or highlighted labels are rare: they lay their text out as they paint,
+    // through an item of their own (the measuring item keeps no pen).
+    static auto *outlined = new QGraphicsSimpleTextItem();
+    QGraphicsSimpleTextItem &item = *outlined;
+    if (item.font() != current)
+        item.setFont(current);
+    if (item.text() != m_text)
+        item.setText(m_text);
     item.setBrush(brush());
     item.setPen(pen());
     item.paint(p_painter, p_option, p_widget);
