@@ -95,10 +95,13 @@ BENCHMARK(BM_GenerateCLongStack_target_linear)
 // The first generation in a process, as the first download after start meets it: each
 // sample starts the helper afresh, which times its first generation of the 16-block
 // program (or the big one of p_state.range(0) blocks), the time reported, and a second
-// one after it (the counter "later").
+// one after it (the counter "later"); "page_faults" and "later_page_faults" count the
+// pages each of the two touched for the first time.
 void BM_FirstGenerateC_target_3ms_in_fresh_process(benchmark::State &p_state)
 {
     double later = 0;
+    double faults = 0;
+    double laterFaults = 0;
     for (auto _ : p_state) {
         QProcess helper;
         helper.start(QStringLiteral(TF_FIRST_GENERATION), {QString::number(p_state.range(0))});
@@ -106,15 +109,19 @@ void BM_FirstGenerateC_target_3ms_in_fresh_process(benchmark::State &p_state)
             p_state.SkipWithError("the helper failed");
             return;
         }
-        const QList<QByteArray> times = helper.readAllStandardOutput().trimmed().split(' ');
-        if (times.size() != 2) {
+        const QList<QByteArray> printed = helper.readAllStandardOutput().trimmed().split(' ');
+        if (printed.size() != 4) {
             p_state.SkipWithError("the helper printed no times");
             return;
         }
-        p_state.SetIterationTime(times.at(0).toDouble() / 1e9);
-        later += times.at(1).toDouble() / 1e9;
+        p_state.SetIterationTime(printed.at(0).toDouble() / 1e9);
+        later += printed.at(1).toDouble() / 1e9;
+        faults += printed.at(2).toDouble();
+        laterFaults += printed.at(3).toDouble();
     }
     p_state.counters["later"] = benchmark::Counter(later, benchmark::Counter::kAvgIterations);
+    p_state.counters["page_faults"] = benchmark::Counter(faults, benchmark::Counter::kAvgIterations);
+    p_state.counters["later_page_faults"] = benchmark::Counter(laterFaults, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FirstGenerateC_target_3ms_in_fresh_process)
         ->ArgName("blocks")->Arg(16)->Arg(10000)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
