@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace lightjson {
 
 namespace {
@@ -126,18 +130,30 @@ bool Document::parse(const QByteArray &p_bytes, size_t p_mostValues)
 
 void Document::skipSpace()
 {
-    // Saved projects are indented: runs of spaces go eight at a time.
-    constexpr std::uint64_t kEightSpaces = 0x2020202020202020ull;
+#ifdef __SSE2__
+    // Saved projects are indented: a line break and its indent are passed sixteen
+    // bytes at a time.
+    const __m128i spaces = _mm_set1_epi8(' ');
+    const __m128i breaks = _mm_set1_epi8('\n');
+    const __m128i returns = _mm_set1_epi8('\r');
+    const __m128i tabs = _mm_set1_epi8('\t');
+    while (m_size - m_pos >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_data + m_pos));
+        const __m128i blank = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, spaces), _mm_cmpeq_epi8(bytes, breaks)),
+                                           _mm_or_si128(_mm_cmpeq_epi8(bytes, returns), _mm_cmpeq_epi8(bytes, tabs)));
+        const unsigned others = ~unsigned(_mm_movemask_epi8(blank)) & 0xFFFFu;
+        if (others) {
+            m_pos += __builtin_ctz(others);
+            return;
+        }
+        m_pos += 16;
+    }
+#endif
     while (m_pos < m_size) {
         const unsigned char c = static_cast<unsigned char>(m_data[m_pos]);
-        if (c > ' ')
-            return;
         if (c != ' ' && c != '\n' && c != '\r' && c != '\t')
             return;
         ++m_pos;
-        std::uint64_t eight;
-        while (m_size - m_pos >= 8 && (std::memcpy(&eight, m_data + m_pos, 8), eight == kEightSpaces))
-            m_pos += 8;
     }
 }
 
@@ -239,6 +255,26 @@ bool Document::parseString(Node &p_node)
     p_node.begin = m_pos;
     const auto *bytes = reinterpret_cast<const unsigned char *>(m_data);
     while (m_pos < m_size) {
+#ifdef __SSE2__
+        // Plain ASCII goes sixteen bytes at a time, up to the first quote, backslash,
+        // control character or byte beyond ASCII (below 0x20 as a signed byte).
+        const __m128i quotes = _mm_set1_epi8('"');
+        const __m128i backslashes = _mm_set1_epi8('\\');
+        const __m128i lowest = _mm_set1_epi8(0x20);
+        while (m_size - m_pos >= 16) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + m_pos));
+            const __m128i stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, quotes), _mm_cmpeq_epi8(chunk, backslashes)),
+                                               _mm_cmplt_epi8(chunk, lowest));
+            const unsigned mask = unsigned(_mm_movemask_epi8(stops));
+            if (mask) {
+                m_pos += __builtin_ctz(mask);
+                break;
+            }
+            m_pos += 16;
+        }
+        if (m_pos >= m_size)
+            break;
+#endif
         const unsigned char c = bytes[m_pos];
         if (c == '"') {
             p_node.end = m_pos++;

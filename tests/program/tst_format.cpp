@@ -458,6 +458,18 @@ void TestFormat::lightReaderReadsAsQtDoes_data()
     QTest::newRow("empty") << QByteArray() << false;
     QTest::newRow("128 deep") << R"({"a":)" + QByteArray(128, '[') + QByteArray(128, ']') + "}" << true;
     QTest::newRow("129 deep") << R"({"a":)" + QByteArray(129, '[') + QByteArray(129, ']') + "}" << false;
+    // Texts and blanks are passed many bytes at a time: what stops them lies past the first ones.
+    const QByteArray run(20, 'a');
+    QTest::newRow("long text, late escape") << withValue('"' + run + R"(\"\u00e9)" + run + '"') << true;
+    QTest::newRow("long text, late UTF-8") << withValue('"' + run + "\xe5\xb7\xa1" + run + '"') << true;
+    QTest::newRow("long text, late DEL") << withValue('"' + run + "\x7f" + run + '"') << true;
+    QTest::newRow("long text, late raw tab") << withValue('"' + run + "\t" + run + '"') << false;
+    QTest::newRow("long text, late overlong UTF-8") << withValue('"' + run + "\xc0\xaf" + run + '"') << false;
+    QTest::newRow("long text, cut short") << QByteArray(R"({"Version":")") + run + run << false;
+    QTest::newRow("long blanks") << "{" + QByteArray(20, ' ') + "\r\n\t" + QByteArray(20, ' ') + R"("Version":"3"})"
+                                 << true;
+    QTest::newRow("long blanks, late form feed") << "{" + QByteArray(20, ' ') + "\f" + R"("Version":"3"})" << false;
+    QTest::newRow("long blanks to the end") << R"({"Version":"3"})" + QByteArray(40, ' ') << true;
 
     const QStringList corpus = {QStringLiteral("tests/canvas/corpus/numericversion.json"),
                                 QStringLiteral("tests/canvas/corpus/gb18030.json"),
