@@ -243,7 +243,7 @@ void ScriptsPane::attachStack(ZVBlockBase *p_top)
             m_scene->addItem(block);
     }
     for (size_t i = chain.size() - 1; i > 0; --i)
-        chain[i]->setParentItem(chain[i - 1]);
+        hangItem(chain[i], chain[i - 1]);
     attachItem(p_top);
 }
 

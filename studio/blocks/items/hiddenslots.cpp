@@ -1,12 +1,13 @@
 #include "hiddenslots.h"
 
 #include "blockargbase.h"
+#include "scenehelpers.h"
 
 #include <QGraphicsScene>
 
 void HiddenSlots::hide(int p_argIndex, QGraphicsItem *p_slot)
 {
-    p_slot->setParentItem(nullptr);
+    hangItem(p_slot, nullptr);
     if (p_slot->scene())
         p_slot->scene()->removeItem(p_slot);
     p_slot->hide();

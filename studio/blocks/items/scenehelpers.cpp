@@ -1,12 +1,15 @@
 #include "scenehelpers.h"
 
+#include "blockargbase.h"
 #include "scriptcanvashooks.h"
+#include "zvblockbase.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLineF>
 #include <QPainterPath>
+#include <private/qgraphicsitem_p.h>
 #include <private/qgraphicsscene_p.h>
 
 #include <algorithm>
@@ -141,6 +144,21 @@ QPointF popupPosition(const QGraphicsItem *p_slot, const QGraphicsItem *p_popup)
         x = p.x() + w + 10;
     const qreal y = std::max(topLeft.y(), std::min(y0, bottomRight.y() - popupH));
     return QPointF(std::trunc(x), y);
+}
+
+void hangItem(QGraphicsItem *p_child, QGraphicsItem *p_parent)
+{
+    const auto onlyAnswers = [](const QGraphicsItem *p_item) {
+        return !p_item || p_item->type() == ZVBlockBase::Type || p_item->type() == BlockArgBase::Type;
+    };
+    if (p_child == p_parent || p_child->parentItem() == p_parent)
+        return;
+    if (!onlyAnswers(p_child) || !onlyAnswers(p_parent) || !onlyAnswers(p_child->parentItem())) {
+        p_child->setParentItem(p_parent);
+        return;
+    }
+    // As Qt hangs an item it deletes: the same work, without the notices.
+    QGraphicsItemPrivate::get(p_child)->setParentItemHelper(p_parent, nullptr, nullptr);
 }
 
 QVariant itemChangeAnswer(QGraphicsItem::GraphicsItemChange p_change, const QVariant &p_value)

@@ -43,6 +43,13 @@ QList<QGraphicsItem *> sceneTopLevelItems(QGraphicsScene *p_scene);
 // times per item.
 QVariant itemChangeAnswer(QGraphicsItem::GraphicsItemChange p_change, const QVariant &p_value);
 
+// p_child->setParentItem(p_parent) for blocks and slots, whose item changes only
+// answer (itemChangeAnswer): Qt then tells no item of the change. Each of its notices
+// carries an item pointer in a variant, created, copied and dropped through the type
+// registry's lock: most of what hanging a slot or a block costs. Any other item, as
+// the child, its parent or the parent it leaves, is hung through setParentItem.
+void hangItem(QGraphicsItem *p_child, QGraphicsItem *p_parent);
+
 // Whether the item's scene is shown by the script canvas.
 bool isInScriptsPane(const QGraphicsItem *p_item);
 

@@ -236,7 +236,7 @@ void ZVBlock::init(const QString &p_spec, const QString &p_type, const QColor &p
 void ZVBlock::setSpec(const QString &p_spec, const QStringList &p_defaults)
 {
     for (QGraphicsItem *part : qAsConst(m_parts))
-        part->setParentItem(nullptr);
+        hangItem(part, nullptr);
     m_spec = p_spec;
 
     if (isLetters(m_opcode, "procDef")) {
@@ -276,7 +276,7 @@ void ZVBlock::setSpec(const QString &p_spec, const QStringList &p_defaults)
     // Labels stay out of the item tree: the block paints them.
     for (QGraphicsItem *part : qAsConst(m_parts))
         if (part->type() != QGraphicsSimpleTextItem::Type)
-            part->setParentItem(this);
+            hangItem(part, this);
     if (!p_defaults.isEmpty()) {
         ++m_suspendUpward;
         setArgValues(p_defaults);

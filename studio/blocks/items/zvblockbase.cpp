@@ -296,7 +296,7 @@ void ZVBlockBase::insertReporter(int p_index, ZVBlockBase *p_reporter)
     m_parts[part] = p_reporter;
     m_argItems[p_index] = p_reporter;
     m_hiddenSlots.hide(p_index, slot);
-    p_reporter->setParentItem(this);
+    hangItem(p_reporter, this);
 }
 
 void ZVBlockBase::replaceArgItem(int p_index, QGraphicsObject *p_item)

@@ -3,6 +3,7 @@
 #include "blockarg.h"
 #include "qgraphicslabel.h"
 #include "rawcode.h"
+#include "scenehelpers.h"
 #include "zvblock.h"
 #include "zvblockshape.h"
 
@@ -47,6 +48,20 @@ ZVBlock *commandBlock()
     return blockWithParts(QStringLiteral(" "), {QStringLiteral("label:50:16")});
 }
 
+// An item that keeps the changes it is told of, as the canvas's stack holders do.
+class ChangeRecorder : public QGraphicsRectItem
+{
+public:
+    QList<QGraphicsItem::GraphicsItemChange> changes;
+
+protected:
+    QVariant itemChange(GraphicsItemChange p_change, const QVariant &p_value) override
+    {
+        changes << p_change;
+        return QGraphicsRectItem::itemChange(p_change, p_value);
+    }
+};
+
 } // namespace
 
 class TestLayout : public QObject
@@ -62,6 +77,7 @@ private slots:
     void mouthHeights();
     void ifElseBars();
     void stackPlacesNextBlock();
+    void hangingTellsTheItemsThatListen();
     void specialOpcodes();
     void copyHoldsCopiedReporterAndStack();
     void prototypeOfProcedure();
@@ -201,6 +217,37 @@ void TestLayout::stackPlacesNextBlock()
     QVERIFY(stack.contains(next->sceneBoundingRect()));
     QCOMPARE(top->bottomBlock(), next);
     QCOMPARE(next->topBlock(), top.data());
+}
+
+void TestLayout::hangingTellsTheItemsThatListen()
+{
+    QGraphicsScene scene;
+    ZVBlock *top = commandBlock();
+    scene.addItem(top);
+    ZVBlock *next = commandBlock();
+    BlockArg *slot = new BlockArg(QStringLiteral("n"), kBlue, true, QString());
+
+    // Between blocks and slots the hanging is quiet, and the item tree is as setParentItem makes it.
+    hangItem(next, top);
+    hangItem(slot, next);
+    QCOMPARE(next->parentItem(), top);
+    QCOMPARE(slot->parentItem(), next);
+    QCOMPARE(slot->scene(), &scene);
+    QVERIFY(top->childItems().contains(next));
+    hangItem(slot, nullptr);
+    QCOMPARE(slot->parentItem(), nullptr);
+    QCOMPARE(slot->scene(), &scene);
+    QVERIFY(!next->childItems().contains(slot));
+
+    // An item of another kind is told, whether it takes the block or gives it up.
+    auto *holder = new ChangeRecorder;
+    scene.addItem(holder);
+    hangItem(next, holder);
+    QCOMPARE(next->parentItem(), holder);
+    QVERIFY(holder->changes.contains(QGraphicsItem::ItemChildAddedChange));
+    hangItem(next, top);
+    QCOMPARE(next->parentItem(), top);
+    QVERIFY(holder->changes.contains(QGraphicsItem::ItemChildRemovedChange));
 }
 
 void TestLayout::specialOpcodes()
