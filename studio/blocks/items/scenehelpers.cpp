@@ -169,6 +169,13 @@ QVariant itemChangeAnswer(QGraphicsItem::GraphicsItemChange p_change, const QVar
     case QGraphicsItem::ItemParentHasChanged:
     case QGraphicsItem::ItemSceneHasChanged:
         return QVariant();
+    case QGraphicsItem::ItemSceneChange:
+        // The scene reads its answer with qvariant_cast, which takes any QObject pointer
+        // of its type: one of the built-in type is copied, read and dropped without the
+        // registry.
+        if (p_value.userType() == qMetaTypeId<QGraphicsScene *>())
+            return QVariant::fromValue<QObject *>(*static_cast<QGraphicsScene *const *>(p_value.constData()));
+        return p_value;
     default:
         return p_value;
     }

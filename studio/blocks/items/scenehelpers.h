@@ -36,11 +36,11 @@ void clampIntoView(QGraphicsItem *p_item, int p_rightMargin, int p_bottomMargin,
 // scene's own list: asking the scene for its items walks every one of them.
 QList<QGraphicsItem *> sceneTopLevelItems(QGraphicsScene *p_scene);
 
-// An item's answer to a change, for items that adjust none: the value itself, or
-// nothing where Qt does not read the answer. The base item answers every change
-// with a copy of the value, and copying a variant that holds an item or scene
-// pointer takes the type registry's lock: building a program paid for it several
-// times per item.
+// An item's answer to a change, for items that adjust none: the value itself, the
+// new scene as a QObject pointer, or nothing where Qt does not read the answer. The
+// base item answers every change with a copy of the value, and copying a variant
+// that holds an item or scene pointer takes the type registry's lock: building a
+// program paid for it several times per item.
 QVariant itemChangeAnswer(QGraphicsItem::GraphicsItemChange p_change, const QVariant &p_value);
 
 // p_child->setParentItem(p_parent) for blocks and slots, whose item changes only
