@@ -53,6 +53,9 @@ function(tf_use_program_allocator target)
   endif()
   target_link_libraries(${target} PRIVATE "-Wl,--push-state,--no-as-needed" ${TF_JEMALLOC_LIBRARY}
                         "-Wl,--pop-state")
+  # Its settings, read from a symbol of the program itself.
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/programallocator.cpp)
+  target_compile_definitions(${target} PRIVATE TF_PROGRAM_ALLOCATOR=1)
 endfunction()
 
 # tf_add_test(<folder.name> SOURCES ... LIBS ...): one QtTest executable under CTest.

@@ -74,6 +74,25 @@ private slots:
         QCOMPARE(QString::fromLocal8Bit(process.readAllStandardOutput()), out);
     }
 
+    // The studio's allocator settings are built into the executable: jemalloc prints
+    // the ones it took at exit when asked to in the environment.
+    void realExecutableAllocatorSettings()
+    {
+#ifndef TF_PROGRAM_ALLOCATOR
+        QSKIP("this build uses the C library's or the sanitizer's allocator");
+#else
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("MALLOC_CONF"), QStringLiteral("stats_print:true"));
+        process.setProcessEnvironment(environment);
+        process.start(TF_FOUNDRY, {"--version"});
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.exitCode(), 0);
+        const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+        QVERIFY2(errors.contains(QLatin1String("opt.tcache_gc_incr_bytes: 1048576")), qPrintable(errors.left(2000)));
+#endif
+    }
+
     void helpOnStdout()
     {
         QProcess process;
