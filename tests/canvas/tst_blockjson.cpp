@@ -1,6 +1,7 @@
 #include "canvastestsupport.h"
 
 #include "blockargbase.h"
+#include "blocklabel.h"
 #include "blockjsonreader.h"
 #include "programjson.h"
 #include "zvblock.h"
@@ -47,7 +48,7 @@ void describeGeometry(QGraphicsItem *p_item, int p_depth, QStringList &p_out)
     if (p_item->type() == ZVBlockBase::Type) {
         auto *block = static_cast<ZVBlockBase *>(p_item);
         for (QGraphicsItem *part : block->parts())
-            if (part->type() == QGraphicsSimpleTextItem::Type && !part->parentItem())
+            if (part->type() == BlockLabel::Type && !part->parentItem())
                 describeGeometry(part, p_depth + 1, p_out);
         if (block->elseLabel() && !block->elseLabel()->parentItem())
             describeGeometry(block->elseLabel(), p_depth + 1, p_out);

@@ -2,13 +2,13 @@
 
 #include "zvblockshapebase.h"
 
-#include <QGraphicsSimpleTextItem>
+#include "blocklabel.h"
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
 bool BlockLabels::isPainted(const QGraphicsItem *p_part)
 {
-    return p_part && p_part->type() == QGraphicsSimpleTextItem::Type && !p_part->parentItem();
+    return p_part && p_part->type() == BlockLabel::Type && !p_part->parentItem();
 }
 
 void BlockLabels::paint(QPainter *p_painter, QWidget *p_widget, const QList<QGraphicsItem *> &p_parts,
@@ -39,7 +39,7 @@ void BlockLabels::deletePainted(const QList<QGraphicsItem *> &p_parts, QGraphics
         delete p_elseLabel;
 }
 
-void BlockLabels::placeElseLabel(QGraphicsSimpleTextItem *p_label, const ZVBlockShapeBase *p_outline)
+void BlockLabels::placeElseLabel(BlockLabel *p_label, const ZVBlockShapeBase *p_outline)
 {
     if (!p_label || !p_outline)
         return;

@@ -3,7 +3,7 @@
 #include <QList>
 
 class QGraphicsItem;
-class QGraphicsSimpleTextItem;
+class BlockLabel;
 class QPainter;
 class QWidget;
 class ZVBlockShapeBase;
@@ -18,5 +18,5 @@ public:
                       QGraphicsItem *p_elseLabel);
     static void deletePainted(const QList<QGraphicsItem *> &p_parts, QGraphicsItem *p_elseLabel);
     // The "else" label at the left edge, centred on the top of the second mouth.
-    static void placeElseLabel(QGraphicsSimpleTextItem *p_label, const ZVBlockShapeBase *p_outline);
+    static void placeElseLabel(BlockLabel *p_label, const ZVBlockShapeBase *p_outline);
 };

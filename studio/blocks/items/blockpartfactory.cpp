@@ -2,7 +2,7 @@
 
 #include "blockarg.h"
 #include "blockcatalog.h"
-#include "qgraphicslabel.h"
+#include "blocklabel.h"
 #include "specword.h"
 #include "svgitem.h"
 #include "trtext.h"
@@ -38,7 +38,7 @@ QGraphicsItem *BlockPartFactory::make(const QString &p_token, const QColor &p_co
     return label(p_token);
 }
 
-QGraphicsSimpleTextItem *BlockPartFactory::label(const QString &p_key)
+BlockLabel *BlockPartFactory::label(const QString &p_key)
 {
-    return new QGraphicsLabel(TRText::instance()->text(p_key));
+    return new BlockLabel(TRText::instance()->text(p_key));
 }

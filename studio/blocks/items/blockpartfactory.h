@@ -2,7 +2,7 @@
 
 class QColor;
 class QGraphicsItem;
-class QGraphicsSimpleTextItem;
+class BlockLabel;
 class QString;
 
 // Makes the part of a block for one spec token: an argument slot, an icon picture or a
@@ -12,5 +12,5 @@ class BlockPartFactory
 public:
     static QGraphicsItem *make(const QString &p_token, const QColor &p_color);
     // A label showing the interface text of p_key.
-    static QGraphicsSimpleTextItem *label(const QString &p_key);
+    static BlockLabel *label(const QString &p_key);
 };

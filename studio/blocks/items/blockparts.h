@@ -1,12 +1,13 @@
 #pragma once
 
+#include "blocklabel.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 class BlockAnimetion;
 class QGraphicsItem;
-class QGraphicsSimpleTextItem;
 class ZVBlockShapeBase;
 
 // The items a block is drawn with: its outline, its parts in spec order with their kinds,
@@ -22,13 +23,13 @@ public:
         m_parts.append(p_part);
         m_partKinds.append(p_kind);
     }
-    QGraphicsSimpleTextItem *elseLabel() const { return m_elseLabel; }
+    BlockLabel *elseLabel() const { return m_elseLabel; }
     BlockAnimetion *animation() const { return m_animation; }
 
 protected:
     ZVBlockShapeBase *m_outline = nullptr;
     QList<QGraphicsItem *> m_parts;
     QStringList m_partKinds;
-    QGraphicsSimpleTextItem *m_elseLabel = nullptr;
+    BlockLabel *m_elseLabel = nullptr;
     BlockAnimetion *m_animation = nullptr;
 };

@@ -66,7 +66,9 @@ const QList<QGlyphRun> &glyphRunsFor(const QFont &p_font, const QString &p_text)
     return *runs->insert(p_text, layout.glyphRuns());
 }
 
-QRectF measured(const QFont &p_font, const QString &p_text)
+} // namespace
+
+QRectF QGraphicsLabel::textBounds(const QFont &p_font, const QString &p_text)
 {
     // Texts by font key; the table of the last font asked for is at hand.
     static QHash<QString, QHash<QString, QRectF>> byFont;
@@ -84,7 +86,16 @@ QRectF measured(const QFont &p_font, const QString &p_text)
     return rect;
 }
 
-} // namespace
+void QGraphicsLabel::paintText(QPainter *p_painter, const QFont &p_font, const QString &p_text, const QBrush &p_brush)
+{
+    p_painter->setFont(p_font);
+    QPen textPen;
+    textPen.setBrush(p_brush);
+    p_painter->setPen(textPen);
+    p_painter->setBrush(Qt::NoBrush);
+    for (const QGlyphRun &run : glyphRunsFor(p_font, p_text))
+        p_painter->drawGlyphRun(QPointF(0, 0), run);
+}
 
 QGraphicsLabel::QGraphicsLabel(const QString &p_text)
     : m_text(p_text)
@@ -121,7 +132,7 @@ QRectF QGraphicsLabel::boundingRect() const
         return QGraphicsSimpleTextItem::boundingRect();
     const QFont current = font();
     if (!m_rectFont || current != *m_rectFont) {
-        m_rect = measured(current, m_text);
+        m_rect = textBounds(current, m_text);
         m_rectFont = current;
     }
     return m_rect;
@@ -154,13 +165,7 @@ void QGraphicsLabel::paint(QPainter *p_painter, const QStyleOptionGraphicsItem *
     const bool highlighted = p_option && (p_option->state & (QStyle::State_Selected | QStyle::State_HasFocus));
     if (pen().style() == Qt::NoPen && brush().style() == Qt::SolidPattern && !highlighted) {
         // As the base class paints a text without an outline.
-        p_painter->setFont(current);
-        QPen textPen;
-        textPen.setBrush(brush());
-        p_painter->setPen(textPen);
-        p_painter->setBrush(Qt::NoBrush);
-        for (const QGlyphRun &run : glyphRunsFor(current, m_text))
-            p_painter->drawGlyphRun(QPointF(0, 0), run);
+        paintText(p_painter, current, m_text, brush());
         return;
     }
     // Outlined or highlighted labels are rare: they lay their text out as they paint,

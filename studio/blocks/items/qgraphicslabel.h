@@ -26,6 +26,12 @@ public:
     QPainterPath opaqueArea() const override;
     void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;
 
+    // A text's bounds in p_font as the base class lays it out, measured once per text and font.
+    static QRectF textBounds(const QFont &p_font, const QString &p_text);
+    // Paints p_text at the origin in p_font, filled with p_brush and without an outline,
+    // as the base class paints it.
+    static void paintText(QPainter *p_painter, const QFont &p_font, const QString &p_text, const QBrush &p_brush);
+
 private:
     // True when someone set the text through the base class.
     bool baseHasText() const { return !QGraphicsSimpleTextItem::text().isEmpty(); }

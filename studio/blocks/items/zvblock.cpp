@@ -7,14 +7,13 @@
 #include "blocklabels.h"
 #include "editcommandfactory.h"
 #include "scriptcanvashooks.h"
-#include "qgraphicslabel.h"
+#include "blocklabel.h"
 #include "rawcode.h"
 #include "scenehelpers.h"
 #include "specword.h"
 #include "trtext.h"
 #include "zvblockshape.h"
 
-#include <QGraphicsSimpleTextItem>
 #include <QHash>
 #include <QVarLengthArray>
 #include <QVector>
@@ -275,7 +274,7 @@ void ZVBlock::setSpec(const QString &p_spec, const QStringList &p_defaults)
 
     // Labels stay out of the item tree: the block paints them.
     for (QGraphicsItem *part : qAsConst(m_parts))
-        if (part->type() != QGraphicsSimpleTextItem::Type)
+        if (part->type() != BlockLabel::Type)
             hangItem(part, this);
     if (!p_defaults.isEmpty()) {
         ++m_suspendUpward;
@@ -313,7 +312,7 @@ void ZVBlock::parseSpec(const QString &p_spec, const QColor &p_color)
             break;
         }
         case DefinitionPart::Label:
-            m_parts << new QGraphicsLabel(each.text);
+            m_parts << new BlockLabel(each.text);
             break;
         case DefinitionPart::Icon:
             m_parts << makeParts(each.token, p_color);

@@ -11,7 +11,7 @@
 #include "blockplacement.h"
 #include "blockregistry.h"
 #include "canvasscene.h"
-#include "qgraphicslabel.h"
+#include "blocklabel.h"
 #include "rawcode.h"
 #include "scenehelpers.h"
 #include "scriptcanvashooks.h"
@@ -91,7 +91,7 @@ QGraphicsItem *ZVBlockBase::makeParts(const QString &p_token, const QColor &p_co
     return BlockPartFactory::make(p_token, p_color);
 }
 
-QGraphicsSimpleTextItem *ZVBlockBase::makeLabel(const QString &p_key)
+BlockLabel *ZVBlockBase::makeLabel(const QString &p_key)
 {
     return BlockPartFactory::label(p_key);
 }
@@ -405,10 +405,8 @@ void ZVBlockBase::renameVariable(const QString &p_name)
     const int id = blockId(m_opcode);
     if (id == 800) {
         m_spec = p_name;
-        if (auto *label = dynamic_cast<QGraphicsLabel *>(m_parts.value(0)))
-            label->setText(p_name);
-        else if (auto *plain = dynamic_cast<QGraphicsSimpleTextItem *>(m_parts.value(0)))
-            plain->setText(p_name);
+        if (QGraphicsItem *part = m_parts.value(0); part && part->type() == BlockLabel::Type)
+            static_cast<BlockLabel *>(part)->setText(p_name);
     } else if ((id == 801 || id == 802) && m_parts.size() > 1) {
         setArgValue(0, p_name);
     } else {

@@ -20,7 +20,7 @@
 
 class BlockArgBase;
 class SlotValueSource;
-class QGraphicsSimpleTextItem;
+class BlockLabel;
 class QGraphicsView;
 class TesseraComment;
 class ZVBlockShapeBase;
@@ -67,7 +67,7 @@ public:
 
     // Spec and parts.
     QGraphicsItem *makeParts(const QString &p_token, const QColor &p_color);
-    QGraphicsSimpleTextItem *makeLabel(const QString &p_key);
+    BlockLabel *makeLabel(const QString &p_key);
     void wireArgs(const QString &p_spec, const QColor &p_color);
     void updateArgList();
     const QList<QGraphicsItem *> &args() const { return m_argItems; }

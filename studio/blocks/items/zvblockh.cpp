@@ -6,14 +6,13 @@
 #include "blockcatalog.h"
 #include "blockcopier.h"
 #include "blocklabels.h"
-#include "qgraphicslabel.h"
+#include "blocklabel.h"
 #include "scenehelpers.h"
 #include "svgitem.h"
 #include "zvblockshapeh.h"
 
 #include <QDebug>
 #include <QGraphicsPixmapItem>
-#include <QGraphicsSimpleTextItem>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -216,7 +215,7 @@ void ZVBlockH::parseSpec(const QString &p_spec, const QColor &p_color)
         item->setParentItem(this);
         if (auto *slot = dynamic_cast<BlockArg *>(item))
             m_partKinds << slot->m_kind;
-        else if (dynamic_cast<QGraphicsSimpleTextItem *>(item))
+        else if (item->type() == BlockLabel::Type)
             m_partKinds << QStringLiteral("label");
         else
             m_partKinds << QStringLiteral("icon");

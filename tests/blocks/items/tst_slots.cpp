@@ -2,6 +2,7 @@
 
 #include "blockarg.h"
 #include "blockids.h"
+#include "blocklabel.h"
 #include "qgraphicslabel.h"
 #include "qgraphicstextfield.h"
 #include "denyblockvalidator.h"
@@ -426,8 +427,16 @@ void TestSlots::labelLooksLikeItsBase()
     plain.setBrush(Qt::white);
     QCOMPARE(label.text(), text);
     QCOMPARE(label.boundingRect(), plain.boundingRect());
-    for (const QRectF &target : targets)
+    // A block's own label too, its text set once or changed after it was measured.
+    BlockLabel part(QStringLiteral("first"));
+    QCOMPARE(part.boundingRect(), QGraphicsSimpleTextItem(QStringLiteral("first")).boundingRect());
+    part.setText(text);
+    QCOMPARE(part.text(), text);
+    QCOMPARE(part.boundingRect(), plain.boundingRect());
+    for (const QRectF &target : targets) {
         QCOMPARE(render(&label, target), render(&plain, target));
+        QCOMPARE(render(&part, target), render(&plain, target));
+    }
 
     // Text set through the base class wins.
     static_cast<QGraphicsSimpleTextItem &>(label).setText(QStringLiteral("base"));
@@ -546,17 +555,17 @@ void TestSlots::definitionTextsFollowTheLanguage()
     // Definitions are worked out once: texts taken anew must reach the blocks made after.
     const QString spec = QStringLiteral("k_artisan %n");
     QScopedPointer<ZVBlock> before(makeBlock(spec));
-    QCOMPARE(static_cast<QGraphicsLabel *>(before->parts()[0])->text(), QStringLiteral("Artisan"));
+    QCOMPARE(static_cast<BlockLabel *>(before->parts()[0])->text(), QStringLiteral("Artisan"));
     OneTextTranslator translator;
     QCoreApplication::installTranslator(&translator);
     TRText::instance()->init();
     QScopedPointer<ZVBlock> after(makeBlock(spec));
     QCoreApplication::removeTranslator(&translator);
     TRText::instance()->init();
-    QCOMPARE(static_cast<QGraphicsLabel *>(after->parts()[0])->text(), QStringLiteral("Artisane"));
+    QCOMPARE(static_cast<BlockLabel *>(after->parts()[0])->text(), QStringLiteral("Artisane"));
     QCOMPARE(after->partKinds(), QStringList({"label", "%n"}));
     QScopedPointer<ZVBlock> again(makeBlock(spec));
-    QCOMPARE(static_cast<QGraphicsLabel *>(again->parts()[0])->text(), QStringLiteral("Artisan"));
+    QCOMPARE(static_cast<BlockLabel *>(again->parts()[0])->text(), QStringLiteral("Artisan"));
 }
 
 void TestSlots::reporterInAndOutRestoresSlot()
@@ -735,7 +744,7 @@ void TestSlots::renameVariable()
                                                  QStringLiteral("readVariable"), {}, nullptr));
     read->renameVariable(QStringLiteral("speed"));
     QCOMPARE(read->spec(), QStringLiteral("speed"));
-    QCOMPARE(static_cast<QGraphicsLabel *>(read->parts()[0])->text(), QStringLiteral("speed"));
+    QCOMPARE(static_cast<BlockLabel *>(read->parts()[0])->text(), QStringLiteral("speed"));
 
     QScopedPointer<ZVBlock> other(makeBlock(QStringLiteral("old %n")));
     other->renameVariable(QStringLiteral("speed"));
