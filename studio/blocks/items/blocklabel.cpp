@@ -3,7 +3,6 @@
 #include "qgraphicslabel.h"
 
 #include <QBrush>
-#include <QPainterPath>
 
 BlockLabel::BlockLabel(const QString &p_text)
     : m_text(p_text)
@@ -25,23 +24,6 @@ QRectF BlockLabel::boundingRect() const
     if (!m_rect)
         m_rect = QGraphicsLabel::textBounds(m_font, m_text);
     return *m_rect;
-}
-
-QPainterPath BlockLabel::shape() const
-{
-    QPainterPath path;
-    path.addRect(boundingRect());
-    return path;
-}
-
-bool BlockLabel::contains(const QPointF &p_point) const
-{
-    return boundingRect().contains(p_point);
-}
-
-QPainterPath BlockLabel::opaqueArea() const
-{
-    return QPainterPath();
 }
 
 void BlockLabel::paint(QPainter *p_painter, const QStyleOptionGraphicsItem *, QWidget *)

@@ -24,10 +24,8 @@ public:
     QFont font() const { return m_font; }
 
     int type() const override { return Type; }
+    // Its shape is its bounds (QGraphicsItem's own), and it hides nothing behind it.
     QRectF boundingRect() const override;
-    QPainterPath shape() const override;
-    bool contains(const QPointF &p_point) const override;
-    QPainterPath opaqueArea() const override;
     void paint(QPainter *p_painter, const QStyleOptionGraphicsItem *p_option, QWidget *p_widget) override;
 
 private:
