@@ -21,7 +21,6 @@ public:
 
     QString text() const { return m_text; }
     void setText(const QString &p_text);
-    QFont font() const { return m_font; }
 
     int type() const override { return Type; }
     // Its shape is its bounds (QGraphicsItem's own), and it hides nothing behind it.

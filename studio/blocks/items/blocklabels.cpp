@@ -1,8 +1,8 @@
 #include "blocklabels.h"
 
+#include "blocklabel.h"
 #include "zvblockshapebase.h"
 
-#include "blocklabel.h"
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 

@@ -2,8 +2,8 @@
 
 #include <QList>
 
-class QGraphicsItem;
 class BlockLabel;
+class QGraphicsItem;
 class QPainter;
 class QWidget;
 class ZVBlockShapeBase;

@@ -1,8 +1,8 @@
 #pragma once
 
+class BlockLabel;
 class QColor;
 class QGraphicsItem;
-class BlockLabel;
 class QString;
 
 // Makes the part of a block for one spec token: an argument slot, an icon picture or a

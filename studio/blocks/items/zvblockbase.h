@@ -19,8 +19,8 @@
 #include "outlinehost.h"
 
 class BlockArgBase;
-class SlotValueSource;
 class BlockLabel;
+class SlotValueSource;
 class QGraphicsView;
 class TesseraComment;
 class ZVBlockShapeBase;

@@ -1,7 +1,6 @@
 #include "itemtestsupport.h"
 
 #include "blockarg.h"
-#include "qgraphicslabel.h"
 #include "rawcode.h"
 #include "scenehelpers.h"
 #include "zvblock.h"
