@@ -4,6 +4,8 @@
 // listens on a local socket in a private folder and leaves an advert file beside
 // it (name, signal value, process id). Messages on the socket are one type byte,
 // a 16-bit little-endian length and the payload.
+#include "runtimefolder.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -40,28 +42,19 @@ enum MessageType : char {
 constexpr int kMaxPayload = 512;
 constexpr int kMaxNameBytes = 248;
 
+// TF_BLE_SIM_DIR when set, else the user's runtime folder (see runtimefolder.h).
 inline QString folder()
 {
     const QByteArray chosen = qgetenv("TF_BLE_SIM_DIR");
     if (!chosen.isEmpty())
         return QString::fromLocal8Bit(chosen);
-    return QDir::tempPath() + QStringLiteral("/tile-foundry-ble-%1").arg(::getuid());
+    return runtimefolder::folderFor(QStringLiteral("tile-foundry-ble"));
 }
 
 // Only a folder of our own that no one else may write is trusted.
-inline bool folderIsPrivate(const QString& path)
-{
-    struct stat info {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
-        return false;
-    return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 0022) == 0;
-}
+inline bool folderIsPrivate(const QString& path) { return runtimefolder::isPrivate(path); }
 
-inline bool makeFolder(const QString& path)
-{
-    ::mkdir(QFile::encodeName(path).constData(), 0700);
-    return folderIsPrivate(path);
-}
+inline bool makeFolder(const QString& path) { return runtimefolder::makePrivate(path); }
 
 inline bool isAddress(const QString& text)
 {

@@ -72,7 +72,8 @@ int main(int argc, char* argv[])
     const QCommandLineOption bleOption(
         QStringLiteral("ble"),
         QStringLiteral("Advertise as a Bluetooth LE controller of this name to the studio's BluetoothAPI "
-                       "on this machine (folder: TF_BLE_SIM_DIR, else a private folder under the temp folder)."),
+                       "on this machine (folder: TF_BLE_SIM_DIR, else tile-foundry-ble in XDG_RUNTIME_DIR, "
+                       "else a private folder under the temp folder)."),
         QStringLiteral("name"));
     const QCommandLineOption rssiOption(QStringLiteral("rssi"),
                                         QStringLiteral("Signal value the Bluetooth LE advert reports (0 to 255)."),

@@ -4,6 +4,7 @@
 #include "bluetoothlink.h"
 #include "bluetoothwinrt.h"
 #include "commonhelper.h"
+#include "localadvert.h"
 #include "protocol.h"
 #include "setting.h"
 #include "transporter.h"
@@ -12,6 +13,11 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <iterator>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,6 +65,30 @@ public:
 
 // The Bluetooth LE link end to end: the studio's instance and library binding,
 // our BluetoothAPI, and the simulated controller advertising in its own process.
+// Puts back the variables the folder rule reads.
+class EnvironmentGuard
+{
+public:
+    EnvironmentGuard()
+    {
+        for (const char *name : kNames)
+            m_saved << (qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name)) : std::nullopt);
+    }
+    ~EnvironmentGuard()
+    {
+        for (int i = 0; i < int(std::size(kNames)); ++i) {
+            if (m_saved.at(i))
+                qputenv(kNames[i], *m_saved.at(i));
+            else
+                qunsetenv(kNames[i]);
+        }
+    }
+
+private:
+    static constexpr const char *kNames[] = {"TF_BLE_SIM_DIR", "XDG_RUNTIME_DIR", "TMPDIR"};
+    QList<std::optional<QByteArray>> m_saved;
+};
+
 class TestBle : public QObject
 {
     Q_OBJECT
@@ -75,13 +105,13 @@ class TestBle : public QObject
     }
 
     // Scans until the device shows up; its name and signal value.
-    bool scanFor(const QString &p_address, QString *p_name = nullptr, int *p_rssi = nullptr)
+    bool scanFor(const QString &p_address, QString *p_name = nullptr, int *p_rssi = nullptr, int p_ms = 5000)
     {
         QSignalSpy found(bluetooth(), &BluetoothBase::discoveryDevice);
         bluetooth()->startScan(0);
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 5000) {
+        while (clock.elapsed() < p_ms) {
             for (const QList<QVariant> &report : qAsConst(found)) {
                 if (report.at(0).toString() != p_address)
                     continue;
@@ -402,6 +432,88 @@ private slots:
         QCOMPARE(all.mid(all.size() - 4),
                  (QStringList{"sendMessage 20", "readValue", "disconnectToDevice", "uninitialize_impl"}));
         recreate();
+    }
+
+    // Without TF_BLE_SIM_DIR the simulator and the studio's BluetoothAPI meet in the user's
+    // runtime folder, else in a folder of the user's alone under the temp folder.
+    void folderRule_data()
+    {
+        QTest::addColumn<QString>("runtime");
+        QTest::addColumn<bool>("underRuntime");
+        QTest::newRow("runtime folder") << "private" << true;
+        QTest::newRow("no runtime folder") << "" << false;
+        QTest::newRow("runtime folder others may write") << "loose" << false;
+        QTest::newRow("relative runtime folder") << "relative" << false;
+    }
+    void folderRule()
+    {
+        QFETCH(QString, runtime);
+        QFETCH(bool, underRuntime);
+        QTemporaryDir run;
+        QTemporaryDir temp;
+        const EnvironmentGuard guard;
+        qunsetenv("TF_BLE_SIM_DIR");
+        qputenv("TMPDIR", QFile::encodeName(temp.path()));
+        if (runtime.isEmpty())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", runtime == "relative" ? QByteArray("run/user") : QFile::encodeName(run.path()));
+        if (runtime == "loose")
+            QCOMPARE(::chmod(QFile::encodeName(run.path()).constData(), 0777), 0);
+
+        const QString expected = underRuntime ? run.path() + "/tile-foundry-ble"
+                                              : temp.path() + "/tile-foundry-ble-" + QString::number(::getuid());
+        QCOMPARE(localadvert::folder(), expected);
+        BleSimProcess sim;
+        QVERIFY(sim.start("zelvorine-rule"));
+        QVERIFY(QFile::exists(localadvert::advertPath(expected, sim.address())));
+        QVERIFY(scanFor(sim.address()));
+    }
+
+    // The fallback folder can be made by anyone before the user: only one of the user's own
+    // that no one else may write is used, and an advert planted in another is not listed.
+    void precreatedFolderRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("the user's own") << "own" << true;
+        QTest::newRow("others may write") << "loose" << false;
+        QTest::newRow("another user's") << "foreign" << false;
+        QTest::newRow("a link to a private folder") << "link" << false;
+    }
+    void precreatedFolderRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, accepted);
+        if (kind == "foreign" && ::getuid() != 0)
+            QSKIP("needs root to give a folder to another user");
+        QTemporaryDir temp;
+        const EnvironmentGuard guard;
+        qunsetenv("TF_BLE_SIM_DIR");
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", QFile::encodeName(temp.path()));
+        const QString folder = localadvert::folder();
+        const QByteArray name = QFile::encodeName(folder);
+        if (kind == "link") {
+            QVERIFY(QDir().mkpath(temp.path() + "/elsewhere"));
+            QVERIFY(QFile::link(temp.path() + "/elsewhere", folder));
+        } else {
+            QCOMPARE(::mkdir(name.constData(), 0700), 0);
+        }
+        if (kind == "loose")
+            QCOMPARE(::chmod(name.constData(), 0777), 0);
+        if (kind == "foreign")
+            QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+        const QString address = QStringLiteral("C0:FF:EE:00:00:42");
+        QVERIFY(localadvert::writeAdvert(folder, {address, "zelvorine-planted", 60, QCoreApplication::applicationPid()}));
+
+        QCOMPARE(localadvert::makeFolder(folder), accepted);
+        // A scan reports the adverts it finds at once; two seconds tell none is coming.
+        QCOMPARE(scanFor(address, nullptr, nullptr, 2000), accepted);
+        struct stat info {};
+        QCOMPARE(::stat(name.constData(), &info), 0);
+        if (kind == "loose")
+            QCOMPARE(info.st_mode & 0777, mode_t(0777));
     }
 };
 
