@@ -1,7 +1,9 @@
 #include "shellwiring.h"
 
 #include "builddialog.h"
+#include "config.h"
 #include "editorwiring.h"
+#include "mainwindow.h"
 #include "notificationwidget.h"
 #include "portopendailog.h"
 
@@ -15,4 +17,9 @@ void installShellWiring()
         NotificationWidget::showMessage(p_title, p_text, p_mode);
     };
     BuildDialogSetup::setStandard(setup);
+    // Settings are written as they change; one that could not be means it is lost at the next start.
+    Config::setSaveFailedNotice([] {
+        NotificationWidget::showMessage(MainWindow::tr("提示"),
+                                        MainWindow::tr("设置无法保存,这项更改在关闭软件后会丢失"), 1);
+    });
 }

@@ -1,6 +1,8 @@
 #include "config.h"
 
 #include "jsonutil.h"
+#include "userfile.h"
+#include "wholefilewriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,9 @@
 
 // Constructed before main runs, so every part can read it from start-up on.
 static Config s_config;
+static std::function<void()> s_saveFailedNotice;
+// The user hears of failed saves once, until a save succeeds again.
+static bool s_saveFailureTold = false;
 
 Config::Config() = default;
 Config::~Config() = default;
@@ -37,11 +42,15 @@ void Config::init()
 
 // A file that exists but holds no JSON object would be replaced by the next
 // save; a copy beside it keeps the user's settings recoverable.
-static void keepBrokenFileAside(const QString &p_path)
+static void keepBrokenFileAside(const QString &p_path, const QByteArray &p_bytes)
 {
     const QString backup = p_path + QStringLiteral(".bak");
-    QFile::remove(backup);
-    if (QFile::copy(p_path, backup))
+    // Settings may hold the user's paths: the copy is the user's alone, and a link
+    // planted in its place is replaced, not followed.
+    WholeFileWriter writer(backup);
+    writer.setReplaceLink(true);
+    writer.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (writer.write(p_bytes))
         qWarning() << "Config file is not a JSON object, kept as" << backup;
     else
         qWarning() << "Config file is not a JSON object and could not be copied to" << backup;
@@ -51,17 +60,22 @@ void Config::load()
 {
     const QString path = filePath();
     qInfo() << "Config file path" << path;
+    // Read as a user's file: a FIFO would block the start for good and a link to a
+    // device would read without end.
     QByteArray bytes;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    file.close();
+    QString reason;
+    const UserFile::Status status = UserFile::readAll(path, kMaxFileSize, bytes, &reason);
+    if (status != UserFile::Status::Ok) {
+        bytes.clear();
+        if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+            qWarning() << "Config file refused:" << path << reason;
+    }
 
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     const bool isObject = error.error == QJsonParseError::NoError && document.isObject();
     if (!isObject && !bytes.trimmed().isEmpty())
-        keepBrokenFileAside(path);
+        keepBrokenFileAside(path, bytes);
 
     const QJsonObject object = document.object();
     for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
@@ -79,7 +93,20 @@ void Config::load()
 
 void Config::save()
 {
-    writeFile();
+    if (writeFile()) {
+        s_saveFailureTold = false;
+        return;
+    }
+    if (s_saveFailureTold || !s_saveFailedNotice)
+        return;
+    s_saveFailureTold = true;
+    s_saveFailedNotice();
+}
+
+void Config::setSaveFailedNotice(std::function<void()> p_notice)
+{
+    s_saveFailedNotice = std::move(p_notice);
+    s_saveFailureTold = false;
 }
 
 bool Config::writeFile()
@@ -92,7 +119,10 @@ bool Config::writeFile()
             object.insert(it.key(), it.value().text);
     }
     const QString path = filePath();
-    if (jsonToFile(object, path))
+    // Replaces config.json itself: a link there never leads the save to another file.
+    WholeFileWriter writer(path);
+    writer.setReplaceLink(true);
+    if (writer.write(QJsonDocument(object).toJson()))
         return true;
     qWarning() << "Config file could not be written" << path;
     return false;

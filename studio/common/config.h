@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Keys of config.json, shared by every reader and writer.
 constexpr char CONFIG_ID_CONTROLLER_TYPE[] = "controller_type";
 constexpr char CONFIG_ID_LANG[] = "lang.current";
@@ -38,10 +40,16 @@ public:
     Config();
     ~Config() override;
 
+    // A configuration larger than this is not one the studio wrote: it is not read.
+    static constexpr qint64 kMaxFileSize = 1024 * 1024;
+
     static void init();
     static void load();
+    // Writes the file; the first failure after a good save calls the save-failed notice.
     static void save();
     static bool writeFile();
+    // How the shell tells the user that a setting did not stick.
+    static void setSaveFailedNotice(std::function<void()> p_notice);
 
     static QString getString(const QString &p_key);
     static QStringList getList(const QString &p_key);

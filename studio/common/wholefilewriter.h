@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
 class QIODevice;
@@ -17,6 +18,12 @@ public:
 
     // A folder that forbids new files still takes the rewrite in place (not atomic then).
     void setDirectWriteFallback(bool p_enabled) { m_directWriteFallback = p_enabled; }
+    // The path itself takes the new file: a link, FIFO or device there is replaced, never
+    // written through (a save must not reach what a planted link points to).
+    void setReplaceLink(bool p_enabled) { m_replaceLink = p_enabled; }
+    // With setReplaceLink: the new file's permissions from its creation on, instead of
+    // the old file's (or the umask's for a new one).
+    void setPermissions(QFileDevice::Permissions p_permissions) { m_permissions = p_permissions; m_hasPermissions = true; }
     bool write(const QByteArray &p_bytes);
     // The same from a device read to its end piece by piece, so a large file is never held whole.
     bool copyFrom(QIODevice &p_source);
@@ -29,7 +36,13 @@ protected:
     virtual qint64 writeChunk(QIODevice &p_device, const char *p_data, qint64 p_size);
 
 private:
+    bool copyChunks(QIODevice &p_source, QFileDevice &p_file);
+    bool replacePath(QIODevice &p_source);
+
     QString m_path;
     QString m_error;
     bool m_directWriteFallback = false;
+    bool m_replaceLink = false;
+    bool m_hasPermissions = false;
+    QFileDevice::Permissions m_permissions;
 };

@@ -9,6 +9,10 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 class TestConfig : public QObject
 {
     Q_OBJECT
@@ -27,6 +31,17 @@ private:
     {
         QFile file(p_path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static mode_t modeOf(const QString &p_path)
+    {
+        struct stat info {};
+        return ::lstat(QFile::encodeName(p_path).constData(), &info) == 0 ? info.st_mode : 0;
+    }
+    static qint64 peakKiB()
+    {
+        struct rusage usage {};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss;
     }
     static void reload(const QByteArray &p_bytes)
     {
@@ -180,6 +195,8 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Config file is not a JSON object"));
         reload(content);
         QCOMPARE(readFile(Config::filePath() + ".bak"), content);
+        // The user's alone, whatever the umask and the file's own mode.
+        QCOMPARE(modeOf(Config::filePath() + ".bak") & 07777, mode_t(0600));
         QCOMPARE(Config::getString(CONFIG_ID_LANG), QString());
 
         // The save still writes only what was set since.
@@ -205,6 +222,99 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Config file could not be written"));
         QVERIFY(!Config::writeFile());
         QCOMPARE(Config::getString("k"), QString("v"));
+    }
+
+    // The user is told once that settings do not stick, and again only after a save worked.
+    void failedSavesNoticedOnce()
+    {
+        int notices = 0;
+        Config::setSaveFailedNotice([&notices] { ++notices; });
+        auto restore = qScopeGuard([] { Config::setSaveFailedNotice(nullptr); });
+        QVERIFY(QDir().mkpath(Config::filePath()));
+        for (int i = 0; i < 3; ++i) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Config file could not be written"));
+            Config::save();
+        }
+        QCOMPARE(notices, 1);
+        QVERIFY(QDir(Config::filePath()).removeRecursively());
+        Config::save();
+        QCOMPARE(notices, 1);
+        QVERIFY(QFile::remove(Config::filePath()));
+        QVERIFY(QDir().mkpath(Config::filePath()));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Config file could not be written"));
+        Config::save();
+        QCOMPARE(notices, 2);
+    }
+
+    // What a config.json that is no plain file costs: the start neither blocks on a FIFO
+    // nor reads a device without end, and the save replaces the name in the folder,
+    // never what a link there points to.
+    void unreadableFilesRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to a FIFO elsewhere") << "link-fifo";
+        QTest::newRow("link to /dev/zero") << "link-zero";
+        QTest::newRow("larger than a configuration") << "large";
+    }
+    void unreadableFilesRefused()
+    {
+        QFETCH(QString, kind);
+        QDir().mkpath(Config::folderPath());
+        const QString path = Config::filePath();
+        const QString fifo = m_home.path() + "/elsewhere.fifo";
+        QFile::remove(fifo);
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (kind == "link-fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+            QVERIFY(QFile::link(fifo, path));
+        }
+        if (kind == "link-zero")
+            QVERIFY(QFile::link("/dev/zero", path));
+        if (kind == "large")
+            writeFile("{\"lang.current\": \"" + QByteArray(int(Config::kMaxFileSize), '3') + "\"}");
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Config file refused"));
+        const qint64 before = peakKiB();
+        Config::init();
+        QVERIFY2(peakKiB() - before < 64 * 1024, qPrintable(QString::number(peakKiB() - before)));
+        QCOMPARE(Config::getString(CONFIG_ID_LANG), QString());
+        QVERIFY(!QFile::exists(path + ".bak"));
+
+        Config::setString(CONFIG_ID_LANG, "2");
+        QVERIFY(Config::writeFile());
+        QVERIFY(S_ISREG(modeOf(path)));
+        QCOMPARE(QJsonDocument::fromJson(readFile(path)).object().value(CONFIG_ID_LANG).toString(), QString("2"));
+        if (kind == "link-fifo")
+            QVERIFY(S_ISFIFO(modeOf(fifo)));
+        if (kind == "link-zero")
+            QVERIFY(S_ISCHR(modeOf("/dev/zero")));
+    }
+
+    // A config.json that links to a file of the user's elsewhere is read, but the save
+    // writes the configuration's own file and leaves the other one as it was.
+    void saveLeavesLinkTargetAlone()
+    {
+        QDir().mkpath(Config::folderPath());
+        const QString other = m_home.path() + "/dotfiles-config.json";
+        QFile::remove(other);
+        const QByteArray kept = R"({"lang.current": "3"})";
+        QFile file(other);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kept);
+        file.close();
+        QVERIFY(QFile::link(other, Config::filePath()));
+        Config::init();
+        QCOMPARE(Config::getString(CONFIG_ID_LANG), QString("3"));
+
+        Config::setString(CONFIG_ID_LANG, "5");
+        QVERIFY(Config::writeFile());
+        QCOMPARE(readFile(other), kept);
+        QVERIFY(S_ISREG(modeOf(Config::filePath())));
+        Config::clear();
+        Config::load();
+        QCOMPARE(Config::getString(CONFIG_ID_LANG), QString("5"));
     }
 
     void autoLinkSerial_data()

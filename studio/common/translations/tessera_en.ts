@@ -3337,6 +3337,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>设置无法保存,这项更改在关闭软件后会丢失</source>
+        <translation>The setting could not be saved: the change will be lost when the studio closes.</translation>
+    </message>
+    <message>
         <source>错误</source>
         <translation>Error</translation>
     </message>
@@ -3511,6 +3515,10 @@
 </context>
 <context>
     <name>ProjectIO</name>
+    <message>
+        <source>项目文件中有重名的条目,无法确定该打开哪一个</source>
+        <translation>The project file holds several entries with the same name, so it is unclear which one to open.</translation>
+    </message>
     <message>
         <source>该文件中的积木串过长(超过%1块),无法打开</source>
         <translation>A script in this file is more than %1 blocks long; the file cannot be opened</translation>

@@ -3337,6 +3337,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>设置无法保存,这项更改在关闭软件后会丢失</source>
+        <translation>Le réglage n&apos;a pas pu être enregistré : la modification sera perdue à la fermeture du logiciel.</translation>
+    </message>
+    <message>
         <source>错误</source>
         <translation>Erreur</translation>
     </message>
@@ -3511,6 +3515,10 @@
 </context>
 <context>
     <name>ProjectIO</name>
+    <message>
+        <source>项目文件中有重名的条目,无法确定该打开哪一个</source>
+        <translation>Le fichier de projet contient plusieurs entrées du même nom : impossible de savoir laquelle ouvrir.</translation>
+    </message>
     <message>
         <source>该文件中的积木串过长(超过%1块),无法打开</source>
         <translation>Un script de ce fichier dépasse %1 blocs ; le fichier ne peut pas être ouvert</translation>

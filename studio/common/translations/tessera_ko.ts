@@ -3337,6 +3337,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>设置无法保存,这项更改在关闭软件后会丢失</source>
+        <translation>설정을 저장할 수 없습니다. 프로그램을 닫으면 이 변경 사항은 사라집니다.</translation>
+    </message>
+    <message>
         <source>错误</source>
         <translation>오류</translation>
     </message>
@@ -3511,6 +3515,10 @@
 </context>
 <context>
     <name>ProjectIO</name>
+    <message>
+        <source>项目文件中有重名的条目,无法确定该打开哪一个</source>
+        <translation>프로젝트 파일에 이름이 같은 항목이 여러 개 있어 어느 것을 열어야 할지 알 수 없습니다.</translation>
+    </message>
     <message>
         <source>该文件中的积木串过长(超过%1块),无法打开</source>
         <translation>이 파일의 스크립트가 %1개 블록보다 길어 파일을 열 수 없습니다</translation>

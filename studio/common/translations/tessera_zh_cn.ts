@@ -3128,6 +3128,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>设置无法保存,这项更改在关闭软件后会丢失</source>
+        <translation>设置无法保存,这项更改在关闭软件后会丢失</translation>
+    </message>
+    <message>
         <source>错误</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3302,6 +3306,10 @@
 </context>
 <context>
     <name>ProjectIO</name>
+    <message>
+        <source>项目文件中有重名的条目,无法确定该打开哪一个</source>
+        <translation>项目文件中有重名的条目,无法确定该打开哪一个</translation>
+    </message>
     <message>
         <source>该文件中的积木串过长(超过%1块),无法打开</source>
         <translation>该文件中的积木串过长(超过%1块),无法打开</translation>

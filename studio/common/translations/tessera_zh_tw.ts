@@ -3337,6 +3337,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>设置无法保存,这项更改在关闭软件后会丢失</source>
+        <translation>設定無法儲存,這項變更在關閉軟體後會遺失</translation>
+    </message>
+    <message>
         <source>错误</source>
         <translation>錯誤</translation>
     </message>
@@ -3511,6 +3515,10 @@
 </context>
 <context>
     <name>ProjectIO</name>
+    <message>
+        <source>项目文件中有重名的条目,无法确定该打开哪一个</source>
+        <translation>專案檔中有重名的項目,無法確定該開啟哪一個</translation>
+    </message>
     <message>
         <source>该文件中的积木串过长(超过%1块),无法打开</source>
         <translation>該檔案中的積木串過長(超過%1塊),無法開啟</translation>
