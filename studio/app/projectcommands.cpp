@@ -220,7 +220,7 @@ bool ProjectCommands::readProjectFile(const QString &p_path)
     QByteArray actions;
     QString error;
     if (!ProjectIO::readProjectFile(p_path, program, actions, &error)) {
-        showCritical(m_window, MainWindow::tr("错误"), MainWindow::tr("打开文件失败"));
+        showCritical(m_window, MainWindow::tr("错误"), error.isEmpty() ? MainWindow::tr("打开文件失败") : error);
         return false;
     }
     // The canvas checks the document before it clears anything.

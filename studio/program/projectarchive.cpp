@@ -45,11 +45,21 @@ QByteArray ProjectArchive::build(const QByteArray &p_program, const QByteArray &
     return writer.finish();
 }
 
-bool ProjectArchive::unzipBytes(const QByteArray &p_archive, QByteArray &p_program, QByteArray &p_actions)
+bool ProjectArchive::unzipBytes(const QByteArray &p_archive, QByteArray &p_program, QByteArray &p_actions,
+                                QString *p_error)
 {
     const ZipEntryReader reader(p_archive, kMaxEntrySize);
     if (!reader.isValid())
         return false;
+    // A teacher who looks into the file with another tool could see another program than
+    // the pupil runs: an archive that names an entry twice is no project.
+    const QString repeated = reader.repeatedName();
+    if (!repeated.isEmpty()) {
+        qWarning() << "project archive refused: it holds more than one entry named" << repeated;
+        if (p_error)
+            *p_error = QCoreApplication::translate("ProjectIO", "项目文件中有重名的条目,无法确定该打开哪一个");
+        return false;
+    }
     const QStringList files = reader.fileNames();
     const QString program = QString::fromLatin1(kProgramEntry);
     const QString actions = QString::fromLatin1(kActionEntry);
@@ -73,16 +83,21 @@ bool ProjectArchive::unzipFile(const QString &p_path, QByteArray &p_program, QBy
 bool ProjectArchive::readFile(const QString &p_path, QByteArray &p_program, QByteArray &p_actions, QString *p_error)
 {
     QByteArray bytes;
-    const bool ok = readWholeFile(p_path, bytes) && readBytes(bytes, p_program, p_actions);
-    if (!ok && p_error)
+    QString reason;
+    const bool ok = readWholeFile(p_path, bytes) && readBytes(bytes, p_program, p_actions, &reason);
+    if (!ok && p_error) {
         *p_error = QCoreApplication::translate("ProjectIO", "打开文件失败");
+        if (!reason.isEmpty())
+            *p_error += QLatin1Char('\n') + reason;
+    }
     return ok;
 }
 
-bool ProjectArchive::readBytes(const QByteArray &p_file, QByteArray &p_program, QByteArray &p_actions)
+bool ProjectArchive::readBytes(const QByteArray &p_file, QByteArray &p_program, QByteArray &p_actions,
+                               QString *p_error)
 {
     if (hasZipSignature(p_file))
-        return unzipBytes(p_file, p_program, p_actions);
+        return unzipBytes(p_file, p_program, p_actions, p_error);
     if (p_file.size() > kMaxEntrySize)
         return false;
     p_program = p_file;

@@ -17,13 +17,18 @@ public:
 
     // The archive's bytes; empty when it could not be built.
     static QByteArray build(const QByteArray &p_program, const QByteArray &p_actions);
-    static bool unzipBytes(const QByteArray &p_archive, QByteArray &p_program, QByteArray &p_actions);
+    // p_error, when given, says why an archive was refused when the reason is more than
+    // a damaged file (a name listed twice).
+    static bool unzipBytes(const QByteArray &p_archive, QByteArray &p_program, QByteArray &p_actions,
+                           QString *p_error = nullptr);
     static bool unzipFile(const QString &p_path, QByteArray &p_program, QByteArray &p_actions);
     // The open command's file step: an archive by its signature, else bare document
-    // bytes; false with "打开文件失败" when the file cannot be read.
+    // bytes; false with "打开文件失败" when the file cannot be read, followed on a line of
+    // its own by the reason when there is one to tell.
     static bool readFile(const QString &p_path, QByteArray &p_program, QByteArray &p_actions, QString *p_error);
     // The same for the file's bytes.
-    static bool readBytes(const QByteArray &p_file, QByteArray &p_program, QByteArray &p_actions);
+    static bool readBytes(const QByteArray &p_file, QByteArray &p_program, QByteArray &p_actions,
+                          QString *p_error = nullptr);
     static bool isZipFile(const QString &p_path);
     // What a new project's "action.json" holds: the action document with no actions.
     static QByteArray newActionDocument();

@@ -1,5 +1,6 @@
 #include "zipentryreader.h"
 
+#include <QSet>
 #include <QtDebug>
 
 #include <zlib.h>
@@ -47,6 +48,17 @@ QStringList ZipEntryReader::fileNames() const
     for (const Entry &entry : m_entries)
         names << entry.name;
     return names;
+}
+
+QString ZipEntryReader::repeatedName() const
+{
+    QSet<QString> seen;
+    for (const Entry &entry : m_entries) {
+        if (seen.contains(entry.name))
+            return entry.name;
+        seen.insert(entry.name);
+    }
+    return QString();
 }
 
 bool ZipEntryReader::readDirectory()

@@ -16,6 +16,9 @@ public:
     // False when the archive's directory cannot be read; then it holds no entries.
     bool isValid() const { return m_valid; }
     QStringList fileNames() const;
+    // A name the directory lists more than once, or empty. Tools differ in which of such
+    // entries they show, so a reader that takes one shows another file than they do.
+    QString repeatedName() const;
     // The entry's data, or false when it is missing, damaged, larger than the limit
     // or stored in a way this reader does not take (encrypted, not deflate or stored).
     bool read(const QString &p_name, QByteArray &p_out) const;

@@ -395,6 +395,12 @@ private slots:
         QVERIFY(entry > 0 && hanging.mid(entry + 46, 12) == "tessera.json");
         hanging.replace(entry + 20, 4, QByteArray("\x0C\xFE\xFF\xFF", 4));
         QTest::newRow("compressed size past the end") << hanging << 1;
+        // Two program entries: another tool would show the second one.
+        ZipWriter twice;
+        QVERIFY(twice.addFile(QStringLiteral("tessera.json"), corpusFile("arrayroot.json")));
+        QVERIFY(twice.addFile(QStringLiteral("action.json"), QByteArray("{}")));
+        QVERIFY(twice.addFile(QStringLiteral("tessera.json"), QByteArray("{}")));
+        QTest::newRow("program entry twice") << twice.finish() << 1;
     }
 
     void failedOpenKeepsState()
@@ -414,6 +420,9 @@ private slots:
         m_window->openScript(bad, false);
         settle();
         QTEST(m_criticals.size(), "criticals");
+        if (QByteArray(QTest::currentDataTag()) == "program entry twice")
+            QCOMPARE(m_criticals.value(0), MainWindow::tr("打开文件失败") + "\n"
+                                               + QCoreApplication::translate("ProjectIO", "项目文件中有重名的条目,无法确定该打开哪一个"));
         QCOMPARE(m_window->findChild<ProjectCommands *>()->currentFilePath(), m_saveName);
         QVERIFY(ProjectCommands::isModified());
         QCOMPARE(m_window->windowTitle(), title);
@@ -625,6 +634,38 @@ private slots:
         settle();
         QCOMPARE(m_window->findChild<ProjectCommands *>()->currentFilePath(), first);
         QVERIFY(!m_window->isWindowModified());
+    }
+
+    // A setting that cannot be written (here the last folder, saved with the project) is
+    // told once in a toast, not at every later change, and the project itself is saved.
+    void settingThatDoesNotStickIsToldOnce()
+    {
+        QTemporaryDir dir(m_dir.path() + QStringLiteral("/unsaved settings XXXXXX"));
+        QApplication::setActiveWindow(m_window);
+        QTRY_VERIFY(m_window->isActiveWindow());
+        QFile::remove(Config::filePath());
+        QVERIFY(QDir().mkpath(Config::filePath()));
+        auto restore = qScopeGuard([] { QDir(Config::filePath()).removeRecursively(); });
+        const QString told = MainWindow::tr("设置无法保存,这项更改在关闭软件后会丢失");
+        auto toastText = [] {
+            QStringList texts;
+            if (NotificationWidget *toast = NotificationWidget::current()) {
+                for (QLabel *label : toast->findChildren<QLabel *>())
+                    texts << label->text();
+            }
+            return texts;
+        };
+
+        m_saveName = dir.filePath(QStringLiteral("first.zvj"));
+        QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(QFile::exists(m_saveName));
+        QVERIFY(toastText().contains(told));
+        delete NotificationWidget::current();
+
+        m_saveName = dir.filePath(QStringLiteral("second.zvj"));
+        QTest::keyClick(m_window, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(QFile::exists(m_saveName));
+        QVERIFY(!toastText().contains(told));
     }
 
     // The real question box, answered with the mouse, before File > New replaces a

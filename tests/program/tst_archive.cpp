@@ -179,6 +179,15 @@ private slots:
         QTest::newRow("entry data damaged") << damaged << "打开文件失败";
         QTest::newRow("declared size too large") << oversized << "打开文件失败";
         QTest::newRow("only tessera.json") << readFile(single) << "打开文件失败";
+        // Tools differ in which of two entries of one name they show: such a file is refused.
+        const QString twice = QStringLiteral("打开文件失败\n项目文件中有重名的条目,无法确定该打开哪一个");
+        const QByteArray other = ProjectFormat::write(Program(), QStringLiteral("app"));
+        QTest::newRow("tessera.json twice")
+            << buildZip({{"tessera.json", sampleDocument()}, {"action.json", "[]"}, {"tessera.json", other}}) << twice;
+        QTest::newRow("action.json twice")
+            << buildZip({{"action.json", "[]"}, {"tessera.json", sampleDocument()}, {"action.json", "[1]"}}) << twice;
+        QTest::newRow("an unused name twice")
+            << buildZip({{"tessera.json", sampleDocument()}, {"action.json", "[]"}, {"x", "1"}, {"x", "2"}}) << twice;
         QTest::newRow("empty file") << QByteArray() << "加载文件失败";
         QTest::newRow("picture") << QByteArray::fromHex("89504e470d0a1a0a0000000d49484452") << "加载文件失败";
     }
