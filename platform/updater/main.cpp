@@ -1,6 +1,8 @@
 #include "updater.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QSslConfiguration>
 #include <QStringList>
 
 // tile-foundry-updater -cmd check|download -url <resource address> -pack true
@@ -8,6 +10,13 @@
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // Certificates named the way OpenSSL's own tools take them are trusted beside the system's.
+    const QString extraCertificates = QFile::decodeName(qgetenv("SSL_CERT_FILE"));
+    if (!extraCertificates.isEmpty()) {
+        QSslConfiguration trusted = QSslConfiguration::defaultConfiguration();
+        trusted.addCaCertificates(extraCertificates);
+        QSslConfiguration::setDefaultConfiguration(trusted);
+    }
     const QStringList arguments = app.arguments();
     auto value = [&arguments](const QString &p_key) {
         const int at = arguments.indexOf(p_key);

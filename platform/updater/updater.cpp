@@ -84,6 +84,11 @@ int Updater::fail(int p_id, const QString &p_message)
 
 bool Updater::fetch(const QString &p_url, QByteArray &p_body, QString &p_error)
 {
+    // The files replace the studio's own: they come whole over https or not at all.
+    if (QUrl(p_url).scheme() != QLatin1String("https")) {
+        p_error = QStringLiteral("not an https address: %1").arg(p_url);
+        return false;
+    }
     QNetworkAccessManager manager;
     QNetworkRequest request{QUrl(p_url)};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -97,10 +102,15 @@ bool Updater::fetch(const QString &p_url, QByteArray &p_body, QString &p_error)
         p_error = reply->errorString();
         return false;
     }
+    if (reply->url().scheme() != QLatin1String("https")) {
+        p_error = QStringLiteral("the transfer did not end over https");
+        return false;
+    }
     p_body = reply->readAll();
+    // Without a length a connection closed halfway looks like the end of the file.
     bool known = false;
     const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-    if (known && length != p_body.size()) {
+    if (!known || length != p_body.size()) {
         p_error = QStringLiteral("incomplete transfer");
         return false;
     }

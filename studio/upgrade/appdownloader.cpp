@@ -88,6 +88,8 @@ void AppDownloader::onFwCheckReplyFinished(QNetworkReply *reply)
     if (!m_download) {
         m_download = http::createDownload();
         m_download->setParent(this);
+        // The image is flashed into the controller later: it comes over https or not at all.
+        m_download->m_httpsOnly = true;
         connect(m_download, &HttpDownload::downloadProgress, this, &AppDownloader::onDownloadProgress);
         connect(m_download, &HttpDownload::finished, this, &AppDownloader::onFwDownloadFinished);
     }

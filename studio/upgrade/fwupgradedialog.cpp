@@ -297,6 +297,8 @@ void FWUpgradeDialog::onFwCheckReplyFinished(HttpResponse *reply)
         qDebug() << "UpgradeDialog::createDownload";
         m_download = http::createDownload();
         m_download->setParent(this);
+        // The image is flashed into the controller later: it comes over https or not at all.
+        m_download->m_httpsOnly = true;
         connect(m_download, &HttpDownload::downloadProgress, this, &FWUpgradeDialog::onDownloadProgress);
         connect(m_download, &HttpDownload::finished, this, &FWUpgradeDialog::onDownloadFinished);
     }

@@ -14,6 +14,9 @@ public:
     QString m_filePath;
     // QNetworkReply::NetworkError of the last transfer; 0 = the file holds the whole body.
     int m_errorCode = 0;
+    // Set for what runs or is flashed (firmware images): an address that is not https, or
+    // a transfer that did not end on one, fails without a byte kept.
+    bool m_httpsOnly = false;
 
 public slots:
     virtual void start(QString url, QString filePath) = 0;

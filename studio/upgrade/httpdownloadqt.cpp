@@ -39,6 +39,19 @@ void HttpDownloadqt::start(QString url, QString filePath)
     m_errorCode = 0;
     m_written = 0;
     m_https = false;
+    const int run = ++m_runs;
+    if (m_httpsOnly && QUrl(url).scheme() != QLatin1String("https")) {
+        // Nothing is asked of such an address, and nothing written.
+        qWarning() << "HttpDownloadqt refused: not an https address" << url;
+        m_url = url;
+        QTimer::singleShot(0, this, [this, run] {
+            if (run != m_runs || m_reply)
+                return;
+            m_errorCode = kNotHttps;
+            emit finished();
+        });
+        return;
+    }
     const QDir dir = QFileInfo(filePath).absoluteDir();
     if (!dir.exists())
         QDir().mkpath(dir.absolutePath());
@@ -127,6 +140,10 @@ void HttpDownloadqt::onFinished()
         m_errorCode = reply->error();
     }
     m_https = reply->url().scheme() == QLatin1String("https");
+    if (m_errorCode == 0 && m_httpsOnly && !m_https) {
+        qWarning() << "HttpDownloadqt refused: the transfer did not end over https" << reply->url();
+        m_errorCode = kNotHttps;
+    }
     m_reply = nullptr;
     reply->disconnect(this);
     reply->disconnect(&m_stallTimer);

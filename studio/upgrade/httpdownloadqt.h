@@ -22,6 +22,8 @@ public:
     // m_errorCode of a body sent without a Content-Length: Qt takes a connection closed in
     // the middle of it (chunked or not) for its end, so it cannot be told whole.
     static constexpr int kUnknownLength = QNetworkReply::ProtocolFailure;
+    // m_errorCode of an https-only transfer given another address.
+    static constexpr int kNotHttps = QNetworkReply::ProtocolUnknownError;
 
     explicit HttpDownloadqt(QObject *p_parent = nullptr);
     ~HttpDownloadqt() override;
@@ -51,4 +53,6 @@ private:
     QTimer m_stallTimer;
     qint64 m_written = 0;
     bool m_https = false;
+    // Counts start() calls, so a refusal posted for one run never ends a later one.
+    int m_runs = 0;
 };

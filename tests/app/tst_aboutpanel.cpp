@@ -196,9 +196,16 @@ private slots:
     {
         const QString cacheRoot = QCoreApplication::applicationDirPath() + "/firmwares";
         auto clean = qScopeGuard([cacheRoot] { QDir(cacheRoot).removeRecursively(); });
+#ifdef TF_SANITIZED_TLS
+        QSKIP("OpenSSL's handshake stalls under the address sanitizer's slow unwinder");
+#endif
+        // Firmware images come over https only.
+        HttpTestServer secure(true);
+        if (!secure.isTls())
+            QSKIP("openssl could not make a test certificate");
         CommonHelper::instance()->setControllerType(12, false);
-        m_server.set("/fw120.bin", {200, compactImage("ZVSIM1", 1, 2, 0), {}, -1, false});
-        m_server.setJson("/app/version?appid=ZVSIM1", release("1.2.0", m_server.url("/fw120.bin")));
+        secure.set("/fw120.bin", {200, compactImage("ZVSIM1", 1, 2, 0), {}, -1, false});
+        m_server.setJson("/app/version?appid=ZVSIM1", release("1.2.0", secure.url("/fw120.bin")));
         BleSimProcess sim;
         QVERIFY(sim.start("zelvorine-about"));
         BluetoothInstance::instance()->connectToDevice(sim.address());

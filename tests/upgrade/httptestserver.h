@@ -43,6 +43,8 @@ public:
         m_server.listen(QHostAddress::LocalHost);
     }
     bool isTls() const { return m_server.m_tls; }
+    // The test certificate, for a process of its own to trust (through SSL_CERT_FILE).
+    QByteArray certificatePem() const { return m_server.m_certificate.toPem(); }
     ~HttpTestServer() override
     {
         for (const QPointer<QTcpSocket> &socket : qAsConst(m_held))

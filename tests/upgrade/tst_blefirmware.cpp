@@ -54,14 +54,16 @@ class TestBleFirmware : public QObject
     Q_OBJECT
 
     HttpTestServer m_server;
+    // Firmware images come over https only.
+    HttpTestServer m_files{true};
     QStringList m_toasts;
     QTimer m_toastWatch;
     const QString m_query = QStringLiteral("/app/version?appid=ZVSIM1");
 
-    void offer(const QString &p_version, const QString &p_file)
+    void offer(const QString &p_version, const QString &p_file, bool p_secure = true)
     {
         m_server.setJson(m_query, QStringLiteral(R"({"state":1,"appversion":"%1","appurl":"%2"})")
-                                      .arg(p_version, m_server.url(p_file))
+                                      .arg(p_version, (p_secure ? m_files : m_server).url(p_file))
                                       .toUtf8());
     }
     bool toasted(const QString &p_text) const
@@ -97,10 +99,12 @@ private slots:
                 m_toasts << joined;
         });
         m_toastWatch.start(5);
-        m_server.set("/fw120.bin", {200, compactImage("ZVSIM1", 1, 2, 0), {}, -1, false});
-        m_server.set("/fw130.bin", {200, compactImage("ZVSIM1", 1, 3, 0), {}, -1, false});
-        m_server.set("/other.bin", {200, compactImage("VD4404", 1, 4, 0), {}, -1, false});
-        m_server.set("/short.bin", {200, compactImage("ZVSIM1", 1, 4, 0), {}, 50, false});
+        for (HttpTestServer *server : {&m_files, &m_server}) {
+            server->set("/fw120.bin", {200, compactImage("ZVSIM1", 1, 2, 0), {}, -1, false});
+            server->set("/fw130.bin", {200, compactImage("ZVSIM1", 1, 3, 0), {}, -1, false});
+            server->set("/other.bin", {200, compactImage("VD4404", 1, 4, 0), {}, -1, false});
+            server->set("/short.bin", {200, compactImage("ZVSIM1", 1, 4, 0), {}, 50, false});
+        }
         cleanCache();
     }
     void cleanupTestCase() { cleanCache(); }
@@ -138,6 +142,11 @@ private slots:
 
     void findsDownloadsAndCachesTheNewestFirmware()
     {
+#ifdef TF_SANITIZED_TLS
+        QSKIP("OpenSSL's handshake stalls under the address sanitizer's slow unwinder");
+#endif
+        if (!m_files.isTls())
+            QSKIP("openssl could not make a test certificate");
         BleSimProcess sim;
         QVERIFY(sim.start("zelvorine-fw"));
         BluetoothInstance::instance()->connectToDevice(sim.address());
@@ -160,21 +169,28 @@ private slots:
 
         // Current already: nothing fetched.
         m_toasts.clear();
-        const int asked = m_server.requests().count("/fw120.bin");
+        const int asked = m_files.requests().count("/fw120.bin");
         dialog->start(1, QString());
         QVERIFY(cached.wait(8000));
         QTRY_VERIFY(toasted("当前已是最新版本"));
-        QCOMPARE(m_server.requests().count("/fw120.bin"), asked);
+        QCOMPARE(m_files.requests().count("/fw120.bin"), asked);
 
         // A release for another controller, or one cut short, leaves the cache as it was.
         for (const QString &file : {QStringLiteral("/other.bin"), QStringLiteral("/short.bin")}) {
             m_toasts.clear();
             offer("1.4.0", file);
             dialog->start(1, QString());
-            QTRY_VERIFY_WITH_TIMEOUT(m_server.requests().contains(file), 8000);
+            QTRY_VERIFY_WITH_TIMEOUT(m_files.requests().contains(file), 8000);
             QTRY_VERIFY(toasted(file == "/other.bin" ? "固件错误" : "下载安装包失败"));
             QCOMPARE(readAll(cache), compactImage("ZVSIM1", 1, 2, 0));
         }
+        // A newer release at a plain http address is not fetched at all.
+        m_toasts.clear();
+        offer("1.4.0", "/fw130.bin", false);
+        dialog->start(1, QString());
+        QTRY_VERIFY_WITH_TIMEOUT(toasted("下载安装包失败"), 8000);
+        QVERIFY(!m_server.requests().contains("/fw130.bin"));
+        QCOMPARE(readAll(cache), compactImage("ZVSIM1", 1, 2, 0));
 
         offer("1.3.0", "/fw130.bin");
         dialog->start(1, QString());

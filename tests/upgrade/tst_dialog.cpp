@@ -380,13 +380,20 @@ private slots:
         const QString rk4407 = CommonHelper::firmwarePath(2);
         QVERIFY(writeImage(rk4400, firmwareImage("RK4400", 1, 2, 0)));
         QVERIFY(writeImage(rk4407, firmwareImage("RK4407", 2, 0, 0)));
+#ifdef TF_SANITIZED_TLS
+        QSKIP("OpenSSL's handshake stalls under the address sanitizer's slow unwinder");
+#endif
+        // Firmware images come over https only.
+        HttpTestServer secure(true);
+        if (!secure.isTls())
+            QSKIP("openssl could not make a test certificate");
         const QByteArray newer = firmwareImage("RK4400", 1, 10, 0);
-        m_server.set("/fw/RK4400.bin", {200, newer, {}, -1, false});
-        m_server.set("/fw/RK4407.bin", {200, firmwareImage("RK4407", 2, 0, 0), {}, -1, false});
+        secure.set("/fw/RK4400.bin", {200, newer, {}, -1, false});
+        secure.set("/fw/RK4407.bin", {200, firmwareImage("RK4407", 2, 0, 0), {}, -1, false});
         m_server.setJson("/app/version?appid=RK4400", QStringLiteral(R"({"state":1,"appversion":"1.10.0","appurl":"%1"})")
-                                                          .arg(m_server.url("/fw/RK4400.bin")).toUtf8());
+                                                          .arg(secure.url("/fw/RK4400.bin")).toUtf8());
         m_server.setJson("/app/version?appid=RK4407", QStringLiteral(R"({"state":1,"appversion":"2.0.0","appurl":"%1"})")
-                                                          .arg(m_server.url("/fw/RK4407.bin")).toUtf8());
+                                                          .arg(secure.url("/fw/RK4407.bin")).toUtf8());
         const int before = m_server.requests().size();
         UpgradeDialog dialog(nullptr);
         QSignalSpy ended(&dialog, &UpgradeDialog::firmwareCheckEnded);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -269,7 +270,16 @@ private slots:
     // Each instance hears its own process only; the shell's pointer follows its instance.
     void updaterRunsAgainstTheResourceServer()
     {
-        HttpTestServer server;
+#ifdef TF_SANITIZED_TLS
+        QSKIP("OpenSSL's handshake stalls under the address sanitizer's slow unwinder");
+#endif
+        HttpTestServer server(true);
+        if (!server.isTls())
+            QSKIP("openssl could not make a test certificate");
+        QTemporaryDir certificates;
+        writeFile(certificates.filePath("test-ca.pem"), server.certificatePem());
+        qputenv("SSL_CERT_FILE", QFile::encodeName(certificates.filePath("test-ca.pem")));
+        auto restore = qScopeGuard([] { qunsetenv("SSL_CERT_FILE"); });
         const QByteArray file = "new resource text";
         const QJsonObject remote{{"Version", 5}, {"AppVersion", "2.5.8"}, {"Hash", "h5"},
                                  {"Description", QJsonObject{{"en", "fixes"}}},
@@ -310,6 +320,51 @@ private slots:
         const QString staged = folder + "/.hotfix-staging";
         QVERIFY(QFile::exists(staged + "/res/help.txt"));
         QDir(staged).removeRecursively();
+    }
+
+    // The updater stages only what came whole over https: a plain address, or a file whose
+    // end cannot be told, gives its error and stages nothing.
+    void updaterRefusesWhatIsNotWholeOverHttps_data()
+    {
+        QTest::addColumn<bool>("tls");
+        QTest::addColumn<int>("framing");
+        QTest::newRow("plain http") << false << int(HttpTestServer::ContentLength);
+        QTest::newRow("https without a length") << true << int(HttpTestServer::CloseDelimited);
+    }
+    void updaterRefusesWhatIsNotWholeOverHttps()
+    {
+        QFETCH(bool, tls);
+        QFETCH(int, framing);
+#ifdef TF_SANITIZED_TLS
+        if (tls)
+            QSKIP("OpenSSL's handshake stalls under the address sanitizer's slow unwinder");
+#endif
+        HttpTestServer server(tls);
+        if (tls && !server.isTls())
+            QSKIP("openssl could not make a test certificate");
+        QTemporaryDir certificates;
+        writeFile(certificates.filePath("test-ca.pem"), server.certificatePem());
+        qputenv("SSL_CERT_FILE", QFile::encodeName(certificates.filePath("test-ca.pem")));
+        auto restore = qScopeGuard([] { qunsetenv("SSL_CERT_FILE"); });
+        const QByteArray file = "new resource text";
+        const QJsonObject remote{{"Version", 5}, {"AppVersion", "2.5.8"}, {"Hash", "h5"},
+                                 {"Files", QJsonObject{{"res/help.txt", md5(file)}}}};
+        server.setJson("/res/UpdateInfo.json", QJsonDocument(remote).toJson());
+        server.set("/res/files/res/help.txt", {200, file, {}, -1, false, HttpTestServer::Framing(framing)});
+        const QString staged = QFileInfo(QStringLiteral(TF_UPDATER)).absolutePath() + "/.hotfix-staging";
+        QDir(staged).removeRecursively();
+
+        Hotfix hotfix(server.url("/res/"), nullptr);
+        Hotfix::updaterPath = QStringLiteral(TF_UPDATER);
+        QSignalSpy done(&hotfix, &Hotfix::downloadCompletion);
+        QSignalSpy error(&hotfix, &Hotfix::error);
+        hotfix.download();
+        QVERIFY(error.wait(10000));
+        QVERIFY(done.isEmpty());
+        QVERIFY(!QFile::exists(staged + "/res/help.txt"));
+        // Over plain http nothing was even asked for.
+        if (!tls)
+            QCOMPARE(server.requests(), QStringList());
     }
 };
 

@@ -46,7 +46,18 @@ class TestVersion : public QObject
 
     TestHome m_home;
     HttpTestServer m_server;
+    // Firmware images come over https only.
+    HttpTestServer m_files{true};
     QTemporaryDir m_dir{QDir::tempPath() + QStringLiteral("/tf version XXXXXX")};
+
+    // Whether images can be served here; a test that needs them skips otherwise.
+    QString tlsSkipReason() const
+    {
+#ifdef TF_SANITIZED_TLS
+        return QStringLiteral("OpenSSL's handshake stalls under the address sanitizer's slow unwinder");
+#endif
+        return m_files.isTls() ? QString() : QStringLiteral("openssl could not make a test certificate");
+    }
 
     QList<QVariant> runCheck(AppDownloader &p_downloader)
     {
@@ -144,11 +155,13 @@ private slots:
     void newerReleaseReplacesTheFile()
     {
         const QString target = m_dir.path() + "/new folder/UPDATE.bin";
+        if (!tlsSkipReason().isEmpty())
+            QSKIP(qPrintable(tlsSkipReason()));
         const QByteArray image = firmwareImage("VD4404", 2, 0, 200);
-        m_server.set("/fw.bin", {200, image, {}, -1, false});
+        m_files.set("/fw.bin", {200, image, {}, -1, false});
         m_server.setJson("/app/version",
                          QStringLiteral(R"({"state":1,"appversion":"2.0.200","appurl":"%1"})")
-                             .arg(m_server.url("/fw.bin")).toUtf8());
+                             .arg(m_files.url("/fw.bin")).toUtf8());
         AppDownloader downloader(target, "VD4404", "", nullptr);
         downloader.requireProjectId("VD4404", FwInfoReader::kVersionOffset, FwInfoReader::kProjectIdOffset);
         const QList<QVariant> result = runCheck(downloader);
@@ -172,6 +185,8 @@ private slots:
         QTest::newRow("target locked") << "/good.bin" << "文件操作错误" << true;
         QTest::newRow("no length") << "/nolength.bin" << "网络错误" << false;
         QTest::newRow("no length, cut") << "/nolengthcut.bin" << "网络错误" << false;
+        // Flashed into the controller later: an image over plain http is never fetched.
+        QTest::newRow("plain http") << "http:/good.bin" << "网络错误" << false;
     }
     void failuresKeepTheOldFile()
     {
@@ -191,15 +206,21 @@ private slots:
             if (QFile(folder + "/probe").open(QIODevice::WriteOnly))
                 QSKIP("running as a user who writes anywhere");
         }
+        if (!tlsSkipReason().isEmpty())
+            QSKIP(qPrintable(tlsSkipReason()));
         const QByteArray image = firmwareImage("VD4404", 2, 0, 0);
-        m_server.set("/good.bin", {200, image, {}, -1, false});
-        m_server.set("/other.bin", {200, firmwareImage("TN4404", 2, 0, 0), {}, -1, false});
-        m_server.set("/short.bin", {200, image, {}, 600, false});
-        m_server.set("/stall.bin", {200, image, {}, -1, true});
-        m_server.set("/nolength.bin", {200, image, {}, -1, false, HttpTestServer::CloseDelimited});
-        m_server.set("/nolengthcut.bin", {200, image, {}, 600, false, HttpTestServer::CloseDelimited});
+        for (HttpTestServer *server : {&m_files, &m_server}) {
+            server->set("/good.bin", {200, image, {}, -1, false});
+            server->set("/other.bin", {200, firmwareImage("TN4404", 2, 0, 0), {}, -1, false});
+            server->set("/short.bin", {200, image, {}, 600, false});
+            server->set("/stall.bin", {200, image, {}, -1, true});
+            server->set("/nolength.bin", {200, image, {}, -1, false, HttpTestServer::CloseDelimited});
+            server->set("/nolengthcut.bin", {200, image, {}, 600, false, HttpTestServer::CloseDelimited});
+        }
+        const bool plain = route.startsWith("http:");
+        const QString address = plain ? m_server.url(route.mid(5)) : m_files.url(route);
         m_server.setJson("/app/version", QStringLiteral(R"({"state":1,"appversion":"2.0.0","appurl":"%1"})")
-                                             .arg(m_server.url(route)).toUtf8());
+                                             .arg(address).toUtf8());
         AppDownloader downloader(target, "VD4404", "1.0.0", nullptr);
         downloader.requireProjectId("VD4404", FwInfoReader::kVersionOffset, FwInfoReader::kProjectIdOffset);
         const QList<QVariant> result = runCheck(downloader);
@@ -207,6 +228,8 @@ private slots:
         QCOMPARE(result.value(1).toInt(), 1);
         QTEST(result.value(2).toString(), "message");
         QCOMPARE(readAll(target), old);
+        if (plain)
+            QVERIFY(!m_server.requests().contains("/good.bin"));
     }
 
     // A full disk: the firmware is reported not written and the kept one stays whole.
@@ -220,9 +243,11 @@ private slots:
             QSKIP(qPrintable(disk.skipReason()));
         // Room for one 64 KiB piece of the new image, not for the whole.
         QVERIFY(disk.place("kept.bin", old, 64 * 1024));
-        m_server.set("/big.bin", {200, image, {}, -1, false});
+        if (!tlsSkipReason().isEmpty())
+            QSKIP(qPrintable(tlsSkipReason()));
+        m_files.set("/big.bin", {200, image, {}, -1, false});
         m_server.setJson("/app/version", QStringLiteral(R"({"state":1,"appversion":"2.0.0","appurl":"%1"})")
-                                             .arg(m_server.url("/big.bin")).toUtf8());
+                                             .arg(m_files.url("/big.bin")).toUtf8());
         AppDownloader downloader(disk.filePath("kept.bin"), "VD4404", "1.0.0", nullptr);
         downloader.requireProjectId("VD4404", FwInfoReader::kVersionOffset, FwInfoReader::kProjectIdOffset);
         const QList<QVariant> result = runCheck(downloader);
