@@ -5525,4 +5525,31 @@ cannot be set</translation>
         <translation>The program takes %1 bytes and reaches the place where the actions start (%2)</translation>
     </message>
 </context>
+<context>
+    <name>HumanoidSensors</name>
+    <message>
+        <source>电池电压</source>
+        <translation>Battery voltage</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>激光测距</source>
+        <translation>Laser distance</translation>
+    </message>
+    <message>
+        <source>加速度x</source>
+        <translation>Acceleration x</translation>
+    </message>
+    <message>
+        <source>加速度y</source>
+        <translation>Acceleration y</translation>
+    </message>
+    <message>
+        <source>加速度z</source>
+        <translation>Acceleration z</translation>
+    </message>
+</context>
 </TS>

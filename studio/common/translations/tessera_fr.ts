@@ -5525,4 +5525,31 @@ non réglable</translation>
         <translation>Le programme occupe %1 octets et atteint l&apos;endroit où commencent les actions (%2)</translation>
     </message>
 </context>
+<context>
+    <name>HumanoidSensors</name>
+    <message>
+        <source>电池电压</source>
+        <translation>Tension de la batterie</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>激光测距</source>
+        <translation>Distance laser</translation>
+    </message>
+    <message>
+        <source>加速度x</source>
+        <translation>Accélération x</translation>
+    </message>
+    <message>
+        <source>加速度y</source>
+        <translation>Accélération y</translation>
+    </message>
+    <message>
+        <source>加速度z</source>
+        <translation>Accélération z</translation>
+    </message>
+</context>
 </TS>

@@ -5121,4 +5121,31 @@
         <translation>プログラムが %1 バイトあり、動作データの開始位置 %2 を超えています</translation>
     </message>
 </context>
+<context>
+    <name>HumanoidSensors</name>
+    <message>
+        <source>电池电压</source>
+        <translation>バッテリー電圧</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>マイク</translation>
+    </message>
+    <message>
+        <source>激光测距</source>
+        <translation>レーザー測距</translation>
+    </message>
+    <message>
+        <source>加速度x</source>
+        <translation>加速度x</translation>
+    </message>
+    <message>
+        <source>加速度y</source>
+        <translation>加速度y</translation>
+    </message>
+    <message>
+        <source>加速度z</source>
+        <translation>加速度z</translation>
+    </message>
+</context>
 </TS>

@@ -5525,4 +5525,31 @@ ID</translation>
         <translation>프로그램이 %1바이트라서 동작 데이터가 시작하는 위치(%2)를 넘습니다</translation>
     </message>
 </context>
+<context>
+    <name>HumanoidSensors</name>
+    <message>
+        <source>电池电压</source>
+        <translation>배터리 전압</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>마이크</translation>
+    </message>
+    <message>
+        <source>激光测距</source>
+        <translation>레이저 거리</translation>
+    </message>
+    <message>
+        <source>加速度x</source>
+        <translation>가속도 x</translation>
+    </message>
+    <message>
+        <source>加速度y</source>
+        <translation>가속도 y</translation>
+    </message>
+    <message>
+        <source>加速度z</source>
+        <translation>가속도 z</translation>
+    </message>
+</context>
 </TS>

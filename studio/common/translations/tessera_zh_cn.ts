@@ -5029,4 +5029,31 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>HumanoidSensors</name>
+    <message>
+        <source>电池电压</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>激光测距</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加速度x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加速度y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加速度z</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

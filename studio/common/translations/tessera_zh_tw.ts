@@ -5525,4 +5525,31 @@ ID</translation>
         <translation>程式有 %1 位元組，超出了動作資料開始的位置 %2</translation>
     </message>
 </context>
+<context>
+    <name>HumanoidSensors</name>
+    <message>
+        <source>电池电压</source>
+        <translation>電池電壓</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>麥克風</translation>
+    </message>
+    <message>
+        <source>激光测距</source>
+        <translation>激光測距</translation>
+    </message>
+    <message>
+        <source>加速度x</source>
+        <translation>加速度x</translation>
+    </message>
+    <message>
+        <source>加速度y</source>
+        <translation>加速度y</translation>
+    </message>
+    <message>
+        <source>加速度z</source>
+        <translation>加速度z</translation>
+    </message>
+</context>
 </TS>
