@@ -59,13 +59,13 @@ void YModemSender::startCmd()
     QFile file;
     if (UserFile::open(m_path, file) != UserFile::Status::Ok) {
         qWarning() << "void YModemSender::startCmd()" << "YModemSender 打开文件失败" << m_path;
-        complete(true, QStringLiteral("打开文件失败"));
+        complete(true, QT_TRANSLATE_NOOP("YModemSender", "打开文件失败"));
         return;
     }
     // A name that block 0 cannot hold is refused before anything goes out.
     if (YmodemFileTransmit::headerData(m_path, file.size()).isEmpty()) {
         qWarning() << "[YModemSender ] 文件传输失败" << m_path;
-        complete(true, QStringLiteral("文件传输失败"));
+        complete(true, QT_TRANSLATE_NOOP("YModemSender", "文件传输失败"));
         return;
     }
     unsigned char sum = 0;
@@ -107,7 +107,7 @@ void YModemSender::handleCommand()
             m_stopTimer.start();
         } else {
             qWarning() << "[YModemSender ] 文件传输失败";
-            complete(true, QStringLiteral("文件传输失败"));
+            complete(true, QT_TRANSLATE_NOOP("YModemSender", "文件传输失败"));
         }
     });
 }
@@ -121,7 +121,7 @@ void YModemSender::onStartTimeout()
         return;
     }
     qWarning().noquote() << QStringLiteral("文件传输失败,设备无反馈 %1/%2").arg(m_startAttempts).arg(kMaxRetries);
-    complete(true, QStringLiteral("设备无反馈"));
+    complete(true, QT_TRANSLATE_NOOP("YModemSender", "设备无反馈"));
 }
 
 void YModemSender::transmitProgress(int value)
@@ -147,35 +147,35 @@ void YModemSender::transmitStatus(YmodemFileTransmit::Status status)
         return;
     case Ymodem::StatusFinish:
         qInfo() << "[YmodemFileTransmit::StatusFinish ] 文件传输成功";
-        complete(false, QString());
+        complete(false, "");
         return;
     case Ymodem::StatusAbort:
         // A stall the studio detected itself is the device's silence, not the user's choice.
         if (m_stalled) {
             qWarning() << "[YmodemFileTransmit::StatusAbort ] 设备无反馈";
-            complete(true, QStringLiteral("设备无反馈"));
+            complete(true, QT_TRANSLATE_NOOP("YModemSender", "设备无反馈"));
         } else {
             qWarning() << "[YmodemFileTransmit::StatusAbort ] 文件传输被用户取消";
-            complete(true, QStringLiteral("文件传输被用户取消"));
+            complete(true, QT_TRANSLATE_NOOP("YModemSender", "文件传输被用户取消"));
         }
         return;
     case Ymodem::StatusTimeout:
         qWarning() << "[YmodemFileTransmit::StatusTimeout ] 和设备链接超时";
-        complete(true, QStringLiteral("设备链接超时"));
+        complete(true, QT_TRANSLATE_NOOP("YModemSender", "设备链接超时"));
         return;
     default:
         qWarning() << "[YModemSender::transmitStatus ] 未知的异常出现" << int(status);
-        complete(true, QStringLiteral("未知的异常出现"));
+        complete(true, QT_TRANSLATE_NOOP("YModemSender", "未知的异常出现"));
         return;
     }
 }
 
-void YModemSender::complete(bool error, const QString& message)
+void YModemSender::complete(bool error, const char* message)
 {
     m_startTimer.stop();
     m_stopTimer.stop();
     if (m_completed)
         return;
     m_completed = true;
-    emit completed(error, message);
+    emit completed(error, QString::fromUtf8(message));
 }

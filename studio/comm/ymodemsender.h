@@ -30,7 +30,9 @@ private:
     void handleCommand();
     void onStartTimeout();
     void onStopTimeout();
-    void complete(bool error, const QString& message);
+    // message: a source text of the context "YModemSender", handed up as it stands; the
+    // window shows it through the catalogue.
+    void complete(bool error, const char* message);
 
     YmodemFileTransmit* m_engine;
     QTimer m_startTimer;

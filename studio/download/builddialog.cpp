@@ -37,6 +37,12 @@ QString tr_(const char *p_key)
     return TRText::instance()->text(QString::fromLatin1(p_key));
 }
 
+// The serial file sender hands up its failure as a source text of its own context.
+QString sendFailure(const QString &p_source)
+{
+    return YModemSender::tr(p_source.toUtf8().constData());
+}
+
 // Errors in user_main.c belong to the program (the code editors list them in their output
 // pane, and the message says so); any other failure (a tool missing, a broken build tree)
 // gives the user no clue without make's words.
@@ -513,15 +519,20 @@ void buildDialog::onConnectCompleted(bool p_success)
 
 void buildDialog::onDownloadCompleted(bool p_success)
 {
-    onFileSendCompleted(!p_success, tr_("k_download_fail"));
+    showDownloadEnd(!p_success, tr_("k_download_fail"));
 }
 
 void buildDialog::onFileSendCompleted(bool p_error, QString p_errorMsg)
 {
+    showDownloadEnd(p_error, sendFailure(p_errorMsg));
+}
+
+void buildDialog::showDownloadEnd(bool p_error, const QString &p_errorText)
+{
     m_fileSend.release();
     m_progress->reset();
     if (p_error)
-        m_text->fail(p_errorMsg);
+        m_text->fail(p_errorText);
     else
         m_text->succeed(tr("下载成功！") + QLatin1Char('\n') + tr("点击控制器按键，运行程序"));
     setButtonText(m_closeButton, tr_("k_confirm"));
@@ -716,7 +727,7 @@ void buildDialog::onUpgradeTxFileCompleted(bool p_error, QString p_errorMsg)
     m_fileSend.release();
     if (p_error) {
         m_progress->reset();
-        m_text->fail(p_errorMsg);
+        m_text->fail(sendFailure(p_errorMsg));
         setButtonText(m_closeButton, tr_("k_confirm"));
         return;
     }

@@ -119,6 +119,7 @@ private:
     // Ends the build with a message when its name or task count must not reach make.
     bool refuseRequest(const QString &p_name, int p_taskCount);
     void showUpgradePrompt();
+    void showDownloadEnd(bool p_error, const QString &p_errorText);
 
     QLabel *m_title = nullptr;
     QPushButton *m_closeButton = nullptr;

@@ -5,6 +5,7 @@
 #include "programslottable.h"
 #include "wholefilewriter.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QRegularExpression>
@@ -95,12 +96,12 @@ bool BuildJob::writeMotionImage(const QString &p_imagePath, const QByteArray &p_
     if (!image.exists() || p_motion.isEmpty())
         return true;
     if (p_type == 20 && image.size() > kMotionImageOffset) {
-        const QString message = QStringLiteral("program image of %1 bytes reaches the motion image at %2")
-                                    .arg(image.size())
-                                    .arg(kMotionImageOffset);
-        qCritical() << message;
+        qCritical() << "program image of" << image.size() << "bytes reaches the motion image at" << kMotionImageOffset;
+        // Shown in the download dialog.
         if (p_error)
-            *p_error = message;
+            *p_error = QCoreApplication::translate("BuildJob", "程序有 %1 字节，超出了动作数据开始的位置 %2")
+                               .arg(image.size())
+                               .arg(kMotionImageOffset);
         return false;
     }
     if (!image.open(QIODevice::ReadWrite)) {

@@ -114,7 +114,8 @@ codeedittoolbar::codeedittoolbar(QWidget *p_parent, Qt::WindowFlags p_flags, boo
     QFont greyFont = m_greyLabel->font();
     greyFont.setPixelSize(18);
     m_greyLabel->setFont(greyFont);
-    m_greyLabel->setStyleSheet(QStringLiteral("color:rgb(150, 150, 150)"));
+    // Dark on the bar's orange (contrast about 5:1; the grey it had was about 1.1:1, unreadable).
+    m_greyLabel->setStyleSheet(QStringLiteral("color:rgb(40, 40, 40)"));
 
     m_moreMenu.setObjectName(QStringLiteral("codeedittoolbar_More_Menu"));
     m_moreMenu.addAction(k("k_about"), this, &codeedittoolbar::OnAbout);

@@ -188,7 +188,7 @@ QString codeEditView::fileSuffix() const
 
 void codeEditView::applyBranding()
 {
-    m_toolBar->titleLabel()->setText(QStringLiteral("C Coding"));
+    m_toolBar->titleLabel()->setText(tr("C Coding"));
     m_editor->setWatermark(QPixmap(QStringLiteral(":/watermark_c_coding.png")));
 }
 

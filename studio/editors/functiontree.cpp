@@ -52,9 +52,8 @@ QString FunctionTree::helpText(const QStringList &p_descriptionLines, const QStr
     QString text = QStringLiteral("\n");
     for (const QString &line : p_descriptionLines)
         text += line + QLatin1Char('\n');
-    const QString word = tr("参数");
     for (int i = 0; i < p_parameters.size(); ++i)
-        text += word + QString::number(i + 1) + QStringLiteral(" : ") + p_parameters.at(i) + QLatin1Char('\n');
+        text += tr("参数%1").arg(i + 1) + QStringLiteral(" : ") + p_parameters.at(i) + QLatin1Char('\n');
     return text;
 }
 

@@ -75,7 +75,7 @@ QString pythonEditView::fileSuffix() const
 
 void pythonEditView::applyBranding()
 {
-    toolBar()->titleLabel()->setText(QStringLiteral("Python Coding"));
+    toolBar()->titleLabel()->setText(codeEditView::tr("Python Coding"));
     editor()->setWatermark(QPixmap(QStringLiteral(":/watermark_python_coding.png")));
 }
 

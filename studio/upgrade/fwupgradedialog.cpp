@@ -335,7 +335,7 @@ void FWUpgradeDialog::onDownloadFinished()
         toast(tr("固件错误"));
         break;
     case firmwarefile::Result::WriteFailed:
-        toast(QStringLiteral("拷贝固件失败"));
+        toast(tr("拷贝固件失败"));
         qDebug() << "FWUpgradeDialog::onDownloadFinished QFile::copy " << false;
         break;
     }

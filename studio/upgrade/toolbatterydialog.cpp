@@ -10,14 +10,14 @@
 ToolBatteryDialog::ToolBatteryDialog(QWidget *parent) : QDialog(parent)
 {
     resize(603, 505);
-    setWindowTitle(QStringLiteral("电池设置"));
+    setWindowTitle(tr("电池设置"));
     QFont font(QStringLiteral("Adobe Arabic"));
     font.setPointSize(20);
-    m_allow = new QPushButton(QStringLiteral("可设置\n电池类型"), this);
+    m_allow = new QPushButton(tr("可设置\n电池类型"), this);
     m_allow->setObjectName(QStringLiteral("AllowSetting"));
     m_allow->setGeometry(60, 110, 221, 201);
     m_allow->setFont(font);
-    m_forbid = new QPushButton(QStringLiteral("不可设置\n电池类型"), this);
+    m_forbid = new QPushButton(tr("不可设置\n电池类型"), this);
     m_forbid->setObjectName(QStringLiteral("UnallowSetting"));
     m_forbid->setGeometry(310, 110, 221, 201);
     m_forbid->setFont(font);
@@ -61,19 +61,19 @@ void ToolBatteryDialog::on_UnallowSetting_released()
 void ToolBatteryDialog::onConnectCompleted(bool p_success)
 {
     if (!p_success) {
-        showTip(QStringLiteral("连接控制器失败"));
+        showTip(tr("连接控制器失败"));
         return;
     }
     QByteArray payload;
     payload.append(char(0x05)).append(char(0x00)).append(char(0x03)).append(char(allowSetting));
-    m_wait->send(payload, [this] { onSetBatteryResponse(); }, [this] { showTip(QStringLiteral("设置失败")); });
+    m_wait->send(payload, [this] { onSetBatteryResponse(); }, [this] { showTip(tr("设置失败")); });
 }
 
 void ToolBatteryDialog::onSetBatteryResponse()
 {
     const QByteArray report = HidReplyWait::lastReport();
     const bool ok = quint8(report.at(0)) == 0x02 && report.at(3) == 4 && report.at(7) == char(allowSetting);
-    showTip(ok ? QStringLiteral("设置成功") : QStringLiteral("设置失败"));
+    showTip(ok ? tr("设置成功") : tr("设置失败"));
 }
 
 void ToolBatteryDialog::onTipsHide()

@@ -382,7 +382,7 @@ void UpgradeDialog::onHotfix_checkResult(Hotfix::UpdateInfo oldVersion, Hotfix::
     setUpdateFound(true);
     m_hotfixVersion = QString::number(newVersion.Version);
     m_okAction = 2;
-    m_title->setText(QStringLiteral("发现新资源"));
+    m_title->setText(tr("发现新资源"));
     m_versionLabel->setText(QStringLiteral("version:%1").arg(newVersion.Version));
     static const QMap<int, QString> codes{{1, QStringLiteral("zh_cn")}, {2, QStringLiteral("en")},
                                           {3, QStringLiteral("zh_tw")}};
@@ -411,7 +411,7 @@ void UpgradeDialog::onHotfix_downloadCompletion()
 void UpgradeDialog::onHotfix_error(int errorId, QString errorMsg)
 {
     qWarning() << "hot fix error" << errorId << errorMsg;
-    m_contentLabel->setText(QStringLiteral("热更新检测失败！"));
+    m_contentLabel->setText(tr("热更新检测失败！"));
 }
 
 void UpgradeDialog::checkFirmwareUpdates()

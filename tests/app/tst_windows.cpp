@@ -12,6 +12,7 @@
 #include "codeeditview.h"
 #include "controllerdialog.h"
 #include "debugview.h"
+#include "functiontree.h"
 #include "gotodialog.h"
 #include "humaneditor.h"
 #include "kflashdialog.h"
@@ -41,14 +42,22 @@
 #include "startup.h"
 #include "trtext.h"
 #include "upgradedialog.h"
+#include "ymodemsender.h"
 
 #include <QGraphicsView>
+#include <QStandardItemModel>
+#include <QTemporaryFile>
+#include <QTextEdit>
+#include <QToolTip>
 #include <QtTest>
 
 #include <functional>
 
 using WindowFactory = std::function<QWidget *()>;
 Q_DECLARE_METATYPE(WindowFactory)
+// Makes a file sender end the way a pupil's failed download ends.
+using SendFailure = std::function<void(YModemSender *, const QString &)>;
+Q_DECLARE_METATYPE(SendFailure)
 
 // Every window opened on a plain desktop, grabbed from the screen and looked at: nothing
 // black, blank or clipped. The pictures are kept for people to look at too.
@@ -219,6 +228,120 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.data()));
         check(window.data(), QString::fromUtf8(QTest::currentDataTag()).replace(' ', '-'));
         window.reset();
+        CommonHelper::instance()->setControllerType(type, false);
+    }
+
+    // The help tree beside each code editor, hovered as a pupil does: its tool tip shows in the
+    // studio's language.
+    void helpTreeToolTip_data()
+    {
+        QTest::addColumn<WindowFactory>("open");
+        QTest::newRow("C editor help") << editor<codeEditView>(QStringLiteral("int main(void)\n{\n    return 0;\n}\n"));
+        QTest::newRow("Python editor help") << editor<pythonEditView>(QStringLiteral("import Halcyon\n"));
+    }
+
+    void helpTreeToolTip()
+    {
+        QFETCH(WindowFactory, open);
+        const int type = CommonHelper::instance()->controllerType();
+        CommonHelper::instance()->setControllerType(1, false);
+        QScopedPointer<QWidget> window(open());
+        QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.data()));
+        auto *tree = window->findChild<FunctionTree *>();
+        QVERIFY(tree);
+        auto *model = qobject_cast<QStandardItemModel *>(tree->model());
+        QVERIFY(model);
+        const QModelIndex motion = model->index(0, 0);
+        QModelIndex entry;
+        for (int row = 0; row < model->rowCount(motion); ++row) {
+            if (model->index(row, 0, motion).data().toString() == QLatin1String("set_dual_motor_time"))
+                entry = model->index(row, 0, motion);
+        }
+        QVERIFY(entry.isValid());
+        // The category opens with a double click on its row: the first click, then the second.
+        const QPoint category = tree->visualRect(motion).center();
+        QVERIFY2(tree->viewport()->rect().contains(category), "the help tree is not shown");
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, category);
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, category);
+        QTRY_VERIFY(tree->isExpanded(motion));
+        QTRY_VERIFY(tree->visualRect(entry).isValid());
+        const QPoint at = tree->visualRect(entry).center();
+        QTest::mouseMove(tree->viewport(), at - QPoint(0, 3));
+        QTest::mouseMove(tree->viewport(), at);
+        QTRY_VERIFY(QToolTip::isVisible());
+        const QString tip = QToolTip::text();
+        QCOMPARE(tip, entry.data(Qt::ToolTipRole).toString());
+        QTest::qWait(200);
+        const QRect area(window->mapToGlobal(QPoint(0, 0)), window->size());
+        const QString name = QString::fromUtf8(QTest::currentDataTag()).replace(' ', '-');
+        const QString path = windowcheck::save(
+            window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage(),
+            pictureName(name));
+        const QString why = languagecheck::foreignTo(tip);
+        QVERIFY2(why.isEmpty(), qPrintable(path + QStringLiteral(": ") + tip + QStringLiteral(" (") + why + ')'));
+        QVERIFY2(tip.count(QLatin1Char('\n')) >= 6, qPrintable(tip)); // the description and five parameters
+        window.reset();
+        CommonHelper::instance()->setControllerType(type, false);
+    }
+
+    // A serial download that fails: the download dialog says why in the studio's language.
+    void serialDownloadFailures_data()
+    {
+        QTest::addColumn<SendFailure>("fail");
+        QTest::newRow("download file unreadable") << SendFailure([](YModemSender *p_sender, const QString &) {
+            p_sender->start(QStringLiteral("/nonexistent/APP_1.bin"), 1, 1);
+        });
+        QTest::newRow("download no answer") << SendFailure([](YModemSender *p_sender, const QString &p_image) {
+            p_sender->setTimings(10, 3000, 10);
+            p_sender->start(p_image, 1, 1);
+        });
+        QTest::newRow("download transfer failed") << SendFailure([](YModemSender *p_sender, const QString &p_image) {
+            p_sender->setTimings(60000, 3000, 10);
+            p_sender->start(p_image, 1, 1);
+            QByteArray answer(20, '\0');
+            answer[2] = char(0xF6);
+            p_sender->onSerialPortReadyRead(answer);
+        });
+        QTest::newRow("download cancelled") << SendFailure([](YModemSender *p_sender, const QString &) {
+            p_sender->transmitStatus(YmodemFileTransmit::StatusAbort);
+        });
+        QTest::newRow("download link timed out") << SendFailure([](YModemSender *p_sender, const QString &) {
+            p_sender->transmitStatus(YmodemFileTransmit::StatusTimeout);
+        });
+        QTest::newRow("download unknown failure") << SendFailure([](YModemSender *p_sender, const QString &) {
+            p_sender->transmitStatus(YmodemFileTransmit::StatusFailure);
+        });
+    }
+
+    void serialDownloadFailures()
+    {
+        QFETCH(SendFailure, fail);
+        const int type = CommonHelper::instance()->controllerType();
+        CommonHelper::instance()->setControllerType(19, false);
+        QScopedPointer<buildDialog> dialog(new buildDialog(nullptr));
+        dialog->showCompiling();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+        QTemporaryFile image;
+        QVERIFY(image.open());
+        image.write(QByteArray(3000, 'x'));
+        image.close();
+        QScopedPointer<YModemSender> sender(new YModemSender);
+        QSignalSpy completed(sender.data(), &BaseFileSender::completed);
+        connect(sender.data(), &BaseFileSender::completed, dialog.data(), &buildDialog::onFileSendCompleted);
+        fail(sender.data(), image.fileName());
+        QTRY_COMPARE(completed.count(), 1);
+        QVERIFY(completed.first().at(0).toBool());
+        auto *message = dialog->findChild<QTextEdit *>();
+        QVERIFY(message);
+        const QString shown = message->toPlainText();
+        QVERIFY(!shown.isEmpty());
+        const QString why = languagecheck::foreignTo(shown);
+        QVERIFY2(why.isEmpty(), qPrintable(shown + QStringLiteral(" (") + why + ')'));
+        check(dialog.data(), QString::fromUtf8(QTest::currentDataTag()).replace(' ', '-'));
+        dialog.reset();
         CommonHelper::instance()->setControllerType(type, false);
     }
 

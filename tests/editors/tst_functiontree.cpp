@@ -1,9 +1,15 @@
+#include "../common/languagecheck.h"
 #include "../common/testhome.h"
 #include "commonhelper.h"
 #include "config.h"
 #include "functiontree.h"
+#include "language.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -22,6 +28,52 @@ class TestFunctionTree : public QObject
         QList<FunctionTree::Category_t> categories;
         FunctionTree::buildCategories(categories);
         return categories;
+    }
+
+    static const QList<int> &allTypes()
+    {
+        static const QList<int> types{0, 1, 2, 4, 7, 13, 14, 16, 19, 20};
+        return types;
+    }
+
+    // The Han characters of the catalogue's source texts that no Traditional Chinese translation uses.
+    static QSet<QChar> simplifiedOnlyCharacters()
+    {
+        const QHash<QString, QString> catalogue = languagecheck::readCatalogue(QStringLiteral("zh_tw"));
+        QSet<QChar> sources;
+        QSet<QChar> translations;
+        for (auto it = catalogue.cbegin(); it != catalogue.cend(); ++it) {
+            for (const QChar c : it.key())
+                sources.insert(c);
+            for (const QChar c : it.value())
+                translations.insert(c);
+        }
+        QSet<QChar> only;
+        for (const QChar c : sources - translations) {
+            if (languagecheck::isHan(c))
+                only.insert(c);
+        }
+        return only;
+    }
+
+    // The source texts of the context "FunctionTree" in a catalogue file.
+    static QSet<QString> contextSources(const QString &p_path)
+    {
+        QFile file(p_path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QSet<QString> sources;
+        QXmlStreamReader xml(&file);
+        QString context;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("name"))
+                context = xml.readElementText();
+            else if (xml.name() == QLatin1String("source") && context == QLatin1String("FunctionTree"))
+                sources << xml.readElementText();
+        }
+        return sources;
     }
 
     static const FunctionTree::Function_t *find(const QList<FunctionTree::Category_t> &p_categories,
@@ -153,7 +205,7 @@ private slots:
         QRegularExpressionMatchIterator it = QRegularExpression("\\b(\\w+)\\s*\\(").globalMatch(text);
         while (it.hasNext())
             declared << it.next().captured(1);
-        for (int type : {0, 1, 2, 4, 7, 13, 14, 16, 19, 20}) {
+        for (int type : allTypes()) {
             for (const FunctionTree::Category_t &category : categoriesFor(type)) {
                 for (const FunctionTree::Function_t &function : category.functions) {
                     QVERIFY2(declared.contains(function.name), qPrintable(function.name));
@@ -208,6 +260,79 @@ private slots:
         QCOMPARE(spy.last().at(0).toString(), QString("off_LED(A)"));
         QCOMPARE(model->data(custom, Qt::ToolTipRole).toString(),
                  QString("\n自定义情感屏显示。\n参数1 : 传感器端口(A/B/C/D)\n参数2 : 情感屏显示信息\n"));
+    }
+
+    // Every category, description and parameter of every controller type reads in the studio's
+    // language: English, French and Korean show no Han character, Traditional Chinese no
+    // character only the Simplified source texts use.
+    void helpReadsInEachLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("en") << int(Language::English);
+        QTest::newRow("fr") << int(Language::French);
+        QTest::newRow("ko") << int(Language::Korean);
+        QTest::newRow("zh_tw") << int(Language::ChineseTraditional);
+    }
+
+    void helpReadsInEachLanguage()
+    {
+        QFETCH(int, language);
+        const QSet<QChar> simplified = simplifiedOnlyCharacters();
+        QVERIFY(simplified.contains(QChar(0x4F20))); // 传: the catalogue was read
+        Language::instance()->loadTranslator(language);
+        const auto foreign = [&](const QString &p_text) {
+            for (const QChar c : p_text) {
+                if (language == Language::ChineseTraditional ? simplified.contains(c) : languagecheck::isHan(c))
+                    return true;
+            }
+            return false;
+        };
+        QStringList found;
+        for (int type : allTypes()) {
+            for (const FunctionTree::Category_t &category : categoriesFor(type)) {
+                if (foreign(category.name))
+                    found << category.name;
+                for (const FunctionTree::Function_t &function : category.functions) {
+                    if (foreign(function.help))
+                        found << QStringLiteral("type %1 %2:%3").arg(type).arg(function.name, function.help);
+                }
+            }
+        }
+        Language::instance()->loadTranslator(Language::ChineseSimplified);
+        found.removeDuplicates();
+        QVERIFY2(found.isEmpty(), qPrintable(found.mid(0, 10).join(QLatin1Char('\n'))));
+    }
+
+    // The catalogues' help texts are those the translation tool extracts from the tree's sources,
+    // each translated: a text the tool does not see is one the next catalogue update drops.
+    void catalogueEntriesAreExtracted()
+    {
+        const QString lupdate = QStandardPaths::findExecutable(QStringLiteral("lupdate"));
+        if (lupdate.isEmpty())
+            QSKIP("lupdate is not installed");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString source = qEnvironmentVariable("TF_SOURCE_DIR");
+        const QDir editors(source + QStringLiteral("/studio/editors"));
+        QStringList arguments{QStringLiteral("-silent")};
+        for (const QString &name : editors.entryList({QStringLiteral("functiontree*")}, QDir::Files))
+            arguments << editors.filePath(name);
+        const QString extracted = dir.filePath(QStringLiteral("extracted.ts"));
+        arguments << QStringLiteral("-ts") << extracted;
+        QProcess tool;
+        tool.start(lupdate, arguments);
+        QVERIFY(tool.waitForFinished(60000));
+        QCOMPARE(tool.exitCode(), 0);
+
+        const QSet<QString> found = contextSources(extracted);
+        QVERIFY(found.size() > 250);
+        for (const char *lang : {"en", "fr", "ko", "zh_tw"}) {
+            const QString catalogue = source + QStringLiteral("/studio/common/translations/tessera_%1.ts").arg(lang);
+            QCOMPARE(contextSources(catalogue), found);
+            const QHash<QString, QString> translated = languagecheck::readCatalogue(QString::fromLatin1(lang));
+            for (const QString &text : found)
+                QVERIFY2(!translated.value(text).isEmpty(), qPrintable(QString::fromLatin1(lang) + ": " + text));
+        }
     }
 };
 

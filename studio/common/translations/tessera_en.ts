@@ -82,6 +82,10 @@
         <source>该功能暂不可用</source>
         <translation>This feature is not available yet</translation>
     </message>
+    <message>
+        <source>拷贝固件失败</source>
+        <translation>Copying the firmware failed</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -151,6 +155,14 @@
     <message>
         <source>安装包无法启动</source>
         <translation>The installer could not be started</translation>
+    </message>
+    <message>
+        <source>发现新资源</source>
+        <translation>New resources found</translation>
+    </message>
+    <message>
+        <source>热更新检测失败！</source>
+        <translation>Checking for resource updates failed!</translation>
     </message>
 </context>
 <context>
@@ -4219,8 +4231,8 @@ angle</translation>
 <context>
     <name>FunctionTree</name>
     <message>
-        <source>参数</source>
-        <translation>Parameter</translation>
+        <source>参数%1</source>
+        <translation>Parameter %1</translation>
     </message>
     <message>
         <source>运动</source>
@@ -4245,6 +4257,1134 @@ angle</translation>
     <message>
         <source>高级</source>
         <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>以一定动力巡线通过某一类型的路口,通过路口后继续前进一段时间后停止。</source>
+        <translation>Follow the line through a type of crossing at a set power, keep going for a while after it, then stop.</translation>
+    </message>
+    <message>
+        <source>路口类型ID</source>
+        <translation>crossing type ID</translation>
+    </message>
+    <message>
+        <source>巡线动力(0~100)</source>
+        <translation>line following power (0~100)</translation>
+    </message>
+    <message>
+        <source>冲出路口后运行时间(0~60s)</source>
+        <translation>run time after the crossing (0~60s)</translation>
+    </message>
+    <message>
+        <source>以一定动力巡线一定时间后停止。</source>
+        <translation>Follow the line at a set power for a set time, then stop.</translation>
+    </message>
+    <message>
+        <source>时间(0~60s)</source>
+        <translation>time (0~60s)</translation>
+    </message>
+    <message>
+        <source>小车以一定的动力向某一方向旋转，直到灰度传感器检测到黑线时，小车停止。</source>
+        <translation>The car turns in a direction at a set power until the grayscale sensor sees the black line, then stops.</translation>
+    </message>
+    <message>
+        <source>转弯类型</source>
+        <translation>turn type</translation>
+    </message>
+    <message>
+        <source>左电机动力(-100~100)</source>
+        <translation>left motor power (-100~100)</translation>
+    </message>
+    <message>
+        <source>右电机动力(-100~100)</source>
+        <translation>right motor power (-100~100)</translation>
+    </message>
+    <message>
+        <source>以时间来控制电机运转使小车产生位移。</source>
+        <translation>Run the motors for a time to move the car.</translation>
+    </message>
+    <message>
+        <source>运行时间(0~60s)</source>
+        <translation>run time (0~60s)</translation>
+    </message>
+    <message>
+        <source>比较传感器端口</source>
+        <translation>compared sensor port</translation>
+    </message>
+    <message>
+        <source>比较方式</source>
+        <translation>comparison</translation>
+    </message>
+    <message>
+        <source>比较数值</source>
+        <translation>compared value</translation>
+    </message>
+    <message>
+        <source>左电机端口(A/B/C/D)</source>
+        <translation>left motor port (A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>右电机端口(A/B/C/D)</source>
+        <translation>right motor port (A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>电机A动力(-100~100)</source>
+        <translation>motor A power (-100~100)</translation>
+    </message>
+    <message>
+        <source>电机B动力(-100~100)</source>
+        <translation>motor B power (-100~100)</translation>
+    </message>
+    <message>
+        <source>电机C动力(-100~100)</source>
+        <translation>motor C power (-100~100)</translation>
+    </message>
+    <message>
+        <source>电机D动力(-100~100)</source>
+        <translation>motor D power (-100~100)</translation>
+    </message>
+    <message>
+        <source>单灰度传感器端口</source>
+        <translation>single grayscale sensor port</translation>
+    </message>
+    <message>
+        <source>巡线初始化 集成灰度。</source>
+        <translation>Line following setup: integrated grayscale.</translation>
+    </message>
+    <message>
+        <source>巡线初始化 单灰度。</source>
+        <translation>Line following setup: single grayscale.</translation>
+    </message>
+    <message>
+        <source>巡线初始化 全向轮 集成灰度。</source>
+        <translation>Line following setup: omni-wheels, integrated grayscale.</translation>
+    </message>
+    <message>
+        <source>巡线初始化 全向轮 单灰度。</source>
+        <translation>Line following setup: omni-wheels, single grayscale.</translation>
+    </message>
+    <message>
+        <source>标定场地上的黑线和白底</source>
+        <translation>Calibrate the black line and the white ground of the field</translation>
+    </message>
+    <message>
+        <source>以一定动力一直巡线。</source>
+        <translation>Follow the line at a set power, without stopping.</translation>
+    </message>
+    <message>
+        <source>以角度来控制电机运转使小车产生位移。</source>
+        <translation>Run the motors through an angle to move the car.</translation>
+    </message>
+    <message>
+        <source>运行角度</source>
+        <translation>run angle</translation>
+    </message>
+    <message>
+        <source>以传感器来控制电机运转使小车产生位移。</source>
+        <translation>Run the motors until a sensor says so, to move the car.</translation>
+    </message>
+    <message>
+        <source>程序执行到此模块时进入循环，直到按下控制器“ENTER”键，程序跳出循环，继续向后执行。</source>
+        <translation>When the program reaches this block it waits in a loop until the controller&apos;s &quot;ENTER&quot; key is pressed, then goes on.</translation>
+    </message>
+    <message>
+        <source>以一定动力巡线通过路口,通过路口后继续前进一段时间后停止。</source>
+        <translation>Follow the line through a crossing at a set power, keep going for a while after it, then stop.</translation>
+    </message>
+    <message>
+        <source>小车左转弯，直到灰度传感器检测到黑线时，小车停止。</source>
+        <translation>The car turns left until the grayscale sensor sees the black line, then stops.</translation>
+    </message>
+    <message>
+        <source>动力(0~100)</source>
+        <translation>power (0~100)</translation>
+    </message>
+    <message>
+        <source>小车右转弯，直到灰度传感器检测到黑线时，小车停止。</source>
+        <translation>The car turns right until the grayscale sensor sees the black line, then stops.</translation>
+    </message>
+    <message>
+        <source>小车两轮子分别以一定的动力,运行指定时间。</source>
+        <translation>Run the car&apos;s two wheels, each at its own power, for a set time.</translation>
+    </message>
+    <message>
+        <source>小车两轮子分别以一定的动力,运行指定角度。</source>
+        <translation>Run the car&apos;s two wheels, each at its own power, through a set angle.</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>angle</translation>
+    </message>
+    <message>
+        <source>线路灰度值(0~100)</source>
+        <translation>line gray value (0~100)</translation>
+    </message>
+    <message>
+        <source>背景灰度值(0~100)</source>
+        <translation>background gray value (0~100)</translation>
+    </message>
+    <message>
+        <source>巡线初始化</source>
+        <translation>Line following setup</translation>
+    </message>
+    <message>
+        <source>线路灰度</source>
+        <translation>line gray</translation>
+    </message>
+    <message>
+        <source>背景灰度</source>
+        <translation>background gray</translation>
+    </message>
+    <message>
+        <source>巡线前进</source>
+        <translation>Follow the line forward</translation>
+    </message>
+    <message>
+        <source>生成一个随机数</source>
+        <translation>Make a random number</translation>
+    </message>
+    <message>
+        <source>取余数</source>
+        <translation>Remainder of a division</translation>
+    </message>
+    <message>
+        <source>对一个数四舍五入</source>
+        <translation>Round a number</translation>
+    </message>
+    <message>
+        <source>绝对值</source>
+        <translation>Absolute value</translation>
+    </message>
+    <message>
+        <source>向下取整</source>
+        <translation>Round down</translation>
+    </message>
+    <message>
+        <source>向上取整</source>
+        <translation>Round up</translation>
+    </message>
+    <message>
+        <source>平方根</source>
+        <translation>Square root</translation>
+    </message>
+    <message>
+        <source>三角函数sin</source>
+        <translation>Trigonometric function sin</translation>
+    </message>
+    <message>
+        <source>三角函数cos</source>
+        <translation>Trigonometric function cos</translation>
+    </message>
+    <message>
+        <source>三角函数tan</source>
+        <translation>Trigonometric function tan</translation>
+    </message>
+    <message>
+        <source>三角函数acos</source>
+        <translation>Trigonometric function acos</translation>
+    </message>
+    <message>
+        <source>三角函数atan</source>
+        <translation>Trigonometric function atan</translation>
+    </message>
+    <message>
+        <source>对数函数ln</source>
+        <translation>Logarithm ln</translation>
+    </message>
+    <message>
+        <source>对数函数log</source>
+        <translation>Logarithm log</translation>
+    </message>
+    <message>
+        <source>指数函数exp</source>
+        <translation>Exponential exp</translation>
+    </message>
+    <message>
+        <source>指数函数pow10</source>
+        <translation>Exponential pow10</translation>
+    </message>
+    <message>
+        <source>获取AI识别到的图像。</source>
+        <translation>Get the image the AI recognized.</translation>
+    </message>
+    <message>
+        <source>传感器端口(P2~P11)</source>
+        <translation>sensor port (P2~P11)</translation>
+    </message>
+    <message>
+        <source>获取AI识别到的语音</source>
+        <translation>Get the speech the AI recognized</translation>
+    </message>
+    <message>
+        <source>传感器端口(P1~P4)</source>
+        <translation>sensor port (P1~P4)</translation>
+    </message>
+    <message>
+        <source>人脸注册开始</source>
+        <translation>Start face registration</translation>
+    </message>
+    <message>
+        <source>人脸ID(1~255)</source>
+        <translation>face ID (1~255)</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>延时时间(1~10)</source>
+        <translation>delay (1~10)</translation>
+    </message>
+    <message>
+        <source>人脸识别开始</source>
+        <translation>Start face recognition</translation>
+    </message>
+    <message>
+        <source>获取人脸识别结果</source>
+        <translation>Get the face recognition result</translation>
+    </message>
+    <message>
+        <source>手势识别开始</source>
+        <translation>Start gesture recognition</translation>
+    </message>
+    <message>
+        <source>获取手势识别结果</source>
+        <translation>Get the gesture recognition result</translation>
+    </message>
+    <message>
+        <source>表情识别开始</source>
+        <translation>Start emotion recognition</translation>
+    </message>
+    <message>
+        <source>获取表情识别结果</source>
+        <translation>Get the emotion recognition result</translation>
+    </message>
+    <message>
+        <source>关闭窗口</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>检测对应端口上传感器的值(0/1)。</source>
+        <translation>Read the value (0/1) of the sensor on the port.</translation>
+    </message>
+    <message>
+        <source>传感器端口(P1~P12)</source>
+        <translation>sensor port (P1~P12)</translation>
+    </message>
+    <message>
+        <source>控制对应（可多选）数字执行器的开与关。所有开关量执行器都可用此模块替代。</source>
+        <translation>Switch the chosen digital outputs (several allowed) on or off. This block can stand in for any on/off output.</translation>
+    </message>
+    <message>
+        <source>输出数据</source>
+        <translation>output data</translation>
+    </message>
+    <message>
+        <source>以模拟值的形式获取传感器值。</source>
+        <translation>Read a sensor value as an analog value.</translation>
+    </message>
+    <message>
+        <source>读取控制器中EEPROM的某一地址（0~99）的数值并赋值给EEPROM变量。</source>
+        <translation>Read the value at an address (0~99) of the controller&apos;s EEPROM into the EEPROM variable.</translation>
+    </message>
+    <message>
+        <source>地址(0~99)</source>
+        <translation>address (0~99)</translation>
+    </message>
+    <message>
+        <source>将需要的参数或者引用的变量写入控制器EEPROM里的某一个地址下（0~99）。</source>
+        <translation>Write a value or a variable to an address (0~99) of the controller&apos;s EEPROM.</translation>
+    </message>
+    <message>
+        <source>数据</source>
+        <translation>data</translation>
+    </message>
+    <message>
+        <source>转动舵机到某角度。</source>
+        <translation>Turn the servo to an angle.</translation>
+    </message>
+    <message>
+        <source>舵机ID号(1~18)</source>
+        <translation>servo ID (1~18)</translation>
+    </message>
+    <message>
+        <source>转动动力(0~100)</source>
+        <translation>turning power (0~100)</translation>
+    </message>
+    <message>
+        <source>目标角度(-150~150)</source>
+        <translation>target angle (-150~150)</translation>
+    </message>
+    <message>
+        <source>以动力n持续转动舵机。</source>
+        <translation>Keep turning the servo at power n.</translation>
+    </message>
+    <message>
+        <source>播放动作</source>
+        <translation>Play an action</translation>
+    </message>
+    <message>
+        <source>页号</source>
+        <translation>page number</translation>
+    </message>
+    <message>
+        <source>等待动作结束</source>
+        <translation>Wait until the action ends</translation>
+    </message>
+    <message>
+        <source>停止动作</source>
+        <translation>Stop the action</translation>
+    </message>
+    <message>
+        <source>运动模式(前进/后退/左转/右转)</source>
+        <translation>move mode (forward/backward/left/right)</translation>
+    </message>
+    <message>
+        <source>小车移动模块。</source>
+        <translation>Move the car.</translation>
+    </message>
+    <message>
+        <source>移动小车n秒。</source>
+        <translation>Move the car for n seconds.</translation>
+    </message>
+    <message>
+        <source>运动秒数</source>
+        <translation>seconds to move</translation>
+    </message>
+    <message>
+        <source>停止移动小车</source>
+        <translation>Stop the car</translation>
+    </message>
+    <message>
+        <source>控制电机转动。</source>
+        <translation>Turn a motor.</translation>
+    </message>
+    <message>
+        <source>端口号(A/B/C/D)</source>
+        <translation>port (A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>动力(-100~100)</source>
+        <translation>power (-100~100)</translation>
+    </message>
+    <message>
+        <source>同时控制两个电机转动n秒。</source>
+        <translation>Turn two motors at once for n seconds.</translation>
+    </message>
+    <message>
+        <source>电机1端口号(A/B/C/D)</source>
+        <translation>motor 1 port (A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>电机1动力(-100~100)</source>
+        <translation>motor 1 power (-100~100)</translation>
+    </message>
+    <message>
+        <source>电机2端口号(A/B/C/D)</source>
+        <translation>motor 2 port (A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>电机2动力(-100~100)</source>
+        <translation>motor 2 power (-100~100)</translation>
+    </message>
+    <message>
+        <source>控制电机转动n秒。</source>
+        <translation>Turn a motor for n seconds.</translation>
+    </message>
+    <message>
+        <source>电机端口号(A/B/C/D)</source>
+        <translation>motor port (A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>电机动力(-100~100)</source>
+        <translation>motor power (-100~100)</translation>
+    </message>
+    <message>
+        <source>同时控制两个电机转动n度。</source>
+        <translation>Turn two motors at once through n degrees.</translation>
+    </message>
+    <message>
+        <source>运动角度</source>
+        <translation>angle to turn</translation>
+    </message>
+    <message>
+        <source>控制电机转动n度。</source>
+        <translation>Turn a motor through n degrees.</translation>
+    </message>
+    <message>
+        <source>让电机反向转动。</source>
+        <translation>Turn a motor the other way.</translation>
+    </message>
+    <message>
+        <source>关闭电机。</source>
+        <translation>Switch a motor off.</translation>
+    </message>
+    <message>
+        <source>电机端口号(MotorAll/A/B/C/D)</source>
+        <translation>motor port (MotorAll/A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>全向轮移动。</source>
+        <translation>Move on omni-wheels.</translation>
+    </message>
+    <message>
+        <source>全向轮转弯。</source>
+        <translation>Turn on omni-wheels.</translation>
+    </message>
+    <message>
+        <source>方向</source>
+        <translation>direction</translation>
+    </message>
+    <message>
+        <source>停止全向轮移动。</source>
+        <translation>Stop the omni-wheels.</translation>
+    </message>
+    <message>
+        <source>读取舵机ID。</source>
+        <translation>Read the servo IDs.</translation>
+    </message>
+    <message>
+        <source>修改舵机ID。</source>
+        <translation>Change a servo&apos;s ID.</translation>
+    </message>
+    <message>
+        <source>原舵机ID号(1~18)</source>
+        <translation>old servo ID (1~18)</translation>
+    </message>
+    <message>
+        <source>新舵机ID号(1~18)</source>
+        <translation>new servo ID (1~18)</translation>
+    </message>
+    <message>
+        <source>移动小车距离。</source>
+        <translation>Move the car a distance.</translation>
+    </message>
+    <message>
+        <source>轮子转动角度</source>
+        <translation>wheel turning angle</translation>
+    </message>
+    <message>
+        <source>端口号(A/B)</source>
+        <translation>port (A/B)</translation>
+    </message>
+    <message>
+        <source>同时控制两个电机转动。</source>
+        <translation>Turn two motors at once.</translation>
+    </message>
+    <message>
+        <source>电机端口号(A/B)</source>
+        <translation>motor port (A/B)</translation>
+    </message>
+    <message>
+        <source>控制外接电机转动。</source>
+        <translation>Turn the external motor.</translation>
+    </message>
+    <message>
+        <source>关闭外接电机。</source>
+        <translation>Switch the external motor off.</translation>
+    </message>
+    <message>
+        <source>设置编码电机动力。</source>
+        <translation>Set the power of an encoder motor.</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>port</translation>
+    </message>
+    <message>
+        <source>动力</source>
+        <translation>power</translation>
+    </message>
+    <message>
+        <source>设置直流电机动力。</source>
+        <translation>Set the power of a DC motor.</translation>
+    </message>
+    <message>
+        <source>设置智能舵机角度</source>
+        <translation>Set the angle of a smart servo</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>speed</translation>
+    </message>
+    <message>
+        <source>设置智能舵机速度</source>
+        <translation>Set the speed of a smart servo</translation>
+    </message>
+    <message>
+        <source>设置智能舵机ID</source>
+        <translation>Set the ID of a smart servo</translation>
+    </message>
+    <message>
+        <source>新ID</source>
+        <translation>new ID</translation>
+    </message>
+    <message>
+        <source>设置舵机</source>
+        <translation>Set a servo</translation>
+    </message>
+    <message>
+        <source>快速设置舵机</source>
+        <translation>Set a servo quickly</translation>
+    </message>
+    <message>
+        <source>设置电磁铁</source>
+        <translation>Set the electromagnet</translation>
+    </message>
+    <message>
+        <source>状态(吸附/断开)</source>
+        <translation>state (hold/release)</translation>
+    </message>
+    <message>
+        <source>设置数字输出</source>
+        <translation>Set a digital output</translation>
+    </message>
+    <message>
+        <source>状态(开/关)</source>
+        <translation>state (on/off)</translation>
+    </message>
+    <message>
+        <source>移动小车n圈。</source>
+        <translation>Move the car n turns.</translation>
+    </message>
+    <message>
+        <source>转动圈数(0~30)</source>
+        <translation>turns (0~30)</translation>
+    </message>
+    <message>
+        <source>移动小车1电机n圈,2电机m圈。</source>
+        <translation>Move the car: motor 1 n turns, motor 2 m turns.</translation>
+    </message>
+    <message>
+        <source>电机1转动圈数(0~30)</source>
+        <translation>motor 1 turns (0~30)</translation>
+    </message>
+    <message>
+        <source>电机2转动圈数(0~30)</source>
+        <translation>motor 2 turns (0~30)</translation>
+    </message>
+    <message>
+        <source>设置电机转动方向。</source>
+        <translation>Set the direction a motor turns.</translation>
+    </message>
+    <message>
+        <source>方向(顺序时针/逆序时针)</source>
+        <translation>direction (clockwise/anticlockwise)</translation>
+    </message>
+    <message>
+        <source>设置电机圈数。</source>
+        <translation>Turn a motor a number of turns.</translation>
+    </message>
+    <message>
+        <source>运动秒数(0~60s)</source>
+        <translation>seconds to move (0~60s)</translation>
+    </message>
+    <message>
+        <source>舵机ID号</source>
+        <translation>servo ID</translation>
+    </message>
+    <message>
+        <source>恢复舵机力矩。</source>
+        <translation>Give the servos their torque back.</translation>
+    </message>
+    <message>
+        <source>传感器端口</source>
+        <translation>sensor port</translation>
+    </message>
+    <message>
+        <source>获取触碰开关是否按下。</source>
+        <translation>Tell whether the touch switch is pressed.</translation>
+    </message>
+    <message>
+        <source>判断红外是否检测到障碍物。</source>
+        <translation>Tell whether the infrared sensor sees an obstacle.</translation>
+    </message>
+    <message>
+        <source>获取红外探测到的距离。</source>
+        <translation>Get the distance the infrared sensor measures.</translation>
+    </message>
+    <message>
+        <source>判断单灰度传感器是否检测到线段(黑线/白线)。</source>
+        <translation>Tell whether the single grayscale sensor sees a line (black/white).</translation>
+    </message>
+    <message>
+        <source>(黑线/白线)</source>
+        <translation>(black line/white line)</translation>
+    </message>
+    <message>
+        <source>获取单灰度数值。</source>
+        <translation>Get the single grayscale value.</translation>
+    </message>
+    <message>
+        <source>判断集成灰度是否检测到线段(黑线/白线)。</source>
+        <translation>Tell whether the integrated grayscale sees a line (black/white).</translation>
+    </message>
+    <message>
+        <source>通道(1~5)</source>
+        <translation>channel (1~5)</translation>
+    </message>
+    <message>
+        <source>获取集成灰度数值。</source>
+        <translation>Get the integrated grayscale value.</translation>
+    </message>
+    <message>
+        <source>获取超声探测到的距离(单位cm)。</source>
+        <translation>Get the distance the ultrasonic sensor measures (in cm).</translation>
+    </message>
+    <message>
+        <source>获取环境光数值。</source>
+        <translation>Get the ambient light value.</translation>
+    </message>
+    <message>
+        <source>获取温度值。</source>
+        <translation>Get the temperature.</translation>
+    </message>
+    <message>
+        <source>获取湿度值。</source>
+        <translation>Get the humidity.</translation>
+    </message>
+    <message>
+        <source>获取火焰传感器值。</source>
+        <translation>Get the flame sensor value.</translation>
+    </message>
+    <message>
+        <source>获取音量。</source>
+        <translation>Get the sound volume.</translation>
+    </message>
+    <message>
+        <source>检测是否有磁场。</source>
+        <translation>Tell whether there is a magnetic field.</translation>
+    </message>
+    <message>
+        <source>检测是否按下按键。</source>
+        <translation>Tell whether a key is pressed.</translation>
+    </message>
+    <message>
+        <source>按键ID</source>
+        <translation>key ID</translation>
+    </message>
+    <message>
+        <source>获取电机编码器值</source>
+        <translation>Get the motor encoder value</translation>
+    </message>
+    <message>
+        <source>重置电机编码器</source>
+        <translation>Reset the motor encoder</translation>
+    </message>
+    <message>
+        <source>获取定时器值</source>
+        <translation>Get the timer value</translation>
+    </message>
+    <message>
+        <source>重置定时器</source>
+        <translation>Reset the timer</translation>
+    </message>
+    <message>
+        <source>获取遥控器按键。</source>
+        <translation>Get the remote control key.</translation>
+    </message>
+    <message>
+        <source>获取颜色传感器值。</source>
+        <translation>Get the color sensor value.</translation>
+    </message>
+    <message>
+        <source>检测是否识别到指定颜色。</source>
+        <translation>Tell whether the chosen color is seen.</translation>
+    </message>
+    <message>
+        <source>颜色值</source>
+        <translation>color value</translation>
+    </message>
+    <message>
+        <source>超声是否探测到障碍物。</source>
+        <translation>Tell whether the ultrasonic sensor sees an obstacle.</translation>
+    </message>
+    <message>
+        <source>激光检测距离</source>
+        <translation>Laser distance</translation>
+    </message>
+    <message>
+        <source>陀螺仪获取姿态角度</source>
+        <translation>Get the tilt angle from the gyroscope</translation>
+    </message>
+    <message>
+        <source>轴向</source>
+        <translation>axis</translation>
+    </message>
+    <message>
+        <source>单灰度传感器是否检测到线段</source>
+        <translation>Tell whether the single grayscale sensor sees a line</translation>
+    </message>
+    <message>
+        <source>获取单灰度数值</source>
+        <translation>Get the single grayscale value</translation>
+    </message>
+    <message>
+        <source>获取集成灰度数值</source>
+        <translation>Get the integrated grayscale value</translation>
+    </message>
+    <message>
+        <source>通道</source>
+        <translation>channel</translation>
+    </message>
+    <message>
+        <source>获取火焰传感器值</source>
+        <translation>Get the flame sensor value</translation>
+    </message>
+    <message>
+        <source>获取温度传感器值</source>
+        <translation>Get the temperature sensor value</translation>
+    </message>
+    <message>
+        <source>获取湿度传感器值</source>
+        <translation>Get the humidity sensor value</translation>
+    </message>
+    <message>
+        <source>获取音量检测值</source>
+        <translation>Get the measured sound volume</translation>
+    </message>
+    <message>
+        <source>获取环境光检测值</source>
+        <translation>Get the measured ambient light</translation>
+    </message>
+    <message>
+        <source>获取探测值</source>
+        <translation>Get the measured value</translation>
+    </message>
+    <message>
+        <source>获取气体传感器值</source>
+        <translation>Get the gas sensor value</translation>
+    </message>
+    <message>
+        <source>获取红外传感器值</source>
+        <translation>Get the infrared sensor value</translation>
+    </message>
+    <message>
+        <source>获取红外接收器值</source>
+        <translation>Get the infrared receiver value</translation>
+    </message>
+    <message>
+        <source>获取人体红外传感器值</source>
+        <translation>Get the body infrared sensor value</translation>
+    </message>
+    <message>
+        <source>获取电位器值</source>
+        <translation>Get the potentiometer value</translation>
+    </message>
+    <message>
+        <source>获取蓝牙接收器值</source>
+        <translation>Get the Bluetooth receiver value</translation>
+    </message>
+    <message>
+        <source>获取蓝牙手柄按键值</source>
+        <translation>Get the Bluetooth gamepad key value</translation>
+    </message>
+    <message>
+        <source>按键</source>
+        <translation>key</translation>
+    </message>
+    <message>
+        <source>获取遥杆传感器值</source>
+        <translation>Get the joystick sensor value</translation>
+    </message>
+    <message>
+        <source>轴(X轴/Y轴)</source>
+        <translation>axis (X axis/Y axis)</translation>
+    </message>
+    <message>
+        <source>检测触碰开关是否按下</source>
+        <translation>Tell whether the touch switch is pressed</translation>
+    </message>
+    <message>
+        <source>检测按键开关是否按下</source>
+        <translation>Tell whether the key switch is pressed</translation>
+    </message>
+    <message>
+        <source>获取陀螺仪传感器值</source>
+        <translation>Get the gyroscope sensor value</translation>
+    </message>
+    <message>
+        <source>轴</source>
+        <translation>axis</translation>
+    </message>
+    <message>
+        <source>检测限位开关是否按下</source>
+        <translation>Tell whether the limit switch is pressed</translation>
+    </message>
+    <message>
+        <source>获取水温仪传感器值</source>
+        <translation>Get the water temperature sensor value</translation>
+    </message>
+    <message>
+        <source>获取模拟输入值</source>
+        <translation>Get the analog input value</translation>
+    </message>
+    <message>
+        <source>获取颜色传感器值</source>
+        <translation>Get the color sensor value</translation>
+    </message>
+    <message>
+        <source>颜色传感器检测是否识别到某颜色</source>
+        <translation>Tell whether the color sensor sees a color</translation>
+    </message>
+    <message>
+        <source>颜色值(0~8)</source>
+        <translation>color value (0~8)</translation>
+    </message>
+    <message>
+        <source>获取图像传感器值</source>
+        <translation>Get the image sensor value</translation>
+    </message>
+    <message>
+        <source>判断集成灰度传感器是否检测到线段(黑线/白线)。</source>
+        <translation>Tell whether the integrated grayscale sensor sees a line (black/white).</translation>
+    </message>
+    <message>
+        <source>超声探测到障碍物。</source>
+        <translation>The ultrasonic sensor sees an obstacle.</translation>
+    </message>
+    <message>
+        <source>获取模拟值输入</source>
+        <translation>Get the analog input</translation>
+    </message>
+    <message>
+        <source>播放声音。</source>
+        <translation>Play a sound.</translation>
+    </message>
+    <message>
+        <source>声音ID</source>
+        <translation>sound ID</translation>
+    </message>
+    <message>
+        <source>在情感屏上显示表情。</source>
+        <translation>Show an expression on the emotion screen.</translation>
+    </message>
+    <message>
+        <source>左眼端口</source>
+        <translation>left eye port</translation>
+    </message>
+    <message>
+        <source>右眼端口</source>
+        <translation>right eye port</translation>
+    </message>
+    <message>
+        <source>表情ID</source>
+        <translation>expression ID</translation>
+    </message>
+    <message>
+        <source>关闭表情。</source>
+        <translation>Clear the expression.</translation>
+    </message>
+    <message>
+        <source>在情感屏上显示一个符号。</source>
+        <translation>Show a symbol on the emotion screen.</translation>
+    </message>
+    <message>
+        <source>符号ID</source>
+        <translation>symbol ID</translation>
+    </message>
+    <message>
+        <source>自定义情感屏显示。</source>
+        <translation>Draw your own picture on the emotion screen.</translation>
+    </message>
+    <message>
+        <source>情感屏显示信息</source>
+        <translation>emotion screen picture</translation>
+    </message>
+    <message>
+        <source>关闭情感屏显示。</source>
+        <translation>Clear the emotion screen.</translation>
+    </message>
+    <message>
+        <source>以语音形式读出数据。</source>
+        <translation>Read out a number aloud.</translation>
+    </message>
+    <message>
+        <source>待读数据</source>
+        <translation>number to read</translation>
+    </message>
+    <message>
+        <source>设置LED灯RGB颜色。</source>
+        <translation>Set the RGB color of the LED.</translation>
+    </message>
+    <message>
+        <source>设置LED灯颜色。</source>
+        <translation>Set the color of the LED.</translation>
+    </message>
+    <message>
+        <source>颜色ID</source>
+        <translation>color ID</translation>
+    </message>
+    <message>
+        <source>关闭LED灯。</source>
+        <translation>Switch the LED off.</translation>
+    </message>
+    <message>
+        <source>显示字符串到第n行。</source>
+        <translation>Show a text on line n.</translation>
+    </message>
+    <message>
+        <source>显示的目标行号(1~8)</source>
+        <translation>target line number (1~8)</translation>
+    </message>
+    <message>
+        <source>字符串显示格式字符</source>
+        <translation>text format characters</translation>
+    </message>
+    <message>
+        <source>显示的内容(可选参数)</source>
+        <translation>content to show (optional)</translation>
+    </message>
+    <message>
+        <source>设置指示灯(开/关)。</source>
+        <translation>Set the indicator light (on/off).</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>state</translation>
+    </message>
+    <message>
+        <source>设置电磁铁。</source>
+        <translation>Set the electromagnet.</translation>
+    </message>
+    <message>
+        <source>在数码管上显示数据。</source>
+        <translation>Show a number on the segment display.</translation>
+    </message>
+    <message>
+        <source>显示数据(0~9999)</source>
+        <translation>number to show (0~9999)</translation>
+    </message>
+    <message>
+        <source>以比分模式在数码管上显示数据。</source>
+        <translation>Show a score on the segment display.</translation>
+    </message>
+    <message>
+        <source>比分1(0~99)</source>
+        <translation>score 1 (0~99)</translation>
+    </message>
+    <message>
+        <source>比分2(0~99)</source>
+        <translation>score 2 (0~99)</translation>
+    </message>
+    <message>
+        <source>关闭数码管。</source>
+        <translation>Switch the segment display off.</translation>
+    </message>
+    <message>
+        <source>录音。</source>
+        <translation>Record sound.</translation>
+    </message>
+    <message>
+        <source>播放录音</source>
+        <translation>Play the recording</translation>
+    </message>
+    <message>
+        <source>在数码管上显示数据</source>
+        <translation>Show a number on the segment display</translation>
+    </message>
+    <message>
+        <source>待显示数据</source>
+        <translation>data to show</translation>
+    </message>
+    <message>
+        <source>关闭数码管</source>
+        <translation>Switch the segment display off</translation>
+    </message>
+    <message>
+        <source>在屏幕上显示数据</source>
+        <translation>Show data on the screen</translation>
+    </message>
+    <message>
+        <source>关闭屏幕</source>
+        <translation>Clear the screen</translation>
+    </message>
+    <message>
+        <source>设置主控灯光。</source>
+        <translation>Set the controller&apos;s light.</translation>
+    </message>
+    <message>
+        <source>灯光颜色ID</source>
+        <translation>light color ID</translation>
+    </message>
+    <message>
+        <source>设置超声传感器灯光。</source>
+        <translation>Set the ultrasonic sensor&apos;s light.</translation>
+    </message>
+    <message>
+        <source>状态(switch_on/switch_off)</source>
+        <translation>state (switch_on/switch_off)</translation>
+    </message>
+    <message>
+        <source>设置情感屏显示表情</source>
+        <translation>Show an expression on the emotion screen</translation>
+    </message>
+    <message>
+        <source>关闭情感屏表情</source>
+        <translation>Clear the expression on the emotion screen</translation>
+    </message>
+    <message>
+        <source>设置情感屏 符号</source>
+        <translation>Show a symbol on the emotion screen</translation>
+    </message>
+    <message>
+        <source>设置数码管</source>
+        <translation>Set the segment display</translation>
+    </message>
+    <message>
+        <source>显示值</source>
+        <translation>value to show</translation>
+    </message>
+    <message>
+        <source>清空数码管</source>
+        <translation>Clear the segment display</translation>
+    </message>
+    <message>
+        <source>设置LED灯RBG颜色</source>
+        <translation>Set the RGB color of the LED</translation>
+    </message>
+    <message>
+        <source>设置LED灯颜色</source>
+        <translation>Set the color of the LED</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>color</translation>
+    </message>
+    <message>
+        <source>关闭LED灯</source>
+        <translation>Switch the LED off</translation>
+    </message>
+    <message>
+        <source>设置集成LED</source>
+        <translation>Set the LED module</translation>
+    </message>
+    <message>
+        <source>灯珠编号</source>
+        <translation>LED number</translation>
+    </message>
+    <message>
+        <source>设置LED灯带</source>
+        <translation>Set the LED strip</translation>
+    </message>
+    <message>
+        <source>设置蜂鸣器</source>
+        <translation>Set the buzzer</translation>
+    </message>
+    <message>
+        <source>音高</source>
+        <translation>pitch</translation>
+    </message>
+    <message>
+        <source>音长</source>
+        <translation>duration</translation>
+    </message>
+    <message>
+        <source>设置音符。</source>
+        <translation>Play a note.</translation>
+    </message>
+    <message>
+        <source>显示字符串。</source>
+        <translation>Show a text.</translation>
     </message>
 </context>
 <context>
@@ -4301,6 +5441,14 @@ angle</translation>
         <source>不是文本文件: 其中含有 NUL 字节</source>
         <translation>Not a text file: it holds NUL bytes</translation>
     </message>
+    <message>
+        <source>C Coding</source>
+        <translation>C Coding</translation>
+    </message>
+    <message>
+        <source>Python Coding</source>
+        <translation>Python Coding</translation>
+    </message>
 </context>
 <context>
     <name>TranslatorBase</name>
@@ -4318,6 +5466,98 @@ angle</translation>
     <message>
         <source>不是普通文件</source>
         <translation>Not a regular file</translation>
+    </message>
+</context>
+<context>
+    <name>YModemSender</name>
+    <message>
+        <source>打开文件失败</source>
+        <translation>Could not open the file</translation>
+    </message>
+    <message>
+        <source>文件传输失败</source>
+        <translation>File transfer failed</translation>
+    </message>
+    <message>
+        <source>设备无反馈</source>
+        <translation>The controller does not answer</translation>
+    </message>
+    <message>
+        <source>文件传输被用户取消</source>
+        <translation>The file transfer was cancelled</translation>
+    </message>
+    <message>
+        <source>设备链接超时</source>
+        <translation>The link to the controller timed out</translation>
+    </message>
+    <message>
+        <source>未知的异常出现</source>
+        <translation>An unknown error occurred</translation>
+    </message>
+</context>
+<context>
+    <name>ToolBatteryDialog</name>
+    <message>
+        <source>电池设置</source>
+        <translation>Battery settings</translation>
+    </message>
+    <message>
+        <source>可设置
+电池类型</source>
+        <translation>Battery type
+can be set</translation>
+    </message>
+    <message>
+        <source>不可设置
+电池类型</source>
+        <translation>Battery type
+cannot be set</translation>
+    </message>
+    <message>
+        <source>连接控制器失败</source>
+        <translation>Connecting to the controller failed</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>Setting failed</translation>
+    </message>
+    <message>
+        <source>设置成功</source>
+        <translation>Setting succeeded</translation>
+    </message>
+</context>
+<context>
+    <name>BuildJob</name>
+    <message>
+        <source>程序有 %1 字节，超出了动作数据开始的位置 %2</source>
+        <translation>The program takes %1 bytes and reaches the place where the actions start (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>HumanoidSensors</name>
+    <message>
+        <source>电池电压</source>
+        <translation>Battery voltage</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>激光测距</source>
+        <translation>Laser distance</translation>
+    </message>
+    <message>
+        <source>加速度x</source>
+        <translation>Acceleration x</translation>
+    </message>
+    <message>
+        <source>加速度y</source>
+        <translation>Acceleration y</translation>
+    </message>
+    <message>
+        <source>加速度z</source>
+        <translation>Acceleration z</translation>
     </message>
 </context>
 </TS>

@@ -82,6 +82,10 @@
         <source>该功能暂不可用</source>
         <translation>Cette fonction n&apos;est pas encore disponible</translation>
     </message>
+    <message>
+        <source>拷贝固件失败</source>
+        <translation>Échec de la copie du micrologiciel</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -151,6 +155,14 @@
     <message>
         <source>安装包无法启动</source>
         <translation>Impossible de lancer le programme d&apos;installation</translation>
+    </message>
+    <message>
+        <source>发现新资源</source>
+        <translation>Nouvelles ressources disponibles</translation>
+    </message>
+    <message>
+        <source>热更新检测失败！</source>
+        <translation>La recherche de mises à jour des ressources a échoué !</translation>
     </message>
 </context>
 <context>
@@ -4219,8 +4231,8 @@ angle</translation>
 <context>
     <name>FunctionTree</name>
     <message>
-        <source>参数</source>
-        <translation>Paramètre</translation>
+        <source>参数%1</source>
+        <translation>Paramètre %1</translation>
     </message>
     <message>
         <source>运动</source>
@@ -4245,6 +4257,1134 @@ angle</translation>
     <message>
         <source>高级</source>
         <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>以一定动力巡线通过某一类型的路口,通过路口后继续前进一段时间后停止。</source>
+        <translation>Suivre la ligne à une puissance donnée jusqu&apos;au type de croisement choisi, continuer un moment après, puis s&apos;arrêter.</translation>
+    </message>
+    <message>
+        <source>路口类型ID</source>
+        <translation>ID du type de croisement</translation>
+    </message>
+    <message>
+        <source>巡线动力(0~100)</source>
+        <translation>puissance du suivi de ligne (0~100)</translation>
+    </message>
+    <message>
+        <source>冲出路口后运行时间(0~60s)</source>
+        <translation>durée après le croisement (0~60s)</translation>
+    </message>
+    <message>
+        <source>以一定动力巡线一定时间后停止。</source>
+        <translation>Suivre la ligne à une puissance donnée pendant un temps donné, puis s&apos;arrêter.</translation>
+    </message>
+    <message>
+        <source>时间(0~60s)</source>
+        <translation>durée (0~60s)</translation>
+    </message>
+    <message>
+        <source>小车以一定的动力向某一方向旋转，直到灰度传感器检测到黑线时，小车停止。</source>
+        <translation>La voiture tourne dans une direction à une puissance donnée jusqu&apos;à ce que le capteur de gris voie la ligne noire, puis s&apos;arrête.</translation>
+    </message>
+    <message>
+        <source>转弯类型</source>
+        <translation>type de virage</translation>
+    </message>
+    <message>
+        <source>左电机动力(-100~100)</source>
+        <translation>puissance du moteur gauche (-100~100)</translation>
+    </message>
+    <message>
+        <source>右电机动力(-100~100)</source>
+        <translation>puissance du moteur droit (-100~100)</translation>
+    </message>
+    <message>
+        <source>以时间来控制电机运转使小车产生位移。</source>
+        <translation>Faire tourner les moteurs pendant un temps pour déplacer la voiture.</translation>
+    </message>
+    <message>
+        <source>运行时间(0~60s)</source>
+        <translation>durée de marche (0~60s)</translation>
+    </message>
+    <message>
+        <source>比较传感器端口</source>
+        <translation>port du capteur comparé</translation>
+    </message>
+    <message>
+        <source>比较方式</source>
+        <translation>comparaison</translation>
+    </message>
+    <message>
+        <source>比较数值</source>
+        <translation>valeur comparée</translation>
+    </message>
+    <message>
+        <source>左电机端口(A/B/C/D)</source>
+        <translation>port du moteur gauche (A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>右电机端口(A/B/C/D)</source>
+        <translation>port du moteur droit (A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>电机A动力(-100~100)</source>
+        <translation>puissance du moteur A (-100~100)</translation>
+    </message>
+    <message>
+        <source>电机B动力(-100~100)</source>
+        <translation>puissance du moteur B (-100~100)</translation>
+    </message>
+    <message>
+        <source>电机C动力(-100~100)</source>
+        <translation>puissance du moteur C (-100~100)</translation>
+    </message>
+    <message>
+        <source>电机D动力(-100~100)</source>
+        <translation>puissance du moteur D (-100~100)</translation>
+    </message>
+    <message>
+        <source>单灰度传感器端口</source>
+        <translation>port du capteur de gris simple</translation>
+    </message>
+    <message>
+        <source>巡线初始化 集成灰度。</source>
+        <translation>Réglage du suivi de ligne : capteur de gris intégré.</translation>
+    </message>
+    <message>
+        <source>巡线初始化 单灰度。</source>
+        <translation>Réglage du suivi de ligne : capteurs de gris simples.</translation>
+    </message>
+    <message>
+        <source>巡线初始化 全向轮 集成灰度。</source>
+        <translation>Réglage du suivi de ligne : roues omnidirectionnelles, capteur de gris intégré.</translation>
+    </message>
+    <message>
+        <source>巡线初始化 全向轮 单灰度。</source>
+        <translation>Réglage du suivi de ligne : roues omnidirectionnelles, capteurs de gris simples.</translation>
+    </message>
+    <message>
+        <source>标定场地上的黑线和白底</source>
+        <translation>Étalonner la ligne noire et le fond blanc du terrain</translation>
+    </message>
+    <message>
+        <source>以一定动力一直巡线。</source>
+        <translation>Suivre la ligne à une puissance donnée, sans s&apos;arrêter.</translation>
+    </message>
+    <message>
+        <source>以角度来控制电机运转使小车产生位移。</source>
+        <translation>Faire tourner les moteurs d&apos;un angle donné pour déplacer la voiture.</translation>
+    </message>
+    <message>
+        <source>运行角度</source>
+        <translation>angle de marche</translation>
+    </message>
+    <message>
+        <source>以传感器来控制电机运转使小车产生位移。</source>
+        <translation>Faire tourner les moteurs jusqu&apos;à ce qu&apos;un capteur le dise, pour déplacer la voiture.</translation>
+    </message>
+    <message>
+        <source>程序执行到此模块时进入循环，直到按下控制器“ENTER”键，程序跳出循环，继续向后执行。</source>
+        <translation>Arrivé à ce bloc, le programme attend dans une boucle jusqu&apos;à l&apos;appui sur la touche « ENTER » du contrôleur, puis continue.</translation>
+    </message>
+    <message>
+        <source>以一定动力巡线通过路口,通过路口后继续前进一段时间后停止。</source>
+        <translation>Suivre la ligne à une puissance donnée jusqu&apos;au croisement, continuer un moment après, puis s&apos;arrêter.</translation>
+    </message>
+    <message>
+        <source>小车左转弯，直到灰度传感器检测到黑线时，小车停止。</source>
+        <translation>La voiture tourne à gauche jusqu&apos;à ce que le capteur de gris voie la ligne noire, puis s&apos;arrête.</translation>
+    </message>
+    <message>
+        <source>动力(0~100)</source>
+        <translation>puissance (0~100)</translation>
+    </message>
+    <message>
+        <source>小车右转弯，直到灰度传感器检测到黑线时，小车停止。</source>
+        <translation>La voiture tourne à droite jusqu&apos;à ce que le capteur de gris voie la ligne noire, puis s&apos;arrête.</translation>
+    </message>
+    <message>
+        <source>小车两轮子分别以一定的动力,运行指定时间。</source>
+        <translation>Faire tourner les deux roues de la voiture, chacune à sa puissance, pendant un temps donné.</translation>
+    </message>
+    <message>
+        <source>小车两轮子分别以一定的动力,运行指定角度。</source>
+        <translation>Faire tourner les deux roues de la voiture, chacune à sa puissance, d&apos;un angle donné.</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>angle</translation>
+    </message>
+    <message>
+        <source>线路灰度值(0~100)</source>
+        <translation>valeur de gris de la ligne (0~100)</translation>
+    </message>
+    <message>
+        <source>背景灰度值(0~100)</source>
+        <translation>valeur de gris du fond (0~100)</translation>
+    </message>
+    <message>
+        <source>巡线初始化</source>
+        <translation>Réglage du suivi de ligne</translation>
+    </message>
+    <message>
+        <source>线路灰度</source>
+        <translation>gris de la ligne</translation>
+    </message>
+    <message>
+        <source>背景灰度</source>
+        <translation>gris du fond</translation>
+    </message>
+    <message>
+        <source>巡线前进</source>
+        <translation>Avancer en suivant la ligne</translation>
+    </message>
+    <message>
+        <source>生成一个随机数</source>
+        <translation>Tirer un nombre au hasard</translation>
+    </message>
+    <message>
+        <source>取余数</source>
+        <translation>Reste d&apos;une division</translation>
+    </message>
+    <message>
+        <source>对一个数四舍五入</source>
+        <translation>Arrondir un nombre</translation>
+    </message>
+    <message>
+        <source>绝对值</source>
+        <translation>Valeur absolue</translation>
+    </message>
+    <message>
+        <source>向下取整</source>
+        <translation>Arrondir vers le bas</translation>
+    </message>
+    <message>
+        <source>向上取整</source>
+        <translation>Arrondir vers le haut</translation>
+    </message>
+    <message>
+        <source>平方根</source>
+        <translation>Racine carrée</translation>
+    </message>
+    <message>
+        <source>三角函数sin</source>
+        <translation>Fonction trigonométrique sin</translation>
+    </message>
+    <message>
+        <source>三角函数cos</source>
+        <translation>Fonction trigonométrique cos</translation>
+    </message>
+    <message>
+        <source>三角函数tan</source>
+        <translation>Fonction trigonométrique tan</translation>
+    </message>
+    <message>
+        <source>三角函数acos</source>
+        <translation>Fonction trigonométrique acos</translation>
+    </message>
+    <message>
+        <source>三角函数atan</source>
+        <translation>Fonction trigonométrique atan</translation>
+    </message>
+    <message>
+        <source>对数函数ln</source>
+        <translation>Logarithme ln</translation>
+    </message>
+    <message>
+        <source>对数函数log</source>
+        <translation>Logarithme log</translation>
+    </message>
+    <message>
+        <source>指数函数exp</source>
+        <translation>Exponentielle exp</translation>
+    </message>
+    <message>
+        <source>指数函数pow10</source>
+        <translation>Exponentielle pow10</translation>
+    </message>
+    <message>
+        <source>获取AI识别到的图像。</source>
+        <translation>Lire l&apos;image reconnue par l&apos;IA.</translation>
+    </message>
+    <message>
+        <source>传感器端口(P2~P11)</source>
+        <translation>port du capteur (P2~P11)</translation>
+    </message>
+    <message>
+        <source>获取AI识别到的语音</source>
+        <translation>Lire la parole reconnue par l&apos;IA</translation>
+    </message>
+    <message>
+        <source>传感器端口(P1~P4)</source>
+        <translation>port du capteur (P1~P4)</translation>
+    </message>
+    <message>
+        <source>人脸注册开始</source>
+        <translation>Démarrer l&apos;enregistrement d&apos;un visage</translation>
+    </message>
+    <message>
+        <source>人脸ID(1~255)</source>
+        <translation>ID du visage (1~255)</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>延时时间(1~10)</source>
+        <translation>délai (1~10)</translation>
+    </message>
+    <message>
+        <source>人脸识别开始</source>
+        <translation>Démarrer la reconnaissance faciale</translation>
+    </message>
+    <message>
+        <source>获取人脸识别结果</source>
+        <translation>Lire le résultat de la reconnaissance faciale</translation>
+    </message>
+    <message>
+        <source>手势识别开始</source>
+        <translation>Démarrer la reconnaissance des gestes</translation>
+    </message>
+    <message>
+        <source>获取手势识别结果</source>
+        <translation>Lire le résultat de la reconnaissance des gestes</translation>
+    </message>
+    <message>
+        <source>表情识别开始</source>
+        <translation>Démarrer la reconnaissance des émotions</translation>
+    </message>
+    <message>
+        <source>获取表情识别结果</source>
+        <translation>Lire le résultat de la reconnaissance des émotions</translation>
+    </message>
+    <message>
+        <source>关闭窗口</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+    <message>
+        <source>检测对应端口上传感器的值(0/1)。</source>
+        <translation>Lire la valeur (0/1) du capteur branché sur le port.</translation>
+    </message>
+    <message>
+        <source>传感器端口(P1~P12)</source>
+        <translation>port du capteur (P1~P12)</translation>
+    </message>
+    <message>
+        <source>控制对应（可多选）数字执行器的开与关。所有开关量执行器都可用此模块替代。</source>
+        <translation>Allumer ou éteindre les sorties numériques choisies (plusieurs possibles). Ce bloc remplace toute sortie tout-ou-rien.</translation>
+    </message>
+    <message>
+        <source>输出数据</source>
+        <translation>données de sortie</translation>
+    </message>
+    <message>
+        <source>以模拟值的形式获取传感器值。</source>
+        <translation>Lire la valeur d&apos;un capteur en valeur analogique.</translation>
+    </message>
+    <message>
+        <source>读取控制器中EEPROM的某一地址（0~99）的数值并赋值给EEPROM变量。</source>
+        <translation>Lire la valeur d&apos;une adresse (0~99) de l&apos;EEPROM du contrôleur dans la variable EEPROM.</translation>
+    </message>
+    <message>
+        <source>地址(0~99)</source>
+        <translation>adresse (0~99)</translation>
+    </message>
+    <message>
+        <source>将需要的参数或者引用的变量写入控制器EEPROM里的某一个地址下（0~99）。</source>
+        <translation>Écrire une valeur ou une variable à une adresse (0~99) de l&apos;EEPROM du contrôleur.</translation>
+    </message>
+    <message>
+        <source>数据</source>
+        <translation>données</translation>
+    </message>
+    <message>
+        <source>转动舵机到某角度。</source>
+        <translation>Tourner le servo jusqu&apos;à un angle.</translation>
+    </message>
+    <message>
+        <source>舵机ID号(1~18)</source>
+        <translation>ID du servo (1~18)</translation>
+    </message>
+    <message>
+        <source>转动动力(0~100)</source>
+        <translation>puissance de rotation (0~100)</translation>
+    </message>
+    <message>
+        <source>目标角度(-150~150)</source>
+        <translation>angle visé (-150~150)</translation>
+    </message>
+    <message>
+        <source>以动力n持续转动舵机。</source>
+        <translation>Faire tourner le servo sans arrêt à la puissance n.</translation>
+    </message>
+    <message>
+        <source>播放动作</source>
+        <translation>Jouer une action</translation>
+    </message>
+    <message>
+        <source>页号</source>
+        <translation>numéro de page</translation>
+    </message>
+    <message>
+        <source>等待动作结束</source>
+        <translation>Attendre la fin de l&apos;action</translation>
+    </message>
+    <message>
+        <source>停止动作</source>
+        <translation>Arrêter l&apos;action</translation>
+    </message>
+    <message>
+        <source>运动模式(前进/后退/左转/右转)</source>
+        <translation>mode de déplacement (avancer/reculer/gauche/droite)</translation>
+    </message>
+    <message>
+        <source>小车移动模块。</source>
+        <translation>Déplacer la voiture.</translation>
+    </message>
+    <message>
+        <source>移动小车n秒。</source>
+        <translation>Déplacer la voiture pendant n secondes.</translation>
+    </message>
+    <message>
+        <source>运动秒数</source>
+        <translation>durée en secondes</translation>
+    </message>
+    <message>
+        <source>停止移动小车</source>
+        <translation>Arrêter la voiture</translation>
+    </message>
+    <message>
+        <source>控制电机转动。</source>
+        <translation>Faire tourner un moteur.</translation>
+    </message>
+    <message>
+        <source>端口号(A/B/C/D)</source>
+        <translation>port (A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>动力(-100~100)</source>
+        <translation>puissance (-100~100)</translation>
+    </message>
+    <message>
+        <source>同时控制两个电机转动n秒。</source>
+        <translation>Faire tourner deux moteurs ensemble pendant n secondes.</translation>
+    </message>
+    <message>
+        <source>电机1端口号(A/B/C/D)</source>
+        <translation>port du moteur 1 (A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>电机1动力(-100~100)</source>
+        <translation>puissance du moteur 1 (-100~100)</translation>
+    </message>
+    <message>
+        <source>电机2端口号(A/B/C/D)</source>
+        <translation>port du moteur 2 (A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>电机2动力(-100~100)</source>
+        <translation>puissance du moteur 2 (-100~100)</translation>
+    </message>
+    <message>
+        <source>控制电机转动n秒。</source>
+        <translation>Faire tourner un moteur pendant n secondes.</translation>
+    </message>
+    <message>
+        <source>电机端口号(A/B/C/D)</source>
+        <translation>port du moteur (A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>电机动力(-100~100)</source>
+        <translation>puissance du moteur (-100~100)</translation>
+    </message>
+    <message>
+        <source>同时控制两个电机转动n度。</source>
+        <translation>Faire tourner deux moteurs ensemble de n degrés.</translation>
+    </message>
+    <message>
+        <source>运动角度</source>
+        <translation>angle à parcourir</translation>
+    </message>
+    <message>
+        <source>控制电机转动n度。</source>
+        <translation>Faire tourner un moteur de n degrés.</translation>
+    </message>
+    <message>
+        <source>让电机反向转动。</source>
+        <translation>Faire tourner un moteur dans l&apos;autre sens.</translation>
+    </message>
+    <message>
+        <source>关闭电机。</source>
+        <translation>Éteindre un moteur.</translation>
+    </message>
+    <message>
+        <source>电机端口号(MotorAll/A/B/C/D)</source>
+        <translation>port du moteur (MotorAll/A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>全向轮移动。</source>
+        <translation>Se déplacer sur roues omnidirectionnelles.</translation>
+    </message>
+    <message>
+        <source>全向轮转弯。</source>
+        <translation>Tourner sur roues omnidirectionnelles.</translation>
+    </message>
+    <message>
+        <source>方向</source>
+        <translation>direction</translation>
+    </message>
+    <message>
+        <source>停止全向轮移动。</source>
+        <translation>Arrêter les roues omnidirectionnelles.</translation>
+    </message>
+    <message>
+        <source>读取舵机ID。</source>
+        <translation>Lire les ID des servos.</translation>
+    </message>
+    <message>
+        <source>修改舵机ID。</source>
+        <translation>Changer l&apos;ID d&apos;un servo.</translation>
+    </message>
+    <message>
+        <source>原舵机ID号(1~18)</source>
+        <translation>ancien ID du servo (1~18)</translation>
+    </message>
+    <message>
+        <source>新舵机ID号(1~18)</source>
+        <translation>nouvel ID du servo (1~18)</translation>
+    </message>
+    <message>
+        <source>移动小车距离。</source>
+        <translation>Déplacer la voiture d&apos;une distance.</translation>
+    </message>
+    <message>
+        <source>轮子转动角度</source>
+        <translation>angle de rotation des roues</translation>
+    </message>
+    <message>
+        <source>端口号(A/B)</source>
+        <translation>port (A/B)</translation>
+    </message>
+    <message>
+        <source>同时控制两个电机转动。</source>
+        <translation>Faire tourner deux moteurs ensemble.</translation>
+    </message>
+    <message>
+        <source>电机端口号(A/B)</source>
+        <translation>port du moteur (A/B)</translation>
+    </message>
+    <message>
+        <source>控制外接电机转动。</source>
+        <translation>Faire tourner le moteur externe.</translation>
+    </message>
+    <message>
+        <source>关闭外接电机。</source>
+        <translation>Éteindre le moteur externe.</translation>
+    </message>
+    <message>
+        <source>设置编码电机动力。</source>
+        <translation>Régler la puissance d&apos;un moteur à codeur.</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>port</translation>
+    </message>
+    <message>
+        <source>动力</source>
+        <translation>puissance</translation>
+    </message>
+    <message>
+        <source>设置直流电机动力。</source>
+        <translation>Régler la puissance d&apos;un moteur à courant continu.</translation>
+    </message>
+    <message>
+        <source>设置智能舵机角度</source>
+        <translation>Régler l&apos;angle d&apos;un servo intelligent</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>vitesse</translation>
+    </message>
+    <message>
+        <source>设置智能舵机速度</source>
+        <translation>Régler la vitesse d&apos;un servo intelligent</translation>
+    </message>
+    <message>
+        <source>设置智能舵机ID</source>
+        <translation>Régler l&apos;ID d&apos;un servo intelligent</translation>
+    </message>
+    <message>
+        <source>新ID</source>
+        <translation>nouvel ID</translation>
+    </message>
+    <message>
+        <source>设置舵机</source>
+        <translation>Régler un servo</translation>
+    </message>
+    <message>
+        <source>快速设置舵机</source>
+        <translation>Régler un servo rapidement</translation>
+    </message>
+    <message>
+        <source>设置电磁铁</source>
+        <translation>Régler l&apos;électroaimant</translation>
+    </message>
+    <message>
+        <source>状态(吸附/断开)</source>
+        <translation>état (attirer/relâcher)</translation>
+    </message>
+    <message>
+        <source>设置数字输出</source>
+        <translation>Régler une sortie numérique</translation>
+    </message>
+    <message>
+        <source>状态(开/关)</source>
+        <translation>état (marche/arrêt)</translation>
+    </message>
+    <message>
+        <source>移动小车n圈。</source>
+        <translation>Déplacer la voiture de n tours.</translation>
+    </message>
+    <message>
+        <source>转动圈数(0~30)</source>
+        <translation>tours (0~30)</translation>
+    </message>
+    <message>
+        <source>移动小车1电机n圈,2电机m圈。</source>
+        <translation>Déplacer la voiture : moteur 1 de n tours, moteur 2 de m tours.</translation>
+    </message>
+    <message>
+        <source>电机1转动圈数(0~30)</source>
+        <translation>tours du moteur 1 (0~30)</translation>
+    </message>
+    <message>
+        <source>电机2转动圈数(0~30)</source>
+        <translation>tours du moteur 2 (0~30)</translation>
+    </message>
+    <message>
+        <source>设置电机转动方向。</source>
+        <translation>Régler le sens de rotation d&apos;un moteur.</translation>
+    </message>
+    <message>
+        <source>方向(顺序时针/逆序时针)</source>
+        <translation>sens (horaire/antihoraire)</translation>
+    </message>
+    <message>
+        <source>设置电机圈数。</source>
+        <translation>Faire tourner un moteur d&apos;un nombre de tours.</translation>
+    </message>
+    <message>
+        <source>运动秒数(0~60s)</source>
+        <translation>durée en secondes (0~60s)</translation>
+    </message>
+    <message>
+        <source>舵机ID号</source>
+        <translation>ID du servo</translation>
+    </message>
+    <message>
+        <source>恢复舵机力矩。</source>
+        <translation>Rendre leur couple aux servos.</translation>
+    </message>
+    <message>
+        <source>传感器端口</source>
+        <translation>port du capteur</translation>
+    </message>
+    <message>
+        <source>获取触碰开关是否按下。</source>
+        <translation>Dire si l&apos;interrupteur tactile est appuyé.</translation>
+    </message>
+    <message>
+        <source>判断红外是否检测到障碍物。</source>
+        <translation>Dire si le capteur infrarouge voit un obstacle.</translation>
+    </message>
+    <message>
+        <source>获取红外探测到的距离。</source>
+        <translation>Lire la distance mesurée par le capteur infrarouge.</translation>
+    </message>
+    <message>
+        <source>判断单灰度传感器是否检测到线段(黑线/白线)。</source>
+        <translation>Dire si le capteur de gris simple voit une ligne (noire/blanche).</translation>
+    </message>
+    <message>
+        <source>(黑线/白线)</source>
+        <translation>(ligne noire/ligne blanche)</translation>
+    </message>
+    <message>
+        <source>获取单灰度数值。</source>
+        <translation>Lire la valeur du capteur de gris simple.</translation>
+    </message>
+    <message>
+        <source>判断集成灰度是否检测到线段(黑线/白线)。</source>
+        <translation>Dire si le capteur de gris intégré voit une ligne (noire/blanche).</translation>
+    </message>
+    <message>
+        <source>通道(1~5)</source>
+        <translation>canal (1~5)</translation>
+    </message>
+    <message>
+        <source>获取集成灰度数值。</source>
+        <translation>Lire la valeur du capteur de gris intégré.</translation>
+    </message>
+    <message>
+        <source>获取超声探测到的距离(单位cm)。</source>
+        <translation>Lire la distance mesurée par le capteur à ultrasons (en cm).</translation>
+    </message>
+    <message>
+        <source>获取环境光数值。</source>
+        <translation>Lire la valeur de la lumière ambiante.</translation>
+    </message>
+    <message>
+        <source>获取温度值。</source>
+        <translation>Lire la température.</translation>
+    </message>
+    <message>
+        <source>获取湿度值。</source>
+        <translation>Lire l&apos;humidité.</translation>
+    </message>
+    <message>
+        <source>获取火焰传感器值。</source>
+        <translation>Lire la valeur du capteur de flamme.</translation>
+    </message>
+    <message>
+        <source>获取音量。</source>
+        <translation>Lire le volume sonore.</translation>
+    </message>
+    <message>
+        <source>检测是否有磁场。</source>
+        <translation>Dire s&apos;il y a un champ magnétique.</translation>
+    </message>
+    <message>
+        <source>检测是否按下按键。</source>
+        <translation>Dire si une touche est appuyée.</translation>
+    </message>
+    <message>
+        <source>按键ID</source>
+        <translation>ID de la touche</translation>
+    </message>
+    <message>
+        <source>获取电机编码器值</source>
+        <translation>Lire la valeur du codeur du moteur</translation>
+    </message>
+    <message>
+        <source>重置电机编码器</source>
+        <translation>Remettre à zéro le codeur du moteur</translation>
+    </message>
+    <message>
+        <source>获取定时器值</source>
+        <translation>Lire la valeur du chronomètre</translation>
+    </message>
+    <message>
+        <source>重置定时器</source>
+        <translation>Remettre à zéro le chronomètre</translation>
+    </message>
+    <message>
+        <source>获取遥控器按键。</source>
+        <translation>Lire la touche de la télécommande.</translation>
+    </message>
+    <message>
+        <source>获取颜色传感器值。</source>
+        <translation>Lire la valeur du capteur de couleur.</translation>
+    </message>
+    <message>
+        <source>检测是否识别到指定颜色。</source>
+        <translation>Dire si la couleur choisie est reconnue.</translation>
+    </message>
+    <message>
+        <source>颜色值</source>
+        <translation>valeur de couleur</translation>
+    </message>
+    <message>
+        <source>超声是否探测到障碍物。</source>
+        <translation>Dire si le capteur à ultrasons voit un obstacle.</translation>
+    </message>
+    <message>
+        <source>激光检测距离</source>
+        <translation>Distance laser</translation>
+    </message>
+    <message>
+        <source>陀螺仪获取姿态角度</source>
+        <translation>Lire l&apos;angle d&apos;inclinaison du gyroscope</translation>
+    </message>
+    <message>
+        <source>轴向</source>
+        <translation>axe</translation>
+    </message>
+    <message>
+        <source>单灰度传感器是否检测到线段</source>
+        <translation>Dire si le capteur de gris simple voit une ligne</translation>
+    </message>
+    <message>
+        <source>获取单灰度数值</source>
+        <translation>Lire la valeur du capteur de gris simple</translation>
+    </message>
+    <message>
+        <source>获取集成灰度数值</source>
+        <translation>Lire la valeur du capteur de gris intégré</translation>
+    </message>
+    <message>
+        <source>通道</source>
+        <translation>canal</translation>
+    </message>
+    <message>
+        <source>获取火焰传感器值</source>
+        <translation>Lire la valeur du capteur de flamme</translation>
+    </message>
+    <message>
+        <source>获取温度传感器值</source>
+        <translation>Lire la valeur du capteur de température</translation>
+    </message>
+    <message>
+        <source>获取湿度传感器值</source>
+        <translation>Lire la valeur du capteur d&apos;humidité</translation>
+    </message>
+    <message>
+        <source>获取音量检测值</source>
+        <translation>Lire le volume sonore mesuré</translation>
+    </message>
+    <message>
+        <source>获取环境光检测值</source>
+        <translation>Lire la lumière ambiante mesurée</translation>
+    </message>
+    <message>
+        <source>获取探测值</source>
+        <translation>Lire la valeur mesurée</translation>
+    </message>
+    <message>
+        <source>获取气体传感器值</source>
+        <translation>Lire la valeur du capteur de gaz</translation>
+    </message>
+    <message>
+        <source>获取红外传感器值</source>
+        <translation>Lire la valeur du capteur infrarouge</translation>
+    </message>
+    <message>
+        <source>获取红外接收器值</source>
+        <translation>Lire la valeur du récepteur infrarouge</translation>
+    </message>
+    <message>
+        <source>获取人体红外传感器值</source>
+        <translation>Lire la valeur du détecteur de présence infrarouge</translation>
+    </message>
+    <message>
+        <source>获取电位器值</source>
+        <translation>Lire la valeur du potentiomètre</translation>
+    </message>
+    <message>
+        <source>获取蓝牙接收器值</source>
+        <translation>Lire la valeur du récepteur Bluetooth</translation>
+    </message>
+    <message>
+        <source>获取蓝牙手柄按键值</source>
+        <translation>Lire la touche de la manette Bluetooth</translation>
+    </message>
+    <message>
+        <source>按键</source>
+        <translation>touche</translation>
+    </message>
+    <message>
+        <source>获取遥杆传感器值</source>
+        <translation>Lire la valeur du joystick</translation>
+    </message>
+    <message>
+        <source>轴(X轴/Y轴)</source>
+        <translation>axe (axe X/axe Y)</translation>
+    </message>
+    <message>
+        <source>检测触碰开关是否按下</source>
+        <translation>Dire si l&apos;interrupteur tactile est appuyé</translation>
+    </message>
+    <message>
+        <source>检测按键开关是否按下</source>
+        <translation>Dire si le bouton-poussoir est appuyé</translation>
+    </message>
+    <message>
+        <source>获取陀螺仪传感器值</source>
+        <translation>Lire la valeur du gyroscope</translation>
+    </message>
+    <message>
+        <source>轴</source>
+        <translation>axe</translation>
+    </message>
+    <message>
+        <source>检测限位开关是否按下</source>
+        <translation>Dire si l&apos;interrupteur de fin de course est appuyé</translation>
+    </message>
+    <message>
+        <source>获取水温仪传感器值</source>
+        <translation>Lire la valeur du capteur de température de l&apos;eau</translation>
+    </message>
+    <message>
+        <source>获取模拟输入值</source>
+        <translation>Lire la valeur de l&apos;entrée analogique</translation>
+    </message>
+    <message>
+        <source>获取颜色传感器值</source>
+        <translation>Lire la valeur du capteur de couleur</translation>
+    </message>
+    <message>
+        <source>颜色传感器检测是否识别到某颜色</source>
+        <translation>Dire si le capteur de couleur reconnaît une couleur</translation>
+    </message>
+    <message>
+        <source>颜色值(0~8)</source>
+        <translation>valeur de couleur (0~8)</translation>
+    </message>
+    <message>
+        <source>获取图像传感器值</source>
+        <translation>Lire la valeur du capteur d&apos;image</translation>
+    </message>
+    <message>
+        <source>判断集成灰度传感器是否检测到线段(黑线/白线)。</source>
+        <translation>Dire si le capteur de gris intégré voit une ligne (noire/blanche).</translation>
+    </message>
+    <message>
+        <source>超声探测到障碍物。</source>
+        <translation>Le capteur à ultrasons voit un obstacle.</translation>
+    </message>
+    <message>
+        <source>获取模拟值输入</source>
+        <translation>Lire l&apos;entrée analogique</translation>
+    </message>
+    <message>
+        <source>播放声音。</source>
+        <translation>Jouer un son.</translation>
+    </message>
+    <message>
+        <source>声音ID</source>
+        <translation>ID du son</translation>
+    </message>
+    <message>
+        <source>在情感屏上显示表情。</source>
+        <translation>Afficher une expression sur l&apos;écran d&apos;émotions.</translation>
+    </message>
+    <message>
+        <source>左眼端口</source>
+        <translation>port de l&apos;œil gauche</translation>
+    </message>
+    <message>
+        <source>右眼端口</source>
+        <translation>port de l&apos;œil droit</translation>
+    </message>
+    <message>
+        <source>表情ID</source>
+        <translation>ID de l&apos;expression</translation>
+    </message>
+    <message>
+        <source>关闭表情。</source>
+        <translation>Effacer l&apos;expression.</translation>
+    </message>
+    <message>
+        <source>在情感屏上显示一个符号。</source>
+        <translation>Afficher un symbole sur l&apos;écran d&apos;émotions.</translation>
+    </message>
+    <message>
+        <source>符号ID</source>
+        <translation>ID du symbole</translation>
+    </message>
+    <message>
+        <source>自定义情感屏显示。</source>
+        <translation>Afficher son propre dessin sur l&apos;écran d&apos;émotions.</translation>
+    </message>
+    <message>
+        <source>情感屏显示信息</source>
+        <translation>dessin de l&apos;écran d&apos;émotions</translation>
+    </message>
+    <message>
+        <source>关闭情感屏显示。</source>
+        <translation>Effacer l&apos;écran d&apos;émotions.</translation>
+    </message>
+    <message>
+        <source>以语音形式读出数据。</source>
+        <translation>Dire un nombre à voix haute.</translation>
+    </message>
+    <message>
+        <source>待读数据</source>
+        <translation>nombre à dire</translation>
+    </message>
+    <message>
+        <source>设置LED灯RGB颜色。</source>
+        <translation>Régler la couleur RVB de la LED.</translation>
+    </message>
+    <message>
+        <source>设置LED灯颜色。</source>
+        <translation>Régler la couleur de la LED.</translation>
+    </message>
+    <message>
+        <source>颜色ID</source>
+        <translation>ID de la couleur</translation>
+    </message>
+    <message>
+        <source>关闭LED灯。</source>
+        <translation>Éteindre la LED.</translation>
+    </message>
+    <message>
+        <source>显示字符串到第n行。</source>
+        <translation>Afficher un texte à la ligne n.</translation>
+    </message>
+    <message>
+        <source>显示的目标行号(1~8)</source>
+        <translation>numéro de la ligne (1~8)</translation>
+    </message>
+    <message>
+        <source>字符串显示格式字符</source>
+        <translation>caractères de format du texte</translation>
+    </message>
+    <message>
+        <source>显示的内容(可选参数)</source>
+        <translation>contenu à afficher (facultatif)</translation>
+    </message>
+    <message>
+        <source>设置指示灯(开/关)。</source>
+        <translation>Régler le voyant (allumé/éteint).</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>état</translation>
+    </message>
+    <message>
+        <source>设置电磁铁。</source>
+        <translation>Régler l&apos;électroaimant.</translation>
+    </message>
+    <message>
+        <source>在数码管上显示数据。</source>
+        <translation>Afficher un nombre sur l&apos;afficheur à segments.</translation>
+    </message>
+    <message>
+        <source>显示数据(0~9999)</source>
+        <translation>nombre à afficher (0~9999)</translation>
+    </message>
+    <message>
+        <source>以比分模式在数码管上显示数据。</source>
+        <translation>Afficher un score sur l&apos;afficheur à segments.</translation>
+    </message>
+    <message>
+        <source>比分1(0~99)</source>
+        <translation>score 1 (0~99)</translation>
+    </message>
+    <message>
+        <source>比分2(0~99)</source>
+        <translation>score 2 (0~99)</translation>
+    </message>
+    <message>
+        <source>关闭数码管。</source>
+        <translation>Éteindre l&apos;afficheur à segments.</translation>
+    </message>
+    <message>
+        <source>录音。</source>
+        <translation>Enregistrer du son.</translation>
+    </message>
+    <message>
+        <source>播放录音</source>
+        <translation>Lire l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>在数码管上显示数据</source>
+        <translation>Afficher un nombre sur l&apos;afficheur à segments</translation>
+    </message>
+    <message>
+        <source>待显示数据</source>
+        <translation>données à afficher</translation>
+    </message>
+    <message>
+        <source>关闭数码管</source>
+        <translation>Éteindre l&apos;afficheur à segments</translation>
+    </message>
+    <message>
+        <source>在屏幕上显示数据</source>
+        <translation>Afficher des données à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>关闭屏幕</source>
+        <translation>Effacer l&apos;écran</translation>
+    </message>
+    <message>
+        <source>设置主控灯光。</source>
+        <translation>Régler la lumière du contrôleur.</translation>
+    </message>
+    <message>
+        <source>灯光颜色ID</source>
+        <translation>ID de la couleur de la lumière</translation>
+    </message>
+    <message>
+        <source>设置超声传感器灯光。</source>
+        <translation>Régler la lumière du capteur à ultrasons.</translation>
+    </message>
+    <message>
+        <source>状态(switch_on/switch_off)</source>
+        <translation>état (switch_on/switch_off)</translation>
+    </message>
+    <message>
+        <source>设置情感屏显示表情</source>
+        <translation>Afficher une expression sur l&apos;écran d&apos;émotions</translation>
+    </message>
+    <message>
+        <source>关闭情感屏表情</source>
+        <translation>Effacer l&apos;expression de l&apos;écran d&apos;émotions</translation>
+    </message>
+    <message>
+        <source>设置情感屏 符号</source>
+        <translation>Afficher un symbole sur l&apos;écran d&apos;émotions</translation>
+    </message>
+    <message>
+        <source>设置数码管</source>
+        <translation>Régler l&apos;afficheur à segments</translation>
+    </message>
+    <message>
+        <source>显示值</source>
+        <translation>valeur à afficher</translation>
+    </message>
+    <message>
+        <source>清空数码管</source>
+        <translation>Effacer l&apos;afficheur à segments</translation>
+    </message>
+    <message>
+        <source>设置LED灯RBG颜色</source>
+        <translation>Régler la couleur RVB de la LED</translation>
+    </message>
+    <message>
+        <source>设置LED灯颜色</source>
+        <translation>Régler la couleur de la LED</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>couleur</translation>
+    </message>
+    <message>
+        <source>关闭LED灯</source>
+        <translation>Éteindre la LED</translation>
+    </message>
+    <message>
+        <source>设置集成LED</source>
+        <translation>Régler le module de LED</translation>
+    </message>
+    <message>
+        <source>灯珠编号</source>
+        <translation>numéro de la LED</translation>
+    </message>
+    <message>
+        <source>设置LED灯带</source>
+        <translation>Régler le ruban de LED</translation>
+    </message>
+    <message>
+        <source>设置蜂鸣器</source>
+        <translation>Régler le buzzer</translation>
+    </message>
+    <message>
+        <source>音高</source>
+        <translation>hauteur</translation>
+    </message>
+    <message>
+        <source>音长</source>
+        <translation>durée</translation>
+    </message>
+    <message>
+        <source>设置音符。</source>
+        <translation>Jouer une note.</translation>
+    </message>
+    <message>
+        <source>显示字符串。</source>
+        <translation>Afficher un texte.</translation>
     </message>
 </context>
 <context>
@@ -4301,6 +5441,14 @@ angle</translation>
         <source>不是文本文件: 其中含有 NUL 字节</source>
         <translation>Ce n'est pas un fichier texte : il contient des octets NUL</translation>
     </message>
+    <message>
+        <source>C Coding</source>
+        <translation>Programmer en C</translation>
+    </message>
+    <message>
+        <source>Python Coding</source>
+        <translation>Programmer en Python</translation>
+    </message>
 </context>
 <context>
     <name>TranslatorBase</name>
@@ -4318,6 +5466,98 @@ angle</translation>
     <message>
         <source>不是普通文件</source>
         <translation>Ce n'est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>YModemSender</name>
+    <message>
+        <source>打开文件失败</source>
+        <translation>Impossible d&apos;ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>文件传输失败</source>
+        <translation>Échec du transfert du fichier</translation>
+    </message>
+    <message>
+        <source>设备无反馈</source>
+        <translation>Le contrôleur ne répond pas</translation>
+    </message>
+    <message>
+        <source>文件传输被用户取消</source>
+        <translation>Le transfert du fichier a été annulé</translation>
+    </message>
+    <message>
+        <source>设备链接超时</source>
+        <translation>La liaison avec le contrôleur a expiré</translation>
+    </message>
+    <message>
+        <source>未知的异常出现</source>
+        <translation>Une erreur inconnue s&apos;est produite</translation>
+    </message>
+</context>
+<context>
+    <name>ToolBatteryDialog</name>
+    <message>
+        <source>电池设置</source>
+        <translation>Réglages de la batterie</translation>
+    </message>
+    <message>
+        <source>可设置
+电池类型</source>
+        <translation>Type de batterie
+réglable</translation>
+    </message>
+    <message>
+        <source>不可设置
+电池类型</source>
+        <translation>Type de batterie
+non réglable</translation>
+    </message>
+    <message>
+        <source>连接控制器失败</source>
+        <translation>Échec de la connexion au contrôleur</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>Échec du réglage</translation>
+    </message>
+    <message>
+        <source>设置成功</source>
+        <translation>Réglage réussi</translation>
+    </message>
+</context>
+<context>
+    <name>BuildJob</name>
+    <message>
+        <source>程序有 %1 字节，超出了动作数据开始的位置 %2</source>
+        <translation>Le programme occupe %1 octets et atteint l&apos;endroit où commencent les actions (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>HumanoidSensors</name>
+    <message>
+        <source>电池电压</source>
+        <translation>Tension de la batterie</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>激光测距</source>
+        <translation>Distance laser</translation>
+    </message>
+    <message>
+        <source>加速度x</source>
+        <translation>Accélération x</translation>
+    </message>
+    <message>
+        <source>加速度y</source>
+        <translation>Accélération y</translation>
+    </message>
+    <message>
+        <source>加速度z</source>
+        <translation>Accélération z</translation>
     </message>
 </context>
 </TS>

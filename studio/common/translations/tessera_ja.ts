@@ -3352,6 +3352,10 @@
         <source>该功能暂不可用</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>拷贝固件失败</source>
+        <translation>ファームウェアのコピーに失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>FeatureNotice</name>
@@ -3812,8 +3816,8 @@
 <context>
     <name>FunctionTree</name>
     <message>
-        <source>参数</source>
-        <translation>引数</translation>
+        <source>参数%1</source>
+        <translation>引数%1</translation>
     </message>
     <message>
         <source>运动</source>
@@ -3838,6 +3842,1134 @@
     <message>
         <source>高级</source>
         <translation>上級</translation>
+    </message>
+    <message>
+        <source>以一定动力巡线通过某一类型的路口,通过路口后继续前进一段时间后停止。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>路口类型ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>巡线动力(0~100)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>冲出路口后运行时间(0~60s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>以一定动力巡线一定时间后停止。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>时间(0~60s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>小车以一定的动力向某一方向旋转，直到灰度传感器检测到黑线时，小车停止。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>转弯类型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左电机动力(-100~100)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右电机动力(-100~100)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>以时间来控制电机运转使小车产生位移。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>运行时间(0~60s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>比较传感器端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>比较方式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>比较数值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左电机端口(A/B/C/D)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右电机端口(A/B/C/D)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机A动力(-100~100)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机B动力(-100~100)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机C动力(-100~100)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机D动力(-100~100)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单灰度传感器端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>巡线初始化 集成灰度。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>巡线初始化 单灰度。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>巡线初始化 全向轮 集成灰度。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>巡线初始化 全向轮 单灰度。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标定场地上的黑线和白底</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>以一定动力一直巡线。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>以角度来控制电机运转使小车产生位移。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>运行角度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>以传感器来控制电机运转使小车产生位移。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>程序执行到此模块时进入循环，直到按下控制器“ENTER”键，程序跳出循环，继续向后执行。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>以一定动力巡线通过路口,通过路口后继续前进一段时间后停止。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>小车左转弯，直到灰度传感器检测到黑线时，小车停止。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>动力(0~100)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>小车右转弯，直到灰度传感器检测到黑线时，小车停止。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>小车两轮子分别以一定的动力,运行指定时间。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>小车两轮子分别以一定的动力,运行指定角度。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>线路灰度值(0~100)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>背景灰度值(0~100)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>巡线初始化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>线路灰度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>背景灰度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>巡线前进</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>生成一个随机数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取余数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>对一个数四舍五入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>绝对值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>向下取整</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>向上取整</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>平方根</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>三角函数sin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>三角函数cos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>三角函数tan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>三角函数acos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>三角函数atan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>对数函数ln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>对数函数log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>指数函数exp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>指数函数pow10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取AI识别到的图像。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>传感器端口(P2~P11)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取AI识别到的语音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>传感器端口(P1~P4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人脸注册开始</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人脸ID(1~255)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>延时时间(1~10)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人脸识别开始</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取人脸识别结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手势识别开始</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取手势识别结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>表情识别开始</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取表情识别结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测对应端口上传感器的值(0/1)。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>传感器端口(P1~P12)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>控制对应（可多选）数字执行器的开与关。所有开关量执行器都可用此模块替代。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输出数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>以模拟值的形式获取传感器值。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读取控制器中EEPROM的某一地址（0~99）的数值并赋值给EEPROM变量。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>地址(0~99)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>将需要的参数或者引用的变量写入控制器EEPROM里的某一个地址下（0~99）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>转动舵机到某角度。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>舵机ID号(1~18)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>转动动力(0~100)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目标角度(-150~150)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>以动力n持续转动舵机。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>播放动作</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>页号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>等待动作结束</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止动作</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>运动模式(前进/后退/左转/右转)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>小车移动模块。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>移动小车n秒。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>运动秒数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止移动小车</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>控制电机转动。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>端口号(A/B/C/D)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>动力(-100~100)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>同时控制两个电机转动n秒。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机1端口号(A/B/C/D)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机1动力(-100~100)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机2端口号(A/B/C/D)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机2动力(-100~100)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>控制电机转动n秒。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机端口号(A/B/C/D)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机动力(-100~100)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>同时控制两个电机转动n度。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>运动角度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>控制电机转动n度。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>让电机反向转动。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭电机。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机端口号(MotorAll/A/B/C/D)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全向轮移动。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全向轮转弯。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>方向</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止全向轮移动。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读取舵机ID。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改舵机ID。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>原舵机ID号(1~18)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新舵机ID号(1~18)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>移动小车距离。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>轮子转动角度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>端口号(A/B)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>同时控制两个电机转动。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机端口号(A/B)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>控制外接电机转动。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭外接电机。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置编码电机动力。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>动力</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置直流电机动力。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置智能舵机角度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置智能舵机速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置智能舵机ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置舵机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>快速设置舵机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置电磁铁</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>状态(吸附/断开)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置数字输出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>状态(开/关)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>移动小车n圈。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>转动圈数(0~30)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>移动小车1电机n圈,2电机m圈。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机1转动圈数(0~30)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机2转动圈数(0~30)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置电机转动方向。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>方向(顺序时针/逆序时针)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置电机圈数。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>运动秒数(0~60s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>舵机ID号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恢复舵机力矩。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>传感器端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取触碰开关是否按下。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>判断红外是否检测到障碍物。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取红外探测到的距离。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>判断单灰度传感器是否检测到线段(黑线/白线)。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(黑线/白线)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取单灰度数值。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>判断集成灰度是否检测到线段(黑线/白线)。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通道(1~5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取集成灰度数值。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取超声探测到的距离(单位cm)。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取环境光数值。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取温度值。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取湿度值。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取火焰传感器值。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取音量。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测是否有磁场。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测是否按下按键。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按键ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取电机编码器值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重置电机编码器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取定时器值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重置定时器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取遥控器按键。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取颜色传感器值。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测是否识别到指定颜色。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>颜色值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>超声是否探测到障碍物。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>激光检测距离</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>陀螺仪获取姿态角度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>轴向</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单灰度传感器是否检测到线段</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取单灰度数值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取集成灰度数值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通道</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取火焰传感器值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取温度传感器值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取湿度传感器值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取音量检测值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取环境光检测值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取探测值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取气体传感器值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取红外传感器值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取红外接收器值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取人体红外传感器值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取电位器值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取蓝牙接收器值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取蓝牙手柄按键值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按键</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取遥杆传感器值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>轴(X轴/Y轴)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测触碰开关是否按下</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测按键开关是否按下</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取陀螺仪传感器值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>轴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测限位开关是否按下</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取水温仪传感器值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取模拟输入值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取颜色传感器值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>颜色传感器检测是否识别到某颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>颜色值(0~8)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取图像传感器值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>判断集成灰度传感器是否检测到线段(黑线/白线)。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>超声探测到障碍物。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>获取模拟值输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>播放声音。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>声音ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在情感屏上显示表情。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左眼端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右眼端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>表情ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭表情。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在情感屏上显示一个符号。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>符号ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自定义情感屏显示。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>情感屏显示信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭情感屏显示。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>以语音形式读出数据。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>待读数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置LED灯RGB颜色。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置LED灯颜色。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>颜色ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭LED灯。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示字符串到第n行。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示的目标行号(1~8)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字符串显示格式字符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示的内容(可选参数)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置指示灯(开/关)。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置电磁铁。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在数码管上显示数据。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示数据(0~9999)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>以比分模式在数码管上显示数据。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>比分1(0~99)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>比分2(0~99)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭数码管。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录音。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>播放录音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在数码管上显示数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>待显示数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭数码管</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在屏幕上显示数据</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭屏幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置主控灯光。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>灯光颜色ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置超声传感器灯光。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>状态(switch_on/switch_off)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置情感屏显示表情</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭情感屏表情</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置情感屏 符号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置数码管</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清空数码管</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置LED灯RBG颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置LED灯颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭LED灯</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置集成LED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>灯珠编号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置LED灯带</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置蜂鸣器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音长</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置音符。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示字符串。</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3894,6 +5026,14 @@
         <source>不是文本文件: 其中含有 NUL 字节</source>
         <translation>テキストファイルではありません: NUL バイトを含んでいます</translation>
     </message>
+    <message>
+        <source>C Coding</source>
+        <translation>C コーディング</translation>
+    </message>
+    <message>
+        <source>Python Coding</source>
+        <translation>Python コーディング</translation>
+    </message>
 </context>
 <context>
     <name>TranslatorBase</name>
@@ -3911,6 +5051,109 @@
     <message>
         <source>不是普通文件</source>
         <translation>通常のファイルではありません</translation>
+    </message>
+</context>
+<context>
+    <name>YModemSender</name>
+    <message>
+        <source>打开文件失败</source>
+        <translation>ファイルを開けませんでした</translation>
+    </message>
+    <message>
+        <source>文件传输失败</source>
+        <translation>ファイル転送に失敗しました</translation>
+    </message>
+    <message>
+        <source>设备无反馈</source>
+        <translation>デバイスが応答しません</translation>
+    </message>
+    <message>
+        <source>文件传输被用户取消</source>
+        <translation>ファイル転送がキャンセルされました</translation>
+    </message>
+    <message>
+        <source>设备链接超时</source>
+        <translation>デバイスとの接続がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>未知的异常出现</source>
+        <translation>不明なエラーが発生しました</translation>
+    </message>
+</context>
+<context>
+    <name>ToolBatteryDialog</name>
+    <message>
+        <source>电池设置</source>
+        <translation>バッテリー設定</translation>
+    </message>
+    <message>
+        <source>可设置
+电池类型</source>
+        <translation>バッテリーの種類を
+設定できる</translation>
+    </message>
+    <message>
+        <source>不可设置
+电池类型</source>
+        <translation>バッテリーの種類を
+設定できない</translation>
+    </message>
+    <message>
+        <source>连接控制器失败</source>
+        <translation>コントローラーへの接続に失敗しました</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>設定に失敗しました</translation>
+    </message>
+    <message>
+        <source>设置成功</source>
+        <translation>設定しました</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDialog</name>
+    <message>
+        <source>发现新资源</source>
+        <translation>新しいリソースがあります</translation>
+    </message>
+    <message>
+        <source>热更新检测失败！</source>
+        <translation>リソース更新の確認に失敗しました！</translation>
+    </message>
+</context>
+<context>
+    <name>BuildJob</name>
+    <message>
+        <source>程序有 %1 字节，超出了动作数据开始的位置 %2</source>
+        <translation>プログラムが %1 バイトあり、動作データの開始位置 %2 を超えています</translation>
+    </message>
+</context>
+<context>
+    <name>HumanoidSensors</name>
+    <message>
+        <source>电池电压</source>
+        <translation>バッテリー電圧</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>マイク</translation>
+    </message>
+    <message>
+        <source>激光测距</source>
+        <translation>レーザー測距</translation>
+    </message>
+    <message>
+        <source>加速度x</source>
+        <translation>加速度x</translation>
+    </message>
+    <message>
+        <source>加速度y</source>
+        <translation>加速度y</translation>
+    </message>
+    <message>
+        <source>加速度z</source>
+        <translation>加速度z</translation>
     </message>
 </context>
 </TS>

@@ -82,6 +82,10 @@
         <source>该功能暂不可用</source>
         <translation>이 기능은 아직 사용할 수 없습니다</translation>
     </message>
+    <message>
+        <source>拷贝固件失败</source>
+        <translation>펌웨어 복사에 실패했습니다</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog</name>
@@ -151,6 +155,14 @@
     <message>
         <source>安装包无法启动</source>
         <translation>설치 파일을 시작할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>发现新资源</source>
+        <translation>새 리소스가 있습니다</translation>
+    </message>
+    <message>
+        <source>热更新检测失败！</source>
+        <translation>리소스 업데이트 확인에 실패했습니다!</translation>
     </message>
 </context>
 <context>
@@ -4219,8 +4231,8 @@ ID</translation>
 <context>
     <name>FunctionTree</name>
     <message>
-        <source>参数</source>
-        <translation>매개변수</translation>
+        <source>参数%1</source>
+        <translation>매개변수 %1</translation>
     </message>
     <message>
         <source>运动</source>
@@ -4245,6 +4257,1134 @@ ID</translation>
     <message>
         <source>高级</source>
         <translation>고급</translation>
+    </message>
+    <message>
+        <source>以一定动力巡线通过某一类型的路口,通过路口后继续前进一段时间后停止。</source>
+        <translation>정해진 출력으로 라인을 따라 선택한 교차로를 지나고, 잠시 더 간 뒤 멈춥니다.</translation>
+    </message>
+    <message>
+        <source>路口类型ID</source>
+        <translation>교차로 종류 ID</translation>
+    </message>
+    <message>
+        <source>巡线动力(0~100)</source>
+        <translation>라인 추적 출력 (0~100)</translation>
+    </message>
+    <message>
+        <source>冲出路口后运行时间(0~60s)</source>
+        <translation>교차로 통과 후 주행 시간 (0~60s)</translation>
+    </message>
+    <message>
+        <source>以一定动力巡线一定时间后停止。</source>
+        <translation>정해진 출력으로 정해진 시간 동안 라인을 따라간 뒤 멈춥니다.</translation>
+    </message>
+    <message>
+        <source>时间(0~60s)</source>
+        <translation>시간 (0~60s)</translation>
+    </message>
+    <message>
+        <source>小车以一定的动力向某一方向旋转，直到灰度传感器检测到黑线时，小车停止。</source>
+        <translation>차가 정해진 출력으로 한 방향으로 돌다가 그레이스케일 센서가 검은 선을 감지하면 멈춥니다.</translation>
+    </message>
+    <message>
+        <source>转弯类型</source>
+        <translation>회전 종류</translation>
+    </message>
+    <message>
+        <source>左电机动力(-100~100)</source>
+        <translation>왼쪽 모터 출력 (-100~100)</translation>
+    </message>
+    <message>
+        <source>右电机动力(-100~100)</source>
+        <translation>오른쪽 모터 출력 (-100~100)</translation>
+    </message>
+    <message>
+        <source>以时间来控制电机运转使小车产生位移。</source>
+        <translation>시간을 정해 모터를 돌려 차를 움직입니다.</translation>
+    </message>
+    <message>
+        <source>运行时间(0~60s)</source>
+        <translation>주행 시간 (0~60s)</translation>
+    </message>
+    <message>
+        <source>比较传感器端口</source>
+        <translation>비교할 센서 포트</translation>
+    </message>
+    <message>
+        <source>比较方式</source>
+        <translation>비교 방식</translation>
+    </message>
+    <message>
+        <source>比较数值</source>
+        <translation>비교 값</translation>
+    </message>
+    <message>
+        <source>左电机端口(A/B/C/D)</source>
+        <translation>왼쪽 모터 포트 (A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>右电机端口(A/B/C/D)</source>
+        <translation>오른쪽 모터 포트 (A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>电机A动力(-100~100)</source>
+        <translation>모터 A 출력 (-100~100)</translation>
+    </message>
+    <message>
+        <source>电机B动力(-100~100)</source>
+        <translation>모터 B 출력 (-100~100)</translation>
+    </message>
+    <message>
+        <source>电机C动力(-100~100)</source>
+        <translation>모터 C 출력 (-100~100)</translation>
+    </message>
+    <message>
+        <source>电机D动力(-100~100)</source>
+        <translation>모터 D 출력 (-100~100)</translation>
+    </message>
+    <message>
+        <source>单灰度传感器端口</source>
+        <translation>단일 그레이스케일 센서 포트</translation>
+    </message>
+    <message>
+        <source>巡线初始化 集成灰度。</source>
+        <translation>라인 추적 초기화: 통합 그레이스케일.</translation>
+    </message>
+    <message>
+        <source>巡线初始化 单灰度。</source>
+        <translation>라인 추적 초기화: 단일 그레이스케일.</translation>
+    </message>
+    <message>
+        <source>巡线初始化 全向轮 集成灰度。</source>
+        <translation>라인 추적 초기화: 옴니 휠, 통합 그레이스케일.</translation>
+    </message>
+    <message>
+        <source>巡线初始化 全向轮 单灰度。</source>
+        <translation>라인 추적 초기화: 옴니 휠, 단일 그레이스케일.</translation>
+    </message>
+    <message>
+        <source>标定场地上的黑线和白底</source>
+        <translation>경기장의 검은 선과 흰 바탕을 보정합니다</translation>
+    </message>
+    <message>
+        <source>以一定动力一直巡线。</source>
+        <translation>정해진 출력으로 멈추지 않고 라인을 따라갑니다.</translation>
+    </message>
+    <message>
+        <source>以角度来控制电机运转使小车产生位移。</source>
+        <translation>각도를 정해 모터를 돌려 차를 움직입니다.</translation>
+    </message>
+    <message>
+        <source>运行角度</source>
+        <translation>주행 각도</translation>
+    </message>
+    <message>
+        <source>以传感器来控制电机运转使小车产生位移。</source>
+        <translation>센서 값에 따라 모터를 돌려 차를 움직입니다.</translation>
+    </message>
+    <message>
+        <source>程序执行到此模块时进入循环，直到按下控制器“ENTER”键，程序跳出循环，继续向后执行。</source>
+        <translation>프로그램이 이 블록에 오면 컨트롤러의 &quot;ENTER&quot; 키를 누를 때까지 반복하며 기다린 뒤 계속합니다.</translation>
+    </message>
+    <message>
+        <source>以一定动力巡线通过路口,通过路口后继续前进一段时间后停止。</source>
+        <translation>정해진 출력으로 라인을 따라 교차로를 지나고, 잠시 더 간 뒤 멈춥니다.</translation>
+    </message>
+    <message>
+        <source>小车左转弯，直到灰度传感器检测到黑线时，小车停止。</source>
+        <translation>차가 왼쪽으로 돌다가 그레이스케일 센서가 검은 선을 감지하면 멈춥니다.</translation>
+    </message>
+    <message>
+        <source>动力(0~100)</source>
+        <translation>출력 (0~100)</translation>
+    </message>
+    <message>
+        <source>小车右转弯，直到灰度传感器检测到黑线时，小车停止。</source>
+        <translation>차가 오른쪽으로 돌다가 그레이스케일 센서가 검은 선을 감지하면 멈춥니다.</translation>
+    </message>
+    <message>
+        <source>小车两轮子分别以一定的动力,运行指定时间。</source>
+        <translation>차의 두 바퀴를 각자의 출력으로 정해진 시간 동안 돌립니다.</translation>
+    </message>
+    <message>
+        <source>小车两轮子分别以一定的动力,运行指定角度。</source>
+        <translation>차의 두 바퀴를 각자의 출력으로 정해진 각도만큼 돌립니다.</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>각도</translation>
+    </message>
+    <message>
+        <source>线路灰度值(0~100)</source>
+        <translation>라인 그레이 값 (0~100)</translation>
+    </message>
+    <message>
+        <source>背景灰度值(0~100)</source>
+        <translation>배경 그레이 값 (0~100)</translation>
+    </message>
+    <message>
+        <source>巡线初始化</source>
+        <translation>라인 추적 초기화</translation>
+    </message>
+    <message>
+        <source>线路灰度</source>
+        <translation>라인 그레이</translation>
+    </message>
+    <message>
+        <source>背景灰度</source>
+        <translation>배경 그레이</translation>
+    </message>
+    <message>
+        <source>巡线前进</source>
+        <translation>라인을 따라 전진</translation>
+    </message>
+    <message>
+        <source>生成一个随机数</source>
+        <translation>난수를 만듭니다</translation>
+    </message>
+    <message>
+        <source>取余数</source>
+        <translation>나눗셈의 나머지</translation>
+    </message>
+    <message>
+        <source>对一个数四舍五入</source>
+        <translation>수를 반올림합니다</translation>
+    </message>
+    <message>
+        <source>绝对值</source>
+        <translation>절댓값</translation>
+    </message>
+    <message>
+        <source>向下取整</source>
+        <translation>내림</translation>
+    </message>
+    <message>
+        <source>向上取整</source>
+        <translation>올림</translation>
+    </message>
+    <message>
+        <source>平方根</source>
+        <translation>제곱근</translation>
+    </message>
+    <message>
+        <source>三角函数sin</source>
+        <translation>삼각함수 sin</translation>
+    </message>
+    <message>
+        <source>三角函数cos</source>
+        <translation>삼각함수 cos</translation>
+    </message>
+    <message>
+        <source>三角函数tan</source>
+        <translation>삼각함수 tan</translation>
+    </message>
+    <message>
+        <source>三角函数acos</source>
+        <translation>삼각함수 acos</translation>
+    </message>
+    <message>
+        <source>三角函数atan</source>
+        <translation>삼각함수 atan</translation>
+    </message>
+    <message>
+        <source>对数函数ln</source>
+        <translation>로그 함수 ln</translation>
+    </message>
+    <message>
+        <source>对数函数log</source>
+        <translation>로그 함수 log</translation>
+    </message>
+    <message>
+        <source>指数函数exp</source>
+        <translation>지수 함수 exp</translation>
+    </message>
+    <message>
+        <source>指数函数pow10</source>
+        <translation>지수 함수 pow10</translation>
+    </message>
+    <message>
+        <source>获取AI识别到的图像。</source>
+        <translation>AI가 인식한 이미지를 가져옵니다.</translation>
+    </message>
+    <message>
+        <source>传感器端口(P2~P11)</source>
+        <translation>센서 포트 (P2~P11)</translation>
+    </message>
+    <message>
+        <source>获取AI识别到的语音</source>
+        <translation>AI가 인식한 음성을 가져옵니다</translation>
+    </message>
+    <message>
+        <source>传感器端口(P1~P4)</source>
+        <translation>센서 포트 (P1~P4)</translation>
+    </message>
+    <message>
+        <source>人脸注册开始</source>
+        <translation>얼굴 등록 시작</translation>
+    </message>
+    <message>
+        <source>人脸ID(1~255)</source>
+        <translation>얼굴 ID (1~255)</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>延时时间(1~10)</source>
+        <translation>지연 시간 (1~10)</translation>
+    </message>
+    <message>
+        <source>人脸识别开始</source>
+        <translation>얼굴 인식 시작</translation>
+    </message>
+    <message>
+        <source>获取人脸识别结果</source>
+        <translation>얼굴 인식 결과를 가져옵니다</translation>
+    </message>
+    <message>
+        <source>手势识别开始</source>
+        <translation>제스처 인식 시작</translation>
+    </message>
+    <message>
+        <source>获取手势识别结果</source>
+        <translation>제스처 인식 결과를 가져옵니다</translation>
+    </message>
+    <message>
+        <source>表情识别开始</source>
+        <translation>표정 인식 시작</translation>
+    </message>
+    <message>
+        <source>获取表情识别结果</source>
+        <translation>표정 인식 결과를 가져옵니다</translation>
+    </message>
+    <message>
+        <source>关闭窗口</source>
+        <translation>창 닫기</translation>
+    </message>
+    <message>
+        <source>检测对应端口上传感器的值(0/1)。</source>
+        <translation>포트에 연결된 센서의 값(0/1)을 읽습니다.</translation>
+    </message>
+    <message>
+        <source>传感器端口(P1~P12)</source>
+        <translation>센서 포트 (P1~P12)</translation>
+    </message>
+    <message>
+        <source>控制对应（可多选）数字执行器的开与关。所有开关量执行器都可用此模块替代。</source>
+        <translation>선택한 디지털 출력(여러 개 가능)을 켜거나 끕니다. 이 블록으로 모든 켜기/끄기 출력 장치를 대신할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>输出数据</source>
+        <translation>출력 데이터</translation>
+    </message>
+    <message>
+        <source>以模拟值的形式获取传感器值。</source>
+        <translation>센서 값을 아날로그 값으로 읽습니다.</translation>
+    </message>
+    <message>
+        <source>读取控制器中EEPROM的某一地址（0~99）的数值并赋值给EEPROM变量。</source>
+        <translation>컨트롤러 EEPROM의 주소(0~99)에 있는 값을 읽어 EEPROM 변수에 넣습니다.</translation>
+    </message>
+    <message>
+        <source>地址(0~99)</source>
+        <translation>주소 (0~99)</translation>
+    </message>
+    <message>
+        <source>将需要的参数或者引用的变量写入控制器EEPROM里的某一个地址下（0~99）。</source>
+        <translation>값이나 변수를 컨트롤러 EEPROM의 주소(0~99)에 씁니다.</translation>
+    </message>
+    <message>
+        <source>数据</source>
+        <translation>데이터</translation>
+    </message>
+    <message>
+        <source>转动舵机到某角度。</source>
+        <translation>서보를 정한 각도로 돌립니다.</translation>
+    </message>
+    <message>
+        <source>舵机ID号(1~18)</source>
+        <translation>서보 ID (1~18)</translation>
+    </message>
+    <message>
+        <source>转动动力(0~100)</source>
+        <translation>회전 출력 (0~100)</translation>
+    </message>
+    <message>
+        <source>目标角度(-150~150)</source>
+        <translation>목표 각도 (-150~150)</translation>
+    </message>
+    <message>
+        <source>以动力n持续转动舵机。</source>
+        <translation>서보를 출력 n으로 계속 돌립니다.</translation>
+    </message>
+    <message>
+        <source>播放动作</source>
+        <translation>동작 재생</translation>
+    </message>
+    <message>
+        <source>页号</source>
+        <translation>페이지 번호</translation>
+    </message>
+    <message>
+        <source>等待动作结束</source>
+        <translation>동작이 끝날 때까지 기다립니다</translation>
+    </message>
+    <message>
+        <source>停止动作</source>
+        <translation>동작 정지</translation>
+    </message>
+    <message>
+        <source>运动模式(前进/后退/左转/右转)</source>
+        <translation>이동 방식 (전진/후진/좌회전/우회전)</translation>
+    </message>
+    <message>
+        <source>小车移动模块。</source>
+        <translation>차를 움직입니다.</translation>
+    </message>
+    <message>
+        <source>移动小车n秒。</source>
+        <translation>차를 n초 동안 움직입니다.</translation>
+    </message>
+    <message>
+        <source>运动秒数</source>
+        <translation>이동할 초</translation>
+    </message>
+    <message>
+        <source>停止移动小车</source>
+        <translation>차를 멈춥니다</translation>
+    </message>
+    <message>
+        <source>控制电机转动。</source>
+        <translation>모터를 돌립니다.</translation>
+    </message>
+    <message>
+        <source>端口号(A/B/C/D)</source>
+        <translation>포트 (A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>动力(-100~100)</source>
+        <translation>출력 (-100~100)</translation>
+    </message>
+    <message>
+        <source>同时控制两个电机转动n秒。</source>
+        <translation>두 모터를 함께 n초 동안 돌립니다.</translation>
+    </message>
+    <message>
+        <source>电机1端口号(A/B/C/D)</source>
+        <translation>모터 1 포트 (A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>电机1动力(-100~100)</source>
+        <translation>모터 1 출력 (-100~100)</translation>
+    </message>
+    <message>
+        <source>电机2端口号(A/B/C/D)</source>
+        <translation>모터 2 포트 (A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>电机2动力(-100~100)</source>
+        <translation>모터 2 출력 (-100~100)</translation>
+    </message>
+    <message>
+        <source>控制电机转动n秒。</source>
+        <translation>모터를 n초 동안 돌립니다.</translation>
+    </message>
+    <message>
+        <source>电机端口号(A/B/C/D)</source>
+        <translation>모터 포트 (A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>电机动力(-100~100)</source>
+        <translation>모터 출력 (-100~100)</translation>
+    </message>
+    <message>
+        <source>同时控制两个电机转动n度。</source>
+        <translation>두 모터를 함께 n도 돌립니다.</translation>
+    </message>
+    <message>
+        <source>运动角度</source>
+        <translation>회전할 각도</translation>
+    </message>
+    <message>
+        <source>控制电机转动n度。</source>
+        <translation>모터를 n도 돌립니다.</translation>
+    </message>
+    <message>
+        <source>让电机反向转动。</source>
+        <translation>모터를 반대 방향으로 돌립니다.</translation>
+    </message>
+    <message>
+        <source>关闭电机。</source>
+        <translation>모터를 끕니다.</translation>
+    </message>
+    <message>
+        <source>电机端口号(MotorAll/A/B/C/D)</source>
+        <translation>모터 포트 (MotorAll/A/B/C/D)</translation>
+    </message>
+    <message>
+        <source>全向轮移动。</source>
+        <translation>옴니 휠로 움직입니다.</translation>
+    </message>
+    <message>
+        <source>全向轮转弯。</source>
+        <translation>옴니 휠로 회전합니다.</translation>
+    </message>
+    <message>
+        <source>方向</source>
+        <translation>방향</translation>
+    </message>
+    <message>
+        <source>停止全向轮移动。</source>
+        <translation>옴니 휠을 멈춥니다.</translation>
+    </message>
+    <message>
+        <source>读取舵机ID。</source>
+        <translation>서보 ID를 읽습니다.</translation>
+    </message>
+    <message>
+        <source>修改舵机ID。</source>
+        <translation>서보 ID를 바꿉니다.</translation>
+    </message>
+    <message>
+        <source>原舵机ID号(1~18)</source>
+        <translation>기존 서보 ID (1~18)</translation>
+    </message>
+    <message>
+        <source>新舵机ID号(1~18)</source>
+        <translation>새 서보 ID (1~18)</translation>
+    </message>
+    <message>
+        <source>移动小车距离。</source>
+        <translation>차를 일정 거리만큼 움직입니다.</translation>
+    </message>
+    <message>
+        <source>轮子转动角度</source>
+        <translation>바퀴 회전 각도</translation>
+    </message>
+    <message>
+        <source>端口号(A/B)</source>
+        <translation>포트 (A/B)</translation>
+    </message>
+    <message>
+        <source>同时控制两个电机转动。</source>
+        <translation>두 모터를 함께 돌립니다.</translation>
+    </message>
+    <message>
+        <source>电机端口号(A/B)</source>
+        <translation>모터 포트 (A/B)</translation>
+    </message>
+    <message>
+        <source>控制外接电机转动。</source>
+        <translation>외부 모터를 돌립니다.</translation>
+    </message>
+    <message>
+        <source>关闭外接电机。</source>
+        <translation>외부 모터를 끕니다.</translation>
+    </message>
+    <message>
+        <source>设置编码电机动力。</source>
+        <translation>엔코더 모터의 출력을 설정합니다.</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>포트</translation>
+    </message>
+    <message>
+        <source>动力</source>
+        <translation>출력</translation>
+    </message>
+    <message>
+        <source>设置直流电机动力。</source>
+        <translation>DC 모터의 출력을 설정합니다.</translation>
+    </message>
+    <message>
+        <source>设置智能舵机角度</source>
+        <translation>스마트 서보의 각도를 설정합니다</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>속도</translation>
+    </message>
+    <message>
+        <source>设置智能舵机速度</source>
+        <translation>스마트 서보의 속도를 설정합니다</translation>
+    </message>
+    <message>
+        <source>设置智能舵机ID</source>
+        <translation>스마트 서보의 ID를 설정합니다</translation>
+    </message>
+    <message>
+        <source>新ID</source>
+        <translation>새 ID</translation>
+    </message>
+    <message>
+        <source>设置舵机</source>
+        <translation>서보를 설정합니다</translation>
+    </message>
+    <message>
+        <source>快速设置舵机</source>
+        <translation>서보를 빠르게 설정합니다</translation>
+    </message>
+    <message>
+        <source>设置电磁铁</source>
+        <translation>전자석을 설정합니다</translation>
+    </message>
+    <message>
+        <source>状态(吸附/断开)</source>
+        <translation>상태 (붙이기/떼기)</translation>
+    </message>
+    <message>
+        <source>设置数字输出</source>
+        <translation>디지털 출력을 설정합니다</translation>
+    </message>
+    <message>
+        <source>状态(开/关)</source>
+        <translation>상태 (켜기/끄기)</translation>
+    </message>
+    <message>
+        <source>移动小车n圈。</source>
+        <translation>차를 n바퀴 움직입니다.</translation>
+    </message>
+    <message>
+        <source>转动圈数(0~30)</source>
+        <translation>회전 수 (0~30)</translation>
+    </message>
+    <message>
+        <source>移动小车1电机n圈,2电机m圈。</source>
+        <translation>차를 움직입니다: 모터 1은 n바퀴, 모터 2는 m바퀴.</translation>
+    </message>
+    <message>
+        <source>电机1转动圈数(0~30)</source>
+        <translation>모터 1 회전 수 (0~30)</translation>
+    </message>
+    <message>
+        <source>电机2转动圈数(0~30)</source>
+        <translation>모터 2 회전 수 (0~30)</translation>
+    </message>
+    <message>
+        <source>设置电机转动方向。</source>
+        <translation>모터의 회전 방향을 설정합니다.</translation>
+    </message>
+    <message>
+        <source>方向(顺序时针/逆序时针)</source>
+        <translation>방향 (시계 방향/반시계 방향)</translation>
+    </message>
+    <message>
+        <source>设置电机圈数。</source>
+        <translation>모터를 정한 바퀴 수만큼 돌립니다.</translation>
+    </message>
+    <message>
+        <source>运动秒数(0~60s)</source>
+        <translation>이동할 초 (0~60s)</translation>
+    </message>
+    <message>
+        <source>舵机ID号</source>
+        <translation>서보 ID</translation>
+    </message>
+    <message>
+        <source>恢复舵机力矩。</source>
+        <translation>서보의 토크를 되돌립니다.</translation>
+    </message>
+    <message>
+        <source>传感器端口</source>
+        <translation>센서 포트</translation>
+    </message>
+    <message>
+        <source>获取触碰开关是否按下。</source>
+        <translation>터치 스위치가 눌렸는지 알려 줍니다.</translation>
+    </message>
+    <message>
+        <source>判断红外是否检测到障碍物。</source>
+        <translation>적외선 센서가 장애물을 감지했는지 알려 줍니다.</translation>
+    </message>
+    <message>
+        <source>获取红外探测到的距离。</source>
+        <translation>적외선 센서가 잰 거리를 가져옵니다.</translation>
+    </message>
+    <message>
+        <source>判断单灰度传感器是否检测到线段(黑线/白线)。</source>
+        <translation>단일 그레이스케일 센서가 선(검은 선/흰 선)을 감지했는지 알려 줍니다.</translation>
+    </message>
+    <message>
+        <source>(黑线/白线)</source>
+        <translation>(검은 선/흰 선)</translation>
+    </message>
+    <message>
+        <source>获取单灰度数值。</source>
+        <translation>단일 그레이스케일 값을 가져옵니다.</translation>
+    </message>
+    <message>
+        <source>判断集成灰度是否检测到线段(黑线/白线)。</source>
+        <translation>통합 그레이스케일이 선(검은 선/흰 선)을 감지했는지 알려 줍니다.</translation>
+    </message>
+    <message>
+        <source>通道(1~5)</source>
+        <translation>채널 (1~5)</translation>
+    </message>
+    <message>
+        <source>获取集成灰度数值。</source>
+        <translation>통합 그레이스케일 값을 가져옵니다.</translation>
+    </message>
+    <message>
+        <source>获取超声探测到的距离(单位cm)。</source>
+        <translation>초음파 센서가 잰 거리를 가져옵니다 (cm).</translation>
+    </message>
+    <message>
+        <source>获取环境光数值。</source>
+        <translation>주변 밝기 값을 가져옵니다.</translation>
+    </message>
+    <message>
+        <source>获取温度值。</source>
+        <translation>온도를 가져옵니다.</translation>
+    </message>
+    <message>
+        <source>获取湿度值。</source>
+        <translation>습도를 가져옵니다.</translation>
+    </message>
+    <message>
+        <source>获取火焰传感器值。</source>
+        <translation>불꽃 센서 값을 가져옵니다.</translation>
+    </message>
+    <message>
+        <source>获取音量。</source>
+        <translation>음량을 가져옵니다.</translation>
+    </message>
+    <message>
+        <source>检测是否有磁场。</source>
+        <translation>자기장이 있는지 알려 줍니다.</translation>
+    </message>
+    <message>
+        <source>检测是否按下按键。</source>
+        <translation>버튼이 눌렸는지 알려 줍니다.</translation>
+    </message>
+    <message>
+        <source>按键ID</source>
+        <translation>버튼 ID</translation>
+    </message>
+    <message>
+        <source>获取电机编码器值</source>
+        <translation>모터 엔코더 값을 가져옵니다</translation>
+    </message>
+    <message>
+        <source>重置电机编码器</source>
+        <translation>모터 엔코더를 초기화합니다</translation>
+    </message>
+    <message>
+        <source>获取定时器值</source>
+        <translation>타이머 값을 가져옵니다</translation>
+    </message>
+    <message>
+        <source>重置定时器</source>
+        <translation>타이머를 초기화합니다</translation>
+    </message>
+    <message>
+        <source>获取遥控器按键。</source>
+        <translation>리모컨 버튼을 가져옵니다.</translation>
+    </message>
+    <message>
+        <source>获取颜色传感器值。</source>
+        <translation>색상 센서 값을 가져옵니다.</translation>
+    </message>
+    <message>
+        <source>检测是否识别到指定颜色。</source>
+        <translation>지정한 색을 인식했는지 알려 줍니다.</translation>
+    </message>
+    <message>
+        <source>颜色值</source>
+        <translation>색상 값</translation>
+    </message>
+    <message>
+        <source>超声是否探测到障碍物。</source>
+        <translation>초음파 센서가 장애물을 감지했는지 알려 줍니다.</translation>
+    </message>
+    <message>
+        <source>激光检测距离</source>
+        <translation>레이저 거리 측정</translation>
+    </message>
+    <message>
+        <source>陀螺仪获取姿态角度</source>
+        <translation>자이로스코프로 기울기 각도를 가져옵니다</translation>
+    </message>
+    <message>
+        <source>轴向</source>
+        <translation>축 방향</translation>
+    </message>
+    <message>
+        <source>单灰度传感器是否检测到线段</source>
+        <translation>단일 그레이스케일 센서가 선을 감지했는지 알려 줍니다</translation>
+    </message>
+    <message>
+        <source>获取单灰度数值</source>
+        <translation>단일 그레이스케일 값을 가져옵니다</translation>
+    </message>
+    <message>
+        <source>获取集成灰度数值</source>
+        <translation>통합 그레이스케일 값을 가져옵니다</translation>
+    </message>
+    <message>
+        <source>通道</source>
+        <translation>채널</translation>
+    </message>
+    <message>
+        <source>获取火焰传感器值</source>
+        <translation>불꽃 센서 값을 가져옵니다</translation>
+    </message>
+    <message>
+        <source>获取温度传感器值</source>
+        <translation>온도 센서 값을 가져옵니다</translation>
+    </message>
+    <message>
+        <source>获取湿度传感器值</source>
+        <translation>습도 센서 값을 가져옵니다</translation>
+    </message>
+    <message>
+        <source>获取音量检测值</source>
+        <translation>측정한 음량을 가져옵니다</translation>
+    </message>
+    <message>
+        <source>获取环境光检测值</source>
+        <translation>측정한 주변 밝기를 가져옵니다</translation>
+    </message>
+    <message>
+        <source>获取探测值</source>
+        <translation>측정값을 가져옵니다</translation>
+    </message>
+    <message>
+        <source>获取气体传感器值</source>
+        <translation>가스 센서 값을 가져옵니다</translation>
+    </message>
+    <message>
+        <source>获取红外传感器值</source>
+        <translation>적외선 센서 값을 가져옵니다</translation>
+    </message>
+    <message>
+        <source>获取红外接收器值</source>
+        <translation>적외선 수신기 값을 가져옵니다</translation>
+    </message>
+    <message>
+        <source>获取人体红外传感器值</source>
+        <translation>인체 감지 적외선 센서 값을 가져옵니다</translation>
+    </message>
+    <message>
+        <source>获取电位器值</source>
+        <translation>가변 저항 값을 가져옵니다</translation>
+    </message>
+    <message>
+        <source>获取蓝牙接收器值</source>
+        <translation>블루투스 수신기 값을 가져옵니다</translation>
+    </message>
+    <message>
+        <source>获取蓝牙手柄按键值</source>
+        <translation>블루투스 게임패드 버튼 값을 가져옵니다</translation>
+    </message>
+    <message>
+        <source>按键</source>
+        <translation>버튼</translation>
+    </message>
+    <message>
+        <source>获取遥杆传感器值</source>
+        <translation>조이스틱 센서 값을 가져옵니다</translation>
+    </message>
+    <message>
+        <source>轴(X轴/Y轴)</source>
+        <translation>축 (X축/Y축)</translation>
+    </message>
+    <message>
+        <source>检测触碰开关是否按下</source>
+        <translation>터치 스위치가 눌렸는지 알려 줍니다</translation>
+    </message>
+    <message>
+        <source>检测按键开关是否按下</source>
+        <translation>버튼 스위치가 눌렸는지 알려 줍니다</translation>
+    </message>
+    <message>
+        <source>获取陀螺仪传感器值</source>
+        <translation>자이로 센서 값을 가져옵니다</translation>
+    </message>
+    <message>
+        <source>轴</source>
+        <translation>축</translation>
+    </message>
+    <message>
+        <source>检测限位开关是否按下</source>
+        <translation>리밋 스위치가 눌렸는지 알려 줍니다</translation>
+    </message>
+    <message>
+        <source>获取水温仪传感器值</source>
+        <translation>수온 센서 값을 가져옵니다</translation>
+    </message>
+    <message>
+        <source>获取模拟输入值</source>
+        <translation>아날로그 입력 값을 가져옵니다</translation>
+    </message>
+    <message>
+        <source>获取颜色传感器值</source>
+        <translation>색상 센서 값을 가져옵니다</translation>
+    </message>
+    <message>
+        <source>颜色传感器检测是否识别到某颜色</source>
+        <translation>색상 센서가 어떤 색을 인식했는지 알려 줍니다</translation>
+    </message>
+    <message>
+        <source>颜色值(0~8)</source>
+        <translation>색상 값 (0~8)</translation>
+    </message>
+    <message>
+        <source>获取图像传感器值</source>
+        <translation>이미지 센서 값을 가져옵니다</translation>
+    </message>
+    <message>
+        <source>判断集成灰度传感器是否检测到线段(黑线/白线)。</source>
+        <translation>통합 그레이스케일 센서가 선(검은 선/흰 선)을 감지했는지 알려 줍니다.</translation>
+    </message>
+    <message>
+        <source>超声探测到障碍物。</source>
+        <translation>초음파 센서가 장애물을 감지합니다.</translation>
+    </message>
+    <message>
+        <source>获取模拟值输入</source>
+        <translation>아날로그 입력을 가져옵니다</translation>
+    </message>
+    <message>
+        <source>播放声音。</source>
+        <translation>소리를 재생합니다.</translation>
+    </message>
+    <message>
+        <source>声音ID</source>
+        <translation>소리 ID</translation>
+    </message>
+    <message>
+        <source>在情感屏上显示表情。</source>
+        <translation>감정 화면에 표정을 표시합니다.</translation>
+    </message>
+    <message>
+        <source>左眼端口</source>
+        <translation>왼쪽 눈 포트</translation>
+    </message>
+    <message>
+        <source>右眼端口</source>
+        <translation>오른쪽 눈 포트</translation>
+    </message>
+    <message>
+        <source>表情ID</source>
+        <translation>표정 ID</translation>
+    </message>
+    <message>
+        <source>关闭表情。</source>
+        <translation>표정을 끕니다.</translation>
+    </message>
+    <message>
+        <source>在情感屏上显示一个符号。</source>
+        <translation>감정 화면에 기호를 표시합니다.</translation>
+    </message>
+    <message>
+        <source>符号ID</source>
+        <translation>기호 ID</translation>
+    </message>
+    <message>
+        <source>自定义情感屏显示。</source>
+        <translation>감정 화면에 직접 만든 그림을 표시합니다.</translation>
+    </message>
+    <message>
+        <source>情感屏显示信息</source>
+        <translation>감정 화면 표시 정보</translation>
+    </message>
+    <message>
+        <source>关闭情感屏显示。</source>
+        <translation>감정 화면을 끕니다.</translation>
+    </message>
+    <message>
+        <source>以语音形式读出数据。</source>
+        <translation>숫자를 소리 내어 읽습니다.</translation>
+    </message>
+    <message>
+        <source>待读数据</source>
+        <translation>읽을 데이터</translation>
+    </message>
+    <message>
+        <source>设置LED灯RGB颜色。</source>
+        <translation>LED의 RGB 색상을 설정합니다.</translation>
+    </message>
+    <message>
+        <source>设置LED灯颜色。</source>
+        <translation>LED 색상을 설정합니다.</translation>
+    </message>
+    <message>
+        <source>颜色ID</source>
+        <translation>색상 ID</translation>
+    </message>
+    <message>
+        <source>关闭LED灯。</source>
+        <translation>LED를 끕니다.</translation>
+    </message>
+    <message>
+        <source>显示字符串到第n行。</source>
+        <translation>문자열을 n번째 줄에 표시합니다.</translation>
+    </message>
+    <message>
+        <source>显示的目标行号(1~8)</source>
+        <translation>표시할 줄 번호 (1~8)</translation>
+    </message>
+    <message>
+        <source>字符串显示格式字符</source>
+        <translation>문자열 형식 문자</translation>
+    </message>
+    <message>
+        <source>显示的内容(可选参数)</source>
+        <translation>표시할 내용 (선택)</translation>
+    </message>
+    <message>
+        <source>设置指示灯(开/关)。</source>
+        <translation>표시등을 설정합니다 (켜기/끄기).</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>상태</translation>
+    </message>
+    <message>
+        <source>设置电磁铁。</source>
+        <translation>전자석을 설정합니다.</translation>
+    </message>
+    <message>
+        <source>在数码管上显示数据。</source>
+        <translation>세그먼트 표시기에 숫자를 표시합니다.</translation>
+    </message>
+    <message>
+        <source>显示数据(0~9999)</source>
+        <translation>표시할 숫자 (0~9999)</translation>
+    </message>
+    <message>
+        <source>以比分模式在数码管上显示数据。</source>
+        <translation>세그먼트 표시기에 점수를 표시합니다.</translation>
+    </message>
+    <message>
+        <source>比分1(0~99)</source>
+        <translation>점수 1 (0~99)</translation>
+    </message>
+    <message>
+        <source>比分2(0~99)</source>
+        <translation>점수 2 (0~99)</translation>
+    </message>
+    <message>
+        <source>关闭数码管。</source>
+        <translation>세그먼트 표시기를 끕니다.</translation>
+    </message>
+    <message>
+        <source>录音。</source>
+        <translation>녹음합니다.</translation>
+    </message>
+    <message>
+        <source>播放录音</source>
+        <translation>녹음을 재생합니다</translation>
+    </message>
+    <message>
+        <source>在数码管上显示数据</source>
+        <translation>세그먼트 표시기에 숫자를 표시합니다</translation>
+    </message>
+    <message>
+        <source>待显示数据</source>
+        <translation>표시할 데이터</translation>
+    </message>
+    <message>
+        <source>关闭数码管</source>
+        <translation>세그먼트 표시기를 끕니다</translation>
+    </message>
+    <message>
+        <source>在屏幕上显示数据</source>
+        <translation>화면에 데이터를 표시합니다</translation>
+    </message>
+    <message>
+        <source>关闭屏幕</source>
+        <translation>화면을 끕니다</translation>
+    </message>
+    <message>
+        <source>设置主控灯光。</source>
+        <translation>컨트롤러 조명을 설정합니다.</translation>
+    </message>
+    <message>
+        <source>灯光颜色ID</source>
+        <translation>조명 색상 ID</translation>
+    </message>
+    <message>
+        <source>设置超声传感器灯光。</source>
+        <translation>초음파 센서 조명을 설정합니다.</translation>
+    </message>
+    <message>
+        <source>状态(switch_on/switch_off)</source>
+        <translation>상태 (switch_on/switch_off)</translation>
+    </message>
+    <message>
+        <source>设置情感屏显示表情</source>
+        <translation>감정 화면에 표정을 표시합니다</translation>
+    </message>
+    <message>
+        <source>关闭情感屏表情</source>
+        <translation>감정 화면의 표정을 끕니다</translation>
+    </message>
+    <message>
+        <source>设置情感屏 符号</source>
+        <translation>감정 화면에 기호를 표시합니다</translation>
+    </message>
+    <message>
+        <source>设置数码管</source>
+        <translation>세그먼트 표시기를 설정합니다</translation>
+    </message>
+    <message>
+        <source>显示值</source>
+        <translation>표시할 값</translation>
+    </message>
+    <message>
+        <source>清空数码管</source>
+        <translation>세그먼트 표시기를 지웁니다</translation>
+    </message>
+    <message>
+        <source>设置LED灯RBG颜色</source>
+        <translation>LED의 RGB 색상을 설정합니다</translation>
+    </message>
+    <message>
+        <source>设置LED灯颜色</source>
+        <translation>LED 색상을 설정합니다</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <source>关闭LED灯</source>
+        <translation>LED를 끕니다</translation>
+    </message>
+    <message>
+        <source>设置集成LED</source>
+        <translation>통합 LED를 설정합니다</translation>
+    </message>
+    <message>
+        <source>灯珠编号</source>
+        <translation>LED 번호</translation>
+    </message>
+    <message>
+        <source>设置LED灯带</source>
+        <translation>LED 스트립을 설정합니다</translation>
+    </message>
+    <message>
+        <source>设置蜂鸣器</source>
+        <translation>부저를 설정합니다</translation>
+    </message>
+    <message>
+        <source>音高</source>
+        <translation>음높이</translation>
+    </message>
+    <message>
+        <source>音长</source>
+        <translation>음길이</translation>
+    </message>
+    <message>
+        <source>设置音符。</source>
+        <translation>음표를 연주합니다.</translation>
+    </message>
+    <message>
+        <source>显示字符串。</source>
+        <translation>문자열을 표시합니다.</translation>
     </message>
 </context>
 <context>
@@ -4301,6 +5441,14 @@ ID</translation>
         <source>不是文本文件: 其中含有 NUL 字节</source>
         <translation>텍스트 파일이 아닙니다: NUL 바이트가 있습니다</translation>
     </message>
+    <message>
+        <source>C Coding</source>
+        <translation>C 코딩</translation>
+    </message>
+    <message>
+        <source>Python Coding</source>
+        <translation>Python 코딩</translation>
+    </message>
 </context>
 <context>
     <name>TranslatorBase</name>
@@ -4318,6 +5466,98 @@ ID</translation>
     <message>
         <source>不是普通文件</source>
         <translation>일반 파일이 아닙니다</translation>
+    </message>
+</context>
+<context>
+    <name>YModemSender</name>
+    <message>
+        <source>打开文件失败</source>
+        <translation>파일을 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>文件传输失败</source>
+        <translation>파일 전송에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>设备无反馈</source>
+        <translation>컨트롤러가 응답하지 않습니다</translation>
+    </message>
+    <message>
+        <source>文件传输被用户取消</source>
+        <translation>파일 전송이 취소되었습니다</translation>
+    </message>
+    <message>
+        <source>设备链接超时</source>
+        <translation>컨트롤러 연결 시간이 초과되었습니다</translation>
+    </message>
+    <message>
+        <source>未知的异常出现</source>
+        <translation>알 수 없는 오류가 발생했습니다</translation>
+    </message>
+</context>
+<context>
+    <name>ToolBatteryDialog</name>
+    <message>
+        <source>电池设置</source>
+        <translation>배터리 설정</translation>
+    </message>
+    <message>
+        <source>可设置
+电池类型</source>
+        <translation>배터리 종류
+설정 가능</translation>
+    </message>
+    <message>
+        <source>不可设置
+电池类型</source>
+        <translation>배터리 종류
+설정 불가</translation>
+    </message>
+    <message>
+        <source>连接控制器失败</source>
+        <translation>컨트롤러 연결에 실패했습니다</translation>
+    </message>
+    <message>
+        <source>设置失败</source>
+        <translation>설정 실패</translation>
+    </message>
+    <message>
+        <source>设置成功</source>
+        <translation>설정 성공</translation>
+    </message>
+</context>
+<context>
+    <name>BuildJob</name>
+    <message>
+        <source>程序有 %1 字节，超出了动作数据开始的位置 %2</source>
+        <translation>프로그램이 %1바이트라서 동작 데이터가 시작하는 위치(%2)를 넘습니다</translation>
+    </message>
+</context>
+<context>
+    <name>HumanoidSensors</name>
+    <message>
+        <source>电池电压</source>
+        <translation>배터리 전압</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>마이크</translation>
+    </message>
+    <message>
+        <source>激光测距</source>
+        <translation>레이저 거리</translation>
+    </message>
+    <message>
+        <source>加速度x</source>
+        <translation>가속도 x</translation>
+    </message>
+    <message>
+        <source>加速度y</source>
+        <translation>가속도 y</translation>
+    </message>
+    <message>
+        <source>加速度z</source>
+        <translation>가속도 z</translation>
     </message>
 </context>
 </TS>

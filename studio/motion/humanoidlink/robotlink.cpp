@@ -3,7 +3,8 @@
 #include "protocol.h"
 #include "actionchannel.h"
 #include "actionwriter.h"
-#include "trtext.h"
+
+#include <QCoreApplication>
 
 #include <limits>
 
@@ -85,15 +86,20 @@ QList<actions::SensorInfo_t> initialSensors()
         const char *name;
         const char *unit;
     };
+    // The captions go through the catalogue (context "HumanoidSensors"): they are shown in the editor.
     static const Row rows[] = {
-        {"BATT", "电池电压", "%d mv"}, {"MIC", "麦克风", ""},       {"LASER", "激光测距", "%d mm"},
-        {"ACC_X", "加速度x", "%d °"},  {"ACC_Y", "加速度y", "%d °"}, {"ACC_Z", "加速度z", "%d °"},
+        {"BATT", QT_TRANSLATE_NOOP("HumanoidSensors", "电池电压"), "%d mv"},
+        {"MIC", QT_TRANSLATE_NOOP("HumanoidSensors", "麦克风"), ""},
+        {"LASER", QT_TRANSLATE_NOOP("HumanoidSensors", "激光测距"), "%d mm"},
+        {"ACC_X", QT_TRANSLATE_NOOP("HumanoidSensors", "加速度x"), "%d °"},
+        {"ACC_Y", QT_TRANSLATE_NOOP("HumanoidSensors", "加速度y"), "%d °"},
+        {"ACC_Z", QT_TRANSLATE_NOOP("HumanoidSensors", "加速度z"), "%d °"},
     };
     QList<actions::SensorInfo_t> sensors;
     for (const Row &row : rows) {
         actions::SensorInfo_t sensor;
         sensor.key = QLatin1String(row.key);
-        sensor.name = TRText::instance()->text(QString::fromUtf8(row.name)) + QStringLiteral(" :");
+        sensor.name = QCoreApplication::translate("HumanoidSensors", row.name) + QStringLiteral(" :");
         sensor.unit = QString::fromUtf8(row.unit);
         sensors.append(sensor);
     }

@@ -1,5 +1,6 @@
 #include "controllersim.h"
 #include "hidcommuncation.h"
+#include "language.h"
 #include "robotlink.h"
 #include "actionchannel.h"
 #include "simhiddevice.h"
@@ -131,6 +132,30 @@ private slots:
         QCOMPARE(sensors.at(0).value.toInt(), 3700);
         QCOMPARE(sensors.at(1).value.toInt(), 12);
         QVERIFY(!sensors.at(2).value.isValid());
+    }
+
+    // The captions the editor shows beside the values read in the studio's language.
+    void sensorCaptionsTranslated_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("en") << int(Language::English)
+                            << QStringList{"Battery voltage :", "Microphone :", "Laser distance :", "Acceleration x :",
+                                           "Acceleration y :", "Acceleration z :"};
+        QTest::newRow("zh_tw") << int(Language::ChineseTraditional)
+                               << QStringList{"電池電壓 :", "麥克風 :", "激光測距 :", "加速度x :", "加速度y :", "加速度z :"};
+    }
+
+    void sensorCaptionsTranslated()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, names);
+        Language::instance()->loadTranslator(language);
+        QStringList shown;
+        for (const actions::SensorInfo_t &sensor : humanoid::initialSensors())
+            shown << sensor.name;
+        Language::instance()->loadTranslator(Language::ChineseSimplified);
+        QCOMPARE(shown, names);
     }
 
     void readBackRejectsOtherSelectors()
