@@ -86,7 +86,7 @@ done
 
 app=/usr/lib/tile-foundry
 for f in /usr/bin/tile-foundry $app/tile-foundry $app/tile-foundry-updater $app/libBluetoothAPI.so \
-         $app/python/pytoc.py $app/Brontel_Module_GCC/mk/firmware.mk $app/Brontel_Module_GCC/src/firmware/runtime \
+         $app/python/pytoc.py $app/UpdateInfo.json $app/Brontel_Module_GCC/mk/firmware.mk $app/Brontel_Module_GCC/src/firmware/runtime \
          $app/Brontel_Module_GCC/lib/libzelvorine.a $app/Brontel_Module_GCC/lib/flags \
          /usr/share/applications/tile-foundry.desktop /usr/share/mime/packages/tile-foundry.xml \
          /usr/share/icons/hicolor/scalable/apps/tile-foundry.svg /usr/share/icons/hicolor/48x48/apps/tile-foundry.png \

@@ -2799,7 +2799,7 @@
     </message>
     <message>
         <source>检测软件更新</source>
-        <translation>Rechercher des mises à jour</translation>
+        <translation>Vérifier les mises à jour</translation>
     </message>
     <message>
         <source>选项</source>
