@@ -54,9 +54,10 @@ aboutDialog::aboutDialog(QWidget *p_parent)
     m_resource->setGeometry(170, 150, 250, 24);
     m_resource->setStyleSheet(font);
 
-    // Under the labels, on the picture's lower edge: the update link and the firmware upgrade.
+    // Under the labels, on the picture's lower edge: the update link and the firmware upgrade,
+    // ending under the close button, clear of the picture's border.
     m_panel = new setting::AboutPanel(this);
-    m_panel->setGeometry(20, 180, 380, 26);
+    m_panel->setGeometry(18, 180, 368, 26);
 
     new WidgetMover(this);
 

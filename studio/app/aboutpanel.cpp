@@ -61,7 +61,7 @@ AboutPanel::AboutPanel(QWidget *p_parent)
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    layout->setSpacing(10);
     layout->addStretch();
     layout->addWidget(m_updateLink);
     layout->addWidget(m_firmwareButton);

@@ -36,6 +36,7 @@
 #include "trtext.h"
 #include "upgradewiring.h"
 #include "usblistener.h"
+#include "windowplacement.h"
 #include "zvblockwidget.h"
 #include "zvbutton.h"
 #include "zwtoolbar.h"
@@ -110,6 +111,7 @@ MainWindow::MainWindow(QWidget *p_parent)
     initAppResources();
     qRegisterMetaType<modulesId>("modulesId");
     setAcceptDrops(true);
+    WindowPlacement::centreOver(this);
 
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("MainWindow"));

@@ -91,7 +91,7 @@ QString ProjectCommands::askSaveFileName(const QString &p_caption)
 {
     if (prompts().saveFileName)
         return prompts().saveFileName(p_caption);
-    return CommonHelper::getSaveFileName(m_window, p_caption, CommonHelper::lastOpenPath(),
+    return CommonHelper::getSaveFileName(m_window, p_caption, CommonHelper::dialogFolder(),
                                          QStringLiteral(" (*.%1)").arg(projectFileSuffix), projectFileSuffix);
 }
 
@@ -188,7 +188,7 @@ void ProjectCommands::openScriptFile()
         return;
     const QString path = prompts().openFileName
                              ? prompts().openFileName()
-                             : QFileDialog::getOpenFileName(m_window, k("k_openfile"), CommonHelper::lastOpenPath(),
+                             : QFileDialog::getOpenFileName(m_window, k("k_openfile"), CommonHelper::dialogFolder(),
                                                             QStringLiteral("(*.%1)").arg(projectFileSuffix));
     if (!path.isEmpty())
         openScript(path, false);

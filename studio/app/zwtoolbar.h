@@ -47,6 +47,7 @@ public:
     QPushButton *undoButton() const { return m_undoButton; }
     QPushButton *redoButton() const { return m_redoButton; }
     QPushButton *debuggerButton() const { return m_simuButton; }
+    QPushButton *moreButton() const { return m_moreButton; }
     SimulatorDialog *simulator() const { return m_simulator; }
     QPushButton *actionEditorButton() const { return m_actionEditorButton; }
     AppNameEdit *nameEdit() const { return m_nameEdit; }

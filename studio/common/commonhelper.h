@@ -98,6 +98,8 @@ public:
     static QString formatBuildDate(const QString &p_dateText);
     static QString windowTitle(const QString &p_fileName, bool p_readOnly);
     static QString lastOpenPath();
+    // Where the open and save dialogs start: the last folder used, the home folder the first time.
+    static QString dialogFolder();
     static void setLastOpenPath(const QString &p_path);
     static QString getSaveFileName(QWidget *p_parent, const QString &p_caption,
                                    const QString &p_folder, const QString &p_filter,

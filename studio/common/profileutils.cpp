@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -122,6 +123,12 @@ QString CommonHelper::windowTitle(const QString &p_fileName, bool p_readOnly)
 QString CommonHelper::lastOpenPath()
 {
     return Config::getString(CONFIG_ID_FILE_OPEN_PATH);
+}
+
+QString CommonHelper::dialogFolder()
+{
+    const QString last = lastOpenPath();
+    return last.isEmpty() ? QDir::homePath() : last;
 }
 
 void CommonHelper::setLastOpenPath(const QString &p_path)

@@ -49,7 +49,7 @@ QString sendFailure(const QString &p_source)
 QString compileFailure(const BuildRun &p_run, bool p_errorsInOutputPane)
 {
     if (p_errorsInOutputPane && !p_run.compileErrors().isEmpty())
-        return tr_("k_compile_fail") + QLatin1Char('\n') + buildDialog::tr("错误列在代码下方的输出窗口中。");
+        return tr_("k_compile_fail") + QLatin1Char('\n') + buildDialog::tr("关闭此窗口后，错误会列在代码下方的输出窗口中。");
     const QStringList toolErrors = p_run.toolErrors();
     return toolErrors.isEmpty() ? tr_("k_compile_fail")
                                 : tr_("k_compile_fail") + QLatin1Char('\n') + toolErrors.join(QLatin1Char('\n'));
@@ -248,8 +248,7 @@ void buildDialog::startBuild(const QString &p_name, const QString &p_code, int p
         if (isHidPresent()) {
             m_check.start(ControllerCheck::CompileAfterCheck);
         } else {
-            m_text->fail(tr("未检测到控制器.请确保控制器已通过USB线连接至电脑,并且控制器灯处于白色常亮状态."));
-            m_progress->hide();
+            endBuild(tr("未检测到控制器.请确保控制器已通过USB线连接至电脑,并且控制器灯处于白色常亮状态."));
         }
     } else if (type == 19) {
         if (checkSerialPort(false) == 0)
@@ -279,10 +278,15 @@ void buildDialog::compile(const QString &p_name, const QString &p_code, int p_ta
     const BuildPlan plan = m_run.plan();
     m_download.setFile(plan.targetName, plan.imagePath, 2, plan.programSlot);
     showCompiling();
-    if (!m_run.start(plan)) {
-        m_progress->hide();
-        m_text->fail(tr_("k_compile_fail"));
-    }
+    if (!m_run.start(plan))
+        endBuild(tr_("k_compile_fail"));
+}
+
+void buildDialog::endBuild(const QString &p_text)
+{
+    m_progress->hide();
+    m_text->fail(p_text);
+    setButtonText(m_closeButton, tr_("k_confirm"));
 }
 
 void buildDialog::showCompiling()
@@ -305,13 +309,13 @@ void buildDialog::OnBuildEnd(int p_exitCode, QProcess::ExitStatus p_exitStatus)
     if (p_exitCode != 0 || p_exitStatus != QProcess::NormalExit) {
         // A crash has already been reported by onBuildError, which read the output.
         m_run.collectErrorOutput();
-        m_text->fail(compileFailure(m_run, m_errorsInOutputPane));
+        endBuild(compileFailure(m_run, m_errorsInOutputPane));
         qCritical() << "compile error " << m_run.output();
         return;
     }
     m_text->set(tr_("k_connect_controller"));
     if (!m_run.addMotionImage(motionImage, type)) {
-        m_text->fail(tr_("k_compile_fail"));
+        endBuild(tr_("k_compile_fail"));
         return;
     }
     m_run.setOutput(tr_("k_compile_success"));
@@ -331,9 +335,8 @@ void buildDialog::OnBuildEnd(int p_exitCode, QProcess::ExitStatus p_exitStatus)
 void buildDialog::onBuildError(QProcess::ProcessError p_error)
 {
     // A crash is also reported through finished; both end as a failed build.
-    m_progress->hide();
     m_run.collectErrorOutput();
-    m_text->fail(compileFailure(m_run, m_errorsInOutputPane));
+    endBuild(compileFailure(m_run, m_errorsInOutputPane));
     qCritical() << "compile error " << QMetaEnum::fromType<QProcess::ProcessError>().valueToKey(p_error)
                 << m_run.output();
 }
@@ -344,12 +347,11 @@ bool buildDialog::refuseRequest(const QString &p_name, int p_taskCount)
     if (refusal == BuildJob::Refusal::None)
         return false;
     showCompiling();
-    m_progress->hide();
     // The name is not shown: it may come from a project file and hold anything.
     if (refusal == BuildJob::Refusal::ProgramName)
-        m_text->fail(tr_("k_compile_fail") + QLatin1Char('\n') + tr("程序名只能由最多6个英文字母和数字组成"));
+        endBuild(tr_("k_compile_fail") + QLatin1Char('\n') + tr("程序名只能由最多6个英文字母和数字组成"));
     else
-        m_text->fail(tr_("k_compile_fail"));
+        endBuild(tr_("k_compile_fail"));
     return true;
 }
 

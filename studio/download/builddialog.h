@@ -74,6 +74,7 @@ public:
     int programSlot() const { return m_run.programSlot(); }
     QString buildOutput() const { return m_run.output(); }
     QPushButton *startButton() const { return m_startButton; }
+    QPushButton *closeButton() const { return m_closeButton; }
     QCheckBox *checkBox() const { return m_checkBox; }
 
     // The servo motion image of type 20, set before build.
@@ -118,6 +119,8 @@ private:
     void setupUi();
     // Ends the build with a message when its name or task count must not reach make.
     bool refuseRequest(const QString &p_name, int p_taskCount);
+    // The build ends here: the words stay and the button only closes the dialog.
+    void endBuild(const QString &p_text);
     void showUpgradePrompt();
     void showDownloadEnd(bool p_error, const QString &p_errorText);
 

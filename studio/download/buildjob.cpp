@@ -61,10 +61,12 @@ bool BuildJob::writeCode(const QString &p_folder, const QString &p_code, QString
 
 QStringList BuildJob::compileErrors(const QString &p_output)
 {
+    // "In file included from …/user_main.c:1:" names a place and says nothing: no row of its own.
+    static const QRegularExpression placeOnly(QStringLiteral("user_main\\.c:[0-9:,]*\\s*$"));
     QStringList errors;
     const QStringList lines = p_output.split(QLatin1Char('\n'));
     for (const QString &line : lines) {
-        if (line.contains(QStringLiteral("user_main.c:")))
+        if (line.contains(QStringLiteral("user_main.c:")) && !placeOnly.match(line).hasMatch())
             errors << line.mid(line.indexOf(QLatin1Char(':')) + 1);
     }
     return errors;

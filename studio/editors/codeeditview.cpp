@@ -297,7 +297,7 @@ bool codeEditView::maybeSave()
 bool codeEditView::saveAs()
 {
     const QString filter = k("k_file") + QStringLiteral("(*.%1)").arg(fileSuffix());
-    const QString path = CommonHelper::getSaveFileName(this, k("k_save_file"), CommonHelper::lastOpenPath(), filter,
+    const QString path = CommonHelper::getSaveFileName(this, k("k_save_file"), CommonHelper::dialogFolder(), filter,
                                                        fileSuffix());
     if (path.isEmpty())
         return false;
@@ -345,7 +345,7 @@ void codeEditView::OnOpen()
     if (!maybeSave())
         return;
     const QString filter = k("k_file") + QStringLiteral("(*.%1)").arg(fileSuffix());
-    const QString path = QFileDialog::getOpenFileName(this, k("k_openfile"), CommonHelper::lastOpenPath(), filter);
+    const QString path = QFileDialog::getOpenFileName(this, k("k_openfile"), CommonHelper::dialogFolder(), filter);
     if (!path.isEmpty())
         loadFile(path);
 }

@@ -413,13 +413,13 @@ def upgrade():
         status_icon("accept" + suffix, 32, (GREEN, "#4fb86b", GREEN_DARK)[shade], CHECK)
         status_icon("delete" + suffix, 32, (RED, "#ee6459", RED_DARK)[shade], CROSS)
         warning_icon("warning" + suffix, 32, (YELLOW, "#f7b84c", YELLOW_DARK)[shade])
-    # A controller with a gear in the settings dialog's lower left corner, faint: the language
-    # choices lie over it.
-    deco = g(controller(56, 56, TEAL_LIGHT), "translate(2 13)", 0.9)
-    gear = circle(62, 20, 11, TEAL_DARK) + circle(62, 20, 4.5, WHITE)
+    # A small gear and dots in the settings dialog's lower left corner, below and beside the
+    # language group: nothing of it lies under the group's border or its choices.
+    gear = circle(10, 62, 6, TEAL_DARK) + circle(10, 62, 2.5, WHITE)
     for i in range(0, 360, 45):
-        gear += rect(59, 4, 6, 6, 1, TEAL_DARK).replace("<rect", '<rect transform="rotate(%d 62 20)"' % i)
-    svg("dialog_bg_decorate", 81, 71, g(deco + gear, "", 0.25))
+        gear += rect(8.5, 53.5, 3, 3, 0.8, TEAL_DARK).replace("<rect", '<rect transform="rotate(%d 10 62)"' % i)
+    dots = "".join(circle(x, 62, 2.2, TEAL_LIGHT) for x in (26, 36, 46))
+    svg("dialog_bg_decorate", 81, 71, g(gear + dots, "", 0.8))
     popup("setting_dialog_bg", 400, 364, TEAL_LIGHT, TEAL_LIGHT)
     checkbox("upgrade_checkbox_unchecked", 20, "nol", ORANGE)
     checkbox("upgrade_checkbox_checked", 20, "checked", ORANGE)

@@ -201,6 +201,9 @@ void UpgradeDialog::onVersionCheckfinished(HttpResponse *p_response)
             m_guardTimer->start();
         qCritical() << "UpgradeDialog::replyFinished " << p_response->m_errorString << " error:"
                     << upgradeui::networkErrorName(p_response->m_error);
+        // The check at start-up stays silent; one the user opened must not say "detecting" for good.
+        if (isVisible())
+            m_contentLabel->setText(trText("k_upgrade_detection_error"));
         return;
     }
     m_guardTimer->stop();

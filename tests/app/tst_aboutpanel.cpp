@@ -12,6 +12,7 @@
 #include "hotfix.h"
 #include "httpdownloadqt.h"
 #include "httprequestqt.h"
+#include "language.h"
 #include "notificationwidget.h"
 #include "protocol.h"
 #include "setting.h"
@@ -254,7 +255,45 @@ private slots:
         QTest::newRow("tampered") << true << QJsonDocument(tampered).toJson() << QString::fromUtf8("资源: 资源错误");
         QTest::newRow("no record") << true << QByteArray() << QString::fromUtf8("资源: 资源错误");
         QTest::newRow("not JSON") << true << QByteArray("{Version: 12") << QString::fromUtf8("资源: 资源错误");
+        // What the build puts beside the studio, as the package ships it.
+        QFile shipped(QStringLiteral(TF_SHIPPED_UPDATE_INFO));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        QTest::newRow("as shipped") << true << shipped.readAll()
+                                   << QString::fromUtf8("资源: %1").arg(TF_SHIPPED_RESOURCE_VERSION);
     }
+    // The update link and the firmware button show their whole words on the box's picture in
+    // every language the studio speaks.
+    void panelFitsTheBox_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("zh_CN") << 1;
+        QTest::newRow("en") << 2;
+        QTest::newRow("zh_TW") << 3;
+        QTest::newRow("fr") << 4;
+        QTest::newRow("ko") << 5;
+    }
+    void panelFitsTheBox()
+    {
+        QFETCH(int, language);
+        Language::instance()->loadTranslator(language);
+        TRText::instance()->init();
+        auto back = qScopeGuard([] {
+            Language::instance()->loadTranslator(1);
+            TRText::instance()->init();
+        });
+        aboutDialog box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QRect card(0, 0, 400, 210); // the box's picture
+        for (QPushButton *button : box.findChildren<QPushButton *>()) {
+            if (button->text().isEmpty() || !button->isVisibleTo(&box))
+                continue;
+            const QRect at(button->mapTo(&box, QPoint(0, 0)), button->size());
+            QVERIFY2(card.contains(at), qPrintable(button->text()));
+            QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+        }
+    }
+
     void resourceLine()
     {
         QFETCH(bool, updater);

@@ -28,6 +28,7 @@
 #include "searchdialog.h"
 #include "toolbox.h"
 #include "zvbutton.h"
+#include "zwtoolbar.h"
 #include "toolsdialog.h"
 #include "zoombuttons.h"
 #include "appresources.h"
@@ -441,6 +442,58 @@ private slots:
         QTRY_VERIFY(looked);
     }
 
+    // The update window and the debugger, opened from the tool bar with the pointer, lie over
+    // the studio's window wherever it stands, not at the screen's corner.
+    void windowsOpenOverTheMainWindow()
+    {
+        openMainWindow();
+        CommonHelper::instance()->setControllerType(1, true);
+        m_window->showNormal();
+        m_window->setGeometry(260, 180, 1000, 700);
+        QTest::qWait(300);
+        const QRect frame = m_window->frameGeometry();
+        ZWToolBar *bar = m_window->page().toolBar();
+
+        QTest::mouseClick(bar->debuggerButton(), Qt::LeftButton);
+        QPointer<SimulatorDialog> debugger = bar->simulator();
+        QVERIFY(debugger);
+        QVERIFY(QTest::qWaitForWindowExposed(debugger.data()));
+        QTest::qWait(200);
+        QVERIFY2(frame.contains(debugger->frameGeometry()), qPrintable(placement(debugger, frame)));
+        QVERIFY2((debugger->frameGeometry().center() - frame.center()).manhattanLength() < 80,
+                 qPrintable(placement(debugger, frame)));
+        debugger->hide();
+
+        QMenu *more = bar->menus().moreMenu();
+        QAction *upgrade = nullptr;
+        for (QAction *action : more->actions())
+            if (action->text() == TRText::instance()->text(QStringLiteral("k_app_upgrade")))
+                upgrade = action;
+        QVERIFY(upgrade);
+        // The button runs its menu in a loop of its own: the entry is clicked from inside it.
+        bool chosen = false;
+        QTimer pick;
+        connect(&pick, &QTimer::timeout, [&] {
+            if (!more->isVisible() || chosen)
+                return;
+            chosen = true;
+            QTest::mouseClick(more, Qt::LeftButton, {}, more->actionGeometry(upgrade).center());
+        });
+        pick.start(100);
+        QTest::mouseClick(bar->moreButton(), Qt::LeftButton);
+        QTRY_VERIFY(chosen);
+        UpgradeDialog *update = nullptr;
+        QTRY_VERIFY((update = m_window->findChild<UpgradeDialog *>()) && update->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(update));
+        QTest::qWait(200);
+        QVERIFY2(frame.contains(update->frameGeometry()), qPrintable(placement(update, frame)));
+        QVERIFY2((update->frameGeometry().center() - frame.center()).manhattanLength() < 80,
+                 qPrintable(placement(update, frame)));
+        update->hide();
+        m_window->showMaximized();
+        QTest::qWait(300);
+    }
+
     // The debug, chart and servo panels open in a row left of the zoom strip, 20 px apart and
     // top-aligned with it, on the studio's window, whether it is maximised, restored or moved.
     void panelsBesideTheZoomStrip()
@@ -575,6 +628,15 @@ private:
         if (QGraphicsItem *picker = LedSymbolPicker::openPickers().value(0))
             return picker;
         return color_picker::Led9ColorPicker::openPickers().value(0);
+    }
+
+    static QString placement(const QWidget *p_window, const QRect &p_frame)
+    {
+        const QRect at = p_window->frameGeometry();
+        return QStringLiteral("%1 at %2,%3 %4x%5, the studio at %6,%7 %8x%9")
+            .arg(p_window->metaObject()->className())
+            .arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())
+            .arg(p_frame.x()).arg(p_frame.y()).arg(p_frame.width()).arg(p_frame.height());
     }
 
     static QString pictureName(const QString &p_window) { return languagecheck::languageName() + QLatin1Char('-') + p_window; }

@@ -343,6 +343,9 @@ private slots:
     void lastOpenPath()
     {
         Config::init();
+        // Nothing opened yet: the dialogs start in the home folder, wherever the studio started.
+        Config::setString(CONFIG_ID_FILE_OPEN_PATH, QString());
+        QCOMPARE(CommonHelper::dialogFolder(), QDir::homePath());
         const QString folder = m_home.path() + "/open";
         QDir().mkpath(folder);
         QFile file(folder + "/robot.zvj");
@@ -351,6 +354,7 @@ private slots:
 
         CommonHelper::setLastOpenPath(folder);
         QCOMPARE(CommonHelper::lastOpenPath(), folder);
+        QCOMPARE(CommonHelper::dialogFolder(), folder);
         CommonHelper::setLastOpenPath(folder + "/robot.zvj");
         QCOMPARE(CommonHelper::lastOpenPath(), folder);
         // Saved at once.

@@ -95,6 +95,14 @@ for cmd in "${commands[@]}"; do
     scripts/run|scripts/run\ *)
       echo "RUN: $cmd"
       run_studio "${cmd#scripts/run}" ;;
+    scripts/test)
+      # Its first steps as written (packages, configure, build), then the tests it would run
+      # named instead of run: this test is one of them.
+      echo "RUN (its first steps, the tests listed): $cmd"
+      scripts/test --list >"$work/test.txt" 2>&1 || { tail -20 "$work/test.txt"; fail "$cmd --list"; continue; }
+      total=$(sed -n 's/^Total Tests: \([0-9]*\)$/\1/p' "$work/test.txt")
+      [ "${total:-0}" -gt 100 ] || { tail -5 "$work/test.txt"; fail "$cmd names ${total:-no} tests"; }
+      grep -q ' docs\.readme$' "$work/test.txt" || fail "$cmd does not name this test" ;;
     *)
       fail "the README's command is not run by this test: $cmd" ;;
   esac

@@ -5,6 +5,7 @@
 #include "programslottable.h"
 #include "serialport.h"
 #include "simrunner.h"
+#include "trtext.h"
 
 #include <QCheckBox>
 #include <QProcess>
@@ -262,11 +263,14 @@ private slots:
         m_sim->device()->inner()->setPresent(false);
         buildDialog dialog;
         QString shown;
+        QString button;
         QTimer::singleShot(200, &dialog, [&] {
             shown = dialog.messageText();
-            dialog.on_pushButton_clicked();
+            button = dialog.closeButton()->text();
+            QTest::mouseClick(dialog.closeButton(), Qt::LeftButton);
         });
         QCOMPARE(dialog.build("abc", "void user_main(void) {}\n", 0), int(QDialog::Rejected));
+        QCOMPARE(button, TRText::instance()->text("k_confirm"));
         QCOMPARE(shown, QString::fromUtf8("未检测到控制器.请确保控制器已通过USB线连接至电脑,并且控制器灯处于白色常亮状态."));
     }
 
@@ -276,7 +280,7 @@ private slots:
         QTest::addColumn<bool>("inOutputPane");
         QTest::addColumn<QString>("message");
         QTest::newRow("blocks") << false << QString::fromUtf8("编译失败！");
-        QTest::newRow("code editor") << true << QString::fromUtf8("编译失败！\n错误列在代码下方的输出窗口中。");
+        QTest::newRow("code editor") << true << QString::fromUtf8("编译失败！\n关闭此窗口后，错误会列在代码下方的输出窗口中。");
     }
     void compileErrorsListed()
     {
@@ -290,6 +294,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(dialog.outcome(), buildDialog::Outcome::Failed, 10000);
         QCOMPARE(dialog.compileErrors(), QStringList{"3:5: error: 'x' undeclared"});
         QCOMPARE(dialog.messageText(), message);
+        // Nothing runs any more: the button closes the dialog and says so.
+        QCOMPARE(dialog.closeButton()->text(), TRText::instance()->text("k_confirm"));
     }
 
     void unwritableProgramIsNotBuilt()

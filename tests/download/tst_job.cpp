@@ -283,6 +283,9 @@ private slots:
         QTest::newRow("success text") << QString::fromUtf8("编译成功！") << QStringList{};
         QTest::newRow("two lines") << "/p/user_main.c:1:2: error: a\nfoo\n/p/user_main.c:4:1: note: b"
                                    << QStringList{"1:2: error: a", "4:1: note: b"};
+        QTest::newRow("included from") << "In file included from /p/user_main.c:1:\n/p/zelvorine.h:3:1: error: q\n"
+                                          "/p/user_main.c: In function 'f':\n/p/user_main.c:7:2: error: r\r"
+                                       << QStringList{" In function 'f':", "7:2: error: r\r"};
     }
     void compileErrors()
     {

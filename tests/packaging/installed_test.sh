@@ -86,7 +86,7 @@ done
 
 app=/usr/lib/tile-foundry
 for f in /usr/bin/tile-foundry $app/tile-foundry $app/tile-foundry-updater $app/libBluetoothAPI.so \
-         $app/python/pytoc.py $app/Brontel_Module_GCC/mk/firmware.mk $app/Brontel_Module_GCC/src/firmware/runtime \
+         $app/python/pytoc.py $app/UpdateInfo.json $app/Brontel_Module_GCC/mk/firmware.mk $app/Brontel_Module_GCC/src/firmware/runtime \
          $app/Brontel_Module_GCC/lib/libzelvorine.a $app/Brontel_Module_GCC/lib/flags \
          /usr/share/applications/tile-foundry.desktop /usr/share/mime/packages/tile-foundry.xml \
          /usr/share/icons/hicolor/scalable/apps/tile-foundry.svg /usr/share/icons/hicolor/48x48/apps/tile-foundry.png \
@@ -95,9 +95,10 @@ for f in /usr/bin/tile-foundry $app/tile-foundry $app/tile-foundry-updater $app/
   in_root test -e "$f" || fail "$f is not installed"
 done
 [ "$(in_root readlink -f /usr/bin/tile-foundry)" = "$app/tile-foundry" ] || fail "/usr/bin/tile-foundry does not lead to $app"
-if in_root test -x /usr/bin/desktop-file-validate; then
-  in_root desktop-file-validate /usr/share/applications/tile-foundry.desktop || fail "desktop entry"
-fi
+# Not a word from the validator: a hint (two main categories, say) shows in the menus too.
+desktop_check=$(in_root desktop-file-validate /usr/share/applications/tile-foundry.desktop 2>&1) || fail "desktop entry: $desktop_check"
+[ -z "$desktop_check" ] || fail "desktop entry: $desktop_check"
+
 if in_root test -f /usr/share/mime/globs2; then
   in_root grep -q ':application/x-tile-foundry-project:\*\.zvj$' /usr/share/mime/globs2 || fail "the .zvj type is not registered"
 fi

@@ -213,6 +213,34 @@ private slots:
         QVERIFY(!dialog.isVisible());
     }
 
+    // Opened by the user with no service to reach: the window ends with the error, while the
+    // check at start-up (hidden window) says nothing.
+    void unreachableServiceIsShownWhenOpened_data()
+    {
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("opened from the menu") << true;
+        QTest::newRow("at start-up") << false;
+    }
+    void unreachableServiceIsShownWhenOpened()
+    {
+        QFETCH(bool, opened);
+        Config::setString("upgrade.version_service_url", "http://127.0.0.1:9");
+        auto back = qScopeGuard([this] { Config::setString("upgrade.version_service_url", m_server.url()); });
+        UpgradeDialog dialog(nullptr);
+        if (opened)
+            dialog.show();
+        dialog.startCheck();
+        QCOMPARE(dialog.contentLabel()->text(), TRText::instance()->text("k_upgrade_detecting"));
+        const QString expected = opened ? TRText::instance()->text("k_upgrade_detection_error")
+                                        : TRText::instance()->text("k_upgrade_detecting");
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.contentLabel()->text(), expected, 10000);
+        if (!opened) {
+            QTest::qWait(1000); // a refused connection on this machine answers at once
+            QCOMPARE(dialog.contentLabel()->text(), expected);
+            QVERIFY(!dialog.isVisible());
+        }
+    }
+
     void unreadableReplyIsShown()
     {
         m_server.setJson(kQuery, "<html>");

@@ -3757,8 +3757,8 @@
 <context>
     <name>buildDialog</name>
     <message>
-        <source>错误列在代码下方的输出窗口中。</source>
-        <translation>The errors are listed in the output pane below the code.</translation>
+        <source>关闭此窗口后，错误会列在代码下方的输出窗口中。</source>
+        <translation>Close this window to see the errors in the output pane below the code.</translation>
     </message>
     <message>
         <source>没有权限打开串口 %1。</source>

@@ -2811,7 +2811,7 @@
     </message>
     <message>
         <source>检测软件更新</source>
-        <translation>Rechercher des mises à jour</translation>
+        <translation>Vérifier les mises à jour</translation>
     </message>
     <message>
         <source>选项</source>
@@ -3757,8 +3757,8 @@
 <context>
     <name>buildDialog</name>
     <message>
-        <source>错误列在代码下方的输出窗口中。</source>
-        <translation>Les erreurs sont listées dans le volet de sortie sous le code.</translation>
+        <source>关闭此窗口后，错误会列在代码下方的输出窗口中。</source>
+        <translation>Fermez cette fenêtre pour voir les erreurs dans le volet de sortie sous le code.</translation>
     </message>
     <message>
         <source>没有权限打开串口 %1。</source>

@@ -3547,8 +3547,8 @@
 <context>
     <name>buildDialog</name>
     <message>
-        <source>错误列在代码下方的输出窗口中。</source>
-        <translation>エラーはコードの下の出力ウィンドウに表示されています。</translation>
+        <source>关闭此窗口后，错误会列在代码下方的输出窗口中。</source>
+        <translation>このウィンドウを閉じると、コードの下の出力ウィンドウにエラーが表示されます。</translation>
     </message>
     <message>
         <source>没有权限打开串口 %1。</source>

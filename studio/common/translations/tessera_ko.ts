@@ -3757,8 +3757,8 @@
 <context>
     <name>buildDialog</name>
     <message>
-        <source>错误列在代码下方的输出窗口中。</source>
-        <translation>오류는 코드 아래의 출력 창에 나와 있습니다.</translation>
+        <source>关闭此窗口后，错误会列在代码下方的输出窗口中。</source>
+        <translation>이 창을 닫으면 코드 아래의 출력 창에 오류가 표시됩니다.</translation>
     </message>
     <message>
         <source>没有权限打开串口 %1。</source>

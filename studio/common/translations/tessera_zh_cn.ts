@@ -3547,8 +3547,8 @@
 <context>
     <name>buildDialog</name>
     <message>
-        <source>错误列在代码下方的输出窗口中。</source>
-        <translation>错误列在代码下方的输出窗口中。</translation>
+        <source>关闭此窗口后，错误会列在代码下方的输出窗口中。</source>
+        <translation>关闭此窗口后，错误会列在代码下方的输出窗口中。</translation>
     </message>
     <message>
         <source>没有权限打开串口 %1。</source>

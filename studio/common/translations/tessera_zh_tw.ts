@@ -3757,8 +3757,8 @@
 <context>
     <name>buildDialog</name>
     <message>
-        <source>错误列在代码下方的输出窗口中。</source>
-        <translation>錯誤列在程式碼下方的輸出視窗中。</translation>
+        <source>关闭此窗口后，错误会列在代码下方的输出窗口中。</source>
+        <translation>關閉此視窗後，錯誤會列在程式碼下方的輸出視窗中。</translation>
     </message>
     <message>
         <source>没有权限打开串口 %1。</source>
