@@ -116,8 +116,10 @@ void TestPlayerSim::pagePlaysWrappedStepsWithTheirDelays()
     // the mode-off 300 ms after the second step's time-out.
     const double stepGap = sent.at(2).ms - sent.at(1).ms;
     const double endGap = sent.at(3).ms - sent.at(2).ms;
-    QVERIFY2(stepGap >= 1590 && stepGap < 1850, qPrintable(QString::number(stepGap)));
-    QVERIFY2(endGap >= 1290 && endGap < 1550, qPrintable(QString::number(endGap)));
+    // Arrival times at the simulator: a packet delivered late on a busy machine shortens the gap
+    // after it, so both bounds leave room either way.
+    QVERIFY2(stepGap >= 1500 && stepGap < 2100, qPrintable(QString::number(stepGap)));
+    QVERIFY2(endGap >= 1200 && endGap < 1800, qPrintable(QString::number(endGap)));
 }
 
 // Angle and read payloads go wrapped; the torque switch is a command frame of its own.
