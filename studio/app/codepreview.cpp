@@ -8,7 +8,6 @@
 
 #include <Qsci/qsciapis.h>
 #include <Qsci/qscilexercpp.h>
-#include <Qsci/qsciscintilla.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,9 +23,9 @@ CodePreview::CodePreview(QWidget *p_window, QSplitter *p_splitter, ScriptsPane *
 
 CodePreview::~CodePreview() = default;
 
-QsciScintilla *CodePreview::createEditor()
+CodeEditor *CodePreview::createEditor()
 {
-    m_editor = new QsciScintilla(m_window);
+    m_editor = new CodeEditor(m_window);
     auto *lexer = new QsciLexerCPP(m_editor);
     QFont operatorFont = lexer->font(QsciLexerCPP::Operator);
     operatorFont.setWeight(50);
@@ -52,16 +51,8 @@ QsciScintilla *CodePreview::createEditor()
         apis->prepare();
     m_editor->setUtf8(true);
 
-    // The zoom level is kept under "fontsize.code_preview".
-    const QString key = QLatin1String(CONFIG_ID_FONTSIZE_CODE_PREVIEW);
-    bool ok = false;
-    const int zoom = Config::getString(key).toInt(&ok);
-    if (ok)
-        m_editor->zoomTo(zoom);
-    connect(m_editor, &QsciScintilla::SCN_ZOOM, this, [this, key] {
-        Config::setString(key, QString::number(m_editor->SendScintilla(QsciScintilla::SCI_GETZOOM)));
-        Config::save();
-    });
+    // The zoom level is kept under "fontsize.code_preview", apart from the editors'.
+    m_editor->setZoomConfigKey(QLatin1String(CONFIG_ID_FONTSIZE_CODE_PREVIEW));
     return m_editor;
 }
 

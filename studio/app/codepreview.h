@@ -1,12 +1,13 @@
 #pragma once
 
+#include "codeeditor.h"
+
 #include <QObject>
 
 #include <memory>
 
 class CodeGen;
 class QSplitter;
-class QsciScintilla;
 class QWidget;
 class ScriptsPane;
 
@@ -19,9 +20,10 @@ public:
     CodePreview(QWidget *p_window, QSplitter *p_splitter, ScriptsPane *p_canvas);
     ~CodePreview() override;
 
-    // Creates the editor widget (parent the window); its zoom is kept in the configuration.
-    QsciScintilla *createEditor();
-    QsciScintilla *editor() const { return m_editor; }
+    // Creates the editor widget (parent the window), with its zoom buttons; its zoom
+    // is kept in the configuration.
+    CodeEditor *createEditor();
+    CodeEditor *editor() const { return m_editor; }
     QSplitter *splitter() const { return m_splitter; }
     // 1 = C, 2 = Python; 0 before the first choice.
     int kind() const { return m_kind; }
@@ -38,7 +40,7 @@ private:
     QWidget *m_window;
     QSplitter *m_splitter;
     ScriptsPane *m_canvas;
-    QsciScintilla *m_editor = nullptr;
+    CodeEditor *m_editor = nullptr;
     std::unique_ptr<CodeGen> m_codeGen;
     int m_kind = 0;
     // The pane's state as last seen.

@@ -163,6 +163,20 @@ const CodeBlock &blockCode::typed(const ProgramBlock &p_block)
     return m_tree.add(p_block);
 }
 
+QString blockCode::scriptFunction(const CodeBlock &p_blocks)
+{
+    QString text;
+    writeScript(p_blocks, text);
+    return text;
+}
+
+QString blockCode::eventTask(const QVector<CodeScript> &p_scripts)
+{
+    QString text;
+    writeEventTask(p_scripts, text);
+    return text;
+}
+
 void blockCode::writeScript(const CodeBlock &p_blocks, QString &p_out)
 {
     IndentWriter writer(p_out, m_openMark, m_closeMark);

@@ -20,9 +20,13 @@ public:
     QString genProgram(const Program &p_program, const QVector<ProgramVariable> &p_variables) override;
     QString genProgram(const CodeProgram &p_program);
 
-    // Appends the laid-out function of one script.
+    // The laid-out C function of one script (its stack of block arrays, hat first).
+    QString scriptFunction(const CodeBlock &p_blocks);
+    // user_task1, which polls the event hats in the given order, laid out.
+    QString eventTask(const QVector<CodeScript> &p_scripts);
+
+    // The same two, appended to a text: the program is written into one buffer.
     void writeScript(const CodeBlock &p_blocks, QString &p_out);
-    // Appends the task that polls the event hats.
     void writeEventTask(const QVector<CodeScript> &p_scripts, QString &p_out);
     void writeEventTask(const QVector<ModelScript> &p_scripts, QString &p_out);
     // Appends one block as genBlock writes it; loops and branches write their

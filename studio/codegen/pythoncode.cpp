@@ -70,8 +70,7 @@ QString PythonCode::genProgram(const CodeProgram &p_program)
     for (const CodeScript &script : qAsConst(plain)) {
         const QString opcode = script.topOpcode();
         if (opcode == QLatin1String("main")) {
-            mainText.resize(0);
-            writeScript(*script.blocks, mainText);
+            mainText = scriptFunction(*script.blocks);
         } else if (opcode == QLatin1String("procDef")) {
             writeScript(*script.blocks, procedures);
         }
@@ -81,7 +80,7 @@ QString PythonCode::genProgram(const CodeProgram &p_program)
         writeScript(*script.blocks, tasks);
     QString eventText;
     if (!events.isEmpty())
-        writeEventTask(events, eventText);
+        eventText = eventTask(events);
 
     QString head;
     for (const QString &header : qAsConst(m_headers))
@@ -112,6 +111,20 @@ QString PythonCode::finalPass(const QString &p_text) const
         result += QLatin1Char('\n');
     }
     return result;
+}
+
+QString PythonCode::scriptFunction(const CodeBlock &p_blocks)
+{
+    QString text;
+    writeScript(p_blocks, text);
+    return text;
+}
+
+QString PythonCode::eventTask(const QVector<CodeScript> &p_scripts)
+{
+    QString text;
+    writeEventTask(p_scripts, text);
+    return text;
 }
 
 void PythonCode::writeScript(const CodeBlock &p_blocks, QString &p_out)

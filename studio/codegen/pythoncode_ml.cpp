@@ -39,7 +39,7 @@ ArgMap yes(int p_index)
 ArgMap matrixColour(int p_index)
 {
     return [p_index](CodeGen &, const CodeArgs &p_args) {
-        static const QStringList letters = {"r", "g", "b", "y", "w", "m", "c"};
+        const QStringList &letters = PythonCode::matrixColorLetters;
         const int position = CodeGen::menuPosition(QStringLiteral("matrix_color"),
                                                    CodeGen::argText(p_args, p_index));
         const QString letter = position >= 0 && position < letters.size() ? letters.at(position)
@@ -48,7 +48,51 @@ ArgMap matrixColour(int p_index)
     };
 }
 
+// The builders' calls, each made once.
+struct MachineLearningCalls
+{
+    const Form S = Form::Statement;
+    const CodeGen::BlockRule getGesture = call("getGesture", 1, {menuOffset("gesture", 0, 0)}, S);
+    const CodeGen::BlockRule cameraIp = call("cameraIP", 1, {quoted(0)}, S);
+    const CodeGen::BlockRule cameraNum = call("cameraNum", 1, {menuOffset("camera_type", 0, 0)}, S);
+    const CodeGen::BlockRule putText = call("pt_draw_putText", 5, {arg(0), quoted(1), arg(2), arg(3), arg(4)}, S);
+    const CodeGen::BlockRule getImage = call("getimage", 1, {pathQuoted(0)}, S);
+    const CodeGen::BlockRule saveImage = call("saveimage", 2, {pathQuoted(1), arg(0)}, S);
+    const CodeGen::BlockRule openWindow = call("openwindow", 2, {quoted(0), arg(1)}, S);
+    const CodeGen::BlockRule videoGetImage = call("video_getimage", 2, {pathQuoted(0), arg(1)}, S);
+    const CodeGen::BlockRule colorShow = call("colorShow", 1, {menuOffset("color_filter", 0, 0)}, S);
+    const CodeGen::BlockRule split = call("split", 2, {arg(0), menuOffset("img_chn", 1, 0)}, S);
+    const CodeGen::BlockRule toColorSpace = call("tocolorspace", 2, {arg(0), menuOffset("color_space", 1, 0)}, S);
+    const CodeGen::BlockRule inRange = call("inRangge", 2, {arg(0), menuOffset("img_color_filter", 1, 0)}, S);
+    const CodeGen::BlockRule yData = call("yData", 1, {yes(0)}, S);
+    const CodeGen::BlockRule outputMatrix =
+        call("output_matrix", 5, {arg(0), arg(1), yes(2), matrixColour(3), arg(4)}, S);
+};
+
+const MachineLearningCalls &calls()
+{
+    static const MachineLearningCalls table;
+    return table;
+}
+
 } // namespace
+
+const QStringList PythonCode::matrixColorLetters = {"r", "g", "b", "y", "w", "m", "c"};
+
+QString PythonCode::genGetGesture(const CodeArgs &p_args) { return calls().getGesture(*this, p_args); }
+QString PythonCode::genCameraIp(const CodeArgs &p_args) { return calls().cameraIp(*this, p_args); }
+QString PythonCode::genCameraNum(const CodeArgs &p_args) { return calls().cameraNum(*this, p_args); }
+QString PythonCode::genPutText(const CodeArgs &p_args) { return calls().putText(*this, p_args); }
+QString PythonCode::genGetImage(const CodeArgs &p_args) { return calls().getImage(*this, p_args); }
+QString PythonCode::genSaveImage(const CodeArgs &p_args) { return calls().saveImage(*this, p_args); }
+QString PythonCode::genOpenWindow(const CodeArgs &p_args) { return calls().openWindow(*this, p_args); }
+QString PythonCode::genVideoGetImage(const CodeArgs &p_args) { return calls().videoGetImage(*this, p_args); }
+QString PythonCode::genColorShow(const CodeArgs &p_args) { return calls().colorShow(*this, p_args); }
+QString PythonCode::genSplit(const CodeArgs &p_args) { return calls().split(*this, p_args); }
+QString PythonCode::genToColorSpace(const CodeArgs &p_args) { return calls().toColorSpace(*this, p_args); }
+QString PythonCode::genInRange(const CodeArgs &p_args) { return calls().inRange(*this, p_args); }
+QString PythonCode::genYData(const CodeArgs &p_args) { return calls().yData(*this, p_args); }
+QString PythonCode::genOutputMatrix(const CodeArgs &p_args) { return calls().outputMatrix(*this, p_args); }
 
 void PythonCode::addMachineLearningRules(RuleTable &t)
 {
@@ -76,18 +120,23 @@ void PythonCode::addMachineLearningRules(RuleTable &t)
     for (const PassRow &row : passRows)
         t.insert(row.id, callAll(row.function, row.count, S));
 
-    add(t, {2100}, call("getGesture", 1, {menuOffset("gesture", 0, 0)}, S));
-    add(t, {2105}, call("cameraIP", 1, {quoted(0)}, S));
-    add(t, {2106}, call("cameraNum", 1, {menuOffset("camera_type", 0, 0)}, S));
-    add(t, {2118}, call("pt_draw_putText", 5, {arg(0), quoted(1), arg(2), arg(3), arg(4)}, S));
-    add(t, {2120}, call("getimage", 1, {pathQuoted(0)}, S));
-    add(t, {2121}, call("saveimage", 2, {pathQuoted(1), arg(0)}, S));
-    add(t, {2122}, call("openwindow", 2, {quoted(0), arg(1)}, S));
-    add(t, {2124}, call("video_getimage", 2, {pathQuoted(0), arg(1)}, S));
-    add(t, {2127}, call("colorShow", 1, {menuOffset("color_filter", 0, 0)}, S));
-    add(t, {2131}, call("split", 2, {arg(0), menuOffset("img_chn", 1, 0)}, S));
-    add(t, {2141}, call("tocolorspace", 2, {arg(0), menuOffset("color_space", 1, 0)}, S));
-    add(t, {2142}, call("inRangge", 2, {arg(0), menuOffset("img_color_filter", 1, 0)}, S));
-    add(t, {2145}, call("yData", 1, {yes(0)}, S));
-    add(t, {2147}, call("output_matrix", 5, {arg(0), arg(1), yes(2), matrixColour(3), arg(4)}, S));
+    const auto builder = [](QString (PythonCode::*p_builder)(const CodeArgs &)) {
+        return [p_builder](CodeGen &p_gen, const CodeArgs &p_args) {
+            return (static_cast<PythonCode &>(p_gen).*p_builder)(p_args);
+        };
+    };
+    add(t, {2100}, builder(&PythonCode::genGetGesture));
+    add(t, {2105}, builder(&PythonCode::genCameraIp));
+    add(t, {2106}, builder(&PythonCode::genCameraNum));
+    add(t, {2118}, builder(&PythonCode::genPutText));
+    add(t, {2120}, builder(&PythonCode::genGetImage));
+    add(t, {2121}, builder(&PythonCode::genSaveImage));
+    add(t, {2122}, builder(&PythonCode::genOpenWindow));
+    add(t, {2124}, builder(&PythonCode::genVideoGetImage));
+    add(t, {2127}, builder(&PythonCode::genColorShow));
+    add(t, {2131}, builder(&PythonCode::genSplit));
+    add(t, {2141}, builder(&PythonCode::genToColorSpace));
+    add(t, {2142}, builder(&PythonCode::genInRange));
+    add(t, {2145}, builder(&PythonCode::genYData));
+    add(t, {2147}, builder(&PythonCode::genOutputMatrix));
 }

@@ -153,8 +153,15 @@ QString CommonHelper::getSaveFileName(QWidget *p_parent, const QString &p_captio
     return urls.isEmpty() ? QString() : urls.first().toLocalFile();
 }
 
+// Q_INIT_RESOURCE may not be used inside a namespace; the static library needs it called.
+static void initFontResource()
+{
+    Q_INIT_RESOURCE(gamefont);
+}
+
 QFont CommonHelper::appFont()
 {
+    initFontResource();
     QFont font;
     QStringList candidates = {QStringLiteral("微软雅黑"), QStringLiteral("Microsoft YaHei")};
     const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/GameFont.TTF"));

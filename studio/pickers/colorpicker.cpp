@@ -101,7 +101,7 @@ void ColorPicker::paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *)
 void ColorPicker::onColorItemClicked(ColorItem *p_item)
 {
     const QColor color = QColor::fromHsv(p_item->m_hue, p_item->m_saturation, 200);
-    m_target.pick(CommonHelper::colorToHex(color));
+    m_target.write(CommonHelper::colorToHex(color));
     closeAll();
 }
 

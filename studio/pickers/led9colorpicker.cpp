@@ -85,7 +85,7 @@ void Led9ColorPicker::onSelectedColor(QColor p_color)
     // Bound to the picker: if it is closed or the canvas cleared first, the pick never lands.
     QTimer::singleShot(100, this, [this] {
         if (m_chosenColor.isValid())
-            m_target.pick(CommonHelper::colorToHex(m_chosenColor));
+            m_target.write(CommonHelper::colorToHex(m_chosenColor));
         closeAll();
     });
 }

@@ -30,3 +30,14 @@ bool PickTarget::pick(const QString &p_value) const
     return ScriptCanvasHooks::push(
         arg, [&](EditCommandFactory &p_factory) { return p_factory.argEdit(m_blockId, m_argIndex, p_value, old); });
 }
+
+bool PickTarget::write(const QString &p_value) const
+{
+    BlockArgBase *arg = argument();
+    if (!arg)
+        return false;
+    ZVBlockBase::blockById(m_blockId)->setArgValue(m_argIndex, p_value);
+    if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::of(arg))
+        canvas->notifyScriptsChanged();
+    return true;
+}

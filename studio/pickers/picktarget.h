@@ -17,6 +17,9 @@ public:
     BlockArgBase *argument() const;
     // Records p_value as one undoable argument edit; false when the target is gone.
     bool pick(const QString &p_value) const;
+    // Writes p_value (and so the outline colour of a colour slot) straight into the
+    // argument, without an undo entry, and tells the canvas; false when the target is gone.
+    bool write(const QString &p_value) const;
 
     QString m_blockId;
     int m_argIndex = -1;

@@ -7,11 +7,14 @@
 #include "blockpalette.h"
 #include "commandlist.h"
 #include "commonhelper.h"
+#include "codeeditor.h"
 #include "codepreview.h"
+#include "config.h"
 #include "mainwindow.h"
 #include "scriptspane.h"
 #include "startup.h"
 #include "zvblockbase.h"
+#include "zoombuttons.h"
 #include "zvblockwidget.h"
 #include "zwtoolbar.h"
 
@@ -149,6 +152,23 @@ private slots:
         QVERIFY(m_window->page().codeView()->editor()->isVisible());
         const QString withBlock = generatedC(canvas);
         QTRY_COMPARE(m_window->page().codeView()->text(), withBlock);
+
+        // The preview's own zoom buttons, at its top right: its level is kept apart
+        // from the code editors'.
+        CodeEditor *preview = m_window->page().codeView()->editor();
+        QVERIFY(preview->zoomButtons()->isVisible());
+        QCOMPARE(preview->zoomButtons()->geometry(), QRect(preview->width() - 40, 10, 30, 90));
+        const QList<QPushButton *> zoom = preview->zoomButtons()->findChildren<QPushButton *>();
+        QCOMPARE(zoom.size(), 3);
+        const QString editorsZoom = Config::getString(QStringLiteral("fontsize.code_editor"));
+        const int level = preview->zoomLevel();
+        QTest::mouseClick(zoom.at(0), Qt::LeftButton);
+        QCOMPARE(preview->zoomLevel(), level + 1);
+        QCOMPARE(Config::getString(QStringLiteral("fontsize.code_preview")), QString::number(level + 1));
+        QTest::mouseClick(zoom.at(1), Qt::LeftButton);
+        QCOMPARE(preview->zoomLevel(), 0);
+        QCOMPARE(Config::getString(QStringLiteral("fontsize.code_preview")), QStringLiteral("0"));
+        QCOMPARE(Config::getString(QStringLiteral("fontsize.code_editor")), editorsZoom);
 
         // Type a new value into the first editable number slot.
         BlockArgBase *slot = nullptr;

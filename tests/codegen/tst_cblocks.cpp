@@ -1,4 +1,5 @@
 #include "blockcode.h"
+#include "codeprogram.h"
 #include "codegentest.h"
 #include "commandlist.h"
 #include "familytabletest.h"
@@ -28,6 +29,7 @@ private slots:
     void eventHatWithoutRuleKeepsBracesMatched();
     void prototypesResetBetweenRuns();
     void indentation();
+    void scriptFunctionAndEventTask();
 
 protected:
     QString rendered(const QJsonArray &p_block) override;
@@ -233,6 +235,22 @@ void TestCBlocks::indentation()
     QString unbalanced = "}\n}\nq\n{\nr\n";
     CodeGen::reindent(unbalanced);
     QCOMPARE(unbalanced, QStringLiteral("}\n}\nq\n{\nr\n"));
+}
+
+// The program's pieces on their own: one script's function and the event task.
+void TestCBlocks::scriptFunctionAndEventTask()
+{
+    ProgramInput input;
+    input.scripts = {script(R"([["procDef",0,"jump",[],[],false],["controlWait",305,"1"]])"),
+                     script(R"([["event_sensor_touch",1316,"1"],["controlWait",305,"2"]])"),
+                     script(R"([["event_sensor_touch",1316,"2"]])")};
+    const CodeProgram program(input);
+    QCOMPARE(m_gen->scriptFunction(*program.scripts.at(0).blocks), QStringLiteral("void _jump()\n{\n    wait(1);\n}\n"));
+    QCOMPARE(m_gen->eventTask({program.scripts.at(1), program.scripts.at(2)}),
+             QStringList({"void user_task1()", "{", "    while(1)", "    {", "        if(touch_event(P1))", "        {",
+                          "            wait(2);", "        }", "        if(touch_event(P2))", "        {", "        }",
+                          "    }", "}", ""})
+                 .join('\n'));
 }
 
 QTEST_MAIN(TestCBlocks)

@@ -1,4 +1,5 @@
 #include "codegentest.h"
+#include "codeprogram.h"
 #include "commandlist.h"
 #include "familytabletest.h"
 #include "pythoncode.h"
@@ -30,6 +31,7 @@ private slots:
     void bodyRenderingNothingGetsPass();
     void marksInUserTextDropped();
     void programsParse();
+    void scriptFunctionAndEventTask();
 
 protected:
     QString rendered(const QJsonArray &p_block) override;
@@ -183,6 +185,21 @@ void TestPython::programsParse()
     python.closeWriteChannel();
     QVERIFY(python.waitForFinished(30000));
     QVERIFY2(python.exitCode() == 0, qPrintable(text + python.readAllStandardError()));
+}
+
+// The program's pieces on their own: one script's function and the event task, laid out.
+void TestPython::scriptFunctionAndEventTask()
+{
+    ProgramInput input;
+    input.scripts = {script(R"([["procDef",0,"jump",[],[],false],["controlWait",305,"1"]])"),
+                     script(R"([["event_sensor_touch",1316,"1"],["controlWait",305,"2"]])"),
+                     script(R"([["event_sensor_touch",1316,"2"]])")};
+    const CodeProgram program(input, QChar(1), QChar(2));
+    QCOMPARE(m_gen->scriptFunction(*program.scripts.at(0).blocks), QStringLiteral("def _jump():\n    wait(1)\n"));
+    QCOMPARE(m_gen->eventTask({program.scripts.at(1), program.scripts.at(2)}),
+             QStringList({"def user_task1():", "    while True:", "        if touch_event(P1):", "            wait(2)",
+                          "        if touch_event(P2):", "            pass", ""})
+                 .join('\n'));
 }
 
 QTEST_MAIN(TestPython)

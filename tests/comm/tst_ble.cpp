@@ -6,11 +6,11 @@
 #include "commonhelper.h"
 #include "localadvert.h"
 #include "protocol.h"
+#include "queuedspy.h"
 #include "setting.h"
 #include "transporter.h"
 
 #include <QSemaphore>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -107,7 +107,7 @@ class TestBle : public QObject
     // Scans until the device shows up; its name and signal value.
     bool scanFor(const QString &p_address, QString *p_name = nullptr, int *p_rssi = nullptr, int p_ms = 5000)
     {
-        QSignalSpy found(bluetooth(), &BluetoothBase::discoveryDevice);
+        QueuedSpy found(bluetooth(), &BluetoothBase::discoveryDevice);
         bluetooth()->startScan(0);
         QElapsedTimer clock;
         clock.start();
@@ -130,7 +130,7 @@ class TestBle : public QObject
 
     bool connectTo(const QString &p_address, bool p_expected = true)
     {
-        QSignalSpy state(bluetooth(), &BluetoothBase::connectStateChanged);
+        QueuedSpy state(bluetooth(), &BluetoothBase::connectStateChanged);
         bluetooth()->connectToDevice(p_address);
         if (!state.wait(5000) && state.isEmpty())
             return false;
@@ -139,7 +139,7 @@ class TestBle : public QObject
 
     void disconnectNow()
     {
-        QSignalSpy state(bluetooth(), &BluetoothBase::connectStateChanged);
+        QueuedSpy state(bluetooth(), &BluetoothBase::connectStateChanged);
         bluetooth()->disconnectDevice();
         QVERIFY(!bluetooth()->isConnected());
         QTRY_VERIFY(!state.isEmpty());
@@ -248,7 +248,7 @@ private slots:
         transporter->sendRequest(queryFrame(5, 1), never);
         QCOMPARE(transporter->getResponse(600, never).size(), 20);
 
-        QSignalSpy state(bluetooth(), &BluetoothBase::connectStateChanged);
+        QueuedSpy state(bluetooth(), &BluetoothBase::connectStateChanged);
         QElapsedTimer clock;
         clock.start();
         transporter->sendRequest(queryFrame(5, 1), never);
@@ -267,7 +267,7 @@ private slots:
         BleSimProcess sim;
         QVERIFY(sim.start("zelvorine-d"));
         QVERIFY(scanFor(sim.address()));
-        QSignalSpy state(bluetooth(), &BluetoothBase::connectStateChanged);
+        QueuedSpy state(bluetooth(), &BluetoothBase::connectStateChanged);
         // The library fails an unknown device at once on the Bluetooth thread, which would end
         // the first connect before the second is asked on a busy machine: that thread is held
         // until both have been asked.
@@ -306,7 +306,7 @@ private slots:
         auto *backend = new SilentBackend;
         BluetoothInstance::destroyInstance();
         BluetoothInstance::createInstance(backend);
-        QSignalSpy state(bluetooth(), &BluetoothBase::connectStateChanged);
+        QueuedSpy state(bluetooth(), &BluetoothBase::connectStateChanged);
         bluetooth()->startScan(btType);
         QElapsedTimer clock;
         clock.start();
@@ -317,7 +317,7 @@ private slots:
         QCOMPARE(backend->disconnects.load(), 1);
 
         // A state report in time stops the timer; a name "Robot.03" asks for the upgrade.
-        QSignalSpy upgrade(bluetooth(), &BluetoothInstance::serviceOTAStateChanged);
+        QueuedSpy upgrade(bluetooth(), &BluetoothInstance::serviceOTAStateChanged);
         QMetaObject::invokeMethod(backend, [backend] { backend->found("C0:00:00:00:00:03", "Robot.03"); });
         QTest::qWait(50);
         bluetooth()->connectToDevice(QStringLiteral("C0:00:00:00:00:03"));
@@ -334,7 +334,7 @@ private slots:
     {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("BluetoothAPI not loaded"));
         recreate(QStringLiteral("/nonexistent/BluetoothAPI"));
-        QSignalSpy state(bluetooth(), &BluetoothBase::connectStateChanged);
+        QueuedSpy state(bluetooth(), &BluetoothBase::connectStateChanged);
         bluetooth()->startScan(0);
         bluetooth()->connectToDevice(QStringLiteral("C0:00:00:00:00:04"));
         bluetooth()->sendMessage(queryFrame(5, 1));
@@ -375,7 +375,7 @@ private slots:
         BleSimProcess sim;
         QVERIFY(sim.start("zelvorine-f"));
         QVERIFY(scanFor(sim.address()));
-        QSignalSpy state(bluetooth(), &BluetoothBase::connectStateChanged);
+        QueuedSpy state(bluetooth(), &BluetoothBase::connectStateChanged);
         bluetooth()->connectToDevice(QString(80, QLatin1Char('C')));
         QVERIFY(state.wait(1000));
         QCOMPARE(state.first().at(0).toBool(), false);
@@ -399,9 +399,9 @@ private slots:
         recreate(QStringLiteral(TF_PEER_BLUETOOTH_API));
         QCOMPARE(callList(), (QStringList{"set_loger", "initialise_impl"}));
 
-        QSignalSpy found(bluetooth(), &BluetoothBase::discoveryDevice);
-        QSignalSpy state(bluetooth(), &BluetoothBase::connectStateChanged);
-        QSignalSpy upgrade(bluetooth(), &BluetoothInstance::serviceOTAStateChanged);
+        QueuedSpy found(bluetooth(), &BluetoothBase::discoveryDevice);
+        QueuedSpy state(bluetooth(), &BluetoothBase::connectStateChanged);
+        QueuedSpy upgrade(bluetooth(), &BluetoothInstance::serviceOTAStateChanged);
         bluetooth()->startScan(1);
         QTRY_COMPARE(found.size(), 1);
         QTest::qWait(50);
@@ -420,7 +420,7 @@ private slots:
         QVERIFY(bluetooth()->isConnected());
         QVERIFY(!callList().contains("disconnectToDevice"));
 
-        QSignalSpy received(bluetooth(), &BluetoothBase::received);
+        QueuedSpy received(bluetooth(), &BluetoothBase::received);
         const QByteArray frame = queryFrame(5, 1);
         bluetooth()->sendMessage(frame);
         QTRY_COMPARE(received.size(), 1);

@@ -5,10 +5,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QJsonDocument>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -269,6 +271,15 @@ private slots:
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^current font "));
         const QFont font = CommonHelper::appFont();
         QVERIFY(!font.family().isEmpty());
+        // The studio's own font comes from the resources; where neither Windows family
+        // is installed, it is the font.
+        QFile own(QStringLiteral(":/GameFont.TTF"));
+        QVERIFY(own.open(QIODevice::ReadOnly));
+        const QString ownFamily = QRawFont(own.readAll(), 12).familyName();
+        QCOMPARE(ownFamily, QStringLiteral("DejaVu Sans"));
+        const QFontDatabase database;
+        if (!database.hasFamily(QStringLiteral("微软雅黑")) && !database.hasFamily(QStringLiteral("Microsoft YaHei")))
+            QCOMPARE(font.family(), ownFamily);
         qApp->setStyleSheet("QWidget { color: red; }");
         CommonHelper::loadStyleSheet(m_home.path() + "/missing.qss");
         QCOMPARE(qApp->styleSheet(), QString());

@@ -67,6 +67,7 @@ void TestColorPickers::fullColorPress()
     QVERIFY(f.pane->loadProject(fullColorProgram(QStringLiteral("#00FF00"))));
     QUndoStack *stack = f.pane->undoStack();
     const int before = stack->count();
+    f.pane->document()->setModified(false);
     clickSlot(f, argOf(2, 1));
     ColorPicker *picker = onlyOpen(ColorPicker::openPickers());
     QVERIFY(picker);
@@ -80,13 +81,13 @@ void TestColorPickers::fullColorPress()
     f.press(at);
     f.release(at);
     QCOMPARE(argText(2, 1), value);
-    QCOMPARE(stack->count(), before + 1);
     QVERIFY(ColorPicker::openPickers().isEmpty());
     if (!code.isEmpty())
         QVERIFY2(generatedC(f.pane).contains(code), qPrintable(generatedC(f.pane)));
+    // Written straight into the slot: the program changed, the undo history did not.
+    QVERIFY(f.pane->document()->isModified());
+    QCOMPARE(stack->count(), before);
     stack->undo();
-    QCOMPARE(argText(2, 1), QStringLiteral("#00FF00"));
-    stack->redo();
     QCOMPARE(argText(2, 1), value);
 }
 
@@ -137,6 +138,7 @@ void TestColorPickers::palettePick()
     PickerFixture f;
     QVERIFY(f.pane->loadProject(oneBlockProgram(pickerBlock(opcode, 2, args))));
     const int before = f.pane->undoStack()->count();
+    f.pane->document()->setModified(false);
     clickSlot(f, argOf(2, argIndex));
     color_picker::Led9ColorPicker *picker = onlyOpen(color_picker::Led9ColorPicker::openPickers());
     QVERIFY(picker);
@@ -149,11 +151,12 @@ void TestColorPickers::palettePick()
     QCOMPARE(picker->m_widget->m_selectedId, button);
     QCOMPARE(argText(2, argIndex), args.at(argIndex).toString()); // not yet: the pick lands 100 ms later
     QTRY_COMPARE(argText(2, argIndex), value);
-    QCOMPARE(f.pane->undoStack()->count(), before + 1);
     QVERIFY(color_picker::Led9ColorPicker::openPickers().isEmpty());
     QVERIFY2(generatedC(f.pane).contains(code), qPrintable(generatedC(f.pane)));
+    QVERIFY(f.pane->document()->isModified());
+    QCOMPARE(f.pane->undoStack()->count(), before);
     f.pane->undoStack()->undo();
-    QCOMPARE(argText(2, argIndex), args.at(argIndex).toString());
+    QCOMPARE(argText(2, argIndex), value);
 }
 
 void TestColorPickers::clearBeforePaletteTimer()

@@ -1,15 +1,20 @@
 #include "actiondocument.h"
 #include "actionmodel.h"
+#include "baseundocommand.h"
 #include "deletepagecommand.h"
 #include "insertpagecommand.h"
+#include "insertstepcommand.h"
 #include "programdocument.h"
+#include "removestepcommand.h"
 #include "serveenablecommand.h"
 #include "setservevaluecommand.h"
+#include "stepmovedowncommand.h"
 #include "stepmoveupcommand.h"
 #include "trtext.h"
 #include "updatepagecommand.h"
 #include "updatepagepropertiescommand.h"
 #include "updateservecommand.h"
+#include "updatestepcommand.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,6 +22,8 @@
 #include <QSignalSpy>
 #include <QUndoStack>
 #include <QtTest>
+
+#include <memory>
 
 using actions::ActionModel;
 
@@ -99,6 +106,8 @@ private slots:
     void documentKeepsUneditedBytes();
     void documentWritesThroughTheProgramDocument();
 
+    void commandsAreEditingCommands_data();
+    void commandsAreEditingCommands();
     void serveValueRunMergesIntoOneEntry();
     void sameMergeIdOtherClassDoesNotMerge();
     void undoRedoCallTheMirrorSlots();
@@ -378,6 +387,54 @@ void TestModel::documentWritesThroughTheProgramDocument()
     QVERIFY(back.read(program.actions()));
     QCOMPARE(back.pages.size(), 1);
     QCOMPARE(back.pages.first()->steps.first().duration, 100);
+}
+
+Q_DECLARE_METATYPE(std::shared_ptr<QUndoCommand>)
+
+void TestModel::commandsAreEditingCommands_data()
+{
+    QTest::addColumn<std::shared_ptr<QUndoCommand>>("command");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("mergeId");
+    // The commands only call their editor on redo and undo; none runs here.
+    static ActionModel model;
+    static ModelEditor editorObject(model);
+    ModelEditor *const editor = &editorObject;
+    const ActionModel::ActionPage_t page;
+    const ActionModel::ActionStep_t step;
+    const ActionModel::Serve_t serve{3, 10, true};
+    const auto row = [](const char *p_name, QUndoCommand *p_command, const char *p_type, int p_mergeId) {
+        QTest::newRow(p_name) << std::shared_ptr<QUndoCommand>(p_command) << QString::fromLatin1(p_type)
+                              << p_mergeId;
+    };
+    row("insert page", new actions::InsertPageCommand(editor, 0, page), "action_insertpage", -1);
+    row("delete page", new actions::DeletePageCommand(editor, 0, page), "action_delpage", -1);
+    row("insert step", new actions::InsertStepCommand(editor, 0, 0, step), "ccode_resize", -1);
+    row("remove step", new actions::RemoveStepCommand(editor, 0, 0, step), "ccode_resize", -1);
+    row("servo enable", new actions::ServeEnableCommand(editor, 0, 0, 1, true), "ccode_resize", -1);
+    row("all servo values", new actions::SetServeValueCommand(editor, 0, 0, step, step), "ccode_resize", 28);
+    row("step up", new actions::StepMoveUpCommand(editor, 0, 1), "ccode_resize", -1);
+    row("step down", new actions::StepMoveDownCommand(editor, 0, 0), "ccode_resize", -1);
+    row("page", new actions::UpdatePageCommand(editor, 0, 1, 2), "ccode_resize", 21);
+    row("page property", new actions::UpdatePagePropertiesCommand(editor, 0, 1, 1, 2), "ccode_resize", 21);
+    row("servo", new actions::UpdateServeCommand(editor, 0, 0, serve, serve), "ccode_resize", 27);
+    row("step property", new actions::UpdateStepCommand(editor, 0, 0, 1, 1, 2), "ccode_resize", -1);
+}
+
+// The servo editor's commands are editing commands like the canvas's: type string,
+// merge id and JSON form.
+void TestModel::commandsAreEditingCommands()
+{
+    QFETCH(std::shared_ptr<QUndoCommand>, command);
+    QFETCH(QString, type);
+    QFETCH(int, mergeId);
+    const auto *edit = dynamic_cast<const BaseUndoCommand *>(command.get());
+    QVERIFY(edit);
+    QCOMPARE(edit->type(), type);
+    QCOMPARE(edit->id(), mergeId);
+    QJsonObject json;
+    edit->toJson(json);
+    QCOMPARE(json, QJsonObject({{QStringLiteral("type"), type}}));
 }
 
 void TestModel::serveValueRunMergesIntoOneEntry()
