@@ -71,7 +71,9 @@ void ToolBarMenus::buildMoreMenu(int p_type)
     m_appUpgradeAction = m_more.addAction(k("k_app_upgrade"), m_bar, &ZWToolBar::appUpgradeSignal);
     m_more.addSeparator();
     m_more.addAction(k("k_about"), m_bar, &ZWToolBar::OnAbout);
-    m_more.setFixedWidth(kNarrowMenuLanguages.contains(Language::instance()->languageId()) ? 160 : 260);
+    // The language's width at least; a menu as wide as its longest entry where that needs more,
+    // sized anew each time it opens, so entries that change with the controller fit too.
+    m_more.setMinimumWidth(kNarrowMenuLanguages.contains(Language::instance()->languageId()) ? 160 : 260);
 }
 
 void ToolBarMenus::followType(int p_type)

@@ -120,6 +120,10 @@ ToolsDialog::ToolsDialog(QWidget *p_parent)
     m_svgOutputImageType->setEditable(false);
     m_progressBar->setValue(0);
     m_transVersion->setText(TRText::instance()->text(QStringLiteral("k_trans_version")));
+    // The form's size is too short for its rows in every language: open tall enough that no
+    // group is squeezed below what its rows need, measured with the style it is shown in.
+    ensurePolished();
+    resize(size().expandedTo(sizeHint()));
 }
 
 ToolsDialog::~ToolsDialog()

@@ -5,6 +5,7 @@
 #include "zvbutton.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QVBoxLayout>
@@ -53,6 +54,15 @@ void zvDialog::createTitleBar()
         "border-top-right-radius: 10px;}"));
     auto *layout = new QHBoxLayout(m_titleBar);
     layout->setContentsMargins(5, 5, 5, 5);
+    m_title = new QLabel(m_titleBar);
+    m_title->setObjectName(QStringLiteral("zvDialog_title"));
+    m_title->setStyleSheet(QStringLiteral(
+        "QLabel#zvDialog_title{color: rgb(51, 51, 51); font-size: 16px; background-color: rgba(0, 0, 0, 0%); "
+        "padding-left: 5px;}"));
+    // A drag on the words moves the panel like a drag on the rest of the bar.
+    m_title->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_title->hide();
+    layout->addWidget(m_title);
     layout->addStretch(10);
     m_closeButton = new zvButton(m_titleBar);
     m_closeButton->setFixedSize(30, 30);
@@ -66,6 +76,18 @@ void zvDialog::createTitleBar()
 
 void zvDialog::adjustContentSize()
 {
+}
+
+void zvDialog::setTitle(const QString &p_title)
+{
+    m_title->setText(p_title);
+    m_title->setVisible(!p_title.isEmpty());
+    setWindowTitle(p_title);
+}
+
+QString zvDialog::title() const
+{
+    return m_title->text();
 }
 
 int zvDialog::animationDuration(const QPoint &p_from, const QPoint &p_to)

@@ -6,6 +6,7 @@
 
 #include <climits>
 
+class QLabel;
 class QParallelAnimationGroup;
 class zvButton;
 
@@ -30,6 +31,9 @@ public:
 
     QWidget *content() const { return m_content; }
     QWidget *titleBar() const { return m_titleBar; }
+    // The words on the title bar, left of the close button; also the window's title.
+    void setTitle(const QString &p_title);
+    QString title() const;
     zvButton *closeButton() const { return m_closeButton; }
     bool isAnimating() const { return m_showing || m_hiding; }
     bool wasShown() const { return m_shown; }
@@ -63,6 +67,7 @@ private:
     QWidget *m_background = nullptr;
     QWidget *m_content = nullptr;
     QWidget *m_titleBar = nullptr;
+    QLabel *m_title = nullptr;
     zvButton *m_closeButton = nullptr;
     bool m_showing = false;
     bool m_hiding = false;

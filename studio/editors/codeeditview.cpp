@@ -39,6 +39,12 @@ QString k(const char *p_key)
     return TRText::instance()->text(QString::fromLatin1(p_key));
 }
 
+// The editor's questions and warnings carry the studio's name, as its other windows do.
+QString boxTitle()
+{
+    return k("k_zelvorine_tessera");
+}
+
 } // namespace
 
 codeEditView::codeEditView(QWidget *p_parent)
@@ -264,7 +270,7 @@ bool codeEditView::loadFile(const QString &p_path)
     if (UserFile::readAll(p_path, kMaxFileSize, bytes, &reason) == UserFile::Status::Ok && bytes.contains('\0'))
         reason = tr("不是文本文件: 其中含有 NUL 字节");
     if (!reason.isEmpty()) {
-        QMessageBox::warning(this, k("k_application"), k("k_readfile_error").arg(p_path, reason));
+        QMessageBox::warning(this, boxTitle(), k("k_readfile_error").arg(p_path, reason));
         return false;
     }
     CommonHelper::setLastOpenPath(p_path);
@@ -282,7 +288,7 @@ bool codeEditView::maybeSave()
 {
     if (!m_editor->isModified())
         return true;
-    QMessageBox box(QMessageBox::Warning, k("k_application"), k("k_ismodify_save"), QMessageBox::NoButton, this);
+    QMessageBox box(QMessageBox::Warning, boxTitle(), k("k_ismodify_save"), QMessageBox::NoButton, this);
     QPushButton *yes = box.addButton(k("k_yes"), QMessageBox::YesRole);
     box.addButton(k("k_No"), QMessageBox::NoRole);
     QPushButton *cancel = box.addButton(k("k_cancel"), QMessageBox::RejectRole);
@@ -311,7 +317,7 @@ bool codeEditView::saveFile(const QString &p_path)
     const bool written = WholeFileWriter::writeFile(p_path, m_editor->text().toUtf8(), &error);
     QApplication::restoreOverrideCursor();
     if (!written) {
-        QMessageBox::warning(this, k("k_application"), k("k_savefile_error").arg(p_path, error));
+        QMessageBox::warning(this, boxTitle(), k("k_savefile_error").arg(p_path, error));
         return false;
     }
     CommonHelper::setLastOpenPath(p_path);

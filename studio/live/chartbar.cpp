@@ -22,6 +22,7 @@ ChartBar::ChartBar(QWidget *p_parent)
     : zvDialog(p_parent)
 {
     setObjectName(QStringLiteral("ChartBar"));
+    setTitle(tr("图表"));
     setMinimumWidth(200);
     m_contents = buildLiveScrollArea(content(), &m_scrollArea, this);
     m_rowsLayout = new QVBoxLayout(m_contents);

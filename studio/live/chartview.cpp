@@ -44,6 +44,7 @@ ChartView::ChartView(QWidget *p_parent)
 void ChartView::setTitle(const QString &p_title)
 {
     m_chart->setTitle(p_title);
+    zvDialog::setTitle(p_title);
 }
 
 void ChartView::applyRanges()

@@ -69,6 +69,7 @@ DebugView::DebugView(QWidget *p_parent)
     : zvDialog(p_parent)
 {
     setObjectName(QStringLiteral("DebugView"));
+    setTitle(tr("调试数据"));
     m_contents = buildLiveScrollArea(content(), &m_scrollArea, this);
     m_rowsLayout = new QVBoxLayout(m_contents);
     m_rowsLayout->setContentsMargins(5, 5, 5, 5);

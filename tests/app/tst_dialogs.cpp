@@ -9,6 +9,7 @@
 #include "config.h"
 #include "controllerdialog.h"
 #include "controllerselector.h"
+#include "language.h"
 #include "makevariable.h"
 #include "notificationwidget.h"
 #include "portopendailog.h"
@@ -20,6 +21,8 @@
 #include "trtext.h"
 
 #include <QFile>
+#include <QGroupBox>
+#include <QLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -372,6 +375,36 @@ private slots:
         QCOMPARE(tools.danceSlotBox()->maximum(), 4);
         QVERIFY(tools.hotfixUrlEdit()->text().startsWith("http://127.0.0.1:8960/"));
         QCOMPARE(tools.translationVersionLabel()->text(), TRText::instance()->text("k_trans_version"));
+    }
+
+    // As it opens, every group of the tools dialog shows its rows whole, in any language.
+    void toolsDialogGroupsShowTheirRows_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("zh_CN") << 1;
+        QTest::newRow("en") << 2;
+        QTest::newRow("fr") << 4;
+        QTest::newRow("ko") << 5;
+    }
+    void toolsDialogGroupsShowTheirRows()
+    {
+        QFETCH(int, language);
+        Language::instance()->loadTranslator(language);
+        ToolsDialog tools;
+        tools.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tools));
+        Language::instance()->loadTranslator(2);
+        QVERIFY(tools.width() >= 582 && tools.height() >= 479);
+        const QList<QGroupBox *> groups = tools.findChildren<QGroupBox *>();
+        QCOMPARE(groups.size(), 5);
+        for (QGroupBox *group : groups) {
+            QVERIFY2(group->height() >= group->layout()->minimumSize().height(), qPrintable(group->title()));
+            for (QWidget *control : group->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+                const QString what = group->title() + " / " + control->metaObject()->className();
+                QVERIFY2(control->height() >= control->minimumSizeHint().height(), qPrintable(what));
+                QVERIFY2(group->contentsRect().contains(control->geometry()), qPrintable(what));
+            }
+        }
     }
 };
 

@@ -1,6 +1,7 @@
 #include "../common/testhome.h"
 
 #include "appnameedit.h"
+#include "appresources.h"
 #include "application.h"
 #include "commonhelper.h"
 #include "config.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -32,6 +34,7 @@ private slots:
     {
         Config::init();
         TRText::instance()->init();
+        initAppResources();
     }
 
     void visibilityPerType_data()
@@ -86,24 +89,86 @@ private slots:
         QVERIFY(simulator->isVisible());
     }
 
+    // The More menu as it opens under its button: the language's width where its entries fit
+    // in it, wider where they do not, with every entry whole, also the highlighted one's larger
+    // letters, and the language sub-menu's arrow inside the menu.
     void moreMenuWidthByLanguage_data()
     {
         QTest::addColumn<int>("language");
+        QTest::addColumn<int>("firstType");
+        QTest::addColumn<int>("type");
         QTest::addColumn<int>("width");
-        QTest::newRow("zh_CN") << 1 << 160;
-        QTest::newRow("en") << 2 << 260;
-        QTest::newRow("zh_TW") << 3 << 160;
-        QTest::newRow("fr") << 4 << 260;
-        QTest::newRow("ko") << 5 << 260;
+        QTest::newRow("zh_CN") << 1 << 1 << 1 << 160;
+        QTest::newRow("zh_CN RK 404s") << 1 << 2 << 2 << 160;
+        QTest::newRow("zh_CN vision entry") << 1 << 4 << 4 << 160;
+        QTest::newRow("zh_CN switched to RK 404s") << 1 << 1 << 2 << 160;
+        QTest::newRow("zh_CN switched to RK 304") << 1 << 19 << 16 << 160;
+        QTest::newRow("en") << 2 << 1 << 1 << 260;
+        QTest::newRow("en vision entry") << 2 << 1 << 16 << 260;
+        QTest::newRow("zh_TW") << 3 << 2 << 2 << 160;
+        QTest::newRow("zh_TW switched to RK 107") << 3 << 1 << 14 << 160;
+        QTest::newRow("fr") << 4 << 2 << 2 << 260;
+        QTest::newRow("fr vision entry") << 4 << 1 << 4 << 260;
+        QTest::newRow("ko") << 5 << 2 << 2 << 260;
+        QTest::newRow("ko vision entry") << 5 << 1 << 16 << 260;
     }
 
     void moreMenuWidthByLanguage()
     {
         QFETCH(int, language);
+        QFETCH(int, firstType);
+        QFETCH(int, type);
+        QFETCH(int, width);
+        CommonHelper::loadStyleSheet(QStringLiteral(":/style-outside-school.qss"));
         Language::instance()->loadTranslator(language);
-        ZWToolBar bar;
-        QTEST(bar.menus().moreMenu()->width(), "width");
+        TRText::instance()->init();
+        setType(firstType);
+        QWidget host;
+        host.resize(900, 300);
+        auto *bar = new ZWToolBar(&host);
+        bar->setGeometry(0, 0, 900, 40);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        CommonHelper::instance()->setControllerType(type, true);
+        QMenu *menu = bar->menus().moreMenu();
+
+        // The button opens its menu in a loop of its own: look while it is open.
+        QStringList wrong;
+        int shownWidth = 0;
+        bool fitsLanguageWidth = true;
+        int widest = 0;
+        QTimer::singleShot(0, menu, [&] {
+            shownWidth = menu->width();
+            QFont highlighted = menu->font();
+            highlighted.setPixelSize(16);
+            const int padding = 2 * 26;
+            for (QAction *action : menu->actions()) {
+                if (!action->isVisible() || action->isSeparator())
+                    continue;
+                const QRect item = menu->actionGeometry(action);
+                const int text = QFontMetrics(highlighted).horizontalAdvance(action->text());
+                // The language's width holds the entries whose letters, padding, frame and a
+                // sub-menu arrow's room fit in it with ease.
+                widest = qMax(widest, text + padding);
+                fitsLanguageWidth &= text + padding + 2 + 24 <= width;
+                if (!menu->rect().contains(item))
+                    wrong << QStringLiteral("'%1' reaches out of the menu").arg(action->text());
+                if (item.width() < text + padding)
+                    wrong << QStringLiteral("'%1' needs %2 px, has %3").arg(action->text()).arg(text + padding).arg(item.width());
+            }
+            menu->close();
+        });
+        QTest::mouseClick(bar->findChild<QPushButton *>("ZWToolBar_More"), Qt::LeftButton);
         Language::instance()->loadTranslator(2);
+        TRText::instance()->init();
+        qApp->setStyleSheet(QString());
+        setType(1);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("; ")));
+        QVERIFY(shownWidth >= width);
+        if (fitsLanguageWidth)
+            QCOMPARE(shownWidth, width);
+        else
+            QVERIFY2(shownWidth <= qMax(width, widest + 40), qPrintable(QString::number(shownWidth))); // no wider than its entries
     }
 
     void fileMenuShortcuts()

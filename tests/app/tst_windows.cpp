@@ -9,6 +9,7 @@
 #include "chartbar.h"
 #include "chartview.h"
 #include "colorpicker.h"
+#include "codeeditor.h"
 #include "codeeditview.h"
 #include "controllerdialog.h"
 #include "debugview.h"
@@ -46,6 +47,9 @@
 #include "ymodemsender.h"
 
 #include <QGraphicsView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTemporaryFile>
 #include <QTextEdit>
@@ -492,6 +496,72 @@ private slots:
         update->hide();
         m_window->showMaximized();
         QTest::qWait(300);
+    }
+
+    // The tool bar's More menu open under its button, with the longest controller name.
+    void moreMenuOpen()
+    {
+        openMainWindow();
+        CommonHelper::instance()->setControllerType(2, true);
+        QTest::qWait(100);
+        auto *more = m_window->findChild<QPushButton *>(QStringLiteral("ZWToolBar_More"));
+        QVERIFY(more);
+        bool looked = false;
+        QTimer::singleShot(0, [&looked] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            looked = true;
+            const QImage shot = windowcheck::grab(menu);
+            const QString path = windowcheck::save(shot, pictureName(QStringLiteral("more-menu")));
+            QStringList problems = windowcheck::problems(menu, shot);
+            // The language chooser names each language in its own words.
+            QStringList languageNames;
+            for (QMenu *submenu : menu->findChildren<QMenu *>()) {
+                for (QAction *action : submenu->actions())
+                    languageNames << action->text();
+            }
+            for (const QString &foreign : languagecheck::foreignTexts(menu)) {
+                if (std::none_of(languageNames.cbegin(), languageNames.cend(),
+                                 [&](const QString &p_name) { return foreign.contains(QStringLiteral(": ") + p_name + QStringLiteral(" (")); }))
+                    problems << foreign;
+            }
+            menu->close();
+            QVERIFY2(problems.isEmpty(), qPrintable(path + QStringLiteral(":\n  ") + problems.join(QStringLiteral("\n  "))));
+        });
+        QTest::mouseClick(more, Qt::LeftButton);
+        QTRY_VERIFY(looked);
+        CommonHelper::instance()->setControllerType(1, true);
+    }
+
+    // A code editor asking whether to keep the changed text.
+    void editorSaveQuestion_data()
+    {
+        QTest::addColumn<WindowFactory>("open");
+        QTest::newRow("C editor save question") << editor<codeEditView>(QStringLiteral("int main(void)\n{\n}\n"));
+        QTest::newRow("Python editor save question") << editor<pythonEditView>(QStringLiteral("print(1)\n"));
+    }
+    void editorSaveQuestion()
+    {
+        QFETCH(WindowFactory, open);
+        QScopedPointer<QWidget> window(open());
+        QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+        auto *view = static_cast<codeEditView *>(window.data());
+        QTest::keyClicks(view->editor(), "x");
+        const QString name = QString::fromUtf8(QTest::currentDataTag()).replace(' ', '-');
+        bool looked = false;
+        QTimer::singleShot(0, [&looked, name] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            looked = true;
+            (void)QTest::qWaitForWindowExposed(box);
+            QCOMPARE(box->windowTitle(), TRText::instance()->text(QStringLiteral("k_zelvorine_tessera")));
+            check(box, name);
+            box->reject();
+        });
+        QVERIFY(!view->maybeSave());
+        QVERIFY(looked);
     }
 
     // The debug, chart and servo panels open in a row left of the zoom strip, 20 px apart and

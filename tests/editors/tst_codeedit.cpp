@@ -64,10 +64,10 @@ protected:
 };
 
 // Answers the next message box by the text of one of its buttons.
-void answerNextBox(const QString &p_button, QString *p_text = nullptr)
+void answerNextBox(const QString &p_button, QString *p_text = nullptr, QString *p_title = nullptr)
 {
     auto *timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, p_button, p_text] {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, p_button, p_text, p_title] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
@@ -75,6 +75,8 @@ void answerNextBox(const QString &p_button, QString *p_text = nullptr)
         timer->deleteLater();
         if (p_text)
             *p_text = box->text();
+        if (p_title)
+            *p_title = box->windowTitle();
         for (QAbstractButton *button : box->buttons()) {
             if (button->text() == p_button) {
                 QTest::mouseClick(button, Qt::LeftButton);
@@ -492,10 +494,12 @@ private slots:
         window->editor()->setFocus();
         QTest::keyClicks(window->editor(), "work");
         QString question;
-        answerNextBox("是", &question);
+        QString title;
+        answerNextBox("是", &question, &title);
         answerNextFileDialog(QString());
         QTest::keyClick(window->editor(), Qt::Key_F4);
         QTRY_COMPARE(question, QString("文件已修改，是否保存"));
+        QCOMPARE(title, TRText::instance()->text("k_zelvorine_tessera")); // the studio's name, not "application"
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QVERIFY(window->isVisible());
         QVERIFY(!m_main.isVisible());

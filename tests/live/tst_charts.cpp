@@ -4,6 +4,7 @@
 #include "zvbutton.h"
 
 #include <QChart>
+#include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -85,6 +86,27 @@ private slots:
         QCOMPARE(f.bar->height(), height);
         QCOMPARE(f.bar->contents()->height(), 55 * qMax(1, entries) + 5);
         QCOMPARE(f.bar->contents()->width(), f.bar->width() - 10);
+    }
+
+    // The panel and a chart window say on their title bar what they are, left of the close button.
+    void titleBarsNameThePanels()
+    {
+        Fixture f;
+        f.bar->setItemName(fakeBlock(1), QStringLiteral("speed"));
+        ChartView *chart = f.bar->items().value(fakeBlock(1)).view;
+        const QString chartTitle = TRText::instance()->text(QStringLiteral("k_chart")) + QStringLiteral("speed");
+        const QList<QPair<zvDialog *, QString>> panels{{f.bar, ChartBar::tr("图表")}, {chart, chartTitle}};
+        f.canvas.show();
+        for (const auto &panel : panels) {
+            panel.first->show();
+            QVERIFY(QTest::qWaitForWindowExposed(panel.first));
+            auto *label = panel.first->titleBar()->findChild<QLabel *>();
+            QVERIFY(label && label->isVisible());
+            QCOMPARE(label->text(), panel.second);
+            QCOMPARE(panel.first->windowTitle(), panel.second);
+            QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
+            QVERIFY(label->geometry().right() < panel.first->closeButton()->geometry().left());
+        }
     }
 
     void namesAreUniquePerBlock()

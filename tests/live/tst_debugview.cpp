@@ -1,6 +1,7 @@
 #include "commonhelper.h"
 #include "debugview.h"
 #include "trtext.h"
+#include "zvbutton.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -71,6 +72,21 @@ private slots:
             f.view->setItemKey(fakeBlock(n), QString::number(n));
         QCOMPARE(f.view->height(), 64 * 9 + 48);
         QCOMPARE(f.view->contents()->height(), 12 * 62 + 11 * 2 + 10);
+    }
+
+    // The panel says on its title bar what it lists, left of the close button.
+    void titleBarNamesThePanel()
+    {
+        Fixture f;
+        f.canvas.show();
+        f.view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.view));
+        auto *label = f.view->titleBar()->findChild<QLabel *>();
+        QVERIFY(label && label->isVisible());
+        QCOMPARE(label->text(), DebugView::tr("调试数据"));
+        QCOMPARE(f.view->windowTitle(), label->text());
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
+        QVERIFY(label->geometry().right() < f.view->closeButton()->geometry().left());
     }
 
     void keysAndValuesKeepEachOther()

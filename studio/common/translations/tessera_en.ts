@@ -221,6 +221,20 @@
     </message>
 </context>
 <context>
+    <name>DebugView</name>
+    <message>
+        <source>调试数据</source>
+        <translation>Debug values</translation>
+    </message>
+</context>
+<context>
+    <name>ChartBar</name>
+    <message>
+        <source>图表</source>
+        <translation>Charts</translation>
+    </message>
+</context>
+<context>
     <name>ChartView</name>
     <message>
         <source>数据</source>

@@ -2,6 +2,20 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="zh_CN">
 <context>
+    <name>DebugView</name>
+    <message>
+        <source>调试数据</source>
+        <translation>デバッグ値</translation>
+    </message>
+</context>
+<context>
+    <name>ChartBar</name>
+    <message>
+        <source>图表</source>
+        <translation>グラフ</translation>
+    </message>
+</context>
+<context>
     <name>ChartView</name>
     <message>
         <source>数据</source>

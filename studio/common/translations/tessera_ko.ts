@@ -221,6 +221,20 @@
     </message>
 </context>
 <context>
+    <name>DebugView</name>
+    <message>
+        <source>调试数据</source>
+        <translation>디버그 값</translation>
+    </message>
+</context>
+<context>
+    <name>ChartBar</name>
+    <message>
+        <source>图表</source>
+        <translation>차트</translation>
+    </message>
+</context>
+<context>
     <name>ChartView</name>
     <message>
         <source>数据</source>
