@@ -1,6 +1,7 @@
 #include "../common/testhome.h"
 
 #include "application.h"
+#include "blockpalette.h"
 #include "buildrun.h"
 #include "commonhelper.h"
 #include "config.h"
@@ -14,6 +15,7 @@
 #include "subtaskmgr.h"
 #include "trtext.h"
 #include "zvblockbase.h"
+#include "zvblockwidget.h"
 #include "zwtoolbar.h"
 
 #include <QDirIterator>
@@ -22,11 +24,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -201,6 +205,17 @@ QStringList calledPlaceholders(const QString &p_code)
     return called;
 }
 
+QList<ZVBlockBase *> paletteBlocks(BlockPalette *p_palette)
+{
+    QList<ZVBlockBase *> blocks;
+    for (QGraphicsItem *item : p_palette->scene()->items())
+        if (auto *block = dynamic_cast<ZVBlockBase *>(item))
+            if (!dynamic_cast<ZVBlockBase *>(block->parentItem()))
+                blocks << block;
+    std::sort(blocks.begin(), blocks.end(), [](ZVBlockBase *a, ZVBlockBase *b) { return a->y() < b->y(); });
+    return blocks;
+}
+
 } // namespace
 
 // The example projects that ship with the studio, and File > Example that opens them.
@@ -220,6 +235,9 @@ class TestExamples : public QObject
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
+
+    QWindow *handle() const { return m_window->windowHandle(); }
+    QPoint inWindow(QWidget *p_widget, const QPoint &p_pos) const { return p_widget->mapTo(m_window, p_pos); }
 
     void openExample(const QString &p_relative)
     {
@@ -359,6 +377,71 @@ private slots:
         run.collectErrorOutput();
         QVERIFY2(finished.first().at(0).toInt() == 0, qPrintable(run.output()));
         QVERIFY(QFileInfo(run.imagePath()).size() > 1024);
+    }
+
+    // The first drop of a new program, by a hand on the pointer: the palette of English
+    // labels lies over the main hat, hides once the new block moves, and the block joins
+    // under the hat.
+    void firstBlockJoinsUnderMain()
+    {
+        openExample(QStringLiteral("RK404/drive-and-turn.zvj"));
+        m_window->newFile();
+        settle();
+        ScriptsPane *canvas = m_window->page().canvas();
+        ZVBlockBase *hat = canvas->startHat();
+        QVERIFY(hat && !hat->nextBlock());
+        BlockPalette *palette = m_window->page().blockPalette();
+        auto *motion = m_window->page().categoryColumn()->findChildren<QToolButton *>().value(0);
+        QVERIFY(motion);
+        QTest::mouseClick(motion, Qt::LeftButton);
+        QTRY_VERIFY(palette->isVisible());
+        QCOMPARE(palette->categoryIndex(), 0);
+        const QRect hatInWindow(inWindow(canvas->viewport(), canvas->mapFromScene(hat->sceneBoundingRect().topLeft())),
+                                canvas->mapFromScene(hat->sceneBoundingRect()).boundingRect().size());
+        const QRect paletteInWindow(palette->mapTo(m_window, QPoint(0, 0)), palette->size());
+        QVERIFY2(paletteInWindow.intersects(hatInWindow), "the palette leaves the main hat free");
+
+        ZVBlockBase *source = paletteBlocks(palette).value(0);
+        QVERIFY(source);
+        const QString opcode = source->opcode();
+        const QPoint from = inWindow(palette->viewport(), palette->mapFromScene(source->scenePos() + QPointF(6, 6)));
+        const QPointF under = hat->mapToScene(QPointF(0, hat->boundingRect().bottom())) + QPointF(10, 10);
+        const QPoint to = inWindow(canvas->viewport(), canvas->mapFromScene(under));
+        // On an X desktop the X server's own pointer does it (xdotool), elsewhere Qt's events.
+        const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+        const bool xPointer = QGuiApplication::platformName() == QLatin1String("xcb") && !xdotool.isEmpty();
+        const auto pointer = [&](const QStringList &p_args) {
+            QProcess::execute(xdotool, p_args);
+            QTest::qWait(60);
+        };
+        const auto global = [this](const QPoint &p_inWindow) { return m_window->mapToGlobal(p_inWindow); };
+        if (xPointer) {
+            m_window->raise();
+            m_window->activateWindow();
+            pointer({"mousemove", QString::number(global(from).x()), QString::number(global(from).y())});
+            pointer({"mousedown", "1"});
+        } else {
+            QTest::mousePress(handle(), Qt::LeftButton, Qt::NoModifier, from);
+        }
+        bool hiddenWhileMoving = true;
+        const int moves = 10;
+        for (int i = 1; i <= moves; ++i) {
+            const QPoint at = from + (to - from) * i / moves;
+            if (xPointer)
+                pointer({"mousemove", QString::number(global(at).x()), QString::number(global(at).y())});
+            else
+                QTest::mouseMove(handle(), at);
+            if (i > 1)
+                hiddenWhileMoving = hiddenWhileMoving && !palette->isVisible();
+        }
+        if (xPointer)
+            pointer({"mouseup", "1"});
+        else
+            QTest::mouseRelease(handle(), Qt::LeftButton, Qt::NoModifier, to);
+        QVERIFY(hiddenWhileMoving);
+        QTRY_VERIFY(hat->nextBlock());
+        QCOMPARE(hat->nextBlock()->opcode(), opcode);
+        QCOMPARE(canvas->scripts().size(), 1);
     }
 
     // File > Example by keys: Ctrl+E opens the studio's file dialog in the examples folder;
