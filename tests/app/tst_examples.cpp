@@ -355,6 +355,11 @@ private slots:
         QVERIFY2(comment.size() > 20 && comment.endsWith('.'), qPrintable(comment));
         QVERIFY2(!comment.contains(QRegularExpression(QStringLiteral("[^\\x20-\\x7e]"))), qPrintable(comment));
         QVERIFY(canvas->startHat() && canvas->startHat()->nextBlock());
+        QDir pictures(QStringLiteral(TF_TEST_PICTURES));
+        pictures.mkpath(QStringLiteral("."));
+        QString picture = QStringLiteral("example-") + relative;
+        picture.replace('/', '-').replace(QStringLiteral(".zvj"), QStringLiteral(".png"));
+        QVERIFY(m_window->grab().save(pictures.filePath(picture)));
 
         const QString saved = m_dir.filePath(QStringLiteral("saved.zvj"));
         QVERIFY(m_window->writeProjectFile(saved));
