@@ -92,9 +92,16 @@ void ZWToolBar::initUi()
     connect(m_redoButton, &QPushButton::clicked, this, &ZWToolBar::redoSignal);
     m_redoButton->setToolTip(k("k_redo"));
     layout->addWidget(m_redoButton, 0);
-    // Ctrl+Y redoes too, where the platform's Redo key is another.
-    if (!QKeySequence::keyBindings(QKeySequence::Redo).contains(QKeySequence(Qt::CTRL | Qt::Key_Y))) {
-        auto *redoKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y), m_redoButton);
+    // The button takes the platform's first Redo key; Ctrl+Y, Ctrl+Shift+Z and the
+    // platform's other Redo keys redo too.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    redoKeys << QKeySequence(Qt::CTRL | Qt::Key_Y) << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    QList<QKeySequence> bound{m_redoButton->shortcut()};
+    for (const QKeySequence &key : qAsConst(redoKeys)) {
+        if (bound.contains(key))
+            continue;
+        bound << key;
+        auto *redoKey = new QShortcut(key, m_redoButton);
         connect(redoKey, &QShortcut::activated, m_redoButton, [this] { m_redoButton->animateClick(); });
     }
 

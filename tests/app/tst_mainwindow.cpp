@@ -701,12 +701,14 @@ private slots:
         typeIntoSlot(slot);
         ScriptsPane *canvas = m_window->page().canvas();
         QTRY_VERIFY(m_window->page().toolBar()->undoButton()->isEnabled());
-        if (!inSlot) {
-            QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              QPoint(canvas->viewport()->width() - 60, canvas->viewport()->height() - 200));
-            QTRY_VERIFY(!slot->textField()->hasFocus());
-        }
         for (int key : keys) {
+            // An undone edit puts the cursor back into its slot: each canvas key comes after a
+            // click on the empty canvas.
+            if (!inSlot) {
+                QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  QPoint(canvas->viewport()->width() - 60, canvas->viewport()->height() - 200));
+                QTRY_VERIFY(!slot->textField()->hasFocus());
+            }
             QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : m_window;
             QTest::keyClick(target, Qt::Key(key & ~Qt::KeyboardModifierMask),
                             Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));

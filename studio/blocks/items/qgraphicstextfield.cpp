@@ -345,8 +345,10 @@ void QGraphicsTextField::keyPressEvent(QKeyEvent *p_event)
         return;
     }
     // Ctrl+Y and the platform's Redo key (Ctrl+Shift+Z here) both redo.
-    const bool ctrlOnly = (p_event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
-    if (p_event->matches(QKeySequence::Redo) || (ctrlOnly && key == Qt::Key_Y)) {
+    const Qt::KeyboardModifiers modifiers = p_event->modifiers() & ~Qt::KeypadModifier;
+    const bool ctrlOnly = modifiers == Qt::ControlModifier;
+    const bool ctrlShift = modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+    if (p_event->matches(QKeySequence::Redo) || (ctrlOnly && key == Qt::Key_Y) || (ctrlShift && key == Qt::Key_Z)) {
         emit redo();
         p_event->accept();
         return;
