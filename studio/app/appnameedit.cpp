@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QStackedLayout>
 
 AppNameEdit::AppNameEdit(QWidget *p_parent)
@@ -60,6 +61,17 @@ void AppNameEdit::setText(const QString &p_name)
 void AppNameEdit::updateForController()
 {
     m_stack->setCurrentIndex(usesProgramSlots(CommonHelper::instance()->controllerType()) ? 1 : 0);
+}
+
+void AppNameEdit::rebuildFor(int p_type)
+{
+    // The owner shows its name again afterwards: the steps between are not edits.
+    const QSignalBlocker blocker(this);
+    fillProgramSlotTable(p_type);
+    m_comboBox->clear();
+    m_comboBox->addItems(slotTable().keys());
+    m_comboBox->setCurrentIndex(0);
+    m_stack->setCurrentIndex(usesProgramSlots(p_type) ? 1 : 0);
 }
 
 void AppNameEdit::setPage(int p_page)

@@ -24,6 +24,8 @@ public:
     QString text() const;
     void setText(const QString &p_name);
     void updateForController();
+    // As a field built for p_type: its slot table, drop-down items and page.
+    void rebuildFor(int p_type);
     // 1 shows the line edit, any other value the slot drop-down.
     void setPage(int p_page);
     int currentPage() const;

@@ -34,3 +34,15 @@ void addServeInfoPanel(ScriptsPane *p_canvas)
     panel->hide();
     p_canvas->toolBox()->addPanel(panel, QStringLiteral(":/serve_info.svg"));
 }
+
+void followServeInfoPanel(ScriptsPane *p_canvas, int p_type)
+{
+    auto *panel = p_canvas->findChild<ServeInfoView *>(QString(), Qt::FindDirectChildrenOnly);
+    if (p_type == 19 && !panel) {
+        addServeInfoPanel(p_canvas);
+    } else if (p_type != 19 && panel) {
+        p_canvas->toolBox()->removePanel(panel);
+        panel->hide();
+        panel->deleteLater();
+    }
+}

@@ -57,6 +57,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
+#include <QUndoStack>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QtDebug>
@@ -212,6 +213,9 @@ void MainWindow::initUI()
     connect(toolBar, &ZWToolBar::undoSignal, canvas, &ScriptsPane::undo);
     connect(toolBar, &ZWToolBar::redoSignal, canvas, &ScriptsPane::redo);
     m_project->enableUndoRedo();
+    // The buttons follow the stack, also when New or Open clears it.
+    connect(canvas->undoStack(), &QUndoStack::canUndoChanged, toolBar->undoButton(), &QWidget::setEnabled);
+    connect(canvas->undoStack(), &QUndoStack::canRedoChanged, toolBar->redoButton(), &QWidget::setEnabled);
     m_canvasWiring = std::make_unique<CanvasWiring>(this, canvas);
 
     createCodePreview();
@@ -270,6 +274,7 @@ void MainWindow::connectToolBar()
     connect(toolBar, &ZWToolBar::activatedSignal, this, &MainWindow::onToolBarActivated);
     connect(toolBar, &ZWToolBar::appUpgradeSignal, this, &MainWindow::onAppUpgrade);
     connect(toolBar, &ZWToolBar::serialPortButtonClicked, this, &MainWindow::onSerialPort);
+    connect(toolBar, &ZWToolBar::openExampleSignal, m_project, &ProjectCommands::openExample);
 }
 
 void MainWindow::createCodePreview()
@@ -455,8 +460,10 @@ void MainWindow::onControllerTypeChanged(int p_type)
     m_run->connectHotPlug(p_type);
     m_actionEditor->replaceFor(p_type);
     m_run->followControllerType(p_type);
-    if (canvas)
+    if (canvas) {
+        followServeInfoPanel(canvas, p_type);
         canvas->toolBox()->showForControllerType(p_type);
+    }
     // Its page was built from the previous type's lists.
     showBlockPalette(false);
     if (!canvas || p_type == canvas->document()->controllerType())

@@ -214,6 +214,18 @@ void ProjectCommands::openScript(const QString &p_path, bool p_saveModified)
     clearModifiedLater();
 }
 
+void ProjectCommands::openExample(const QString &p_path)
+{
+    if (maybeSave() == 1)
+        return;
+    if (!readProjectFile(p_path))
+        return;
+    resetToUntitled();
+    m_window->updateBlockPalette();
+    m_window->updateCodeView();
+    clearModifiedLater();
+}
+
 bool ProjectCommands::readProjectFile(const QString &p_path)
 {
     QByteArray program;

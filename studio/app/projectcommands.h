@@ -38,6 +38,8 @@ public:
     void newFile();
     void openScriptFile();
     void openScript(const QString &p_path, bool p_saveModified);
+    // Opens a shipped example as an untitled copy, so that Save asks where.
+    void openExample(const QString &p_path);
     int save();
     int saveAs();
     // 1 when the user cancelled; anything else lets the caller go on.

@@ -14,10 +14,12 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QPushButton>
+#include <QShortcut>
 #include <QtDebug>
 
 const QSet<int> ZWToolBar::serialButtonTypes = {16, 19};
@@ -31,6 +33,12 @@ namespace {
 QString k(const char *p_key)
 {
     return TRText::instance()->text(QLatin1String(p_key));
+}
+
+QString &exampleFolderOverride()
+{
+    static QString folder;
+    return folder;
 }
 
 } // namespace
@@ -84,6 +92,18 @@ void ZWToolBar::initUi()
     connect(m_redoButton, &QPushButton::clicked, this, &ZWToolBar::redoSignal);
     m_redoButton->setToolTip(k("k_redo"));
     layout->addWidget(m_redoButton, 0);
+    // The button takes the platform's first Redo key; Ctrl+Y, Ctrl+Shift+Z and the
+    // platform's other Redo keys redo too.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    redoKeys << QKeySequence(Qt::CTRL | Qt::Key_Y) << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    QList<QKeySequence> bound{m_redoButton->shortcut()};
+    for (const QKeySequence &key : qAsConst(redoKeys)) {
+        if (bound.contains(key))
+            continue;
+        bound << key;
+        auto *redoKey = new QShortcut(key, m_redoButton);
+        connect(redoKey, &QShortcut::activated, m_redoButton, [this] { m_redoButton->animateClick(); });
+    }
 
     m_codeButton = createButton("ZWToolBar_Code");
     m_codeButton->setToolTip(k("k_code"));
@@ -231,16 +251,18 @@ void ZWToolBar::setDocument(ProgramDocument *p_document)
     m_document = p_document;
     if (!m_document)
         return;
-    auto showName = [this](const QString &p_name) {
-        m_nameEdit->setText(p_name);
-        // A slot drop-down cannot show every name: what it shows is the name downloaded.
-        if (m_nameEdit->text() != p_name)
-            m_document->setProgramName(m_nameEdit->text());
-    };
-    connect(m_document, &ProgramDocument::programNameChanged, this, showName);
+    connect(m_document, &ProgramDocument::programNameChanged, this, &ZWToolBar::showDocumentName);
     connect(m_nameEdit, &AppNameEdit::shownTextChanged, this,
             [this] { m_document->setProgramName(m_nameEdit->text()); });
-    showName(m_document->programName());
+    showDocumentName(m_document->programName());
+}
+
+void ZWToolBar::showDocumentName(const QString &p_name)
+{
+    m_nameEdit->setText(p_name);
+    // A slot drop-down cannot show every name: what it shows is the name downloaded.
+    if (m_nameEdit->text() != p_name)
+        m_document->setProgramName(m_nameEdit->text());
 }
 
 QString ZWToolBar::programName() const
@@ -267,10 +289,24 @@ void ZWToolBar::OnOpen() { emit openFileSignal(); }
 void ZWToolBar::OnSave() { emit saveSignal(); }
 void ZWToolBar::OnSaveAs() { emit saveAsSignal(); }
 
+QString ZWToolBar::exampleFolder()
+{
+    if (!exampleFolderOverride().isEmpty())
+        return exampleFolderOverride();
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("examples"));
+}
+
+void ZWToolBar::setExampleFolder(const QString &p_folder)
+{
+    exampleFolderOverride() = p_folder;
+}
+
 void ZWToolBar::OnExample()
 {
-    // The chosen path is not used yet.
-    QFileDialog::getOpenFileName(this, k("k_openfile"), QString(), QStringLiteral("zq(*.*)"));
+    const QString path = QFileDialog::getOpenFileName(this, k("k_openfile"), exampleFolder(),
+                                                      QStringLiteral("(*.%1)").arg(projectFileSuffix));
+    if (!path.isEmpty())
+        emit openExampleSignal(path);
 }
 
 void ZWToolBar::OnQuit() { QApplication::closeAllWindows(); }
@@ -335,7 +371,10 @@ void ZWToolBar::onControllerType()
 
 void ZWToolBar::onControllerTypeChanged(int p_type)
 {
-    m_nameEdit->setPage(p_type == 2 ? 2 : 1);
+    // The field is the one a start with this type builds: its slots or free text.
+    m_nameEdit->rebuildFor(p_type);
+    if (m_document)
+        showDocumentName(m_document->programName());
     m_menus.followType(p_type);
     // The buttons that construction chose by type follow a type announced later.
     m_actionEditorButton->setVisible(actionEditorTypes.contains(p_type));

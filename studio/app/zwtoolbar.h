@@ -41,6 +41,10 @@ public:
     void setProgramName(const QString &p_name);
     void setSerialPortConnected(bool p_connected, const QString &p_portName);
 
+    // The folder File > Example opens: "examples" beside the executable, or the one a test set.
+    static QString exampleFolder();
+    static void setExampleFolder(const QString &p_folder);
+
     // Days from "fw.update_time" to p_today; 0 also for a text that does not parse.
     static bool firmwareNoticeDue(const QString &p_stored, const QDate &p_today);
 
@@ -73,6 +77,8 @@ signals:
     void activatedSignal();
     void appUpgradeSignal();
     void serialPortButtonClicked(bool);
+    // An example project was chosen; it opens as an untitled copy.
+    void openExampleSignal(const QString &p_path);
 
 public slots:
     void OnNew();
@@ -113,6 +119,7 @@ private:
     void initUi();
     QPushButton *createButton(const char *p_name);
     void showFirmwareNotice(const QString &p_text);
+    void showDocumentName(const QString &p_name);
 
     QPushButton *m_fileButton = nullptr;
     QMenu m_fileMenu;

@@ -77,6 +77,20 @@ void ToolBox::addPanel(QWidget *p_panel, const QString &p_iconPath)
     applySizeRule();
 }
 
+void ToolBox::removePanel(QWidget *p_panel)
+{
+    const Entry entry = m_panels.take(p_panel);
+    if (!entry.button)
+        return;
+    m_layout->removeWidget(entry.button);
+    delete entry.button;
+    if (m_debugPanel == p_panel)
+        m_debugPanel = nullptr;
+    if (m_chartPanel == p_panel)
+        m_chartPanel = nullptr;
+    applySizeRule();
+}
+
 void ToolBox::setDebugPanel(QWidget *p_panel, const QString &p_iconPath)
 {
     m_debugPanel = p_panel;

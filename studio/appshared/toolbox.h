@@ -30,6 +30,8 @@ public:
     ~ToolBox() override;
 
     void addPanel(QWidget *p_panel, const QString &p_iconPath);
+    // Takes the panel's button out; the panel itself stays its owner's.
+    void removePanel(QWidget *p_panel);
     void setDebugPanel(QWidget *p_panel, const QString &p_iconPath);
     void setChartPanel(QWidget *p_panel, const QString &p_iconPath);
     QPoint panelPosition(QWidget *p_panel);

@@ -625,8 +625,12 @@ void ScriptsPane::mousePressEvent(QMouseEvent *p_event)
         m_scene->items(scenePoint, Qt::IntersectsItemShape, Qt::DescendingOrder, transform());
     under.removeAll(m_scriptRoot);
     under.erase(std::remove_if(under.begin(), under.end(), isStackHolder), under.end());
-    if (!under.isEmpty())
+    if (!under.isEmpty()) {
         record.items = under;
+    } else if (p_event->button() == Qt::LeftButton) {
+        // A click on the empty canvas ends a slot's edit.
+        m_scene->setFocusItem(nullptr, Qt::MouseFocusReason);
+    }
     m_gesture->press(record);
     itemsChanged();
     m_pressScreenPos = p_event->globalPos();

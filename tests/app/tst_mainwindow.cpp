@@ -25,6 +25,10 @@
 #include "blockids.h"
 #include "zvblock.h"
 #include "zvblockbase.h"
+#include "blockargbase.h"
+#include "qgraphicstextfield.h"
+#include "zvblockshape.h"
+#include "toolbox.h"
 #include "zipwriter.h"
 #include "zwtoolbar.h"
 #include "appnameedit.h"
@@ -50,6 +54,9 @@
 #include <QJsonObject>
 #include <QScopeGuard>
 #include <QElapsedTimer>
+#include <QComboBox>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -668,6 +675,178 @@ private slots:
         QVERIFY(!toastText().contains(told));
     }
 
+    // A project of the current type: the main hat and one block under it.
+    ZVBlockBase *openOneBlockProgram(const QString &p_block = QStringLiteral(R"("controlWait", "%1", "1")"))
+    {
+        const QString path = m_dir.filePath(QStringLiteral("one block.zvj"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return nullptr;
+        file.write(QStringLiteral(R"({"Controller": "%1", "Version": "3", "Scripts": [[300, 30, [)"
+                                  R"(["main", "%2"], [%3]]]]})")
+                       .arg(CommonHelper::controllerTypeName(CommonHelper::instance()->controllerType()))
+                       .arg(1, 32, 16, QLatin1Char('0'))
+                       .arg(p_block.arg(2, 32, 16, QLatin1Char('0')))
+                       .toUtf8());
+        file.close();
+        m_window->openScript(path, false);
+        settle();
+        ScriptsPane *canvas = m_window->page().canvas();
+        return canvas->startHat() ? canvas->startHat()->nextBlock() : nullptr;
+    }
+
+    QPoint viewPointOf(QGraphicsItem *p_item) const
+    {
+        return m_window->page().canvas()->mapFromScene(p_item->sceneBoundingRect().center());
+    }
+
+    // A click on the wait's slot, then "3" typed over its text.
+    void typeIntoSlot(BlockArgBase *p_slot)
+    {
+        ScriptsPane *canvas = m_window->page().canvas();
+        QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier, viewPointOf(p_slot));
+        QTRY_VERIFY(p_slot->textField() && p_slot->textField()->hasFocus());
+        QTest::keyClick(canvas, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(canvas, QStringLiteral("3"));
+        QCOMPARE(p_slot->fieldText(), QStringLiteral("3"));
+    }
+
+    // Undo is Ctrl+Z; Ctrl+Y and the platform's Redo key (Ctrl+Shift+Z) both redo, on the
+    // canvas (the tool bar's keys) and in a slot being edited (the slot's own keys).
+    void editingKeys_data()
+    {
+        QTest::addColumn<bool>("inSlot");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("value");
+        const int undo = Qt::CTRL | Qt::Key_Z;
+        const int redoY = Qt::CTRL | Qt::Key_Y;
+        const int redoZ = Qt::CTRL | Qt::SHIFT | Qt::Key_Z;
+        for (bool inSlot : {false, true}) {
+            const char *where = inSlot ? "slot" : "canvas";
+            QTest::addRow("%s Ctrl+Z", where) << inSlot << QList<int>{undo} << "1";
+            QTest::addRow("%s Ctrl+Y", where) << inSlot << QList<int>{undo, redoY} << "3";
+            QTest::addRow("%s Ctrl+Shift+Z", where) << inSlot << QList<int>{undo, redoZ} << "3";
+            QTest::addRow("%s Ctrl+Shift+Z alone", where) << inSlot << QList<int>{redoZ} << "3";
+        }
+    }
+    void editingKeys()
+    {
+        QFETCH(bool, inSlot);
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, value);
+        QApplication::setActiveWindow(m_window);
+        QTRY_VERIFY(m_window->isActiveWindow());
+        ZVBlockBase *wait = openOneBlockProgram();
+        QVERIFY(wait);
+        BlockArgBase *slot = wait->argAt(0);
+        typeIntoSlot(slot);
+        ScriptsPane *canvas = m_window->page().canvas();
+        QTRY_VERIFY(m_window->page().toolBar()->undoButton()->isEnabled());
+        for (int key : keys) {
+            // An undone edit puts the cursor back into its slot: each canvas key comes after a
+            // click on the empty canvas.
+            if (!inSlot) {
+                QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  QPoint(canvas->viewport()->width() - 60, canvas->viewport()->height() - 200));
+                QTRY_VERIFY(!slot->textField()->hasFocus());
+            }
+            QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : m_window;
+            QTest::keyClick(target, Qt::Key(key & ~Qt::KeyboardModifierMask),
+                            Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+            // The tool bar's buttons click on a short delay after their key.
+            QTest::qWait(150);
+        }
+        QTRY_COMPARE(slot->fieldText(), value);
+        if (inSlot)
+            QVERIFY(slot->textField()->hasFocus());
+    }
+
+    // A click on the empty canvas ends a slot's edit and takes its range hint away; Enter
+    // and Tab take the hint away too.
+    void slotEditEnds_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("click outside") << "click";
+        QTest::newRow("Enter") << "enter";
+        QTest::newRow("Tab") << "tab";
+    }
+    void slotEditEnds()
+    {
+        QFETCH(QString, how);
+        QApplication::setActiveWindow(m_window);
+        QTRY_VERIFY(m_window->isActiveWindow());
+        ZVBlockBase *motor = openOneBlockProgram(QStringLiteral(R"("action_motor_so", "%1", "A", "50")"));
+        QVERIFY(motor);
+        BlockArgBase *slot = motor->argAt(1);
+        QCOMPARE(slot->hint(), QStringLiteral("-100 ~ 100"));
+        ScriptsPane *canvas = m_window->page().canvas();
+        // A hint of the row before has faded out.
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QTest::qWait(400);
+        // The pointer rests on the slot: the view shows its hint, as after a hover.
+        const QPoint on = viewPointOf(slot);
+        QMouseEvent hover(QEvent::MouseMove, on, canvas->viewport()->mapToGlobal(on), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QMouseEvent away(QEvent::MouseMove, QPoint(5, 5), canvas->viewport()->mapToGlobal(QPoint(5, 5)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(canvas->viewport(), &away);
+        QCoreApplication::sendEvent(canvas->viewport(), &hover);
+        QHelpEvent rest(QEvent::ToolTip, on, canvas->viewport()->mapToGlobal(on));
+        QCoreApplication::sendEvent(canvas->viewport(), &rest);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), slot->hint());
+        QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier, on);
+        QTRY_VERIFY(slot->textField() && slot->textField()->hasFocus());
+        QVERIFY(slot->editOutline() && slot->editOutline()->isVisible());
+        QTest::qWait(50);
+        QCoreApplication::sendEvent(canvas->viewport(), &hover);
+        QCoreApplication::sendEvent(canvas->viewport(), &rest);
+        QTRY_VERIFY(QToolTip::isVisible());
+        if (how == "click") {
+            const QPoint empty(canvas->viewport()->width() - 60, canvas->viewport()->height() - 200);
+            QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier, empty);
+            QTRY_VERIFY(!slot->textField()->hasFocus());
+            QVERIFY(!slot->editOutline()->isVisible());
+        } else {
+            QTest::keyClick(canvas, how == "enter" ? Qt::Key_Return : Qt::Key_Tab);
+        }
+        QTRY_VERIFY(!QToolTip::isVisible());
+    }
+
+    // New and Open clear the canvas with its undo history: Undo and Redo are off.
+    void undoRedoOffAfterNewAndOpen_data()
+    {
+        QTest::addColumn<bool>("open");
+        QTest::newRow("New") << false;
+        QTest::newRow("Open") << true;
+    }
+    void undoRedoOffAfterNewAndOpen()
+    {
+        QFETCH(bool, open);
+        ZVBlockBase *wait = openOneBlockProgram();
+        QVERIFY(wait);
+        typeIntoSlot(wait->argAt(0));
+        ZWToolBar *bar = m_window->page().toolBar();
+        QTRY_VERIFY(bar->undoButton()->isEnabled());
+        QTest::mouseClick(bar->undoButton(), Qt::LeftButton);
+        QTRY_VERIFY(bar->redoButton()->isEnabled());
+        QVERIFY(!bar->undoButton()->isEnabled());
+        m_answer = MainWindow::AnswerNo;
+        const QString other = m_dir.filePath(QStringLiteral("other.zvj"));
+        QVERIFY(ProjectIO::zipProject(other, "{\"Version\": \"3\", \"Scripts\": []}", ProjectIO::newActionDocument()));
+        if (open) {
+            ProjectCommands::prompts().openFileName = [other] { return other; };
+            m_window->openScriptFile();
+            ProjectCommands::prompts().openFileName = nullptr;
+        } else {
+            m_window->newFile();
+        }
+        settle();
+        QVERIFY(!bar->undoButton()->isEnabled());
+        QVERIFY(!bar->redoButton()->isEnabled());
+        QCOMPARE(m_window->page().canvas()->undoStack()->count(), 0);
+    }
+
     // The real question box, answered with the mouse, before File > New replaces a
     // modified project.
     void saveQuestionAnsweredByMouse_data()
@@ -1020,6 +1199,21 @@ private slots:
         QCOMPARE(bar->menus().settingsAction() != nullptr, to != 19);
         QCOMPARE(bar->actionEditorButton()->isVisible(), to == 20);
         QCOMPARE(m_window->findChild<RunCommands *>()->playButton() != nullptr, to == 19);
+        // The name field and the canvas's tool strip are those a start with the type builds.
+        AppNameEdit *field = bar->nameEdit();
+        AppNameEdit fresh;
+        fresh.updateForController();
+        QCOMPARE(field->currentPage(), fresh.currentPage());
+        QStringList items;
+        QStringList freshItems;
+        for (int i = 0; i < field->comboBox()->count(); ++i)
+            items << field->comboBox()->itemText(i);
+        for (int i = 0; i < fresh.comboBox()->count(); ++i)
+            freshItems << fresh.comboBox()->itemText(i);
+        QCOMPARE(items, freshItems);
+        const bool slotList = QList<int>{2, 16, 19}.contains(to);
+        QCOMPARE(field->currentPage(), slotList ? 1 : 0);
+        QCOMPARE(m_window->page().canvas()->toolBox()->panelCount(), to == 19 ? 3 : 2);
 
         // The chooser opens on the session's type where it has a tile for it.
         int preselected = -1;

@@ -263,11 +263,15 @@ private slots:
         QCOMPARE(bar.nameEdit()->currentPage(), 1);
         QCOMPARE(bar.menus().controllerAction()->text(), ControllerChoice::entryText(19));
         QVERIFY(ControllerChoice::entryText(1).endsWith("(RK 404)"));
+        // A run-time change gives the field the type's slots, as a start with it would.
         bar.onControllerTypeChanged(16);
-        // After a run-time change only type 2 shows the drop-down.
+        QCOMPARE(bar.nameEdit()->currentPage(), 1);
+        QCOMPARE(bar.nameEdit()->comboBox()->count(), 2);
+        bar.onControllerTypeChanged(1);
         QCOMPARE(bar.nameEdit()->currentPage(), 0);
         bar.onControllerTypeChanged(2);
         QCOMPARE(bar.nameEdit()->currentPage(), 1);
+        QCOMPARE(bar.nameEdit()->comboBox()->count(), 3);
         setType(1);
     }
 

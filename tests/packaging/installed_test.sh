@@ -94,6 +94,15 @@ for f in /usr/bin/tile-foundry $app/tile-foundry $app/tile-foundry-updater $app/
          /usr/share/doc/tile-foundry/copyright; do
   in_root test -e "$f" || fail "$f is not installed"
 done
+# The example projects File > Example offers, each as the source ships it.
+examples=0
+while IFS= read -r -d '' example; do
+  rel=${example#"$src/examples/"}
+  cmp -s "$example" "$R$app/examples/$rel" || fail "$app/examples/$rel is not installed as the source ships it"
+  examples=$((examples + 1))
+done < <(find "$src/examples" -name '*.zvj' -print0)
+[ "$examples" -gt 0 ] || fail "the source ships no example projects"
+echo "$examples example projects installed in $app/examples"
 [ "$(in_root readlink -f /usr/bin/tile-foundry)" = "$app/tile-foundry" ] || fail "/usr/bin/tile-foundry does not lead to $app"
 # Not a word from the validator: a hint (two main categories, say) shows in the menus too.
 desktop_check=$(in_root desktop-file-validate /usr/share/applications/tile-foundry.desktop 2>&1) || fail "desktop entry: $desktop_check"

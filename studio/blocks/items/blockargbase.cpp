@@ -13,6 +13,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPen>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -268,12 +269,18 @@ void BlockArgBase::onAnimationTimeout()
 
 void BlockArgBase::onTextFieldFocusout(QGraphicsTextField *, bool p_in)
 {
-    if (!p_in)
+    if (!p_in) {
         m_halo.hide();
+        // The range hint belongs to the edit: it would stay on screen until it expired.
+        if (!m_hint.isEmpty())
+            QToolTip::hideText();
+    }
 }
 
 void BlockArgBase::onTabKeyPress(bool p_shift)
 {
+    if (!m_hint.isEmpty())
+        QToolTip::hideText();
     ScriptCanvasHooks *canvas = ScriptCanvasHooks::of(this);
     if (!canvas)
         return;

@@ -344,17 +344,19 @@ void QGraphicsTextField::keyPressEvent(QKeyEvent *p_event)
         p_event->accept();
         return;
     }
-    if (p_event->modifiers() & Qt::ControlModifier) {
-        if (key == Qt::Key_Z) {
-            emit undo();
-            p_event->accept();
-            return;
-        }
-        if (key == Qt::Key_Y) {
-            emit redo();
-            p_event->accept();
-            return;
-        }
+    // Ctrl+Y and the platform's Redo key (Ctrl+Shift+Z here) both redo.
+    const Qt::KeyboardModifiers modifiers = p_event->modifiers() & ~Qt::KeypadModifier;
+    const bool ctrlOnly = modifiers == Qt::ControlModifier;
+    const bool ctrlShift = modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+    if (p_event->matches(QKeySequence::Redo) || (ctrlOnly && key == Qt::Key_Y) || (ctrlShift && key == Qt::Key_Z)) {
+        emit redo();
+        p_event->accept();
+        return;
+    }
+    if (p_event->matches(QKeySequence::Undo) || (ctrlOnly && key == Qt::Key_Z)) {
+        emit undo();
+        p_event->accept();
+        return;
     }
     QGraphicsTextItem::keyPressEvent(p_event);
 }

@@ -262,7 +262,8 @@ void TestSlots::fieldKeys_data()
     QTest::newRow("return") << int(Qt::Key_Return) << 0 << "tab false";
     QTest::newRow("enter") << int(Qt::Key_Enter) << 0 << "tab false";
     QTest::newRow("ctrl z") << int(Qt::Key_Z) << int(Qt::ControlModifier) << "undo";
-    QTest::newRow("ctrl shift z") << int(Qt::Key_Z) << int(Qt::ControlModifier | Qt::ShiftModifier) << "undo";
+    // The platform's Redo key here.
+    QTest::newRow("ctrl shift z") << int(Qt::Key_Z) << int(Qt::ControlModifier | Qt::ShiftModifier) << "redo";
     QTest::newRow("ctrl y") << int(Qt::Key_Y) << int(Qt::ControlModifier) << "redo";
 }
 
