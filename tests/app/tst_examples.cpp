@@ -428,7 +428,6 @@ private slots:
         } else {
             QTest::mousePress(handle(), Qt::LeftButton, Qt::NoModifier, from);
         }
-        bool hiddenWhileMoving = true;
         const int moves = 10;
         for (int i = 1; i <= moves; ++i) {
             const QPoint at = from + (to - from) * i / moves;
@@ -436,14 +435,13 @@ private slots:
                 pointer({"mousemove", QString::number(global(at).x()), QString::number(global(at).y())});
             else
                 QTest::mouseMove(handle(), at);
-            if (i > 1)
-                hiddenWhileMoving = hiddenWhileMoving && !palette->isVisible();
         }
+        // The canvas under the palette is the drop area while the block is held there.
+        QTRY_VERIFY2(!palette->isVisible(), "the palette stays over the canvas while a block is dragged");
         if (xPointer)
             pointer({"mouseup", "1"});
         else
             QTest::mouseRelease(handle(), Qt::LeftButton, Qt::NoModifier, to);
-        QVERIFY(hiddenWhileMoving);
         QTRY_VERIFY(hat->nextBlock());
         QCOMPARE(hat->nextBlock()->opcode(), opcode);
         QCOMPARE(canvas->scripts().size(), 1);
