@@ -12,7 +12,7 @@ through the runtime's py_* helpers where C has no operator for them. What a doub
 cannot hold stays apart: integers past 2**53 are rounded, and where Python raises
 (a division by zero at run time, a negative number to a fractional power) the
 controller goes on with C's inf or nan. A division by the constant 0 is refused, as
-is "and"/"or" on text, whose value would be a text.
+is "and"/"or" on text, whose value may be a text.
 
 convert(path) writes "temp.c" beside the Python file and returns [ok, message].
 """
@@ -420,16 +420,15 @@ class Translator:
         """Whether Python gives True or False here, which C's 1 and 0 are."""
         if isinstance(node, ast.Constant):
             return isinstance(node.value, bool)
-        if isinstance(node, (ast.Compare,)) or (isinstance(node, ast.UnaryOp) and isinstance(node.op, ast.Not)):
+        if isinstance(node, ast.Compare) or (isinstance(node, ast.UnaryOp) and isinstance(node.op, ast.Not)):
             return True
         if isinstance(node, ast.BoolOp):
             return all(Translator.is_truth_value(v) for v in node.values)
         return False
 
     def bool_op(self, node):
-        """"and" and "or" give one of their values, as in Python: the first false
-        (and) or true (or) one, else the last, each evaluated once and only as far
-        as needed."""
+        """The value of and/or, as in Python: the first false (and) or true (or)
+        operand, else the last, each evaluated once and only as far as needed."""
         if any(self.is_text(v) for v in node.values):
             raise TranslateError(node, "and/or of text is not supported: its value would be a text")
         if self.is_truth_value(node):
