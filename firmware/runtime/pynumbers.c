@@ -79,7 +79,9 @@ double py_round(double x)
    rounds as its exact binary value does. */
 double py_round_digits(double x, double digits)
 {
-    int n = (int)digits;
+    /* Held to a range an int takes before it is converted; past +-22 digits the
+       result no longer depends on the count. */
+    int n = digits != digits ? 0 : digits > 400.0 ? 400 : digits < -400.0 ? -400 : (int)digits;
     if (!isfinite(x) || x == 0.0)
         return x;
     if (n > 22) {

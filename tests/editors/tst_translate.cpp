@@ -368,6 +368,7 @@ private slots:
             {"round negative digits", "round(a, b)", "1250", "-2"},
             {"round negative digits negative", "round(a, b)", "-35", "-1"},
             {"round digits of 1.005", "round(a, b)", "1.005", "2"},
+            {"round to a huge digit count", "round(a, b)", "1234.5", "-1000000000000"},
             {"power", "a ** b", "2", "10"},
             {"negative power", "a ** b", "2", "-2"},
             {"power of negative", "a ** b", "-2", "3"},
