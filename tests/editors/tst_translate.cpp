@@ -431,7 +431,8 @@ private slots:
         QVERIFY2(done.at(0).at(0).toInt() == 0, qPrintable(translators.errorText()));
         const QString c = translators.result();
 
-        // Against the runtime's own header and its Python arithmetic, with a driver that prints r and n.
+        // Against the runtime's own header and its Python arithmetic, with a driver that prints
+        // r and n; undefined behaviour (an int overflow, a double too large for an int) stops it.
         const QString runtime = qEnvironmentVariable("TF_SOURCE_DIR") + "/firmware/runtime";
         QTemporaryDir host;
         QVERIFY(writeFile(host.filePath("program.c"), c.toUtf8()));
@@ -440,13 +441,15 @@ private slots:
                           "int main(void) { user_main(); printf(\"%.17g %.17g\\n\", v_r, v_n); return 0; }\n"));
         QProcess compiler;
         compiler.setWorkingDirectory(host.path());
-        compiler.start(cc, {"-std=gnu11", "-Werror", "-Wall", "-I", runtime, "-o", "run", "program.c", "driver.c",
+        compiler.start(cc, {"-std=gnu11", "-Werror", "-Wall", "-fsanitize=undefined,float-cast-overflow",
+                            "-fno-sanitize-recover=all", "-I", runtime, "-o", "run", "program.c", "driver.c",
                             runtime + "/pynumbers.c", "-lm"});
         QVERIFY(compiler.waitForFinished(60000));
         QVERIFY2(compiler.exitCode() == 0, qPrintable(compiler.readAllStandardError() + c));
         QProcess run;
         run.start(host.filePath("run"), QStringList());
         QVERIFY(run.waitForFinished(30000));
+        QVERIFY2(run.exitCode() == 0, run.readAllStandardError().constData());
         QVERIFY2(run.readAllStandardOutput().trimmed() == expected, qPrintable("python gives " + expected + "\n" + c));
     }
 
