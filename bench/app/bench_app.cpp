@@ -6,6 +6,7 @@
 #include "scriptspane.h"
 #include "startup.h"
 
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,6 +47,25 @@ static void BM_StartupToWindowShown(benchmark::State &p_state)
 }
 BENCHMARK(BM_StartupToWindowShown)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupToWindowShown)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// Start-up to the first paint of the main window in a fresh process, for the controller
+// type of the argument: each sample starts the helper afresh (its cold caches are the
+// start-up's). The humanoid controller (20) has a motion editor page the others have not.
+static void BM_StartupToFirstPaint_target_300ms(benchmark::State &p_state)
+{
+    for (auto _ : p_state) {
+        QProcess helper;
+        helper.start(QStringLiteral(TF_FIRST_PAINT), {QString::number(p_state.range(0))});
+        if (!helper.waitForFinished(60000) || helper.exitStatus() != QProcess::NormalExit || helper.exitCode() != 0) {
+            p_state.SkipWithError("the helper failed");
+            return;
+        }
+        const QByteArray printed = helper.readAllStandardOutput().trimmed().split('\n').last();
+        p_state.SetIterationTime(printed.toDouble() / 1e9);
+    }
+}
+BENCHMARK(BM_StartupToFirstPaint_target_300ms)
+        ->ArgName("type")->Arg(1)->Arg(20)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // The open command as the user meets it: from the file dialog's accept of a 2,000-block
 // project, over one of the same size, to the window repainted with the code preview

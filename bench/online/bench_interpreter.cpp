@@ -1,10 +1,13 @@
 #include "blecommthread.h"
+#include "fileappender.h"
+#include "logger.h"
 #include "primitivetable.h"
 #include "scriptprogram.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QLoggingCategory>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -201,13 +204,29 @@ std::shared_ptr<ScriptProgram> oneReporterLoop(bool p_math, ScriptBlock *&p_repe
     return program;
 }
 
-void runOneReporterLoop(benchmark::State &p_state, bool p_math)
+// The log as the studio sets it up without a "loglevel": one file appender at "info".
+void useDefaultLog()
+{
+    static QTemporaryDir folder;
+    static bool added = false;
+    if (added)
+        return;
+    added = true;
+    auto *appender = new FileAppender(folder.filePath(QStringLiteral("tessera-log.txt")));
+    appender->setThreshold(QStringLiteral("info"));
+    Logger::instance()->addAppender(appender);
+}
+
+void runOneReporterLoop(benchmark::State &p_state, bool p_math, bool p_byRules = true)
 {
     ScriptBlock *repeat = nullptr;
     const auto program = oneReporterLoop(p_math, repeat);
     bleCommThread thread;
     thread.useProgram(program);
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    if (p_byRules)
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    else
+        useDefaultLog();
     VariableStore::Slot *x = VariableStore::shared().slot(QStringLiteral("x"));
     for (auto _ : p_state) {
         bleCommThread::resetGlobals();
@@ -233,6 +252,12 @@ void BM_MathBlockLoop_debug_dropped_target_2x_multiply(benchmark::State &p_state
     runOneReporterLoop(p_state, true);
 }
 
+// The same with the studio's default log level and no rules: the line is below the file's threshold.
+void BM_MathBlockLoop_default_log_level_target_2x_multiply(benchmark::State &p_state)
+{
+    runOneReporterLoop(p_state, true, false);
+}
+
 }  // namespace
 
 BENCHMARK(BM_CountingLoop_target_10ns_per_round)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -241,5 +266,6 @@ BENCHMARK(BM_RealisticProgram_target_15ms)->Unit(benchmark::kMillisecond)->UseRe
 
 BENCHMARK(BM_MultiplyLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MathBlockLoop_debug_dropped_target_2x_multiply)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MathBlockLoop_default_log_level_target_2x_multiply)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

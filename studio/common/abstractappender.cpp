@@ -17,8 +17,11 @@ void AbstractAppender::setThreshold(const QString &p_level)
 
 void AbstractAppender::setThreshold(Logger::Level p_level)
 {
-    QMutexLocker locker(&m_thresholdMutex);
-    m_threshold = p_level;
+    {
+        QMutexLocker locker(&m_thresholdMutex);
+        m_threshold = p_level;
+    }
+    Logger::thresholdsChanged();
 }
 
 void AbstractAppender::deliver(const QDateTime &p_time, Logger::Level p_level, const char *p_file,

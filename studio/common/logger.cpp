@@ -3,8 +3,10 @@
 #include "abstractstringappender.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QReadWriteLock>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +17,9 @@ static Logger *s_logger = nullptr;
 // Kept apart from the logger so that messages after its destruction still reach it.
 static QtMessageHandler s_previousHandler = nullptr;
 static bool s_noAppendersNoticePrinted = false;
+// The lowest level any appender writes; read without a lock by callers that ask
+// whether a message is worth building.
+static std::atomic<int> s_lowestKept{Logger::Trace};
 
 Logger *Logger::instance()
 {
@@ -47,6 +52,35 @@ void Logger::destroyInstance()
     }
     delete s_logger;
     s_logger = nullptr;
+    s_lowestKept.store(Trace, std::memory_order_relaxed);
+}
+
+bool Logger::keeps(Level p_level)
+{
+    if (p_level < s_lowestKept.load(std::memory_order_relaxed))
+        return false;
+    if (p_level == Debug) {
+        const QLoggingCategory *category = QLoggingCategory::defaultCategory();
+        return !category || category->isDebugEnabled();
+    }
+    return true;
+}
+
+void Logger::thresholdsChanged()
+{
+    QReadLocker locker(&s_instanceLock);
+    if (!s_logger)
+        return;
+    QMutexLocker appendersLocker(&s_logger->m_mutex);
+    s_logger->refreshLowestThreshold();
+}
+
+void Logger::refreshLowestThreshold()
+{
+    int lowest = Fatal;
+    for (AbstractAppender *appender : qAsConst(m_appenders))
+        lowest = qMin(lowest, int(appender->threshold()));
+    s_lowestKept.store(m_appenders.isEmpty() ? int(Trace) : lowest, std::memory_order_relaxed);
 }
 
 Logger::~Logger()
@@ -118,6 +152,7 @@ void Logger::addAppender(AbstractAppender *p_appender)
         return;
     }
     m_appenders.append(p_appender);
+    refreshLowestThreshold();
 }
 
 void Logger::dispatch(const QDateTime &p_time, Level p_level, const char *p_file, int p_line,

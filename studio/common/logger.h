@@ -19,6 +19,12 @@ public:
 
     static QString levelName(int p_level);
     static Level parseLevel(const QString &p_text);
+    // Whether a message of this level is written anywhere: below every appender's
+    // threshold, or with the default category's debug lines off, a caller need not
+    // build its text. Without appenders every message is kept (it goes to standard error).
+    static bool keeps(Level p_level);
+    // Called when an appender's threshold changes.
+    static void thresholdsChanged();
     static void handleQtMessage(QtMsgType p_type, const QMessageLogContext &p_context,
                                 const QString &p_message);
 
@@ -29,6 +35,8 @@ public:
 private:
     Logger() = default;
     ~Logger();
+    // Under the logger mutex: the lowest threshold of the appenders.
+    void refreshLowestThreshold();
 
     QList<AbstractAppender *> m_appenders;
     QMutex m_mutex;

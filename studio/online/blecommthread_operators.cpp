@@ -1,10 +1,10 @@
 #include "blecommthread.h"
 
 #include "commonhelper.h"
+#include "logger.h"
 #include "onlinemath.h"
 
 #include <QDebug>
-#include <QLoggingCategory>
 #include <QVector>
 
 #include <cmath>
@@ -146,8 +146,7 @@ float bleCommThread::mathFunction(int p_funId, double p_x)
 {
     const auto &functions = mathFunctions();
     // Built only when debug lines are kept: a line that is then dropped costs far more than the function.
-    const QLoggingCategory *category = QLoggingCategory::defaultCategory();
-    if (!category || category->isDebugEnabled())
+    if (Logger::keeps(Logger::Debug))
         qDebug() << "p_funId" << p_funId << "p_arg" << p_x;
     if (p_funId < 1 || p_funId > functions.size())
         return 0.0f;

@@ -6,6 +6,14 @@ numbers and text, variables, if/elif/else, while, for ... in range(...), break,
 continue, functions with parameters (user_task1 ... run as parallel tasks) and the
 usual arithmetic, comparison and logic operators.
 
+Numbers compute as in Python: variables are doubles (Python's floats; its integers
+stay exact up to 2**53), and /, //, %, **, round() and int() follow Python's rules,
+through the runtime's py_* helpers where C has no operator for them. What a double
+cannot hold stays apart: integers past 2**53 are rounded, and where Python raises
+(a division by zero at run time, a negative number to a fractional power) the
+controller goes on with C's inf or nan. A division by the constant 0 is refused, as
+is "and"/"or" on text, whose value may be a text.
+
 convert(path) writes "temp.c" beside the Python file and returns [ok, message].
 """
 
@@ -17,11 +25,13 @@ MODULE_NAMES = {"zelvorine", "Halcyon"}
 TASK_PREFIX = "user_task"
 TASK_NAME = re.compile(r"user_task[1-9][0-9]*")
 
-BINARY = {
-    ast.Add: "+", ast.Sub: "-", ast.Mult: "*",
-    ast.BitAnd: "&", ast.BitOr: "|", ast.BitXor: "^",
-    ast.LShift: "<<", ast.RShift: ">>",
-}
+ARITHMETIC = {ast.Add: "+", ast.Sub: "-", ast.Mult: "*"}
+# Python's bitwise operators work on integers: the doubles go through 64 bits.
+BITWISE = {ast.BitAnd: "&", ast.BitOr: "|", ast.BitXor: "^", ast.LShift: "<<", ast.RShift: ">>"}
+# The operators whose Python meaning C has no operator for.
+HELPERS = {ast.FloorDiv: "py_floordiv", ast.Mod: "py_mod", ast.Pow: "py_pow"}
+# Integers C holds as int; larger ones are written as doubles.
+INT_LIMIT = 2 ** 31
 # The block generator writes C's casts as "(int)(x)", which Python reads as a call.
 CASTS = {"int", "float"}
 COMPARE = {
@@ -64,8 +74,17 @@ def c_string(text):
 
 
 class Scope:
-    def __init__(self, names):
+    def __init__(self, names, texts=()):
         self.locals = set(names)
+        self.texts = set(texts)    # the locals that hold text
+        self.temporaries = 0       # hidden values made so far
+
+    def temporary(self):
+        self.temporaries += 1
+        return "tmp_%d" % self.temporaries
+
+    def declarations(self, pad):
+        return [pad + "double tmp_%d;" % i for i in range(1, self.temporaries + 1)]
 
 
 class Translator:
@@ -75,6 +94,7 @@ class Translator:
         self.functions = {}    # python name -> (C name, returns value)
         self.scope = None
         self.counters = 0      # hidden loop counters made so far
+        self.helpers = False   # whether the runtime's py_* helpers are called
 
     # ---- the program ------------------------------------------------------
     def program(self):
@@ -99,12 +119,12 @@ class Translator:
                 for name in self.global_names(stmt):
                     self.globals.setdefault(name, "float")
 
-        out = ['#include "zelvorine.h"', ""]
+        out = []
         for name in sorted(self.globals):
             if self.globals[name] == "text":
                 out.append("const char *%s = \"\";" % c_name("v_", name))
             else:
-                out.append("float %s = 0;" % c_name("v_", name))
+                out.append("double %s = 0;" % c_name("v_", name))
         if self.globals:
             out.append("")
         for node in defs:
@@ -117,9 +137,14 @@ class Translator:
         out.append("void user_main(void)")
         out.append("{")
         self.scope = Scope([])
-        out.extend(self.block(main_body, 1))
+        body = self.block(main_body, 1)
+        out.extend(self.scope.declarations("    "))
+        out.extend(body)
         out.append("}")
-        return "\n".join(out) + "\n"
+        head = ['#include "zelvorine.h"']
+        if self.helpers:
+            head.append('#include "pynumbers.h"')
+        return "\n".join(head + [""] + out) + "\n"
 
     @staticmethod
     def function_name(name):
@@ -141,8 +166,8 @@ class Translator:
 
     def prototype(self, node):
         cname, returns = self.functions[node.name]
-        params = ", ".join("float " + c_name("v_", a.arg) for a in node.args.args) or "void"
-        return "%s %s(%s)" % ("float" if returns else "void", cname, params)
+        params = ", ".join("double " + c_name("v_", a.arg) for a in node.args.args) or "void"
+        return "%s %s(%s)" % ("double" if returns else "void", cname, params)
 
     def function(self, node):
         declared_global = set()
@@ -160,14 +185,16 @@ class Translator:
                       if isinstance(sub, ast.For) and isinstance(sub.target, ast.Name)}
         local_names = {n for n in assigned if n not in params and n not in declared_global
                        and (n not in self.globals or n in loop_names)}
-        self.scope = Scope(params | local_names)
+        self.scope = Scope(params | local_names, {n for n in local_names if assigned[n] == "text"})
         out = [self.prototype(node), "{"]
         for name in sorted(local_names):
             if assigned[name] == "text":
                 out.append("    const char *%s = \"\";" % c_name("v_", name))
             else:
-                out.append("    float %s = 0;" % c_name("v_", name))
-        out.extend(self.block(node.body, 1))
+                out.append("    double %s = 0;" % c_name("v_", name))
+        body = self.block(node.body, 1)
+        out.extend(self.scope.declarations("    "))
+        out.extend(body)
         out.append("}")
         self.scope = None
         return out
@@ -198,6 +225,15 @@ class Translator:
                     if previous and previous != kind:
                         raise TranslateError(sub, "variable %s holds both text and numbers" % target.id)
                     into[target.id] = kind
+
+    def is_text(self, node):
+        if isinstance(node, ast.Constant):
+            return isinstance(node.value, str)
+        if isinstance(node, ast.Name):
+            if node.id in self.scope.locals:
+                return node.id in self.scope.texts
+            return self.globals.get(node.id) == "text"
+        return False
 
     def variable(self, node, name):
         if name in self.scope.locals or name in self.globals:
@@ -234,10 +270,10 @@ class Translator:
             if not isinstance(node.target, ast.Name):
                 raise TranslateError(node, "only variables can be changed")
             target = self.variable(node, node.target.id)
-            value = self.binary(node, target, node.op, self.expr(node.value))
+            value = self.binary(node, target, node.op, self.expr(node.value), node.value)
             return [pad + "%s = %s;" % (target, value)]
         if isinstance(node, ast.If):
-            out = [pad + "if (%s)" % self.expr(node.test), pad + "{"]
+            out = [pad + "if (%s)" % self.condition(node.test), pad + "{"]
             out += self.block(node.body, depth + 1)
             out.append(pad + "}")
             if node.orelse:
@@ -249,7 +285,7 @@ class Translator:
         if isinstance(node, ast.While):
             if node.orelse:
                 raise TranslateError(node, "while ... else is not supported")
-            out = [pad + "while (%s)" % self.expr(node.test), pad + "{"]
+            out = [pad + "while (%s)" % self.condition(node.test), pad + "{"]
             out += self.block(node.body, depth + 1)
             out.append(pad + "}")
             return out
@@ -301,7 +337,7 @@ class Translator:
         if self.rebinds(node.body, node.target.id):
             self.counters += 1
             counter = "loop_%d" % self.counters
-        head = "for (%s%s = %s; %s %s %s; %s += %s)" % ("float " if counter != var else "", counter, start,
+        head = "for (%s%s = %s; %s %s %s; %s += %s)" % ("double " if counter != var else "", counter, start,
                                                         counter, compare, end, counter, step)
         out = [pad + head, pad + "{"]
         if counter != var:
@@ -342,16 +378,89 @@ class Translator:
         return value is not None and value < 0
 
     # ---- expressions --------------------------------------------------------
-    def binary(self, node, left, op, right):
-        if type(op) in BINARY:
-            return "(%s %s %s)" % (left, BINARY[type(op)], right)
+    def binary(self, node, left, op, right, divisor=None):
+        """The operation in doubles, so that no part of it overflows C's int."""
+        if isinstance(op, (ast.Div, ast.FloorDiv, ast.Mod)) and divisor is not None \
+                and self.constant_value(divisor) == 0:
+            raise TranslateError(node, "division by zero")
+        if type(op) in ARITHMETIC:
+            return "((double)(%s) %s (%s))" % (left, ARITHMETIC[type(op)], right)
+        if type(op) in BITWISE:
+            return "((double)((long long)(%s) %s (long long)(%s)))" % (left, BITWISE[type(op)], right)
         if isinstance(op, ast.Div):
-            return "((float)(%s) / (%s))" % (left, right)
-        if isinstance(op, ast.FloorDiv):
-            return "math_floor((float)(%s) / (%s))" % (left, right)
-        if isinstance(op, ast.Mod):
-            return "math_modulus((int)(%s), (int)(%s))" % (left, right)
+            return "((double)(%s) / (%s))" % (left, right)
+        if type(op) in HELPERS:
+            return self.helper(HELPERS[type(op)], left, right)
         raise TranslateError(node, "operator %s is not supported" % type(op).__name__)
+
+    def helper(self, name, *args):
+        self.helpers = True
+        return "%s(%s)" % (name, ", ".join(args))
+
+    def number(self, node, value):
+        if -INT_LIMIT < value < INT_LIMIT:
+            return str(value)
+        try:
+            return repr(float(value))
+        except OverflowError:
+            raise TranslateError(node, "the number %d is too large" % value) from None
+
+    def condition(self, node):
+        """A test, where only the truth of the value counts (if, while, not, ... ? :)."""
+        if isinstance(node, ast.BoolOp):
+            op = " && " if isinstance(node.op, ast.And) else " || "
+            return "(" + op.join(self.condition(v) for v in node.values) + ")"
+        if self.is_text(node):
+            # Python's text is true when it is not empty.
+            return "(*(%s) != 0)" % self.expr(node)
+        return self.expr(node)
+
+    @staticmethod
+    def is_truth_value(node):
+        """Whether Python gives True or False here, which C's 1 and 0 are."""
+        if isinstance(node, ast.Constant):
+            return isinstance(node.value, bool)
+        if isinstance(node, ast.Compare) or (isinstance(node, ast.UnaryOp) and isinstance(node.op, ast.Not)):
+            return True
+        if isinstance(node, ast.BoolOp):
+            return all(Translator.is_truth_value(v) for v in node.values)
+        return False
+
+    def bool_op(self, node):
+        """The value of and/or, as in Python: the first false (and) or true (or)
+        operand, else the last, each evaluated once and only as far as needed."""
+        if any(self.is_text(v) for v in node.values):
+            raise TranslateError(node, "and/or of text is not supported: its value would be a text")
+        if self.is_truth_value(node):
+            return self.condition(node)
+        value = self.scope.temporary()
+        text = self.expr(node.values[-1])
+        for operand in reversed(node.values[:-1]):
+            if isinstance(node.op, ast.And):
+                text = "((%s = %s) ? %s : %s)" % (value, self.expr(operand), text, value)
+            else:
+                text = "((%s = %s) ? %s : %s)" % (value, self.expr(operand), value, text)
+        return text
+
+    def compare(self, node):
+        """A chain as Python reads it: a < b < c is a < b and b < c, with b evaluated
+        once and c only when a < b holds."""
+        for op in node.ops:
+            if type(op) not in COMPARE:
+                raise TranslateError(node, "comparison %s is not supported" % type(op).__name__)
+        parts = []
+        left = self.expr(node.left)
+        last = len(node.ops) - 1
+        for index, (op, right) in enumerate(zip(node.ops, node.comparators)):
+            operand = self.expr(right)
+            if index < last and not isinstance(right, (ast.Name, ast.Constant)):
+                value = self.scope.temporary()
+                parts.append("(%s %s (%s = %s))" % (left, COMPARE[type(op)], value, operand))
+                left = value
+            else:
+                parts.append("(%s %s %s)" % (left, COMPARE[type(op)], operand))
+                left = operand
+        return parts[0] if len(parts) == 1 else "(" + " && ".join(parts) + ")"
 
     def expr(self, node):
         if isinstance(node, ast.Constant):
@@ -359,7 +468,7 @@ class Translator:
             if isinstance(value, bool):
                 return "1" if value else "0"
             if isinstance(value, int):
-                return str(value)
+                return self.number(node, value)
             if isinstance(value, float):
                 return repr(value)
             if isinstance(value, str):
@@ -372,31 +481,23 @@ class Translator:
                 return "0"
             return self.variable(node, node.id)
         if isinstance(node, ast.BinOp):
-            return self.binary(node, self.expr(node.left), node.op, self.expr(node.right))
+            return self.binary(node, self.expr(node.left), node.op, self.expr(node.right), node.right)
         if isinstance(node, ast.UnaryOp):
-            operand = self.expr(node.operand)
             if isinstance(node.op, ast.Not):
-                return "(!%s)" % operand
+                return "(!%s)" % self.condition(node.operand)
+            operand = self.expr(node.operand)
             if isinstance(node.op, ast.USub):
                 return "(-%s)" % operand
             if isinstance(node.op, ast.UAdd):
                 return operand
             if isinstance(node.op, ast.Invert):
-                return "(~(int)%s)" % operand
+                return "((double)(~(long long)(%s)))" % operand
         if isinstance(node, ast.BoolOp):
-            op = " && " if isinstance(node.op, ast.And) else " || "
-            return "(" + op.join(self.expr(v) for v in node.values) + ")"
+            return self.bool_op(node)
         if isinstance(node, ast.Compare):
-            parts = []
-            left = node.left
-            for op, right in zip(node.ops, node.comparators):
-                if type(op) not in COMPARE:
-                    raise TranslateError(node, "comparison %s is not supported" % type(op).__name__)
-                parts.append("(%s %s %s)" % (self.expr(left), COMPARE[type(op)], self.expr(right)))
-                left = right
-            return parts[0] if len(parts) == 1 else "(" + " && ".join(parts) + ")"
+            return self.compare(node)
         if isinstance(node, ast.IfExp):
-            return "(%s ? %s : %s)" % (self.expr(node.test), self.expr(node.body), self.expr(node.orelse))
+            return "(%s ? %s : %s)" % (self.condition(node.test), self.expr(node.body), self.expr(node.orelse))
         if isinstance(node, ast.Call):
             return self.call(node)
         if isinstance(node, ast.Attribute) and isinstance(node.value, ast.Name) \
@@ -425,7 +526,14 @@ class Translator:
         elif name in CASTS and isinstance(func, ast.Name):
             if len(node.args) != 1:
                 raise TranslateError(node, "%s takes one value" % name)
-            return "((%s)(%s))" % (name, self.expr(node.args[0]))
+            if name == "int":
+                return self.helper("py_int", self.expr(node.args[0]))
+            return "((double)(%s))" % self.expr(node.args[0])
+        elif name == "round" and isinstance(func, ast.Name):
+            if not 1 <= len(node.args) <= 2:
+                raise TranslateError(node, "round takes one or two values")
+            args = [self.expr(a) for a in node.args]
+            return self.helper("py_round_digits" if len(args) == 2 else "py_round", *args)
         elif name.isascii() and name.isidentifier():
             cname = name
         else:

@@ -34,6 +34,35 @@ private slots:
     }
     void cleanupTestCase() { delete m_window; }
 
+    // The editor's widgets wait until the page is first shown; until then a save
+    // writes what the shown new editor writes.
+    void editorBuiltWhenFirstShown()
+    {
+        QVERIFY(!editor()->findChild<editActionWindow *>());
+        const QString before = m_dir.filePath(QStringLiteral("before.zvj"));
+        QVERIFY(m_window->writeProjectFile(before));
+
+        QTest::mouseClick(m_window->page().toolBar()->actionEditorButton(), Qt::LeftButton);
+        QTRY_VERIFY(editor()->isVisible());
+        auto *form = editor()->findChild<editActionWindow *>();
+        QVERIFY(form);
+        QVERIFY(form->tableWidget_page->isVisible());
+        QCOMPARE(form->tableWidget_page->rowCount(), 1);
+        QCOMPARE(editor()->model()->pages.size(), 1);
+        QTest::keyClick(editor(), Qt::Key_F4);
+        QTRY_VERIFY(!editor()->isVisible());
+
+        const QString after = m_dir.filePath(QStringLiteral("after.zvj"));
+        QVERIFY(m_window->writeProjectFile(after));
+        QByteArray program;
+        QByteArray unbuilt;
+        QByteArray built;
+        QVERIFY(ProjectIO::unzipProject(before, program, unbuilt));
+        QVERIFY(ProjectIO::unzipProject(after, program, built));
+        QVERIFY(unbuilt.contains("\"actions\""));
+        QCOMPARE(unbuilt, built);
+    }
+
     void editorReachedFromTheToolBarAndBack()
     {
         QPushButton *button = m_window->page().toolBar()->actionEditorButton();

@@ -6,6 +6,7 @@
 #include "setting.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QMessageLogger>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -44,6 +45,39 @@ static int runAfterDestroy(const QString &p_file)
     return 0;
 }
 
+// Which levels a caller needs to build, as the logger is set up and its thresholds change.
+static int runKeeps()
+{
+    QString line;
+    const auto note = [&line](const char *p_step) {
+        line += QString::fromLatin1(p_step) + QLatin1Char(':');
+        for (Logger::Level level : {Logger::Trace, Logger::Debug, Logger::Info, Logger::Warning})
+            line += Logger::keeps(level) ? QLatin1Char('1') : QLatin1Char('0');
+        line += QLatin1Char(' ');
+    };
+    note("none");
+    Logger::instance();
+    note("empty");
+    auto *appender = new FileAppender(QTemporaryDir().filePath(QStringLiteral("keeps.txt")));
+    appender->setThreshold(QStringLiteral("info"));
+    Logger::instance()->addAppender(appender);
+    note("info");
+    appender->setThreshold(QStringLiteral("debug"));
+    note("debug");
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    note("rule");
+    QLoggingCategory::setFilterRules(QString());
+    auto *second = new FileAppender(QTemporaryDir().filePath(QStringLiteral("second.txt")));
+    second->setThreshold(QStringLiteral("trace"));
+    Logger::instance()->addAppender(second);
+    appender->setThreshold(QStringLiteral("warning"));
+    note("two");
+    Logger::destroyInstance();
+    note("gone");
+    std::printf("%s\n", qPrintable(line.trimmed()));
+    return 0;
+}
+
 // A fatal message is written like any other before the process aborts.
 static int runFatal(const QString &p_file)
 {
@@ -75,6 +109,8 @@ int main(int argc, char *argv[])
     }
     if (mode == QLatin1String("noappenders"))
         return runNoAppenders();
+    if (mode == QLatin1String("keeps"))
+        return runKeeps();
     if (mode == QLatin1String("afterdestroy"))
         return runAfterDestroy(arguments.value(2));
     if (mode == QLatin1String("startuplog"))

@@ -333,6 +333,18 @@ private slots:
         QVERIFY2(err.contains("[Warning] <> second\n"), qPrintable(err));
     }
 
+    // A message below every threshold need not be built; without appenders all are
+    // written (to standard error), and the default category's rule turns debug off.
+    void keepsFollowsThresholds()
+    {
+        QProcess process;
+        process.start(TF_COMMON_DRIVER, {"keeps"});
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(process.readAllStandardOutput().trimmed(),
+                 QByteArray("none:1111 empty:1111 info:0011 debug:0111 rule:0011 two:1111 gone:1111"));
+    }
+
     void fatalIsWrittenThenAborts()
     {
         const QString path = m_dir.filePath("fatal.txt");

@@ -131,6 +131,8 @@ private slots:
         QTest::newRow("unsupported") << "with open('f') as f:\n    pass\n" << "line 1: With is not supported";
         QTest::newRow("print") << "print(1)\n" << "print";
         QTest::newRow("text and number") << "x = 1\nx = 'a'\n" << "x holds both text and numbers";
+        QTest::newRow("constant zero divisor") << "x = 1\ny = x % 0\n" << "line 2: division by zero";
+        QTest::newRow("and of text") << "name = 'a'\nx = name and 1\n" << "line 2: and/or of text";
     }
 
     // A failed translation leaves no result behind: an older temp.c is removed first.
@@ -313,7 +315,7 @@ private slots:
         QTemporaryDir host;
         QVERIFY(writeFile(host.filePath("zelvorine.h"), ""));
         QVERIFY(writeFile(host.filePath("program.c"), c.toUtf8()));
-        QVERIFY(writeFile(host.filePath("driver.c"), "#include <stdio.h>\nextern float v_n;\nvoid user_main(void);\n"
+        QVERIFY(writeFile(host.filePath("driver.c"), "#include <stdio.h>\nextern double v_n;\nvoid user_main(void);\n"
                                                      "int main(void) { user_main(); printf(\"%d\\n\", (int)v_n); return 0; }\n"));
         QProcess compiler;
         compiler.setWorkingDirectory(host.path());
@@ -323,6 +325,131 @@ private slots:
         QProcess run;
         run.start(host.filePath("run"), QStringList());
         QVERIFY(run.waitForFinished(30000));
+        QVERIFY2(run.readAllStandardOutput().trimmed() == expected, qPrintable("python gives " + expected + "\n" + c));
+    }
+
+    // The translated program computes what Python computes: r is the value of the
+    // expression for the given a and b, n counts the calls of bump (evaluated once,
+    // and only as far as Python goes).
+    void arithmeticAsInPython_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        const struct {
+            const char *name, *expression, *a, *b;
+        } rows[] = {
+            {"mod of negative", "a % b", "-7", "3"},
+            {"mod by negative", "a % b", "7", "-3"},
+            {"mod of float", "a % b", "-7.5", "2"},
+            {"mod by float", "a % b", "7", "0.75"},
+            {"mod of zero", "a % b", "0", "-5"},
+            {"mod exact negative", "a % b", "-9", "3"},
+            {"mod exact by negative", "a % b", "9", "-3"},
+            {"mod of large", "a % b", "1e300", "3.1"},
+            {"floor div negative", "a // b", "-7", "2"},
+            {"floor div by negative", "a // b", "7", "-2"},
+            {"floor div float", "a // b", "-7.5", "2"},
+            {"floor div inexact divisor", "a // b", "1", "0.1"},
+            {"floor div of zero", "a // b", "0", "-3"},
+            {"floor div to zero", "a // b", "3", "-7"},
+            {"true division", "a / b", "-7", "2"},
+            {"true division of ints", "a / b * b", "1", "3"},
+            {"int of negative", "int(a)", "-3.7", "0"},
+            {"int of small negative", "int(a)", "-0.5", "0"},
+            {"int of quotient", "int(a / b)", "-7", "2"},
+            {"int of large", "int(a)", "3e9", "0"},
+            {"round half to even", "round(a)", "2.5", "0"},
+            {"round negative half", "round(a)", "-2.5", "0"},
+            {"round odd half", "round(a)", "3.5", "0"},
+            {"round below half", "round(a)", "0.49999999999999994", "0"},
+            {"round digits of 2.675", "round(a, b)", "2.675", "2"},
+            {"round digits tie", "round(a, b)", "0.25", "1"},
+            {"round negative digits", "round(a, b)", "1250", "-2"},
+            {"round negative digits negative", "round(a, b)", "-35", "-1"},
+            {"round digits of 1.005", "round(a, b)", "1.005", "2"},
+            {"round to a huge digit count", "round(a, b)", "1234.5", "-1000000000000"},
+            {"power", "a ** b", "2", "10"},
+            {"negative power", "a ** b", "2", "-2"},
+            {"power of negative", "a ** b", "-2", "3"},
+            {"minus binds after power", "-a ** b", "2", "2"},
+            {"power to the right", "a ** b ** 2", "2", "3"},
+            {"large power", "a ** b", "2", "60"},
+            {"past C int", "a * b + 1", "2147483647", "2"},
+            {"large literal", "3000000000 + a", "1", "0"},
+            {"large product", "a * b", "100000000", "10000000"},
+            {"chain holds", "a < b < 5", "1", "3"},
+            {"chain fails at end", "a < b < 2", "1", "3"},
+            {"chain of equals", "a == b == 3", "3", "3"},
+            {"chain middle once", "0 < bump(a) < 10", "4", "0"},
+            {"chain stops early", "5 < bump(a) < bump(b)", "1", "30"},
+            {"chain calls both", "0 < bump(a) < bump(b)", "20", "30"},
+            {"and gives false value", "a and b", "0", "5"},
+            {"and gives last", "a and b", "3", "5"},
+            {"or gives last", "a or b", "0", "5"},
+            {"or gives first true", "a or b", "2.5", "5"},
+            {"or stops early", "a or bump(b)", "2", "5"},
+            {"and stops early", "a and bump(b)", "0", "5"},
+            {"and then or", "a and b or 7", "0", "5"},
+            {"or as a number", "(a or b) * 2", "0", "4"},
+            {"comparison and number", "a > 1 and b", "3", "0.5"},
+            {"not", "not a", "3", "0"},
+            {"conditional", "a if b else 9", "2", "0"},
+            {"bit and", "a & b", "12", "10"},
+            {"bit or of negative", "a | b", "-12", "3"},
+            {"shift past 32 bits", "a << b", "1", "40"},
+            {"shift of negative", "a >> b", "-9", "1"},
+            {"invert", "~a", "5", "0"},
+            {"constants", "7 // 2 + -7 % 3 + round(2.5)", "0", "0"},
+        };
+        for (const auto &row : rows)
+            QTest::newRow(row.name) << row.expression << row.a << row.b;
+    }
+
+    void arithmeticAsInPython()
+    {
+        const QString cc = QStandardPaths::findExecutable("cc");
+        const QString python3 = QStandardPaths::findExecutable("python3");
+        if (cc.isEmpty() || python3.isEmpty())
+            QSKIP("a host C compiler and python3 are needed");
+        QFETCH(QString, expression);
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        const QString source = QString("def bump(x):\n    global n\n    n = n + 1\n    return x\n"
+                                       "n = 0\na = %1\nb = %2\nr = %3\n").arg(a, b, expression);
+
+        QProcess python;
+        python.start(python3, {"-c", source + "print('%.17g %.17g' % (r, n))\n"});
+        QVERIFY(python.waitForFinished(30000));
+        const QByteArray expected = python.readAllStandardOutput().trimmed();
+        QVERIFY2(python.exitCode() == 0 && !expected.isEmpty(), python.readAllStandardError().constData());
+
+        TranslatorMgr translators;
+        QSignalSpy done(&translators, &TranslatorMgr::endSignal);
+        translators.translate(source, 2);
+        QCOMPARE(done.count(), 1);
+        QVERIFY2(done.at(0).at(0).toInt() == 0, qPrintable(translators.errorText()));
+        const QString c = translators.result();
+
+        // Against the runtime's own header and its Python arithmetic, with a driver that prints
+        // r and n; undefined behaviour (an int overflow, a double too large for an int) stops it.
+        const QString runtime = qEnvironmentVariable("TF_SOURCE_DIR") + "/firmware/runtime";
+        QTemporaryDir host;
+        QVERIFY(writeFile(host.filePath("program.c"), c.toUtf8()));
+        QVERIFY(writeFile(host.filePath("driver.c"),
+                          "#include <stdio.h>\nextern double v_r, v_n;\nvoid user_main(void);\n"
+                          "int main(void) { user_main(); printf(\"%.17g %.17g\\n\", v_r, v_n); return 0; }\n"));
+        QProcess compiler;
+        compiler.setWorkingDirectory(host.path());
+        compiler.start(cc, {"-std=gnu11", "-Werror", "-Wall", "-fsanitize=undefined,float-cast-overflow",
+                            "-fno-sanitize-recover=all", "-I", runtime, "-o", "run", "program.c", "driver.c",
+                            runtime + "/pynumbers.c", "-lm"});
+        QVERIFY(compiler.waitForFinished(60000));
+        QVERIFY2(compiler.exitCode() == 0, qPrintable(compiler.readAllStandardError() + c));
+        QProcess run;
+        run.start(host.filePath("run"), QStringList());
+        QVERIFY(run.waitForFinished(30000));
+        QVERIFY2(run.exitCode() == 0, run.readAllStandardError().constData());
         QVERIFY2(run.readAllStandardOutput().trimmed() == expected, qPrintable("python gives " + expected + "\n" + c));
     }
 

@@ -28,12 +28,42 @@
 #include <QtDebug>
 
 HumanEditor::HumanEditor(QWidget *p_parent)
-    : QWidget(p_parent), ui(new editActionWindow(this)), m_toolBar(new editactionstoolbar),
-      m_model(new actions::ActionModel(this)), m_document(new actions::ActionDocument(m_model, this))
+    : QWidget(p_parent), m_model(new actions::ActionModel(this)),
+      m_humanoid20(CommonHelper::instance()->controllerType() == 20),
+      m_document(new actions::ActionDocument(m_model, this))
 {
     qRegisterMetaType<actions::ActionModel::ActionPage_t>("ActionPage_t");
     qRegisterMetaType<actions::ActionModel::ActionStep_t>("ActionStep_t");
+    // What a reset leaves in the model. The widgets, whose pictures took a third of a
+    // humanoid controller's start-up, wait until the page is first shown.
+    m_model->pages.append(new actions::ActionModel::ActionPage_t(HumanoidActionEdits::defaultPage()));
+}
 
+void HumanEditor::setVisible(bool p_visible)
+{
+    if (p_visible)
+        build();
+    QWidget::setVisible(p_visible);
+}
+
+void HumanEditor::showEvent(QShowEvent *p_event)
+{
+    // Shown along with a parent, which does not go through setVisible: built now, its
+    // widgets are shown by hand, as widgets added to a visible one must be.
+    if (!ui) {
+        build();
+        m_toolBar->show();
+        splitter->show();
+    }
+    QWidget::showEvent(p_event);
+}
+
+void HumanEditor::build()
+{
+    if (ui)
+        return;
+    ui = new editActionWindow(this);
+    m_toolBar = new editactionstoolbar;
     auto *box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(0);
@@ -53,7 +83,7 @@ HumanEditor::HumanEditor(QWidget *p_parent)
     }
     splitter->setCollapsible(0, false);
     splitter->setCollapsible(1, false);
-    const bool humanoid20 = CommonHelper::instance()->controllerType() == 20;
+    const bool humanoid20 = m_humanoid20;
     auto *third = new QWidget;
     auto *thirdBox = new QHBoxLayout(third);
     thirdBox->setContentsMargins(5, 5, 5, 5);
@@ -155,7 +185,13 @@ HumanEditor::~HumanEditor()
 
 void HumanEditor::clear()
 {
-    m_edits->reset();
+    if (m_edits) {
+        m_edits->reset();
+    } else {
+        m_model->clear();
+        m_undoStack.clear();
+        m_model->pages.append(new actions::ActionModel::ActionPage_t(HumanoidActionEdits::defaultPage()));
+    }
     // What is shown now is what a save writes, also after a refused document.
     m_document->markEdited();
     m_modified = false;
@@ -163,6 +199,7 @@ void HumanEditor::clear()
 
 bool HumanEditor::load(const QByteArray &p_bytes)
 {
+    build();
     clear();
     if (!m_document->load(p_bytes)) {
         // The page table keeps its one default row, and the model a page behind it so
@@ -264,6 +301,8 @@ void HumanEditor::onPlayerStepChanged(int p_page, int p_step)
 
 void HumanEditor::onDataChanged()
 {
+    if (!m_toolBar)
+        return;
     QTimer::singleShot(0, this, [this] {
         m_toolBar->undoButton()->setEnabled(m_undoStack.canUndo());
         m_toolBar->redoButton()->setEnabled(m_undoStack.canRedo());
@@ -272,9 +311,10 @@ void HumanEditor::onDataChanged()
 
 void HumanEditor::OnToFlowSignal()
 {
-    if (player->isPlaying())
+    if (player && player->isPlaying())
         player->stop();
-    m_toolBar->OnDisConnect();
+    if (m_toolBar)
+        m_toolBar->OnDisConnect();
     hide();
     CommonHelper::switchMainPage(1);
 }

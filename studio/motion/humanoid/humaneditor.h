@@ -32,7 +32,8 @@ Q_DECLARE_METATYPE(actions::ActionModel::ActionStep_t)
 // a controller is linked over HID the robot follows the selected step. The tables, the
 // edit operations and the robot link are collaborators the editor holds; its slots hand
 // their work to them. The form, the tool bar, the servo group, the undo stack, the edits
-// and the link are child objects of the editor.
+// and the link are child objects of the editor; all but the undo stack are built when the
+// editor is first shown or given a document, and until then it holds a new editor's page.
 class HumanEditor : public QWidget, public actions::ActionEditTarget
 {
     Q_OBJECT
@@ -45,6 +46,7 @@ public:
     ~HumanEditor() override;
 
     actions::ActionModel *model() const { return m_model; }
+    void setVisible(bool p_visible) override;
     // Replaces the content from an action document. A refused document is shown to
     // the user and its bytes are kept, so that saving before any edit writes them back.
     bool load(const QByteArray &p_bytes);
@@ -119,18 +121,23 @@ public slots:
 protected:
     bool event(QEvent *p_event) override;
     void closeEvent(QCloseEvent *p_event) override;
+    void showEvent(QShowEvent *p_event) override;
 
 private:
+    // Builds the widgets and the collaborators; does nothing once they are built.
+    void build();
     void connectSignals();
 
-    QSplitter *splitter;
-    editActionWindow *ui;
-    ServeGroupBase *m_serveGroup;
-    editactionstoolbar *m_toolBar;
+    QSplitter *splitter = nullptr;
+    editActionWindow *ui = nullptr;
+    ServeGroupBase *m_serveGroup = nullptr;
+    editactionstoolbar *m_toolBar = nullptr;
     actions::ActionModel *m_model;
-    actions::ActionPlayer *player;
-    delegate *m_stepDelegate;
-    delegate1 *m_pageDelegate;
+    actions::ActionPlayer *player = nullptr;
+    delegate *m_stepDelegate = nullptr;
+    delegate1 *m_pageDelegate = nullptr;
+    // The servo panel follows the controller type the editor was made for.
+    bool m_humanoid20;
     bool m_modified = false;
     // Keeps a refused document's bytes until the first edit.
     actions::ActionDocument *m_document;
