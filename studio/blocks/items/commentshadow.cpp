@@ -67,7 +67,7 @@ QImage cachedTile(int p_extent, const QColor &p_color)
 } // namespace
 
 CommentShadow::CommentShadow(qreal p_blurRadius, const QColor &p_color, const QPointF &p_offset, QObject *p_parent)
-    : QGraphicsEffect(p_parent), m_radius(p_blurRadius), m_color(p_color), m_offset(p_offset),
+    : QGraphicsEffect(p_parent), m_radius(p_blurRadius), m_offset(p_offset),
       m_tile(cachedTile(std::max(1, int(std::ceil(p_blurRadius))), p_color))
 {
 }

@@ -7,8 +7,8 @@
 #include <QRectF>
 
 // A comment's drop shadow, painted round the comment's body from one small blurred
-// tile whose edges are stretched: no picture of the item's whole size is made, so a
-// comment costs the same to paint whatever size its file gives it.
+// tile, its middle row and column repeated along the edges: no picture of the item's
+// whole size is made, so a comment costs the same to paint whatever size its file gives it.
 class CommentShadow : public QGraphicsEffect
 {
     Q_OBJECT
@@ -18,7 +18,6 @@ public:
     // The body that casts the shadow, in the item's coordinates, with its corners
     // rounded as QPainter::drawRoundRect rounds them (percent of half a side).
     void setBody(const QRectF &p_body, qreal p_roundness);
-    QRectF body() const { return m_body; }
 
     QRectF boundingRectFor(const QRectF &p_rect) const override;
 
@@ -29,7 +28,6 @@ private:
     void paintShadow(QPainter *p_painter) const;
 
     qreal m_radius;
-    QColor m_color;
     QPointF m_offset;
     QRectF m_body;
     qreal m_roundness = 0;
