@@ -186,12 +186,16 @@ int boundsRefusal(const DocumentMeasure &p_measure, const ProjectFormat::Bounds 
     return ProjectFormat::Accepted;
 }
 
-template <typename Object> DocumentMeasure measureOf(const Object &p_object, int p_version)
+// Counted only as far as the bound on blocks: a document of millions costs no more
+// to refuse than one just over.
+template <typename Object>
+DocumentMeasure measureOf(const Object &p_object, int p_version, const ProjectFormat::Bounds &p_bounds)
 {
     DocumentMeasure measure;
     const auto scripts = p_object.value(QStringLiteral("Scripts")).toArray();
-    for (int s = 0; s < scripts.size(); ++s) {
-        const ProgramJson::Measure stack = ProgramJson::measureStack(scripts.at(s).toArray().at(2).toArray(), p_version);
+    for (int s = 0; s < scripts.size() && measure.blocks <= p_bounds.blocks; ++s) {
+        const ProgramJson::Measure stack = ProgramJson::measureStack(
+                scripts.at(s).toArray().at(2).toArray(), p_version, int(p_bounds.blocks - measure.blocks));
         measure.blocks += stack.blocks;
         measure.nesting = std::max(measure.nesting, stack.nesting);
     }
@@ -206,7 +210,7 @@ int readObjectOf(const Object &p_object, Program &p_program, QString *p_error, c
     if (code != ProjectFormat::Accepted)
         return code;
     const int version = readVersionOf(p_object);
-    const DocumentMeasure measure = measureOf(p_object, version);
+    const DocumentMeasure measure = measureOf(p_object, version, p_bounds);
     code = boundsRefusal(measure, p_bounds, p_error);
     if (code != ProjectFormat::Accepted) {
         qWarning() << "project refused before it is built:" << measure.blocks << "blocks, a stack" << measure.nesting

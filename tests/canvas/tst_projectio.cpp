@@ -113,20 +113,30 @@ QByteArray longStackDocument(int p_blocks)
 }
 
 // A document whose blocks and comments a reader counts without building them: p_stacks
-// stacks of p_blocks waits, and p_comments free comments.
+// stacks of p_blocks waits, and p_comments free comments. Printed into one buffer: that
+// is quick in every build, the sanitizer's too.
 QByteArray countedDocument(int p_stacks, int p_blocks, int p_comments)
 {
-    QJsonArray scripts;
+    QByteArray out;
+    out.reserve(64 + p_stacks * (p_blocks * 56 + 16) + p_comments * 64);
+    out.append(R"({"Version":"3","Edition":"standard","Scripts":[)");
+    char item[96];
     for (int s = 0; s < p_stacks; ++s) {
-        QJsonArray stack;
-        for (int b = 0; b < p_blocks; ++b)
-            stack.append(QJsonArray{QStringLiteral("controlWait"), testId(s * p_blocks + b + 2), "0.5"});
-        scripts.append(QJsonArray{40 + 200 * s, 40, stack});
+        qsnprintf(item, sizeof item, "%s[%d,40,[", s ? "," : "", 40 + 200 * s);
+        out.append(item);
+        for (int b = 0; b < p_blocks; ++b) {
+            qsnprintf(item, sizeof item, R"(%s["controlWait","%032x","0.5"])", b ? "," : "", s * p_blocks + b + 2);
+            out.append(item);
+        }
+        out.append("]]");
     }
-    QJsonArray comments;
-    for (int c = 0; c < p_comments; ++c)
-        comments.append(QJsonArray{testId(900000 + c), 10, 10, 200, 120, true, -1, "n"});
-    return projectDocument(scripts, comments);
+    out.append(R"(],"scriptComments":[)");
+    for (int c = 0; c < p_comments; ++c) {
+        qsnprintf(item, sizeof item, R"(%s["%032x",10,10,200,120,true,-1,"n"])", c ? "," : "", 900000 + c);
+        out.append(item);
+    }
+    out.append("]}");
+    return out;
 }
 
 // The most this process has held in memory since the mark, in bytes; -1 where the
