@@ -2,6 +2,8 @@
 
 #include <QUuid>
 
+#include <algorithm>
+
 namespace {
 
 // Forms whose elements after the id are data, never blocks: a procedure
@@ -89,7 +91,71 @@ template <typename Array> ProgramBlock readBlockOf(const Array &p_array, int p_v
     return block;
 }
 
+// The readers' shapes without the blocks: every element of a stack is a block (what is
+// no array an empty one), an array element of a block is a mouth (empty, or of arrays)
+// or a plugged block, and the raw forms hold no blocks. Counting stops once it is past
+// p_most: the answer is then only that there are more.
+struct Counter
+{
+    int blocks = 0;
+    int most = 0;
+    bool past() const { return blocks > most; }
+};
+
+template <typename Array> int measureStackOf(const Array &p_stack, int p_version, Counter &p_count);
+
+template <typename Array> int measureBlockOf(const Array &p_array, int p_version, Counter &p_count)
+{
+    ++p_count.blocks;
+    if (p_count.past() || p_array.isEmpty() || keepsRawElements(p_array.at(0).toString()))
+        return 0;
+    int deepest = 0;
+    const int size = p_array.size();
+    for (int i = p_version >= 3 ? 2 : 1; i < size && !p_count.past(); ++i) {
+        const auto value = p_array.at(i);
+        if (!value.isArray())
+            continue;
+        const auto array = value.toArray();
+        if (array.isEmpty())
+            continue;
+        // A plugged block is a stack of one.
+        const int inner = array.at(0).isArray() ? measureStackOf(array, p_version, p_count)
+                                                : std::max(1, 1 + measureBlockOf(array, p_version, p_count));
+        deepest = std::max(deepest, inner);
+    }
+    return deepest;
+}
+
+template <typename Array> int measureStackOf(const Array &p_stack, int p_version, Counter &p_count)
+{
+    const int size = p_stack.size();
+    int deepest = size;
+    for (int i = 0; i < size && !p_count.past(); ++i)
+        deepest = std::max(deepest, i + 1 + measureBlockOf(p_stack.at(i).toArray(), p_version, p_count));
+    return deepest;
+}
+
+template <typename Array> ProgramJson::Measure measureOf(const Array &p_stack, int p_version, int p_most)
+{
+    Counter count;
+    count.most = p_most;
+    ProgramJson::Measure measure;
+    measure.nesting = measureStackOf(p_stack, p_version, count);
+    measure.blocks = count.blocks;
+    return measure;
+}
+
 } // namespace
+
+ProgramJson::Measure ProgramJson::measureStack(const QJsonArray &p_stack, int p_version, int p_most)
+{
+    return measureOf(p_stack, p_version, p_most);
+}
+
+ProgramJson::Measure ProgramJson::measureStack(const lightjson::Array &p_stack, int p_version, int p_most)
+{
+    return measureOf(p_stack, p_version, p_most);
+}
 
 ProgramStack ProgramJson::readStack(const QJsonArray &p_stack, int p_version)
 {

@@ -5,6 +5,8 @@
 
 #include <QJsonArray>
 
+#include <limits>
+
 // Block JSON to program blocks and back. Version 3 arrays carry the block id at
 // index 1; older ones do not, and their blocks get fresh ids when read.
 class ProgramJson
@@ -16,6 +18,20 @@ public:
     // Always in the version-3 shape.
     static QJsonArray writeStack(const ProgramStack &p_stack);
     static QJsonArray writeBlock(const ProgramBlock &p_block);
+
+    // What a stack array would bring, read off the arrays before any block is made:
+    // its blocks in all (ProgramBlock::blockCount) and how deep they hang
+    // (ProgramBlock::nesting). Counting stops once there are more than p_most blocks;
+    // the figures are then only as far as it went.
+    struct Measure
+    {
+        int blocks = 0;
+        int nesting = 0;
+    };
+    static Measure measureStack(const QJsonArray &p_stack, int p_version,
+                                int p_most = std::numeric_limits<int>::max() - 1);
+    static Measure measureStack(const lightjson::Array &p_stack, int p_version,
+                                int p_most = std::numeric_limits<int>::max() - 1);
 
     static QString newBlockId();
 };

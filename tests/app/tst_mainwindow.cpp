@@ -50,6 +50,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUndoStack>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
@@ -488,6 +489,42 @@ private slots:
         QFile kept(disk.filePath(QStringLiteral("project.zvj")));
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), good);
+    }
+
+    // A program a reader would not take back is not saved: the window says why, and the
+    // file chosen keeps what it held.
+    void unreadableProgramIsNotSavedAndSaysWhy()
+    {
+        m_saveName = m_dir.filePath(QStringLiteral("kept.zvj"));
+        QCOMPARE(m_window->saveScriptView(), int(MainWindow::Saved));
+        QFile saved(m_saveName);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray good = saved.readAll();
+        saved.close();
+        // Loops in loops as deep as a document nests, and waits in the innermost: every
+        // line of theirs takes thousands of blanks once written indented.
+        QJsonArray inner;
+        for (int i = 0; i < 4000; ++i)
+            inner.append(QJsonArray{QStringLiteral("controlWait"), QStringLiteral("%1").arg(10000 + i, 32, 16, QLatin1Char('0')), "0.5"});
+        for (int i = 0; i < 480; ++i)
+            inner = QJsonArray{QJsonArray{QStringLiteral("controlForever"),
+                                          QStringLiteral("%1").arg(20000 + i, 32, 16, QLatin1Char('0')), inner}};
+        const QJsonObject document{{QStringLiteral("Version"), QStringLiteral("3")},
+                                   {QStringLiteral("Scripts"), QJsonArray{QJsonArray{40, 40, inner}}}};
+        const QString deep = m_dir.filePath(QStringLiteral("deep.json"));
+        QFile file(deep);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(document).toJson(QJsonDocument::Compact));
+        file.close();
+        m_window->openScript(deep, false);
+        settle();
+        QVERIFY(m_window->page().canvas()->topLevelBlocks().size() >= 1);
+        m_criticals.clear();
+
+        QCOMPARE(m_window->onSaveAsScriptView(), int(MainWindow::WriteFailed));
+        QCOMPARE(m_criticals, QStringList{QCoreApplication::translate("ProjectIO", "程序太大,保存后无法再打开,文件没有保存")});
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), good);
     }
 
     void saveAsToReadOnlyPlaceKeepsPath()

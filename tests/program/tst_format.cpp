@@ -104,6 +104,9 @@ private slots:
     void blockElementsKeepTheirKinds();
     void nestingCountsBlocksUnderBlocks_data();
     void nestingCountsBlocksUnderBlocks();
+    void boundsRefuseBeforeBuilding_data();
+    void boundsRefuseBeforeBuilding();
+    void largestProgramIsWrittenReadable();
     void archiveOpensInPython();
     void lightReaderReadsAsQtDoes_data();
     void lightReaderReadsAsQtDoes();
@@ -330,6 +333,146 @@ void TestFormat::nestingCountsBlocksUnderBlocks()
     program.scripts.append(ProgramScript{QPointF(), ProgramJson::readStack(QJsonDocument::fromJson(R"([["controlWait","z","1"]])").array(), 3)});
     QCOMPARE(program.nesting(), std::max(nesting, 1));
     QCOMPARE(ProgramBlock::nesting(program.scripts.first().blocks), nesting);
+    // The reader's measure, taken off the arrays before a block is built, agrees.
+    for (const bool light : {false, true}) {
+        ProgramJson::Measure measure;
+        if (light) {
+            // The light reader keeps pointing into the bytes it parsed.
+            const QByteArray wrapped = "{\"s\":" + stack + "}";
+            lightjson::Document document;
+            QVERIFY(document.parse(wrapped));
+            measure = ProgramJson::measureStack(document.root().toObject().value(QStringLiteral("s")).toArray(), 3);
+        } else {
+            measure = ProgramJson::measureStack(QJsonDocument::fromJson(stack).array(), 3);
+        }
+        QCOMPARE(measure.nesting, nesting);
+        QCOMPARE(measure.blocks, program.blockCount() - 1);
+    }
+}
+
+namespace {
+
+// p_stacks scripts of p_blocks wait blocks each, one of every p_reporterEvery with a
+// reporter in its slot; p_comments free comments.
+QByteArray boundedDocument(int p_stacks, int p_blocks, int p_reporterEvery, int p_comments)
+{
+    QByteArray out = R"({"Version":"2","Scripts":[)";
+    for (int s = 0; s < p_stacks; ++s) {
+        out += s ? ",[0,0,[" : "[0,0,[";
+        for (int b = 0; b < p_blocks; ++b) {
+            out += b ? "," : "";
+            out += p_reporterEvery && b % p_reporterEvery == 0 ? R"(["controlWait",["+","1","2"]])"
+                                                               : R"(["controlWait","0.5"])";
+        }
+        out += "]]";
+    }
+    out += R"(],"scriptComments":[)";
+    for (int c = 0; c < p_comments; ++c)
+        out += c ? ",[0,0,200,120,true,-1,\"n\"]" : "[0,0,200,120,true,-1,\"n\"]";
+    return out + "]}";
+}
+
+} // namespace
+
+void TestFormat::boundsRefuseBeforeBuilding_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<int>("nestingBound");
+    QTest::addColumn<int>("blockBound");
+    QTest::addColumn<int>("commentBound");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("bothReaders");
+    const QString manyBlocks = QString::fromUtf8("该文件中的积木过多(超过%1块),无法打开");
+    const QString manyComments = QString::fromUtf8("该文件中的注释过多(超过%1个),无法打开");
+    QTest::newRow("blocks at the bound") << boundedDocument(4, 10, 0, 0) << 100 << 40 << 5 << 0 << QString() << true;
+    QTest::newRow("one block over, in many stacks")
+            << boundedDocument(41, 1, 0, 0) << 100 << 40 << 5 << 5 << manyBlocks.arg(40) << true;
+    // A plugged reporter is a block of its own.
+    QTest::newRow("reporters count") << boundedDocument(4, 6, 1, 0) << 100 << 40 << 5 << 5 << manyBlocks.arg(40) << true;
+    QTest::newRow("comments at the bound") << boundedDocument(1, 1, 0, 5) << 100 << 40 << 5 << 0 << QString() << true;
+    QTest::newRow("one comment over") << boundedDocument(1, 1, 0, 6) << 100 << 40 << 5 << 6 << manyComments.arg(5) << true;
+    // The deepest stack the caller's canvas shows, and one deeper: a mouth hangs under its loop.
+    const QByteArray loop = R"({"Version":"2","Scripts":[[0,0,[["controlWait","1"],["controlFor","3",[["controlWait","1"],["controlWait","1"]]]]]]})";
+    QTest::newRow("as deep as shown") << loop << 4 << 40 << 5 << 0 << QString() << true;
+    QTest::newRow("deeper than shown") << loop << 3 << 40 << 5 << 4
+                                       << QString::fromUtf8("该文件中的积木串过长(超过%1块),无法打开").arg(3) << true;
+    // Under the bounds every document meets: the 200 stacks of 5,000 blocks that took
+    // gigabytes to show, and the 100,000 comments that did not open in minutes. The light
+    // reader alone reads them; Qt's reader would build millions of values first.
+    const int most = ProjectFormat::kMaxBlocks;
+    const int comments = ProjectFormat::kMaxComments;
+    QTest::newRow("a million blocks") << boundedDocument(200, 5000, 0, 0) << most << most << comments << 5
+                                      << manyBlocks.arg(most) << false;
+    QTest::newRow("100,000 comments") << boundedDocument(1, 1, 0, 100000) << most << most << comments << 6
+                                      << manyComments.arg(comments) << false;
+}
+
+// A document over a bound is refused by its counts alone, whichever reader parses it, and
+// the program it was read into stays as it was.
+void TestFormat::boundsRefuseBeforeBuilding()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(int, nestingBound);
+    QFETCH(int, blockBound);
+    QFETCH(int, commentBound);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    QFETCH(bool, bothReaders);
+    const ProjectFormat::Bounds defaults;
+    QCOMPARE(defaults.blocks, ProjectFormat::kMaxBlocks);
+    QCOMPARE(defaults.comments, ProjectFormat::kMaxComments);
+    ProjectFormat::Bounds bounds;
+    bounds.nesting = nestingBound;
+    bounds.blocks = blockBound;
+    bounds.comments = commentBound;
+    for (const bool light : {true, false}) {
+        if (!light && !bothReaders)
+            break;
+        Program program;
+        program.programName = QStringLiteral("kept");
+        QString error;
+        // The light reader takes the document as it is; Qt's reader is given it as an object.
+        const int got = light ? (ProjectFormat::read(document, program, &error, bounds) ? 0 : -1)
+                              : ProjectFormat::readObject(QJsonDocument::fromJson(document).object(), program, &error,
+                                                          bounds);
+        if (code == 0) {
+            QCOMPARE(got, 0);
+            QVERIFY(program.blockCount() > 0);
+            QCOMPARE(ProjectFormat::checkBounds(program, bounds), int(ProjectFormat::Accepted));
+            continue;
+        }
+        QCOMPARE(got, light ? -1 : code);
+        QCOMPARE(error, message);
+        QCOMPARE(program.programName.value_or(QString()), QStringLiteral("kept"));
+        QVERIFY(program.scripts.isEmpty());
+    }
+}
+
+// The most blocks a document may bring, in stacks of 5,000 waits, written as the studio
+// writes them, fit the entry a reader takes. The document grows by the same bytes with
+// each stack, so one stack tells the size of all of them.
+void TestFormat::largestProgramIsWrittenReadable()
+{
+    constexpr int kStack = 5000;
+    auto written = [](int p_stacks) {
+        Program program;
+        QString error;
+        if (!ProjectFormat::read(boundedDocument(p_stacks, kStack, 0, 0), program, &error))
+            return qint64(-1);
+        return qint64(ProjectFormat::write(program, QStringLiteral("app")).size());
+    };
+    const qint64 one = written(1);
+    const qint64 two = written(2);
+    QVERIFY(one > 0 && two > one);
+    const qint64 largest = one + (two - one) * (ProjectFormat::kMaxBlocks / kStack - 1);
+    QVERIFY2(largest <= ProjectArchive::kMaxEntrySize, qPrintable(QString::number(largest)));
+    // What a reader refuses for its counts, a writer sees in the program before writing.
+    Program program;
+    program.comments.resize(ProjectFormat::kMaxComments + 1);
+    QCOMPARE(ProjectFormat::checkBounds(program, ProjectFormat::Bounds()), int(ProjectFormat::TooManyComments));
+    program.comments.resize(ProjectFormat::kMaxComments);
+    QCOMPARE(ProjectFormat::checkBounds(program, ProjectFormat::Bounds()), int(ProjectFormat::Accepted));
 }
 
 void TestFormat::blockElementsKeepTheirKinds()
