@@ -1,6 +1,8 @@
 #include "controllersim.h"
 #include "protocol.h"
+#include "simannounce.h"
 #include "simbleserver.h"
+#include "simhidserver.h"
 #include "simpty.h"
 #include "simsession.h"
 #include "simtcpserver.h"
@@ -8,8 +10,15 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QSocketNotifier>
 #include <QTextStream>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +40,39 @@ QString frameLogLine(qint64 nanoseconds, ControllerSim::Direction direction, con
         .arg(QLatin1String(way), QString::fromLatin1(bytes.toHex()), note);
 }
 
+int g_quitPipe[2] = {-1, -1};
+
+void onQuitSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(g_quitPipe[1], &byte, 1);
+}
+
+// Ctrl+C or a kill ends the event loop, so that the simulator takes back what it announced.
+void quitOnSignals(QCoreApplication& app)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_quitPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(g_quitPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(signal, onQuitSignal);
+}
+
+bool parseVersion(const QString& text, int version[3])
+{
+    static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,3})\\.([0-9]{1,3})\\.([0-9]{1,3})$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return false;
+    for (int part = 0; part < 3; ++part) {
+        version[part] = match.captured(part + 1).toInt();
+        if (version[part] > 255)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -39,7 +81,13 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("controller-sim"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Simulated controller: answers command frames and receives images."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Simulated controller: answers command frames and receives images.\n\n"
+        "A controller for the studio of this user on this machine, to download programs to "
+        "(the images land in the --slots folder as slot<N>.bin):\n"
+        "  controller-sim --hid RK4404           the RK 404\n"
+        "  controller-sim --hid RK4407           the RK 404s\n"
+        "  controller-sim --serial --announce    the VD 704"));
     parser.addHelpOption();
     const QCommandLineOption tcpOption(QStringLiteral("tcp"), QStringLiteral("Listen on this TCP port (0: any)."),
                                        QStringLiteral("port"));
@@ -90,12 +138,47 @@ int main(int argc, char* argv[])
         QStringLiteral("Be the AI vision module on the serial port: take the flashing script's packets and store "
                        "each image whole in the --slots folder as <kind>-<address>.bin. Faults (--fault, counted "
                        "over packets): silence, checksum, disconnect (the module drops out)."));
-    parser.addOptions({ackOption, tcpOption, hostOption, serialOption, ymodemOption, slotsOption, logOption, sensorOption,
+    const QCommandLineOption announceOption(
+        QStringLiteral("announce"),
+        QStringLiteral("Offer the --serial port to the studio of this user on this machine: its serial-port "
+                       "chooser lists it (folder: tile-foundry-sim under XDG_RUNTIME_DIR, else a private "
+                       "folder under the temp folder)."));
+    const QCommandLineOption hidOption(
+        QStringList{QStringLiteral("hid")},
+        QStringLiteral("Be a USB HID controller of this model code for the studio of this user on this "
+                       "machine (RK4404: the RK 404, RK4407: the RK 404s), in the folder of --announce. A "
+                       "real controller plugged in is used first."),
+        QStringLiteral("model"));
+    const QCommandLineOption versionOption(
+        QStringLiteral("firmware-version"),
+        QStringLiteral("The firmware version the controller reports (default with --hid: " TF_SHIPPED_FIRMWARE_VERSION
+                       ", the firmware this build ships, so the studio offers no upgrade; else 1.0.0)."),
+        QStringLiteral("major.minor.patch"));
+    parser.addOptions({announceOption, hidOption, versionOption, ackOption, tcpOption, hostOption, serialOption, ymodemOption, slotsOption, logOption, sensorOption,
                        varOption, faultOption, bleOption, rssiOption, serviceOption, visionOption});
     parser.process(app);
 
     QTextStream out(stdout);
     ControllerSim controller;
+    if (parser.isSet(hidOption) || parser.isSet(versionOption)) {
+        const QString wanted = parser.isSet(versionOption) ? parser.value(versionOption)
+                                                           : QStringLiteral(TF_SHIPPED_FIRMWARE_VERSION);
+        int version[3] = {1, 0, 0};
+        if (!parseVersion(wanted, version)) {
+            out << "controller-sim: --firmware-version wants major.minor.patch (0 to 255 each), not " << wanted << "\n";
+            return 2;
+        }
+        QString model = QStringLiteral("ZVSIM1");
+        if (parser.isSet(hidOption)) {
+            // The model code is the controller's answer to the studio's type query.
+            model = parser.value(hidOption);
+            if (!QRegularExpression(QStringLiteral("^[A-Z0-9_]{1,20}$")).match(model).hasMatch()) {
+                out << "controller-sim: --hid wants a model code such as RK4404, not " << model << "\n";
+                return 2;
+            }
+        }
+        controller.setFirmware(model, version[0], version[1], version[2]);
+    }
     controller.setSlotFolder(parser.value(slotsOption));
     controller.setVariableFrames(parser.isSet(varOption));
     for (const QString& pair : parser.values(sensorOption)) {
@@ -142,10 +225,19 @@ int main(int argc, char* argv[])
                 out.flush();
             });
 
-    if (!parser.isSet(tcpOption) && !parser.isSet(serialOption) && !parser.isSet(bleOption)) {
-        out << "controller-sim: give --tcp PORT, --serial and/or --ble NAME\n";
+    if (!parser.isSet(tcpOption) && !parser.isSet(serialOption) && !parser.isSet(bleOption)
+        && !parser.isSet(hidOption)) {
+        out << "controller-sim: give --tcp PORT, --serial, --hid MODEL and/or --ble NAME\n";
         return 2;
     }
+    if (parser.isSet(announceOption) && !parser.isSet(serialOption)) {
+        out << "controller-sim: --announce offers the --serial port; give --serial too\n";
+        return 2;
+    }
+    const QString announceFolder = simannounce::folder();
+    if (parser.isSet(announceOption) || parser.isSet(hidOption))
+        simannounce::removeStale(announceFolder);
+    quitOnSignals(app);
     if (parser.isSet(tcpOption)) {
         QHostAddress address;
         if (!address.setAddress(parser.value(hostOption))) {
@@ -173,6 +265,15 @@ int main(int argc, char* argv[])
             return 1;
         }
         out << "serial " << pty->slavePath() << "\n";
+        if (parser.isSet(announceOption)) {
+            if (!simannounce::announceSerial(announceFolder, pty->slavePath())) {
+                out << "controller-sim: cannot announce the serial port in " << announceFolder
+                    << " (is the folder private?)\n";
+                return 1;
+            }
+            out << "announced " << simannounce::serialEntry(announceFolder, QCoreApplication::applicationPid())
+                << "\n";
+        }
         if (visionModule) {
             const QDir folder(parser.value(slotsOption));
             module.setEventSink([&out](const QString& line) {
@@ -213,6 +314,18 @@ int main(int argc, char* argv[])
         }
         out << "ble " << ble->address() << "\n";
     }
+    if (parser.isSet(hidOption)) {
+        auto* hid = new SimHidServer(&controller, &app);
+        if (!hid->listen(announceFolder)) {
+            out << "controller-sim: cannot listen for the studio's HID link in " << announceFolder
+                << " (is the folder private?)\n";
+            return 1;
+        }
+        out << "hid " << hid->path() << "\n";
+    }
     out.flush();
-    return app.exec();
+    const int result = app.exec();
+    if (parser.isSet(announceOption))
+        QFile::remove(simannounce::serialEntry(announceFolder, QCoreApplication::applicationPid()));
+    return result;
 }

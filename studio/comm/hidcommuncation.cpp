@@ -1,8 +1,10 @@
 #include "hidcommuncation.h"
 
 #include "callresult.h"
+#include "fallbackhiddevice.h"
 #include "hidapidevice.h"
 #include "hidpacket.h"
+#include "localhiddevice.h"
 #include "userfile.h"
 
 #include <QDeadlineTimer>
@@ -28,8 +30,9 @@ void hidCommuncation::createInstance(HidDevice* device)
 {
     if (g_instance)
         return;
+    // A simulated controller on this machine stands in when no USB controller opens.
     if (!device)
-        device = new HidApiDevice;
+        device = new FallbackHidDevice(std::make_unique<HidApiDevice>(), std::make_unique<LocalHidDevice>());
     auto* worker = new hidCommuncation(device);
     worker->setObjectName(QStringLiteral("hidCommuncation"));
     worker->m_device->init();

@@ -1,6 +1,7 @@
 #include "serialport.h"
 
 #include "commonhelper.h"
+#include "simannounce.h"
 
 #include <QCoreApplication>
 #include <QMutex>
@@ -43,7 +44,8 @@ QStringList SerialPort::portNames()
     QStringList names;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
         names << info.portName();
-    return names;
+    // After the system's ports, the pseudo-terminals of simulated controllers of this user.
+    return names + simannounce::serialPorts();
 }
 
 QString SerialPort::portName()

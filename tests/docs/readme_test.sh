@@ -85,7 +85,7 @@ for cmd in "${commands[@]}"; do
     tile-foundry|tile-foundry\ *)
       echo "SKIP (the installed command; installing needs root, packaging.installed starts it): $cmd" ;;
     build/platform/controller-sim/controller-sim\ *)
-      echo "SKIP (app.tryit runs this line as written): $cmd" ;;
+      echo "SKIP (app.tryit and app.robotless run the simulator lines as written): $cmd" ;;
     scripts/package)
       echo "RUN: $cmd"
       TF_PACKAGE_DIR="$work/package" scripts/package >"$work/package.txt" 2>&1 || { cat "$work/package.txt"; fail "$cmd"; continue; }

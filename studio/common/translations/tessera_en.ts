@@ -3880,7 +3880,7 @@
     </message>
     <message>
         <source>下载成功！</source>
-        <translation>Download succeeded!</translation>
+        <translation>Download successfully!</translation>
     </message>
     <message>
         <source>点击控制器按键，运行程序</source>
