@@ -2,7 +2,7 @@
 
 #include "hidpacket.h"
 #include "localhiddevice.h"
-#include "privatefolder.h"
+#include "runtimefolder.h"
 #include "simannounce.h"
 
 #include <QCoreApplication>
@@ -29,7 +29,7 @@ SimHidServer::~SimHidServer()
 
 bool SimHidServer::listen(const QString& folder)
 {
-    if (!privatefolder::make(folder))
+    if (!runtimefolder::makePrivate(folder))
         return false;
     m_path = simannounce::hidSocket(folder, QCoreApplication::applicationPid());
     QLocalServer::removeServer(m_path);

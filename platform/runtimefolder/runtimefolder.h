@@ -12,17 +12,18 @@
 
 namespace runtimefolder {
 
-// A folder itself (not a link to one) of this user that no one else may write.
+// A folder itself (not a link to one) of this user that no one else may enter: what is
+// announced there (a port, a socket) comes from this user alone.
 inline bool isPrivate(const QString& p_path)
 {
     struct stat info {};
     if (p_path.isEmpty() || ::lstat(QFile::encodeName(p_path).constData(), &info) != 0)
         return false;
-    return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 0022) == 0;
+    return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 0077) == 0;
 }
 
 // Creates the folder (mode 0700) when it is missing; true when it is then private. A folder
-// someone else made first, or one others may write, is refused, never adopted.
+// someone else made first, or one others may enter, is refused, never adopted.
 inline bool makePrivate(const QString& p_path)
 {
     ::mkdir(QFile::encodeName(p_path).constData(), 0700);

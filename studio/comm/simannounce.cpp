@@ -1,6 +1,6 @@
 #include "simannounce.h"
 
-#include "privatefolder.h"
+#include "runtimefolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +25,7 @@ bool processLives(qint64 pid)
 // The entries of live processes matching "<prefix>-<pid><suffix>", in name order.
 QStringList liveEntries(const QString& folder, const QString& prefix, const QString& suffix)
 {
-    if (!privatefolder::isPrivate(folder))
+    if (!runtimefolder::isPrivate(folder))
         return {};
     const QRegularExpression pattern(QStringLiteral("^%1-([0-9]{1,10})%2$")
                                          .arg(QRegularExpression::escape(prefix), QRegularExpression::escape(suffix)));
@@ -50,7 +50,7 @@ bool ownedBy(const QString& path, mode_t type)
 
 QString folder()
 {
-    return privatefolder::path(QStringLiteral("tile-foundry-sim"));
+    return runtimefolder::folderFor(QStringLiteral("tile-foundry-sim"));
 }
 
 QString serialEntry(const QString& folder, qint64 pid)
@@ -71,7 +71,7 @@ bool isPtyPath(const QString& text)
 
 bool announceSerial(const QString& folder, const QString& ptyPath)
 {
-    if (!isPtyPath(ptyPath) || !privatefolder::make(folder))
+    if (!isPtyPath(ptyPath) || !runtimefolder::makePrivate(folder))
         return false;
     QSaveFile file(serialEntry(folder, ::getpid()));
     if (!file.open(QIODevice::WriteOnly))
@@ -86,7 +86,7 @@ bool announceSerial(const QString& folder, const QString& ptyPath)
 
 void removeStale(const QString& folder)
 {
-    if (!privatefolder::isPrivate(folder))
+    if (!runtimefolder::isPrivate(folder))
         return;
     static const QRegularExpression pattern(QStringLiteral("^(serial|hid)-([0-9]{1,10})\\.(port|sock)$"));
     for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 // How a simulated controller on this machine makes itself known to the studio of the same
-// user: in a private folder (privatefolder) it leaves "serial-<pid>.port", holding the path
+// user: in a private folder (runtimefolder) it leaves "serial-<pid>.port", holding the path
 // of its pseudo-terminal, and listens on "hid-<pid>.sock" for the HID link. The studio takes
 // only entries of a live process, and only pseudo-terminal paths.
 namespace simannounce {

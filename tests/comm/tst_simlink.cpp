@@ -2,7 +2,7 @@
 #include "hidcommuncation.h"
 #include "hidpacket.h"
 #include "localhiddevice.h"
-#include "privatefolder.h"
+#include "runtimefolder.h"
 #include "serialport.h"
 #include "simannounce.h"
 
@@ -123,7 +123,7 @@ private slots:
         QFETCH(QString, expected);
         const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", runtime);
-        const QString path = privatefolder::path(QStringLiteral("tf-x"));
+        const QString path = runtimefolder::folderFor(QStringLiteral("tf-x"));
         qputenv("XDG_RUNTIME_DIR", saved);
         QCOMPARE(path, expected);
     }
@@ -157,8 +157,8 @@ private slots:
             if (kind == "link")
                 QVERIFY(QFile::link(target, path));
         }
-        QCOMPARE(privatefolder::isPrivate(path), trusted);
-        QCOMPARE(privatefolder::make(path), trusted);
+        QCOMPARE(runtimefolder::isPrivate(path), trusted);
+        QCOMPARE(runtimefolder::makePrivate(path), trusted);
     }
 
     // An announced serial port reaches the port list only as a live simulator's pseudo-terminal.
@@ -183,7 +183,7 @@ private slots:
         QFETCH(bool, listed);
         const QString folder = simannounce::folder();
         QDir(folder).removeRecursively();
-        QVERIFY(privatefolder::make(folder));
+        QVERIFY(runtimefolder::makePrivate(folder));
         const QString path = content == "pty" ? m_pty : content;
         const qint64 pid = live ? qint64(::getpid()) : endedPid();
         QVERIFY(writeFile(simannounce::serialEntry(folder, pid), path.toLatin1() + "\n"));
