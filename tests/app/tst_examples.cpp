@@ -7,6 +7,7 @@
 #include "config.h"
 #include "language.h"
 #include "mainwindow.h"
+#include "notificationwidget.h"
 #include "programdocument.h"
 #include "projectcommands.h"
 #include "projectio.h"
@@ -405,6 +406,10 @@ private slots:
                                 canvas->mapFromScene(hat->sceneBoundingRect()).boundingRect().size());
         const QRect paletteInWindow(palette->mapTo(m_window, QPoint(0, 0)), palette->size());
         QVERIFY2(paletteInWindow.intersects(hatInWindow), "the palette leaves the main hat free");
+        // Opening a file of another controller than the last test's announces the switch
+        // in a toast over the top of the window; a hand presses the block once it is gone.
+        QTRY_VERIFY2_WITH_TIMEOUT(m_window->findChildren<NotificationWidget *>().isEmpty(),
+                                  "a toast stays over the palette", 20000);
 
         ZVBlockBase *source = paletteBlocks(palette).value(0);
         QVERIFY(source);
@@ -420,6 +425,7 @@ private slots:
             QTest::qWait(60);
         };
         const auto global = [this](const QPoint &p_inWindow) { return m_window->mapToGlobal(p_inWindow); };
+        QVERIFY2(QApplication::widgetAt(global(from)) == palette->viewport(), "the press misses the palette");
         if (xPointer) {
             m_window->raise();
             m_window->activateWindow();
@@ -437,6 +443,7 @@ private slots:
                 QTest::mouseMove(handle(), at);
         }
         // The canvas under the palette is the drop area while the block is held there.
+        QTRY_VERIFY2(palette->draggedBlock(), "the press on the palette block drags nothing");
         QTRY_VERIFY2(!palette->isVisible(), "the palette stays over the canvas while a block is dragged");
         if (xPointer)
             pointer({"mouseup", "1"});
