@@ -112,8 +112,17 @@ private slots:
         QTest::addColumn<QByteArray>("runtime");
         QTest::addColumn<QString>("expected");
         const QString temp = QDir::tempPath() + QStringLiteral("/tf-x-%1").arg(::getuid());
-        QTest::newRow("runtime folder") << QByteArray("/run/user/1000") << QStringLiteral("/run/user/1000/tf-x");
-        QTest::newRow("trailing slash") << QByteArray("/run/user/1000/") << QStringLiteral("/run/user/1000/tf-x");
+        // A runtime folder counts when it is the user's own and closed to others.
+        const QString runtime = m_runtime.path() + QStringLiteral("/private");
+        const QString open = m_runtime.path() + QStringLiteral("/open");
+        QDir().mkpath(runtime);
+        QDir().mkpath(open);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(open, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                        | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        QTest::newRow("runtime folder") << runtime.toLocal8Bit() << runtime + QStringLiteral("/tf-x");
+        QTest::newRow("trailing slash") << (runtime + QLatin1Char('/')).toLocal8Bit() << runtime + QStringLiteral("/tf-x");
+        QTest::newRow("runtime folder open to others") << open.toLocal8Bit() << temp;
         QTest::newRow("unset") << QByteArray() << temp;
         QTest::newRow("relative is ignored") << QByteArray("run/user") << temp;
     }
