@@ -337,9 +337,20 @@ class Translator:
         if self.rebinds(node.body, node.target.id):
             self.counters += 1
             counter = "loop_%d" % self.counters
+        # Python evaluates range()'s arguments once, in their order, before the first
+        # turn: the body may change what the end is made of.
+        out = []
+        if self.constant_value(call.args[-2 if len(args) == 3 else -1]) is None:
+            if len(args) > 1 and self.constant_value(call.args[0]) is None:
+                first = self.scope.temporary()
+                out.append(pad + "%s = %s;" % (first, start))
+                start = first
+            last = self.scope.temporary()
+            out.append(pad + "%s = %s;" % (last, end))
+            end = last
         head = "for (%s%s = %s; %s %s %s; %s += %s)" % ("double " if counter != var else "", counter, start,
                                                         counter, compare, end, counter, step)
-        out = [pad + head, pad + "{"]
+        out += [pad + head, pad + "{"]
         if counter != var:
             out.append(pad + "    %s = %s;" % (var, counter))
         out += self.block(node.body, depth + 1)

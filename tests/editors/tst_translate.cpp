@@ -287,6 +287,13 @@ private slots:
             << "def p():\n    global n\n    n = n + i\nfor i in range(4):\n    p()\n";
         QTest::newRow("i read after the inner loop") << "for i in range(3):\n    for i in range(5):\n        i = i * 2\n"
                                                         "    n = n + i\n";
+        // range() takes its arguments once, in their order, before the first turn.
+        QTest::newRow("end changed by the body") << "m = 6\nfor i in range(m):\n    m = m - 1\n    n = n + 1\n";
+        QTest::newRow("end changed, with a step") << "m = 10\nfor i in range(1, m, 3):\n    m = m - 3\n    n = n + 1\n";
+        QTest::newRow("end called once")
+            << "def f():\n    global n\n    n = n + 1\n    return 3\nfor i in range(f()):\n    n = n + 10\n";
+        QTest::newRow("start called before end")
+            << "def f(x):\n    global n\n    n = n * 10 + x\n    return x\nfor i in range(f(1), f(4)):\n    pass\n";
     }
 
     void loopsCountAsInPython()
