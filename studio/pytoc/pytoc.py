@@ -77,14 +77,14 @@ class Scope:
     def __init__(self, names, texts=()):
         self.locals = set(names)
         self.texts = set(texts)    # the locals that hold text
-        self.temporaries = 0       # hidden values made so far
+        self.temporaries = []      # the types of the hidden values made so far
 
-    def temporary(self):
-        self.temporaries += 1
-        return "tmp_%d" % self.temporaries
+    def temporary(self, text=False):
+        self.temporaries.append("const char *" if text else "double ")
+        return "tmp_%d" % len(self.temporaries)
 
     def declarations(self, pad):
-        return [pad + "double tmp_%d;" % i for i in range(1, self.temporaries + 1)]
+        return [pad + "%stmp_%d;" % (kind, i) for i, kind in enumerate(self.temporaries, 1)]
 
 
 class Translator:
@@ -95,6 +95,7 @@ class Translator:
         self.scope = None
         self.counters = 0      # hidden loop counters made so far
         self.helpers = False   # whether the runtime's py_* helpers are called
+        self.strings = False   # whether texts are compared (strcmp)
 
     # ---- the program ------------------------------------------------------
     def program(self):
@@ -142,6 +143,8 @@ class Translator:
         out.extend(body)
         out.append("}")
         head = ['#include "zelvorine.h"']
+        if self.strings:
+            head.append("#include <string.h>")
         if self.helpers:
             head.append('#include "pynumbers.h"')
         return "\n".join(head + [""] + out) + "\n"
@@ -229,6 +232,8 @@ class Translator:
     def is_text(self, node):
         if isinstance(node, ast.Constant):
             return isinstance(node.value, str)
+        if isinstance(node, ast.IfExp):
+            return self.is_text(node.body) and self.is_text(node.orelse)
         if isinstance(node, ast.Name):
             if node.id in self.scope.locals:
                 return node.id in self.scope.texts
@@ -337,9 +342,20 @@ class Translator:
         if self.rebinds(node.body, node.target.id):
             self.counters += 1
             counter = "loop_%d" % self.counters
+        # Python evaluates range()'s arguments once, in their order, before the first
+        # turn: the body may change what the end is made of.
+        out = []
+        if self.constant_value(call.args[-2 if len(args) == 3 else -1]) is None:
+            if len(args) > 1 and self.constant_value(call.args[0]) is None:
+                first = self.scope.temporary()
+                out.append(pad + "%s = %s;" % (first, start))
+                start = first
+            last = self.scope.temporary()
+            out.append(pad + "%s = %s;" % (last, end))
+            end = last
         head = "for (%s%s = %s; %s %s %s; %s += %s)" % ("double " if counter != var else "", counter, start,
                                                         counter, compare, end, counter, step)
-        out = [pad + head, pad + "{"]
+        out += [pad + head, pad + "{"]
         if counter != var:
             out.append(pad + "    %s = %s;" % (var, counter))
         out += self.block(node.body, depth + 1)
@@ -448,19 +464,42 @@ class Translator:
         for op in node.ops:
             if type(op) not in COMPARE:
                 raise TranslateError(node, "comparison %s is not supported" % type(op).__name__)
+        for operand in [node.left] + node.comparators:
+            if self.may_be_text(operand) and not self.is_text(operand):
+                raise TranslateError(node, "a value that is a text or a number cannot be compared")
         parts = []
-        left = self.expr(node.left)
+        left, left_text = self.expr(node.left), self.is_text(node.left)
         last = len(node.ops) - 1
         for index, (op, right) in enumerate(zip(node.ops, node.comparators)):
-            operand = self.expr(right)
+            operand, right_text = self.expr(right), self.is_text(right)
             if index < last and not isinstance(right, (ast.Name, ast.Constant)):
-                value = self.scope.temporary()
-                parts.append("(%s %s (%s = %s))" % (left, COMPARE[type(op)], value, operand))
+                value = self.scope.temporary(right_text)
+                parts.append(self.comparison(node, left, left_text, op, "(%s = %s)" % (value, operand), right_text))
                 left = value
             else:
-                parts.append("(%s %s %s)" % (left, COMPARE[type(op)], operand))
+                parts.append(self.comparison(node, left, left_text, op, operand, right_text))
                 left = operand
+            left_text = right_text
         return parts[0] if len(parts) == 1 else "(" + " && ".join(parts) + ")"
+
+    def may_be_text(self, node):
+        if isinstance(node, ast.IfExp):
+            return self.may_be_text(node.body) or self.may_be_text(node.orelse)
+        return self.is_text(node)
+
+    def comparison(self, node, left, left_text, op, right, right_text):
+        sign = COMPARE[type(op)]
+        if left_text and right_text:
+            # Texts compare by their contents; strcmp's byte order is, in UTF-8, the
+            # order of the code points, which is how Python orders texts.
+            self.strings = True
+            return "(strcmp(%s, %s) %s 0)" % (left, right, sign)
+        if left_text or right_text:
+            if not isinstance(op, (ast.Eq, ast.NotEq)):
+                raise TranslateError(node, "a text and a number cannot be ordered")
+            # Never equal, as in Python; both sides are still evaluated.
+            return "((void)(%s), (void)(%s), %d)" % (left, right, isinstance(op, ast.NotEq))
+        return "(%s %s %s)" % (left, sign, right)
 
     def expr(self, node):
         if isinstance(node, ast.Constant):

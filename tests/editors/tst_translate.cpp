@@ -133,6 +133,11 @@ private slots:
         QTest::newRow("text and number") << "x = 1\nx = 'a'\n" << "x holds both text and numbers";
         QTest::newRow("constant zero divisor") << "x = 1\ny = x % 0\n" << "line 2: division by zero";
         QTest::newRow("and of text") << "name = 'a'\nx = name and 1\n" << "line 2: and/or of text";
+        QTest::newRow("text ordered against a number")
+            << "name = 'a'\nx = 1\nif x < 2 and name < x:\n    stop_move()\n"
+            << "line 3: a text and a number cannot be ordered";
+        QTest::newRow("text or number compared") << "x = 1\ny = ('a' if x else 1) == 'a'\n"
+                                                 << "line 2: a value that is a text or a number cannot be compared";
     }
 
     // A failed translation leaves no result behind: an older temp.c is removed first.
@@ -287,6 +292,13 @@ private slots:
             << "def p():\n    global n\n    n = n + i\nfor i in range(4):\n    p()\n";
         QTest::newRow("i read after the inner loop") << "for i in range(3):\n    for i in range(5):\n        i = i * 2\n"
                                                         "    n = n + i\n";
+        // range() takes its arguments once, in their order, before the first turn.
+        QTest::newRow("end changed by the body") << "m = 6\nfor i in range(m):\n    m = m - 1\n    n = n + 1\n";
+        QTest::newRow("end changed, with a step") << "m = 10\nfor i in range(1, m, 3):\n    m = m - 3\n    n = n + 1\n";
+        QTest::newRow("end called once")
+            << "def f():\n    global n\n    n = n + 1\n    return 3\nfor i in range(f()):\n    n = n + 10\n";
+        QTest::newRow("start called before end")
+            << "def f(x):\n    global n\n    n = n * 10 + x\n    return x\nfor i in range(f(1), f(4)):\n    pass\n";
     }
 
     void loopsCountAsInPython()
@@ -401,6 +413,16 @@ private slots:
             {"shift of negative", "a >> b", "-9", "1"},
             {"invert", "~a", "5", "0"},
             {"constants", "7 // 2 + -7 % 3 + round(2.5)", "0", "0"},
+            {"texts equal", "a == b", "'abc'", "'abc'"},
+            {"texts differ", "a == b", "'abc'", "'abd'"},
+            {"text and its literal", "a == 'näh' and a != 'nä'", "'näh'", "0"},
+            {"texts ordered", "a < b", "'abc'", "'abd'"},
+            {"texts ordered the other way", "a < b", "'abd'", "'abc'"},
+            {"text prefix first", "a <= b and b >= a", "'ab'", "'abc'"},
+            {"texts by code point", "a > b", "'é'", "'z'"},
+            {"chain of texts", "'a' < a < b > 'b'", "'b'", "'c'"},
+            {"text never a number", "a == b", "'1'", "1"},
+            {"text differs from a number", "bump(b) != a", "'1'", "1"},
         };
         for (const auto &row : rows)
             QTest::newRow(row.name) << row.expression << row.a << row.b;
