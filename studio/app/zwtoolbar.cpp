@@ -303,7 +303,9 @@ void ZWToolBar::setExampleFolder(const QString &p_folder)
 
 void ZWToolBar::OnExample()
 {
-    const QString path = QFileDialog::getOpenFileName(this, k("k_openfile"), exampleFolder(),
+    // Over the window, as the studio's other file dialogs are.
+    QWidget *parent = m_dialogParent ? m_dialogParent->window() : window();
+    const QString path = QFileDialog::getOpenFileName(parent, k("k_openfile"), exampleFolder(),
                                                       QStringLiteral("(*.%1)").arg(projectFileSuffix));
     if (!path.isEmpty())
         emit openExampleSignal(path);

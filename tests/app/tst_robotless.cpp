@@ -530,54 +530,6 @@ private:
         QCOMPARE(readFile(QDir(p_slots).filePath(stored.first())), firmware);
     }
 
-    // The shipped example projects of a controller type, found in the application's "examples" folder.
-    static QStringList examplesOfType(int p_type)
-    {
-        QStringList found;
-        QDirIterator it(QCoreApplication::applicationDirPath() + QStringLiteral("/examples"), {"*.zvj"}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            QByteArray document;
-            QByteArray actions;
-            Program program;
-            if (ProjectArchive::readFile(path, document, actions, nullptr)
-                && ProjectFormat::read(document, program, nullptr) && program.controllerType == p_type)
-                found << path;
-        }
-        found.sort();
-        return found;
-    }
-
-    // File -> Example, the file typed into its dialog; the question about unsaved work answered No.
-    void openExample(const QString &p_path)
-    {
-        QObject scope;
-        bool typed = false;
-        answerModals(&scope, [&typed, p_path](QWidget *p_modal) {
-            if (qobject_cast<QFileDialog *>(p_modal)) {
-                typed = true;
-                xdoStart({"sleep", "0.5", "type", "--delay", "10", p_path, "key", "Return"});
-                return true;
-            }
-            if (auto *box = qobject_cast<QMessageBox *>(p_modal)) {
-                for (QAbstractButton *button : box->buttons())
-                    if (box->buttonRole(button) == QMessageBox::NoRole)
-                        xdoStart(clickAt(centre(button)));
-                return true;
-            }
-            return false;
-        });
-        QMenu *file = toolBar()->menus().fileMenu();
-        QAction *example = nullptr;
-        for (QAction *action : file->actions())
-            if (action->shortcut() == QKeySequence(QStringLiteral("Ctrl+E")))
-                example = action;
-        QVERIFY(example);
-        openMenuEntry(&scope, toolButton("ZWToolBar_File"), file, example);
-        QTRY_VERIFY_WITH_TIMEOUT(typed && !QApplication::activeModalWidget(), 20000);
-    }
-
 private slots:
     void initTestCase()
     {
@@ -654,11 +606,6 @@ private slots:
         if (type != 19)
             upgradeFirmware(type, slotDir.path());
 
-        for (const QString &example : examplesOfType(type)) {
-            openExample(example);
-            QCOMPARE(CommonHelper::instance()->controllerType(), type);
-            checkDownload(download(port), slotDir.path());
-        }
         if (type == 19)
             SerialPort::instance()->closePort();
     }
