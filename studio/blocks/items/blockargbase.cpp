@@ -322,10 +322,7 @@ void BlockArgBase::onTextFiledChanged()
     const int oldCursor = m_cursorPosition;
     m_cursorPosition = m_field ? cursorPosition(m_field) : 0;
     QString error;
-    // Only a new text is checked: a document or a paste may store a value the rules
-    // refuse, and the slot showing or restoring that value must not be refused again.
-    const bool isStored = text == m_value.toString();
-    if (!isStored && !validateText(text, &error)) {
+    if (!validateText(text, &error)) {
         // A refused text keeps the layout the slot had: that of its first text.
         if (m_layoutPending) {
             m_text.swap(m_firstText);
@@ -333,6 +330,10 @@ void BlockArgBase::onTextFiledChanged()
             m_text.swap(m_firstText);
             m_firstText.clear();
         }
+        // A document or a paste may store a value the rules refuse: shown or restored,
+        // it stays. Restoring it as a refused text would be refused again, for ever.
+        if (text == m_value.toString())
+            return;
         showError(error);
         QCoreApplication::postEvent(this, new QEvent(QEvent::Type(RestoreTextEvent)));
         return;
