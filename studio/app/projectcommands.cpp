@@ -262,15 +262,18 @@ bool ProjectCommands::writeProjectFile(const QString &p_path)
         editor.write(actions);
     }
     bool ok;
+    QString reason;
     if (canvas) {
-        ok = ProjectIO(canvas).saveProjectFile(p_path, actions);
+        ProjectIO writer(canvas);
+        ok = writer.saveProjectFile(p_path, actions);
+        reason = writer.errorText();
     } else {
         ok = ProjectIO::zipProject(p_path, QByteArray(), actions);
     }
     if (ok)
         enableUndoRedo();
     else
-        showCritical(m_window, MainWindow::tr("错误"), MainWindow::tr("文件保存失败"));
+        showCritical(m_window, MainWindow::tr("错误"), reason.isEmpty() ? MainWindow::tr("文件保存失败") : reason);
     return ok;
 }
 

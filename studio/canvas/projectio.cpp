@@ -29,7 +29,14 @@ bool ProjectIO::writeProjectJson(QByteArray &p_out)
 bool ProjectIO::saveProjectFile(const QString &p_path, const QByteArray &p_actions)
 {
     QByteArray program;
-    if (!m_canvas->saveProject(program) || !zipProject(p_path, program, p_actions))
+    if (!writeProjectJson(program))
+        return false;
+    // A file the studio could not open again is not written: the old one stays.
+    if (!readableAgain(program, p_actions)) {
+        m_errorText = tr("程序太大,保存后无法再打开,文件没有保存");
+        return false;
+    }
+    if (!zipProject(p_path, program, p_actions))
         return false;
     m_canvas->document()->markClean();
     return true;
@@ -37,8 +44,12 @@ bool ProjectIO::saveProjectFile(const QString &p_path, const QByteArray &p_actio
 
 bool ProjectIO::readProjectJson(const QByteArray &p_bytes)
 {
+    // The view paints and hit-tests a stack with one nested call per block it holds:
+    // a stack deeper than the main thread's stack takes would crash the studio once
+    // shown. Such a document, and one of more blocks or comments than the canvas
+    // holds, is refused before any of it is built.
     Program program;
-    if (!ProjectFormat::read(p_bytes, program, &m_errorText))
+    if (!ProjectFormat::read(p_bytes, program, &m_errorText, readBounds()))
         return false;
     // Blocks of the other style would be built without their slots and mouths, and the
     // next save would drop what those held: such a program is refused whole.
@@ -47,19 +58,31 @@ bool ProjectIO::readProjectJson(const QByteArray &p_bytes)
         qWarning() << "project refused: icon blocks under block style" << CommonHelper::instance()->m_blockStyle;
         return false;
     }
-    // The view paints and hit-tests a stack with one nested call per block it holds:
-    // a stack deeper than the main thread's stack takes would crash the studio once
-    // shown. It is refused before any item is built.
-    const int nesting = program.nesting();
-    const int most = MainThreadStack::maxNesting();
-    if (nesting > most) {
-        m_errorText = tr("该文件中的积木串过长(超过%1块),无法打开").arg(most);
-        qWarning() << "project refused: a stack" << nesting << "blocks deep, the canvas shows" << most;
-        return false;
-    }
     // An accepted document replaces the program; the canvas rebuilds from it.
     m_canvas->document()->resetProgram(std::move(program));
     return true;
+}
+
+bool ProjectIO::readableAgain(const QByteArray &p_program, const QByteArray &p_actions) const
+{
+    if (p_program.size() > kMaxEntrySize || p_actions.size() > kMaxEntrySize) {
+        qWarning() << "project not saved: its entries take" << p_program.size() << "and" << p_actions.size()
+                   << "bytes, a reader takes" << kMaxEntrySize;
+        return false;
+    }
+    const int code = ProjectFormat::checkBounds(m_canvas->document()->program(), readBounds());
+    if (code != ProjectFormat::Accepted) {
+        qWarning() << "project not saved: a reader would refuse it with code" << code;
+        return false;
+    }
+    return true;
+}
+
+ProjectFormat::Bounds ProjectIO::readBounds()
+{
+    ProjectFormat::Bounds bounds;
+    bounds.nesting = MainThreadStack::maxNesting();
+    return bounds;
 }
 
 bool ProjectIO::fitsBlockStyle(const Program &p_program, int p_blockStyle)

@@ -2,6 +2,7 @@
 
 #include "program.h"
 #include "projectarchive.h"
+#include "projectformat.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -22,10 +23,13 @@ public:
 
     bool writeProjectJson(QByteArray &p_out);
     // The whole save: document, archive, commit; the undo history goes only after a commit.
+    // A program too large to be read back is refused with the error text set.
     bool saveProjectFile(const QString &p_path, const QByteArray &p_actions);
     // Checks the document first; only an accepted one clears the canvas and is built.
     bool readProjectJson(const QByteArray &p_bytes);
     QString errorText() const { return m_errorText; }
+    // What a document may bring to this canvas: the stack nesting the view can show.
+    static ProjectFormat::Bounds readBounds();
     // Whether every block of the program is one the block style builds whole.
     static bool fitsBlockStyle(const Program &p_program, int p_blockStyle);
 
@@ -55,6 +59,9 @@ public:
     static QByteArray newActionDocument() { return ProjectArchive::newActionDocument(); }
 
 private:
+    // Whether a reader would take these entries and the canvas's program back.
+    bool readableAgain(const QByteArray &p_program, const QByteArray &p_actions) const;
+
     ScriptsPane *m_canvas;
     QString m_errorText;
 };

@@ -2,6 +2,8 @@
 
 #include <QUuid>
 
+#include <algorithm>
+
 namespace {
 
 // Forms whose elements after the id are data, never blocks: a procedure
@@ -89,7 +91,57 @@ template <typename Array> ProgramBlock readBlockOf(const Array &p_array, int p_v
     return block;
 }
 
+// The readers' shapes without the blocks: every element of a stack is a block (what is
+// no array an empty one), an array element of a block is a mouth (empty, or of arrays)
+// or a plugged block, and the raw forms hold no blocks.
+template <typename Array> int measureStackOf(const Array &p_stack, int p_version, int &p_blocks);
+
+template <typename Array> int measureBlockOf(const Array &p_array, int p_version, int &p_blocks)
+{
+    ++p_blocks;
+    if (p_array.isEmpty() || keepsRawElements(p_array.at(0).toString()))
+        return 0;
+    int deepest = 0;
+    const int size = p_array.size();
+    for (int i = p_version >= 3 ? 2 : 1; i < size; ++i) {
+        const auto value = p_array.at(i);
+        if (!value.isArray())
+            continue;
+        const auto array = value.toArray();
+        if (array.isEmpty())
+            continue;
+        // A plugged block is a stack of one.
+        const int inner = array.at(0).isArray() ? measureStackOf(array, p_version, p_blocks)
+                                                : std::max(1, 1 + measureBlockOf(array, p_version, p_blocks));
+        deepest = std::max(deepest, inner);
+    }
+    return deepest;
+}
+
+template <typename Array> int measureStackOf(const Array &p_stack, int p_version, int &p_blocks)
+{
+    const int size = p_stack.size();
+    int deepest = size;
+    for (int i = 0; i < size; ++i)
+        deepest = std::max(deepest, i + 1 + measureBlockOf(p_stack.at(i).toArray(), p_version, p_blocks));
+    return deepest;
+}
+
 } // namespace
+
+ProgramJson::Measure ProgramJson::measureStack(const QJsonArray &p_stack, int p_version)
+{
+    Measure measure;
+    measure.nesting = measureStackOf(p_stack, p_version, measure.blocks);
+    return measure;
+}
+
+ProgramJson::Measure ProgramJson::measureStack(const lightjson::Array &p_stack, int p_version)
+{
+    Measure measure;
+    measure.nesting = measureStackOf(p_stack, p_version, measure.blocks);
+    return measure;
+}
 
 ProgramStack ProgramJson::readStack(const QJsonArray &p_stack, int p_version)
 {

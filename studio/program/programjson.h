@@ -17,5 +17,16 @@ public:
     static QJsonArray writeStack(const ProgramStack &p_stack);
     static QJsonArray writeBlock(const ProgramBlock &p_block);
 
+    // What a stack array would bring, read off the arrays before any block is made:
+    // its blocks in all (ProgramBlock::blockCount) and how deep they hang
+    // (ProgramBlock::nesting).
+    struct Measure
+    {
+        int blocks = 0;
+        int nesting = 0;
+    };
+    static Measure measureStack(const QJsonArray &p_stack, int p_version);
+    static Measure measureStack(const lightjson::Array &p_stack, int p_version);
+
     static QString newBlockId();
 };

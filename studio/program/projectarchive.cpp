@@ -38,6 +38,9 @@ bool readWholeFile(const QString &p_path, QByteArray &p_out)
 
 QByteArray ProjectArchive::build(const QByteArray &p_program, const QByteArray &p_actions)
 {
+    // No archive is made that its own reader would refuse.
+    if (p_program.size() > kMaxEntrySize || p_actions.size() > kMaxEntrySize)
+        return QByteArray();
     ZipWriter writer;
     if (!writer.addFile(QString::fromLatin1(kProgramEntry), p_program)
         || !writer.addFile(QString::fromLatin1(kActionEntry), p_actions))

@@ -15,7 +15,7 @@ public:
     // A project file larger than two entries at the limit cannot be a project.
     static constexpr qint64 kMaxFileSize = 2 * kMaxEntrySize + 1024 * 1024;
 
-    // The archive's bytes; empty when it could not be built.
+    // The archive's bytes; empty when it could not be built or an entry is over the limit.
     static QByteArray build(const QByteArray &p_program, const QByteArray &p_actions);
     static bool unzipBytes(const QByteArray &p_archive, QByteArray &p_program, QByteArray &p_actions);
     static bool unzipFile(const QString &p_path, QByteArray &p_program, QByteArray &p_actions);

@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace {
 
 // The messages keep the translation context they have always had.
@@ -160,12 +162,57 @@ template <typename Object> int readVersionOf(const Object &p_object)
     return declared;
 }
 
-template <typename Object> int readObjectOf(const Object &p_object, Program &p_program, QString *p_error)
+// The counts a document brings, before anything of it is built.
+struct DocumentMeasure
 {
-    const int code = checkOf(p_object, p_error);
+    qint64 blocks = 0;
+    int nesting = 0;
+    qint64 comments = 0;
+};
+
+int boundsRefusal(const DocumentMeasure &p_measure, const ProjectFormat::Bounds &p_bounds, QString *p_error)
+{
+    auto refuse = [p_error](int p_code, const char *p_text, int p_bound) {
+        if (p_error)
+            *p_error = trText(p_text).arg(p_bound);
+        return p_code;
+    };
+    if (p_measure.nesting > p_bounds.nesting)
+        return refuse(ProjectFormat::TooDeep, "该文件中的积木串过长(超过%1块),无法打开", p_bounds.nesting);
+    if (p_measure.blocks > p_bounds.blocks)
+        return refuse(ProjectFormat::TooManyBlocks, "该文件中的积木过多(超过%1块),无法打开", p_bounds.blocks);
+    if (p_measure.comments > p_bounds.comments)
+        return refuse(ProjectFormat::TooManyComments, "该文件中的注释过多(超过%1个),无法打开", p_bounds.comments);
+    return ProjectFormat::Accepted;
+}
+
+template <typename Object> DocumentMeasure measureOf(const Object &p_object, int p_version)
+{
+    DocumentMeasure measure;
+    const auto scripts = p_object.value(QStringLiteral("Scripts")).toArray();
+    for (int s = 0; s < scripts.size(); ++s) {
+        const ProgramJson::Measure stack = ProgramJson::measureStack(scripts.at(s).toArray().at(2).toArray(), p_version);
+        measure.blocks += stack.blocks;
+        measure.nesting = std::max(measure.nesting, stack.nesting);
+    }
+    measure.comments = p_object.value(QStringLiteral("scriptComments")).toArray().size();
+    return measure;
+}
+
+template <typename Object>
+int readObjectOf(const Object &p_object, Program &p_program, QString *p_error, const ProjectFormat::Bounds &p_bounds)
+{
+    int code = checkOf(p_object, p_error);
     if (code != ProjectFormat::Accepted)
         return code;
     const int version = readVersionOf(p_object);
+    const DocumentMeasure measure = measureOf(p_object, version);
+    code = boundsRefusal(measure, p_bounds, p_error);
+    if (code != ProjectFormat::Accepted) {
+        qWarning() << "project refused before it is built:" << measure.blocks << "blocks, a stack" << measure.nesting
+                   << "deep," << measure.comments << "comments";
+        return code;
+    }
     Program program;
     if (p_object.contains(QStringLiteral("Controller")))
         program.controllerType = ControllerTypes::fromName(p_object.value(QStringLiteral("Controller")).toString());
@@ -198,11 +245,16 @@ template <typename Object> int readObjectOf(const Object &p_object, Program &p_p
 
 bool ProjectFormat::read(const QByteArray &p_bytes, Program &p_program, QString *p_error)
 {
+    return read(p_bytes, p_program, p_error, Bounds());
+}
+
+bool ProjectFormat::read(const QByteArray &p_bytes, Program &p_program, QString *p_error, const Bounds &p_bounds)
+{
     // Plain documents (nearly all) are read by the light reader; it leaves the others,
     // and those it cannot read exactly as QJsonDocument does, to QJsonDocument.
     lightjson::Document light;
     if (light.parse(p_bytes))
-        return readObjectOf(light.root().toObject(), p_program, p_error) == Accepted;
+        return readObjectOf(light.root().toObject(), p_program, p_error, p_bounds) == Accepted;
     QJsonParseError error;
     const QJsonDocument document = parseJsonWithCodecRetry(p_bytes, &error);
     // An array or any other root is not a program either.
@@ -211,12 +263,18 @@ bool ProjectFormat::read(const QByteArray &p_bytes, Program &p_program, QString 
             *p_error = trText("加载文件失败");
         return false;
     }
-    return readObjectOf(document.object(), p_program, p_error) == Accepted;
+    return readObjectOf(document.object(), p_program, p_error, p_bounds) == Accepted;
 }
 
 int ProjectFormat::readObject(const QJsonObject &p_object, Program &p_program, QString *p_error)
 {
-    return readObjectOf(p_object, p_program, p_error);
+    return readObjectOf(p_object, p_program, p_error, Bounds());
+}
+
+int ProjectFormat::readObject(const QJsonObject &p_object, Program &p_program, QString *p_error,
+                              const Bounds &p_bounds)
+{
+    return readObjectOf(p_object, p_program, p_error, p_bounds);
 }
 
 QByteArray ProjectFormat::write(const Program &p_program, const QString &p_appName)
@@ -253,6 +311,15 @@ QJsonObject ProjectFormat::toObject(const Program &p_program, const QString &p_a
 int ProjectFormat::check(const QJsonObject &p_object, QString *p_error)
 {
     return checkOf(p_object, p_error);
+}
+
+int ProjectFormat::checkBounds(const Program &p_program, const Bounds &p_bounds)
+{
+    DocumentMeasure measure;
+    measure.blocks = p_program.blockCount();
+    measure.nesting = p_program.nesting();
+    measure.comments = p_program.comments.size();
+    return boundsRefusal(measure, p_bounds, nullptr);
 }
 
 int ProjectFormat::fileVersion(const QJsonObject &p_object)

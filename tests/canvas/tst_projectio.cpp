@@ -6,6 +6,7 @@
 #include "blockcode.h"
 #include "commonhelper.h"
 #include "pythoncode.h"
+#include "projectformat.h"
 #include "projectio.h"
 #include "sceneretirer.h"
 #include "stackholder.h"
@@ -111,6 +112,42 @@ QByteArray longStackDocument(int p_blocks)
     return projectDocument(one(QJsonArray{40, 40, stack}));
 }
 
+// A document whose blocks and comments a reader counts without building them: p_stacks
+// stacks of p_blocks waits, and p_comments free comments.
+QByteArray countedDocument(int p_stacks, int p_blocks, int p_comments)
+{
+    QJsonArray scripts;
+    for (int s = 0; s < p_stacks; ++s) {
+        QJsonArray stack;
+        for (int b = 0; b < p_blocks; ++b)
+            stack.append(QJsonArray{QStringLiteral("controlWait"), testId(s * p_blocks + b + 2), "0.5"});
+        scripts.append(QJsonArray{40 + 200 * s, 40, stack});
+    }
+    QJsonArray comments;
+    for (int c = 0; c < p_comments; ++c)
+        comments.append(QJsonArray{testId(900000 + c), 10, 10, 200, 120, true, -1, "n"});
+    return projectDocument(scripts, comments);
+}
+
+// The most this process has held in memory since the mark, in bytes; -1 where the
+// system keeps no such mark.
+bool markPeakMemory()
+{
+    QFile marks(QStringLiteral("/proc/self/clear_refs"));
+    return marks.open(QIODevice::WriteOnly) && marks.write("5") == 1;
+}
+
+qint64 memoryFigure(const char *p_name)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(p_name))
+            return line.mid(int(qstrlen(p_name))).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
 ZVBlockBase *findTop(ScriptsPane *p_pane, const QString &p_opcode)
 {
     for (ZVBlockBase *top : p_pane->scripts())
@@ -154,6 +191,9 @@ private slots:
     void deletingWaitsForTheBuildToEnd();
     void longStackRoundTrips();
     void longStackShowsInTheView();
+    void fileValuesCostBoundedMemory_data();
+    void fileValuesCostBoundedMemory();
+    void unreadableProgramIsNotSaved();
 
 private:
     QTemporaryDir m_dir;
@@ -244,6 +284,14 @@ void TestProjectIO::refusedDocumentLeavesProgram_data()
     QTest::newRow("stack too deep") << doc({{"Scripts", one(QJsonArray{40, 40, deep})}})
                                     << QStringLiteral("该文件中的积木串过长(超过%1块),无法打开")
                                                .arg(MainThreadStack::maxNesting());
+    // Counted before a block is built: one block more than a file may bring, over stacks
+    // none of which is too deep, and the hundred thousand comments that would not open.
+    QTest::newRow("too many blocks") << countedDocument(11, 9091, 0)
+                                     << QStringLiteral("该文件中的积木过多(超过%1块),无法打开")
+                                                .arg(ProjectFormat::kMaxBlocks);
+    QTest::newRow("too many comments") << countedDocument(1, 1, 100000)
+                                       << QStringLiteral("该文件中的注释过多(超过%1个),无法打开")
+                                                  .arg(ProjectFormat::kMaxComments);
     QTest::newRow("not json") << QByteArray("this is no project") << "加载文件失败";
     QTest::newRow("empty") << QByteArray() << "加载文件失败";
 }
@@ -610,6 +658,84 @@ void TestProjectIO::saveReplacesWholeFile()
     QCOMPARE(actions, QByteArrayLiteral("[]"));
     // No temporary file is left beside it.
     QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("replace.zvj*")}, QDir::Files).size(), 1);
+}
+
+void TestProjectIO::fileValuesCostBoundedMemory_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<bool>("opens");
+    auto comment = [](double p_side) {
+        return projectDocument(sampleScripts(),
+                               one(QJsonArray{testId(9), 0, 0, p_side, p_side, true, -1, QStringLiteral("big")}));
+    };
+    QTest::newRow("comment 20000 x 20000") << comment(20000) << true;
+    QTest::newRow("comment as large as the canvas") << comment(90000) << true;
+    QTest::newRow("100,000 comments") << countedDocument(1, 1, 100000) << false;
+}
+
+// What a file's numbers and counts make the canvas build and paint stays small: the
+// canvas shows a comment of any size it keeps, shadow and all, and many comments are
+// refused before one is built.
+void TestProjectIO::fileValuesCostBoundedMemory()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(bool, opens);
+    // Far above what either takes, far below a picture of a large comment (1.6 GB).
+    constexpr qint64 kMostGrowth = 400ll << 20;
+    CanvasFixture f;
+    QCoreApplication::processEvents();
+    if (!markPeakMemory() || memoryFigure("VmHWM:") < 0)
+        QSKIP("this system keeps no peak memory mark");
+    const qint64 before = memoryFigure("VmRSS:");
+    QCOMPARE(f.pane->loadProject(document), opens);
+    if (opens) {
+        f.pane->refreshItemLists();
+        QCOMPARE(f.pane->comments().size(), 1);
+        TesseraComment *comment = f.pane->comments().first();
+        const QPointF inside = comment->mapToScene(QPointF(5000, 5000));
+        f.pane->centerOn(inside);
+        const QImage view = f.pane->viewport()->grab().toImage();
+        // The body is painted in its colour where the view shows it.
+        QCOMPARE(view.pixel(f.viewPoint(inside)), QColor(255, 255, 210).rgb());
+    }
+    const qint64 growth = memoryFigure("VmHWM:") - before;
+    QVERIFY2(growth < kMostGrowth, qPrintable(QStringLiteral("grew by %1 MB").arg(growth >> 20)));
+}
+
+// A program the reader would refuse, here one whose indented document is larger than a
+// reader takes, is not written: the old file stays, the reason is given and the
+// history is kept.
+void TestProjectIO::unreadableProgramIsNotSaved()
+{
+    // Loops in loops as deep as a document nests, and in the innermost a column of waits:
+    // every line of theirs is indented by thousands of blanks once written out.
+    constexpr int kLoops = 480;
+    constexpr int kWaits = 4000;
+    QJsonArray inner;
+    for (int i = 0; i < kWaits; ++i)
+        inner.append(QJsonArray{QStringLiteral("controlWait"), testId(10000 + i), "0.5"});
+    for (int i = 0; i < kLoops; ++i)
+        inner = one(QJsonArray{QStringLiteral("controlForever"), testId(20000 + i), inner});
+    const QByteArray document = QJsonDocument(QJsonDocument::fromJson(projectDocument(one(QJsonArray{40, 40, inner})))
+                                                      .object())
+                                        .toJson(QJsonDocument::Compact);
+    QVERIFY(document.size() < ProjectIO::kMaxEntrySize / 64);
+
+    CanvasFixture f;
+    QVERIFY(f.pane->loadProject(document));
+    f.pane->addComment(nullptr, 10, 10);
+    const int history = f.pane->undoStack()->count();
+    QVERIFY(history > 0);
+    const QString path = m_dir.filePath(QStringLiteral("kept.zvj"));
+    const QByteArray old = writeFile(path, "the old project");
+    ProjectIO writer(f.pane);
+    QVERIFY(!writer.saveProjectFile(path, ProjectIO::newActionDocument()));
+    QCOMPARE(writer.errorText(), QStringLiteral("程序太大,保存后无法再打开,文件没有保存"));
+    QCOMPARE(readFile(path), old);
+    QCOMPARE(f.pane->undoStack()->count(), history);
+    QByteArray written;
+    QVERIFY(f.pane->saveProject(written));
+    QVERIFY(written.size() > ProjectIO::kMaxEntrySize);
 }
 
 QTEST_MAIN(TestProjectIO)

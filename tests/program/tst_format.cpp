@@ -104,6 +104,9 @@ private slots:
     void blockElementsKeepTheirKinds();
     void nestingCountsBlocksUnderBlocks_data();
     void nestingCountsBlocksUnderBlocks();
+    void boundsRefuseBeforeBuilding_data();
+    void boundsRefuseBeforeBuilding();
+    void largestProgramIsWrittenReadable();
     void archiveOpensInPython();
     void lightReaderReadsAsQtDoes_data();
     void lightReaderReadsAsQtDoes();
@@ -330,6 +333,120 @@ void TestFormat::nestingCountsBlocksUnderBlocks()
     program.scripts.append(ProgramScript{QPointF(), ProgramJson::readStack(QJsonDocument::fromJson(R"([["controlWait","z","1"]])").array(), 3)});
     QCOMPARE(program.nesting(), std::max(nesting, 1));
     QCOMPARE(ProgramBlock::nesting(program.scripts.first().blocks), nesting);
+    // The reader's measure, taken off the arrays before a block is built, agrees.
+    for (const bool light : {false, true}) {
+        ProgramJson::Measure measure;
+        if (light) {
+            lightjson::Document document;
+            QVERIFY(document.parse("{\"s\":" + stack + "}"));
+            measure = ProgramJson::measureStack(document.root().toObject().value(QStringLiteral("s")).toArray(), 3);
+        } else {
+            measure = ProgramJson::measureStack(QJsonDocument::fromJson(stack).array(), 3);
+        }
+        QCOMPARE(measure.nesting, nesting);
+        QCOMPARE(measure.blocks, program.blockCount() - 1);
+    }
+}
+
+namespace {
+
+// p_stacks scripts of p_blocks wait blocks each, one of every p_reporterEvery with a
+// reporter in its slot; p_comments free comments.
+QByteArray boundedDocument(int p_stacks, int p_blocks, int p_reporterEvery, int p_comments)
+{
+    QByteArray out = R"({"Version":"2","Scripts":[)";
+    for (int s = 0; s < p_stacks; ++s) {
+        out += s ? ",[0,0,[" : "[0,0,[";
+        for (int b = 0; b < p_blocks; ++b) {
+            out += b ? "," : "";
+            out += p_reporterEvery && b % p_reporterEvery == 0 ? R"(["controlWait",["+","1","2"]])"
+                                                               : R"(["controlWait","0.5"])";
+        }
+        out += "]]";
+    }
+    out += R"(],"scriptComments":[)";
+    for (int c = 0; c < p_comments; ++c)
+        out += c ? ",[0,0,200,120,true,-1,\"n\"]" : "[0,0,200,120,true,-1,\"n\"]";
+    return out + "]}";
+}
+
+} // namespace
+
+void TestFormat::boundsRefuseBeforeBuilding_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<int>("nestingBound");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    const int most = ProjectFormat::kMaxBlocks;
+    const int comments = ProjectFormat::kMaxComments;
+    const QString manyBlocks = QString::fromUtf8("该文件中的积木过多(超过%1块),无法打开").arg(most);
+    QTest::newRow("blocks at the bound") << boundedDocument(20, most / 20, 0, 0) << most << 0 << QString();
+    QTest::newRow("one block over, in many stacks") << boundedDocument(11, 9091, 0, 0) << most << 5 << manyBlocks;
+    // A plugged reporter is a block of its own.
+    QTest::newRow("reporters count") << boundedDocument(20, most / 40 + 1, 1, 0) << most << 5 << manyBlocks;
+    // The 200 stacks of 5,000 blocks that took gigabytes to show.
+    QTest::newRow("a million blocks") << boundedDocument(200, 5000, 0, 0) << most << 5 << manyBlocks;
+    QTest::newRow("comments at the bound") << boundedDocument(1, 1, 0, comments) << most << 0 << QString();
+    QTest::newRow("one comment over") << boundedDocument(1, 1, 0, comments + 1) << most << 6
+                                      << QString::fromUtf8("该文件中的注释过多(超过%1个),无法打开").arg(comments);
+    QTest::newRow("100,000 comments") << boundedDocument(1, 1, 0, 100000) << most << 6
+                                      << QString::fromUtf8("该文件中的注释过多(超过%1个),无法打开").arg(comments);
+    // The deepest stack the caller's canvas shows, and one deeper: a mouth hangs under its loop.
+    const QByteArray loop = R"({"Version":"2","Scripts":[[0,0,[["controlWait","1"],["controlFor","3",[["controlWait","1"],["controlWait","1"]]]]]]})";
+    QTest::newRow("as deep as shown") << loop << 4 << 0 << QString();
+    QTest::newRow("deeper than shown") << loop << 3 << 4
+                                       << QString::fromUtf8("该文件中的积木串过长(超过%1块),无法打开").arg(3);
+}
+
+// A document over a bound is refused by its counts alone, whichever reader parses it, and
+// the program it was read into stays as it was.
+void TestFormat::boundsRefuseBeforeBuilding()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(int, nestingBound);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    ProjectFormat::Bounds bounds;
+    bounds.nesting = nestingBound;
+    for (const bool light : {true, false}) {
+        Program program;
+        program.programName = QStringLiteral("kept");
+        QString error;
+        // The light reader takes the document as it is; Qt's reader is given it as an object.
+        const int got = light ? (ProjectFormat::read(document, program, &error, bounds) ? 0 : -1)
+                              : ProjectFormat::readObject(QJsonDocument::fromJson(document).object(), program, &error,
+                                                          bounds);
+        if (code == 0) {
+            QCOMPARE(got, 0);
+            QVERIFY(program.blockCount() > 0);
+            continue;
+        }
+        QCOMPARE(got, light ? -1 : code);
+        QCOMPARE(error, message);
+        QCOMPARE(program.programName.value_or(QString()), QStringLiteral("kept"));
+        QVERIFY(program.scripts.isEmpty());
+    }
+}
+
+// The most blocks a document may bring, written as the studio writes them, fit the
+// reader's entry and read back whole.
+void TestFormat::largestProgramIsWrittenReadable()
+{
+    Program program;
+    QString error;
+    QVERIFY2(ProjectFormat::read(boundedDocument(20, ProjectFormat::kMaxBlocks / 20, 0, 0), program, &error),
+             qPrintable(error));
+    QCOMPARE(program.blockCount(), ProjectFormat::kMaxBlocks);
+    QCOMPARE(ProjectFormat::checkBounds(program, ProjectFormat::Bounds()), int(ProjectFormat::Accepted));
+    const QByteArray written = ProjectFormat::write(program, QStringLiteral("app"));
+    QVERIFY(written.size() <= ProjectArchive::kMaxEntrySize);
+    Program again;
+    QVERIFY2(ProjectFormat::read(written, again, &error), qPrintable(error));
+    QCOMPARE(again.blockCount(), ProjectFormat::kMaxBlocks);
+    // One comment more than a reader takes is seen before writing.
+    program.comments.resize(ProjectFormat::kMaxComments + 1);
+    QCOMPARE(ProjectFormat::checkBounds(program, ProjectFormat::Bounds()), int(ProjectFormat::TooManyComments));
 }
 
 void TestFormat::blockElementsKeepTheirKinds()

@@ -1,5 +1,6 @@
 #include "tesseracomment.h"
 
+#include "commentshadow.h"
 #include "editcommandfactory.h"
 #include "expandbutton.h"
 #include "programcomment.h"
@@ -11,7 +12,6 @@
 #include "zvblockshapebase.h"
 
 #include <QFontMetricsF>
-#include <QGraphicsDropShadowEffect>
 #include <QGraphicsLineItem>
 #include <QGraphicsSceneMouseEvent>
 #include <QHash>
@@ -25,6 +25,8 @@ const QColor kBodyColor(255, 255, 210);
 const QColor kHeaderColor(255, 255, 165);
 const QColor kConnectorColor(255, 255, 128);
 const QColor kExpanderColor(128, 128, 128);
+// The body's corners, in percent of half a side; its shadow is rounded alike.
+constexpr int kRoundness = 4;
 
 QHash<QString, TesseraComment *> &commentMap()
 {
@@ -47,11 +49,8 @@ TesseraComment::TesseraComment(const QString &p_text, bool p_expanded, int p_wid
     m_connector->hide();
     m_connector->setPen(QPen(kConnectorColor, 2));
 
-    auto *shadow = new QGraphicsDropShadowEffect();
-    shadow->setBlurRadius(10);
-    shadow->setColor(QColor(0, 0, 0, 160));
-    shadow->setOffset(1, 1);
-    setGraphicsEffect(shadow);
+    m_shadow = new CommentShadow(10, QColor(0, 0, 0, 160), QPointF(1, 1));
+    setGraphicsEffect(m_shadow);
 
     const qreal w = p_width;
     QPainterPath header(QPointF(0, 4));
@@ -160,6 +159,7 @@ void TesseraComment::setExpanded(bool p_expanded)
         updateTitle();
         m_size = QSizeF(m_expandedSize.width(), kFoldedHeight);
     }
+    m_shadow->setBody(boundingRect(), kRoundness);
     update();
     if (ScriptCanvasHooks *canvas = ScriptCanvasHooks::of(this))
         canvas->updateComments();
@@ -204,6 +204,7 @@ void TesseraComment::onContentsTextChanged()
     if (m_expanded && needed != int(m_size.height())) {
         prepareGeometryChange();
         m_size.setHeight(qMax(needed, int(kMinHeight)));
+        m_shadow->setBody(boundingRect(), kRoundness);
         update();
     }
     if (text != m_lastText) {
@@ -368,7 +369,7 @@ void TesseraComment::paint(QPainter *p_painter, const QStyleOptionGraphicsItem *
     p_painter->setRenderHint(QPainter::Antialiasing, true);
     QT_WARNING_PUSH
     QT_WARNING_DISABLE_DEPRECATED
-    p_painter->drawRoundRect(boundingRect(), 4, 4);
+    p_painter->drawRoundRect(boundingRect(), kRoundness, kRoundness);
     QT_WARNING_POP
 }
 

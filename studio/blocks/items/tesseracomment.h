@@ -5,6 +5,7 @@
 #include <QSizeF>
 #include <QString>
 
+class CommentShadow;
 class ExpandButton;
 class QGraphicsLabel;
 class QGraphicsLineItem;
@@ -88,6 +89,7 @@ private:
     QGraphicsTextField *m_textField = nullptr;
     ExpandButton *m_expander = nullptr;
     QGraphicsLineItem *m_connector = nullptr;
+    CommentShadow *m_shadow = nullptr;
     QString m_commentId;
     bool m_recordEdits = true;
     int m_cursorPosition = 0;

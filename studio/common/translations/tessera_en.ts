@@ -3516,6 +3516,18 @@
         <translation>A script in this file is more than %1 blocks long; the file cannot be opened</translation>
     </message>
     <message>
+        <source>该文件中的积木过多(超过%1块),无法打开</source>
+        <translation>This file holds more than %1 blocks; it cannot be opened</translation>
+    </message>
+    <message>
+        <source>该文件中的注释过多(超过%1个),无法打开</source>
+        <translation>This file holds more than %1 comments; it cannot be opened</translation>
+    </message>
+    <message>
+        <source>程序太大,保存后无法再打开,文件没有保存</source>
+        <translation>The program is too large: once saved it could not be opened again. The file was not saved</translation>
+    </message>
+    <message>
         <source>该文件使用图标积木,当前积木样式无法打开</source>
         <translation>This file uses icon blocks, which the current block style cannot open</translation>
     </message>

@@ -3516,6 +3516,18 @@
         <translation>Un script de ce fichier dépasse %1 blocs ; le fichier ne peut pas être ouvert</translation>
     </message>
     <message>
+        <source>该文件中的积木过多(超过%1块),无法打开</source>
+        <translation>Ce fichier contient plus de %1 blocs ; il ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>该文件中的注释过多(超过%1个),无法打开</source>
+        <translation>Ce fichier contient plus de %1 commentaires ; il ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>程序太大,保存后无法再打开,文件没有保存</source>
+        <translation>Le programme est trop grand : une fois enregistré, il ne pourrait plus être ouvert. Le fichier n&apos;a pas été enregistré</translation>
+    </message>
+    <message>
         <source>该文件使用图标积木,当前积木样式无法打开</source>
         <translation>Ce fichier utilise des blocs icônes, que le style de blocs actuel ne peut pas ouvrir</translation>
     </message>

@@ -3307,6 +3307,18 @@
         <translation>このファイルのスクリプトは%1ブロックを超えているため、開けません</translation>
     </message>
     <message>
+        <source>该文件中的积木过多(超过%1块),无法打开</source>
+        <translation>このファイルには%1個を超えるブロックがあるため、開けません</translation>
+    </message>
+    <message>
+        <source>该文件中的注释过多(超过%1个),无法打开</source>
+        <translation>このファイルには%1個を超えるコメントがあるため、開けません</translation>
+    </message>
+    <message>
+        <source>程序太大,保存后无法再打开,文件没有保存</source>
+        <translation>プログラムが大きすぎるため、保存すると再び開けなくなります。ファイルは保存されていません</translation>
+    </message>
+    <message>
         <source>该文件使用图标积木,当前积木样式无法打开</source>
         <translation>このファイルはアイコンブロックを使用しているため、現在のブロックスタイルでは開けません</translation>
     </message>

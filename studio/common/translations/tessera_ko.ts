@@ -3516,6 +3516,18 @@
         <translation>이 파일의 스크립트가 %1개 블록보다 길어 파일을 열 수 없습니다</translation>
     </message>
     <message>
+        <source>该文件中的积木过多(超过%1块),无法打开</source>
+        <translation>이 파일에는 블록이 %1개보다 많아 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>该文件中的注释过多(超过%1个),无法打开</source>
+        <translation>이 파일에는 메모가 %1개보다 많아 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>程序太大,保存后无法再打开,文件没有保存</source>
+        <translation>프로그램이 너무 커서 저장하면 다시 열 수 없습니다. 파일을 저장하지 않았습니다</translation>
+    </message>
+    <message>
         <source>该文件使用图标积木,当前积木样式无法打开</source>
         <translation>이 파일은 아이콘 블록을 사용하므로 현재 블록 스타일로 열 수 없습니다</translation>
     </message>

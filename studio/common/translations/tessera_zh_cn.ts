@@ -3307,6 +3307,18 @@
         <translation>该文件中的积木串过长(超过%1块),无法打开</translation>
     </message>
     <message>
+        <source>该文件中的积木过多(超过%1块),无法打开</source>
+        <translation>该文件中的积木过多(超过%1块),无法打开</translation>
+    </message>
+    <message>
+        <source>该文件中的注释过多(超过%1个),无法打开</source>
+        <translation>该文件中的注释过多(超过%1个),无法打开</translation>
+    </message>
+    <message>
+        <source>程序太大,保存后无法再打开,文件没有保存</source>
+        <translation>程序太大,保存后无法再打开,文件没有保存</translation>
+    </message>
+    <message>
         <source>该文件使用图标积木,当前积木样式无法打开</source>
         <translation type="unfinished"></translation>
     </message>

@@ -3516,6 +3516,18 @@
         <translation>該檔案中的積木串過長(超過%1塊),無法開啟</translation>
     </message>
     <message>
+        <source>该文件中的积木过多(超过%1块),无法打开</source>
+        <translation>該檔案中的積木過多(超過%1塊),無法開啟</translation>
+    </message>
+    <message>
+        <source>该文件中的注释过多(超过%1个),无法打开</source>
+        <translation>該檔案中的註解過多(超過%1個),無法開啟</translation>
+    </message>
+    <message>
+        <source>程序太大,保存后无法再打开,文件没有保存</source>
+        <translation>程式太大,儲存後無法再開啟,檔案沒有儲存</translation>
+    </message>
+    <message>
         <source>该文件使用图标积木,当前积木样式无法打开</source>
         <translation>該檔案使用圖示積木,目前的積木樣式無法開啟</translation>
     </message>

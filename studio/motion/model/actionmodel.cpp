@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 
+#include <cmath>
 #include <functional>
 
 namespace actions {
@@ -24,9 +25,24 @@ private:
     std::function<void()> m_end;
 };
 
+// No servo number, time or count of a real document comes near these; within them a
+// reader's arithmetic on one value (an angle in hundredths, in servo steps, as a float;
+// a move and its hold added) stays within an int.
+constexpr int kLargestInt = 1000000000;
+constexpr double kLargestAngle = 1000000.0;
+
+// A whole number as the document gives it (not one, or beyond an int: 0), held to the
+// range its readers can take.
 int intOf(const QJsonObject &p_object, const char *p_key)
 {
-    return p_object.value(QLatin1String(p_key)).toInt(0);
+    return qBound(-kLargestInt, p_object.value(QLatin1String(p_key)).toInt(0), kLargestInt);
+}
+
+// An angle in degrees, held to the range its readers can take.
+double angleOf(const QJsonObject &p_object, const char *p_key)
+{
+    const double angle = p_object.value(QLatin1String(p_key)).toDouble(0.0);
+    return std::isnan(angle) ? 0.0 : qBound(-kLargestAngle, angle, kLargestAngle);
 }
 
 }  // namespace
@@ -170,7 +186,7 @@ bool ActionModel::read(const QByteArray &p_bytes)
                 const QJsonObject serveObject = serveValue.toObject();
                 Serve_t serve;
                 serve.Id = intOf(serveObject, "Id");
-                serve.Value = serveObject.value(QLatin1String("Value")).toDouble(0.0);
+                serve.Value = angleOf(serveObject, "Value");
                 serve.enabled = serveObject.value(QLatin1String("enabled")).toBool(false);
                 step.serves.append(serve);
             }

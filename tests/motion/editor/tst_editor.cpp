@@ -107,6 +107,8 @@ private slots:
     void contextMenuDeletesAndPastes();
     void freshEditorAndClearHoldOnePage();
     void refusedDocumentShowsTheReason();
+    void extremeAngleOpens_data();
+    void extremeAngleOpens();
     void pageListRowsAndCommands();
     void deletingTheShownPageKeepsTheOthers();
 
@@ -418,6 +420,46 @@ void TestEditor::refusedDocumentShowsTheReason()
     QCOMPARE(shown, tr_("k_please_upgrade_the_software"));
     QCOMPARE(widget.actionModel()->pages.size(), 0);
     QVERIFY(widget.stepEditor()->stepViews().isEmpty());
+}
+
+void TestEditor::extremeAngleOpens_data()
+{
+    QTest::addColumn<QByteArray>("angle");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("1e308") << QByteArray("1e308") << 1000000;
+    QTest::newRow("-1e308") << QByteArray("-1e308") << -1000000;
+    QTest::newRow("largest double") << QByteArray("1.7976931348623157e308") << 1000000;
+    QTest::newRow("beyond int") << QByteArray("-2147483649") << -1000000;
+    QTest::newRow("a usual angle") << QByteArray("-45") << -45;
+    // An exponent no double takes is no JSON number: the document is refused.
+    QTest::newRow("huge exponent") << QByteArray("1e999") << 0;
+}
+
+// A servo angle from a file, however large, opens into a card that shows it held to
+// what the editor converts without fault.
+void TestEditor::extremeAngleOpens()
+{
+    QFETCH(QByteArray, angle);
+    QFETCH(int, shown);
+    actions::MainWidget widget;
+    widget.show();
+    QTimer::singleShot(0, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->accept();
+    });
+    const bool readable = !angle.contains("e999");
+    QCOMPARE(widget.load(R"({"version":1,"actions":[{"name":"far","steps":[{"duration":500,"waittime":0,
+        "serves":[{"Id":3,"Value":)" + angle + R"(,"enabled":true}]}]}]})"), readable);
+    if (!readable) {
+        QVERIFY(widget.stepEditor()->stepViews().isEmpty());
+        return;
+    }
+    QCOMPARE(widget.stepEditor()->stepViews().size(), 1);
+    actions::ServeView *card = widget.stepEditor()->stepViews().first()->serveViews().value(0);
+    QVERIFY(card);
+    QCOMPARE(card->serveId(), 3);
+    QCOMPARE(card->angle(), shown);
+    QCOMPARE(card->angleEdit()->text().toDouble(), double(shown));
 }
 
 void TestEditor::pageListRowsAndCommands()

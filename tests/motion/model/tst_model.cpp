@@ -18,6 +18,9 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <cmath>
+#include <limits>
+
 using actions::ActionModel;
 
 // Applies the commands' calls to a model and records them, as an editor would.
@@ -94,6 +97,8 @@ private slots:
     void writtenDocumentRoundTripsByteForByte();
     void writtenDocumentText();
     void readOddValuesAsTheyStand();
+    void readHoldsExtremeNumbers_data();
+    void readHoldsExtremeNumbers();
     void itemModelRows();
     void documentKeepsARefusedFile();
     void documentKeepsUneditedBytes();
@@ -302,6 +307,50 @@ void TestModel::readOddValuesAsTheyStand()
     QCOMPARE(page->steps.at(1).duration, 0);
     QCOMPARE(page->steps.at(1).waitTime, 0);
     QVERIFY(page->steps.at(1).serves.isEmpty());
+}
+
+void TestModel::readHoldsExtremeNumbers_data()
+{
+    QTest::addColumn<QByteArray>("number");
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<int>("whole");
+    QTest::newRow("1e308") << QByteArray("1e308") << 1e6 << 0;
+    QTest::newRow("-1e308") << QByteArray("-1e308") << -1e6 << 0;
+    QTest::newRow("largest double") << QByteArray("1.7976931348623157e308") << 1e6 << 0;
+    QTest::newRow("smallest double") << QByteArray("4.9e-324") << 4.9e-324 << 0;
+    QTest::newRow("beyond int") << QByteArray("2147483648") << 1e6 << 0;
+    QTest::newRow("largest int") << QByteArray("2147483647") << 1e6 << 1000000000;
+    QTest::newRow("smallest int") << QByteArray("-2147483648") << -1e6 << -1000000000;
+    QTest::newRow("at the bound") << QByteArray("1000000") << 1e6 << 1000000;
+    QTest::newRow("an angle") << QByteArray("12.5") << 12.5 << 0;
+    QTest::newRow("whole") << QByteArray("-170") << -170.0 << -170;
+}
+
+// Every number of a document is held to what its readers can take before any of them
+// converts it: an angle within a million degrees, a whole number within a billion.
+void TestModel::readHoldsExtremeNumbers()
+{
+    QFETCH(QByteArray, number);
+    QFETCH(double, angle);
+    QFETCH(int, whole);
+    QByteArray document = R"({"version":1,"actions":[{"name":"x","nextpage":N,"exitpage":N,"repeattimes":N,"rate":N,
+        "steps":[{"duration":N,"waittime":N,"serves":[{"Id":N,"Value":N,"enabled":true}]}]}]})";
+    document.replace("N", number);
+    ActionModel model;
+    QVERIFY(model.read(document));
+    const ActionModel::ActionPage_t *page = model.pages.first();
+    QCOMPARE(page->nextPage, whole);
+    QCOMPARE(page->exitPage, whole);
+    QCOMPARE(page->repeatTimes, whole);
+    QCOMPARE(page->rate, whole);
+    const ActionModel::ActionStep_t &step = page->steps.first();
+    QCOMPARE(step.duration, whole);
+    QCOMPARE(step.waitTime, whole);
+    QCOMPARE(step.serves.first().Id, whole);
+    QCOMPARE(step.serves.first().Value, angle);
+    // What the readers then work out of them stays within an int.
+    QVERIFY(std::abs(step.serves.first().Value * 100) < 2147483647.0);
+    QVERIFY(std::abs(qint64(step.duration) + step.waitTime) <= std::numeric_limits<int>::max());
 }
 
 void TestModel::itemModelRows()
