@@ -2,6 +2,10 @@
 #include "argvalidator.h"
 #include "blockcatalog.h"
 #include "blockjson.h"
+#include "blockmenus.h"
+#include "canvascontext.h"
+#include "canvasshell.h"
+#include "mainthreadstack.h"
 #include "projectio.h"
 #include "sceneretirer.h"
 #include "scriptprogram.h"
@@ -14,6 +18,7 @@
 #include <QApplication>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 #include <benchmark/benchmark.h>
 
@@ -25,10 +30,17 @@ using benchprogram::bigProgram;
 using benchprogram::kBlocksPerStack;
 using benchprogram::longStack;
 
+// A refused document would otherwise wait in a message box for a click that never comes.
+struct QuietShell : CanvasShell
+{
+    void showCritical(const QString &, const QString &) override {}
+};
+
 struct Setup
 {
     Setup()
     {
+        pane.context().setShell(&shell);
         QStandardPaths::setTestModeEnabled(true);
         TRText::instance()->init();
         ArgValidator::registerAll();
@@ -41,6 +53,7 @@ struct Setup
         path = dir.filePath(QStringLiteral("big.zvj"));
         ProjectIO(&pane).saveProjectFile(path, QByteArrayLiteral("{}"));
     }
+    QuietShell shell;
     ScriptsPane pane;
     QTemporaryDir dir;
     QString path;
@@ -214,12 +227,15 @@ QString longStackFile(benchmark::State &p_state)
     return path;
 }
 
-// The one-stack program loaded into the canvas.
-void loadLongStack(benchmark::State &p_state)
+// The one-stack program loaded into the canvas; false, the benchmark skipped, when refused.
+bool loadLongStack(benchmark::State &p_state)
 {
     Setup &s = setup();
-    s.pane.loadProject(longStack(int(p_state.range(0))));
+    const bool ok = s.pane.loadProject(longStack(int(p_state.range(0))));
     QCoreApplication::processEvents();
+    if (!ok)
+        p_state.SkipWithError("the project did not open");
+    return ok;
 }
 
 void clearLongStack()
@@ -249,8 +265,10 @@ void BM_OpenLongStack_target_linear(benchmark::State &p_state)
         QString message;
         const bool ok = ProjectIO::readProjectFile(path, program, actions, &message) && s.pane.loadProject(program);
         QCoreApplication::processEvents();
-        if (!ok)
+        if (!ok) {
             p_state.SkipWithError("the project did not open");
+            break;
+        }
     }
     p_state.counters["blocks"] = double(ZVBlockBase::collectAllBlocks(s.pane.scripts()).size());
     perBlock(p_state);
@@ -263,10 +281,15 @@ void BM_SaveLongStack_target_linear(benchmark::State &p_state)
 {
     Setup &s = setup();
     const QString path = longStackFile(p_state);
-    loadLongStack(p_state);
+    if (!loadLongStack(p_state)) {
+        clearLongStack();
+        return;
+    }
     for (auto _ : p_state) {
-        if (!ProjectIO(&s.pane).saveProjectFile(path, QByteArrayLiteral("{}")))
+        if (!ProjectIO(&s.pane).saveProjectFile(path, QByteArrayLiteral("{}"))) {
             p_state.SkipWithError("the project was not saved");
+            break;
+        }
     }
     perBlock(p_state);
     clearLongStack();
@@ -279,12 +302,17 @@ BENCHMARK(BM_SaveLongStack_target_linear)
 void BM_RunSnapshotLongStack_target_linear(benchmark::State &p_state)
 {
     Setup &s = setup();
-    loadLongStack(p_state);
+    if (!loadLongStack(p_state)) {
+        clearLongStack();
+        return;
+    }
     const QSet<int> hats = ScriptRunner::startHatIds(1);
     for (auto _ : p_state) {
         const auto snapshot = ScriptSnapshot::build(s.pane.document()->program(), hats);
-        if (snapshot->tops().isEmpty())
+        if (snapshot->tops().isEmpty()) {
             p_state.SkipWithError("the main script was not copied");
+            break;
+        }
     }
     perBlock(p_state);
     clearLongStack();
@@ -292,10 +320,53 @@ void BM_RunSnapshotLongStack_target_linear(benchmark::State &p_state)
 BENCHMARK(BM_RunSnapshotLongStack_target_linear)
         ->ArgName("blocks")->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
+// Undoing the delete of a long stack, as the undo key after the stack under the hat was
+// deleted from its menu: the stack built again, laid out and put back under the hat. The
+// cost grows with the blocks only.
+void BM_UndoDeleteLongStack_target_linear(benchmark::State &p_state)
+{
+    Setup &s = setup();
+    if (!loadLongStack(p_state)) {
+        clearLongStack();
+        return;
+    }
+    ZVBlockBase *hat = s.pane.startHat();
+    ZVBlockBase *below = hat ? hat->nextBlock() : nullptr;
+    if (!below) {
+        p_state.SkipWithError("the hat has no stack under it");
+        clearLongStack();
+        return;
+    }
+    const QString id = below->id();
+    BlockMenus(&s.pane, below, nullptr, &s.pane).onBlockMenuChoice(QStringLiteral("k_delete"));
+    QCoreApplication::processEvents();
+    QUndoStack *history = s.pane.undoStack();
+    for (auto _ : p_state) {
+        history->undo();
+        QCoreApplication::processEvents();
+        p_state.PauseTiming();
+        const bool back = ZVBlockBase::blockById(id) && hat->nextBlock();
+        history->redo();
+        QCoreApplication::processEvents();
+        p_state.ResumeTiming();
+        if (!back) {
+            p_state.SkipWithError("the undo did not bring the stack back");
+            break;
+        }
+    }
+    p_state.counters["blocks"] = double(p_state.range(0));
+    perBlock(p_state);
+    clearLongStack();
+}
+BENCHMARK(BM_UndoDeleteLongStack_target_linear)
+        ->ArgName("blocks")->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    // As the studio's start-up does: the long stacks need the main thread's stack to grow.
+    MainThreadStack::reserve();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

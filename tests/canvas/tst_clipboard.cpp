@@ -7,9 +7,11 @@
 #include "commonhelper.h"
 #include "menu.h"
 #include "menuitem.h"
+#include "qgraphicstextfield.h"
 #include "taskrules.h"
 #include "zvblockshapebase.h"
 
+#include <QAbstractEventDispatcher>
 #include <QUndoStack>
 
 namespace {
@@ -86,6 +88,8 @@ private slots:
     void refusedClipboard();
     void menuDeleteIsOneUndoableStep_data();
     void menuDeleteIsOneUndoableStep();
+    void storedNamesTheRulesRefuse_data();
+    void storedNamesTheRulesRefuse();
 };
 
 void TestClipboard::mimeKeys()
@@ -579,4 +583,89 @@ void TestClipboard::menuDeleteIsOneUndoableStep()
     QCOMPARE(programState(f.pane), after);
     f.pane->undo();
     QCOMPARE(programState(f.pane), before);
+}
+
+// Counts the text restores delivered to slots, which a refused text posts. Restores that
+// keep coming starve the loop's timers: after a hundred the loop watched is left and
+// the restores are held back, so that a failure is reported and the canvas can go.
+struct RestoreCounter : QObject
+{
+    bool eventFilter(QObject *, QEvent *p_event) override
+    {
+        if (p_event->type() != QEvent::Type(BlockArgBase::RestoreTextEvent) || ++count <= 100)
+            return false;
+        if (loop)
+            loop->exit(1);
+        return true;
+    }
+    int count = 0;
+    QEventLoop *loop = nullptr;
+};
+
+// Chart names longer than the typing rules allow, as a document or a paste may store
+// them: opened or pasted, the canvas shows them and the event loop comes to rest;
+// typing a refused letter into one still brings its stored name back.
+void TestClipboard::storedNamesTheRulesRefuse_data()
+{
+    QTest::addColumn<bool>("pasted");
+    QTest::newRow("opened") << false;
+    QTest::newRow("pasted") << true;
+}
+
+void TestClipboard::storedNamesTheRulesRefuse()
+{
+    QFETCH(bool, pasted);
+    const QByteArray document = R"({"Version":"3","Scripts":[[240,24,[["main","0123456789abcdef0123456789abcdef"],)"
+                              R"(["chart","0123456789abcdef0123456789abcde1","abcdefg","1"],)"
+                              R"(["chart","0123456789abcdef0123456789abcde2","abcdefh","1"]]]]})";
+    CanvasFixture f;
+    RestoreCounter restores;
+    qApp->installEventFilter(&restores);
+    if (pasted) {
+        QVERIFY(f.pane->loadProject(program()));
+        ClipBoard::instance()->setData(
+            projectMimeType,
+            R"({"Version":"3","Scripts":[[0,0,[["chart","0123456789abcdef0123456789abcde1","abcdefg","1"],)"
+            R"(["chart","0123456789abcdef0123456789abcde2","abcdefh","1"]]]]})");
+        QCOMPARE(rightClick(f, byId(1)->scenePos() + QPointF(4, 4)),
+                 (QStringList{"k_copy_paste", "k_copy", "k_paste", "k_delete", "k_add_comment"}));
+        QVERIFY(clickEntry(f, QStringLiteral("k_paste")));
+    } else {
+        QVERIFY(f.pane->loadProject(document));
+    }
+    // The loop turns as the window's does; once the canvas is built it has nothing to do.
+    int rests = 0;
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &restores,
+            [&rests] { ++rests; });
+    QEventLoop loop;
+    restores.loop = &loop;
+    QTimer::singleShot(400, &loop, &QEventLoop::quit);
+    QCOMPARE(loop.exec(), 0);
+    restores.loop = nullptr;
+    QCOMPARE(restores.count, 0);
+    QVERIFY(rests > 0);
+    QList<ZVBlockBase *> charts;
+    for (ZVBlockBase *block : ZVBlockBase::collectAllBlocks(f.pane->scripts()))
+        if (block->opcode() == QLatin1String("chart"))
+            charts << block;
+    QCOMPARE(charts.size(), 2);
+    ZVBlockBase *first = charts.at(0);
+    ZVBlockBase *second = charts.at(1);
+    QCOMPARE(first->argAt(0)->fieldText(), QStringLiteral("abcdefg"));
+    QCOMPARE(second->argAt(0)->fieldText(), QStringLiteral("abcdefh"));
+
+    BlockArgBase *slot = first->argAt(0);
+    const QPointF onSlot = slot->mapToScene(slot->boundingRect().center());
+    f.press(onSlot);
+    f.release(onSlot);
+    QTRY_COMPARE(f.pane->scene()->focusItem(), static_cast<QGraphicsItem *>(slot->textField()));
+    const int history = f.pane->undoStack()->count();
+    QTest::keyClick(f.pane->viewport(), Qt::Key_End);
+    QTest::keyClicks(f.pane->viewport(), QStringLiteral("x"));
+    QTRY_COMPARE(restores.count, 1);
+    QTest::qWait(200);
+    QCOMPARE(restores.count, 1);
+    QCOMPARE(slot->fieldText(), QStringLiteral("abcdefg"));
+    QCOMPARE(f.pane->undoStack()->count(), history);
+    qApp->removeEventFilter(&restores);
 }

@@ -337,6 +337,10 @@ void BlockArgBase::onTextFiledChanged()
             m_text.swap(m_firstText);
             m_firstText.clear();
         }
+        // A document or a paste may store a value the rules refuse: shown or restored,
+        // it stays. Restoring it as a refused text would be refused again, for ever.
+        if (text == m_value.toString())
+            return;
         showError(error);
         QCoreApplication::postEvent(this, new QEvent(QEvent::Type(RestoreTextEvent)));
         return;

@@ -416,8 +416,10 @@ void ZVBlock::fixStackLayout()
                 sub->setPos(ZVBlockShape::kArmX, outline->elseMouthTop());
                 mouth2 = mouthContentHeight(sub) + (sub->bottomBlock()->m_isCap ? 5 : 0) + 2;
             }
+            // The mouths repaint the block when they change. A repaint reaches every
+            // block above this one: unasked for each C block, a long stack's layout
+            // would cost its length squared.
             outline->setMouth2Height(mouth2);
-            outline->refresh();
             if (auto *block = dynamic_cast<ZVBlock *>(p))
                 block->placeElseLabel();
         }
