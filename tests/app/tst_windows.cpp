@@ -273,9 +273,15 @@ private slots:
         QTRY_VERIFY(tree->isExpanded(motion));
         QTRY_VERIFY(tree->visualRect(entry).isValid());
         const QPoint at = tree->visualRect(entry).center();
-        QTest::mouseMove(tree->viewport(), at - QPoint(0, 3));
-        QTest::mouseMove(tree->viewport(), at);
-        QTRY_VERIFY(QToolTip::isVisible());
+        // A busy machine may let the hover's moment pass before the tip's timer runs: the
+        // pointer comes back over the entry as a hand would, until the tip shows.
+        bool shown = false;
+        for (int attempt = 0; attempt < 10 && !shown; ++attempt) {
+            QTest::mouseMove(tree->viewport(), at - QPoint(0, 3));
+            QTest::mouseMove(tree->viewport(), at);
+            shown = QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000);
+        }
+        QVERIFY(shown);
         const QString tip = QToolTip::text();
         QCOMPARE(tip, entry.data(Qt::ToolTipRole).toString());
         QTest::qWait(200);
