@@ -468,7 +468,8 @@ private slots:
         QPointer<SimulatorDialog> debugger = bar->simulator();
         QVERIFY(debugger);
         QVERIFY(QTest::qWaitForWindowExposed(debugger.data()));
-        QTest::qWait(200);
+        // A busy desktop reports the window's frame some turns after it shows.
+        QTRY_VERIFY_WITH_TIMEOUT(debugger->frameGeometry().width() >= debugger->width(), 10000);
         QVERIFY2(frame.contains(debugger->frameGeometry()), qPrintable(placement(debugger, frame)));
         QVERIFY2((debugger->frameGeometry().center() - frame.center()).manhattanLength() < 80,
                  qPrintable(placement(debugger, frame)));
@@ -495,7 +496,7 @@ private slots:
         UpgradeDialog *update = nullptr;
         QTRY_VERIFY((update = m_window->findChild<UpgradeDialog *>()) && update->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(update));
-        QTest::qWait(200);
+        QTRY_VERIFY_WITH_TIMEOUT(update->frameGeometry().width() >= update->width(), 10000);
         QVERIFY2(frame.contains(update->frameGeometry()), qPrintable(placement(update, frame)));
         QVERIFY2((update->frameGeometry().center() - frame.center()).manhattanLength() < 80,
                  qPrintable(placement(update, frame)));
