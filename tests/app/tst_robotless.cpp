@@ -8,6 +8,7 @@
 #include "controllerdialog.h"
 #include "controllerselector.h"
 #include "mainwindow.h"
+#include "notificationwidget.h"
 #include "portopendailog.h"
 #include "program.h"
 #include "projectarchive.h"
@@ -465,7 +466,7 @@ private:
         });
         xdoStart(clickAt(centre(toolButton("ZWToolBar_Download"))));
         // A build and a transfer on a busy machine: a wide margin.
-        QTest::qWaitFor([&seen] { return seen.done && !QApplication::activeModalWidget(); }, 240000);
+        (void)QTest::qWaitFor([&seen] { return seen.done && !QApplication::activeModalWidget(); }, 240000);
         return seen;
     }
 
@@ -530,6 +531,55 @@ private:
         QCOMPARE(readFile(QDir(p_slots).filePath(stored.first())), firmware);
     }
 
+    // File -> Example: the File button, the Example entry, then the file dialog (the name
+    // typed into its name field, Return); a changed program's save question is answered No.
+    void openExampleFromMenu(const QString &p_relative)
+    {
+        QObject scope;
+        QPointer<QProcess> typing;
+        bool typed = false;
+        bool chosen = false;
+        answerModals(&scope, [&](QWidget *p_modal) {
+            if (auto *box = qobject_cast<QMessageBox *>(p_modal)) {
+                for (QAbstractButton *button : box->buttons())
+                    if (box->buttonRole(button) == QMessageBox::NoRole)
+                        xdoStart(clickAt(centre(button)));
+                return true;
+            }
+            auto *dialog = qobject_cast<QFileDialog *>(p_modal);
+            if (!dialog)
+                return false;
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (!name)
+                return false;
+            if (!typed) {
+                shot(QStringLiteral("example-dialog"), dialog);
+                if (!typing)
+                    typing = xdoStart(clickAt(centre(name)) + QStringList{"type", "--delay", "40", p_relative});
+                typed = true;
+                return false;
+            }
+            if (typing || name->text() != p_relative)
+                return false;
+            chosen = true;
+            xdoStart({"key", "Return"});
+            return true;
+        });
+        QAction *example = nullptr;
+        for (QAction *action : toolBar()->menus().fileMenu()->actions())
+            if (action->text() == TRText::instance()->text(QStringLiteral("k_routine")))
+                example = action;
+        QVERIFY(example);
+        openMenuEntry(&scope, toolButton("ZWToolBar_File"), toolBar()->menus().fileMenu(), example);
+        QTRY_VERIFY_WITH_TIMEOUT(chosen && !QApplication::activeModalWidget(), 60000);
+        // Another controller's example says so in a toast over the tool bar; a pupil reads it
+        // and clicks once it has gone.
+        const QPointer<NotificationWidget> toast = NotificationWidget::current();
+        if (toast && QTest::qWaitFor([toast] { return !toast || toast->y() >= 10; }, 5000))
+            shot(QStringLiteral("toast-%1").arg(CommonHelper::instance()->controllerType()), m_window);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->findChildren<NotificationWidget *>().isEmpty(), 10000);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -548,7 +598,7 @@ private slots:
     void cleanupTestCase()
     {
         // The last click's xdotool ends before the window goes.
-        QTest::qWaitFor([] { return qApp->findChildren<QProcess *>(QString(), Qt::FindDirectChildrenOnly).isEmpty(); },
+        (void)QTest::qWaitFor([] { return qApp->findChildren<QProcess *>(QString(), Qt::FindDirectChildrenOnly).isEmpty(); },
                         5000);
         delete m_window;
     }
@@ -607,6 +657,45 @@ private slots:
             upgradeFirmware(type, slotDir.path());
 
         if (type == 19)
+            SerialPort::instance()->closePort();
+    }
+
+    // Each example the studio ships: opened through File -> Example, downloaded to the
+    // simulator of its controller (started by the README's line), the slot image as built.
+    void examplesDownload_data()
+    {
+        QTest::addColumn<QString>("relative");
+        QDirIterator files(ZWToolBar::exampleFolder(), {QStringLiteral("*.zvj")}, QDir::Files, QDirIterator::Subdirectories);
+        QStringList found;
+        while (files.hasNext())
+            found << QDir(ZWToolBar::exampleFolder()).relativeFilePath(files.next());
+        found.sort();
+        QVERIFY(!found.isEmpty());
+        for (const QString &relative : found)
+            QTest::newRow(qPrintable(relative)) << relative;
+    }
+
+    void examplesDownload()
+    {
+        QFETCH(QString, relative);
+        openExampleFromMenu(relative);
+        const int type = CommonHelper::instance()->controllerType();
+        QVERIFY(m_window->page().canvas()->startHat()->nextBlock());
+        const QString display = controllerDisplayName(type);
+        const QStringList args = readmeSimulatorArgs(display);
+        QVERIFY2(!args.isEmpty(), qPrintable("the README has no simulator line for " + display));
+        QTemporaryDir slotDir(m_dir.filePath(QStringLiteral("slots XXXXXX")));
+        Simulator sim;
+        QVERIFY2(sim.start(args, slotDir.path()), qPrintable(sim.output()));
+        QString port;
+        if (serialControllerTypes.contains(type)) {
+            const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("serial (\\S+)")).match(sim.output());
+            QVERIFY(match.hasMatch());
+            port = match.captured(1);
+        }
+        shot(QStringLiteral("example-%1").arg(QString(relative).replace(QLatin1Char('/'), QLatin1Char('-'))), m_window);
+        checkDownload(download(port), slotDir.path());
+        if (!port.isEmpty())
             SerialPort::instance()->closePort();
     }
 };
