@@ -87,7 +87,8 @@ int main(int argc, char* argv[])
         "(the images land in the --slots folder as slot<N>.bin):\n"
         "  controller-sim --hid RK4404           the RK 404\n"
         "  controller-sim --hid RK4407           the RK 404s\n"
-        "  controller-sim --serial --announce    the VD 704"));
+        "  controller-sim --serial --announce    the VD 704\n"
+        "  controller-sim --hid JX4404           the JX 404 (its example opens it in the studio)"));
     parser.addHelpOption();
     const QCommandLineOption tcpOption(QStringLiteral("tcp"), QStringLiteral("Listen on this TCP port (0: any)."),
                                        QStringLiteral("port"));
@@ -146,7 +147,8 @@ int main(int argc, char* argv[])
     const QCommandLineOption hidOption(
         QStringList{QStringLiteral("hid")},
         QStringLiteral("Be a USB HID controller of this model code for the studio of this user on this "
-                       "machine (RK4404: the RK 404, RK4407: the RK 404s), in the folder of --announce. A "
+                       "machine (RK4404: the RK 404, RK4407: the RK 404s, JX4404: the JX 404), in the folder of "
+                       "--announce. A "
                        "real controller plugged in is used first."),
         QStringLiteral("model"));
     const QCommandLineOption versionOption(
