@@ -210,6 +210,11 @@ public:
         return m_commands;
     }
     QString output() const { return QString::fromLocal8Bit(m_output); }
+    // The pseudo-terminal a --serial simulator opened, else empty.
+    QString serialPort() const
+    {
+        return QRegularExpression(QStringLiteral("serial (\\S+)")).match(output()).captured(1);
+    }
 
 private:
     bool ready()
@@ -273,6 +278,15 @@ private:
         CommonHelper::instance()->initControllerType();
         CommandList::instance()->setType(CommonHelper::instance()->controllerType());
         openWindow();
+    }
+
+    // The entry of p_menu that shows the text of p_key.
+    static QAction *menuEntry(QMenu *p_menu, const char *p_key)
+    {
+        for (QAction *action : p_menu->actions())
+            if (action->text() == TRText::instance()->text(QLatin1String(p_key)))
+                return action;
+        return nullptr;
     }
 
     // Clicks the tool-bar button whose menu holds p_action, then the entry once the menu shows.
@@ -410,6 +424,15 @@ private:
         QCOMPARE(p_above->nextBlock()->opcode(), p_opcode);
     }
 
+    // The simulator of p_type started in its own process with the README's line for it.
+    static void startReadmeSimulator(Simulator &p_sim, int p_type, const QString &p_slots)
+    {
+        const QString display = controllerDisplayName(p_type);
+        const QStringList args = readmeSimulatorArgs(display);
+        QVERIFY2(!args.isEmpty(), qPrintable("the README has no simulator line for " + display));
+        QVERIFY2(p_sim.start(args, p_slots), qPrintable(p_sim.output()));
+    }
+
     struct Downloaded
     {
         buildDialog::Outcome outcome = buildDialog::Outcome::Pending;
@@ -516,10 +539,7 @@ private:
                     xdoStart(clickAt(centre(button)));
             return true;
         });
-        QAction *update = nullptr;
-        for (QAction *action : toolBar()->menus().moreMenu()->actions())
-            if (action->text() == TRText::instance()->text(QStringLiteral("k_firmware_update")))
-                update = action;
+        QAction *update = menuEntry(toolBar()->menus().moreMenu(), "k_firmware_update");
         QVERIFY(update);
         openMenuEntry(&scope, toolButton("ZWToolBar_More"), toolBar()->menus().moreMenu(), update);
         QTRY_VERIFY_WITH_TIMEOUT(outcome != buildDialog::Outcome::Pending && !QApplication::activeModalWidget(), 120000);
@@ -565,10 +585,7 @@ private:
             xdoStart({"key", "Return"});
             return true;
         });
-        QAction *example = nullptr;
-        for (QAction *action : toolBar()->menus().fileMenu()->actions())
-            if (action->text() == TRText::instance()->text(QStringLiteral("k_routine")))
-                example = action;
+        QAction *example = menuEntry(toolBar()->menus().fileMenu(), "k_routine");
         QVERIFY(example);
         openMenuEntry(&scope, toolButton("ZWToolBar_File"), toolBar()->menus().fileMenu(), example);
         QTRY_VERIFY_WITH_TIMEOUT(chosen && !QApplication::activeModalWidget(), 60000);
@@ -619,19 +636,14 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, motor);
         QFETCH(int, motorCommand);
-        const QString display = controllerDisplayName(type);
-        const QStringList args = readmeSimulatorArgs(display);
-        QVERIFY2(!args.isEmpty(), qPrintable("the README has no simulator line for " + display));
         QTemporaryDir slotDir(m_dir.filePath(QStringLiteral("slots XXXXXX")));
         Simulator sim;
-        QVERIFY2(sim.start(args, slotDir.path()), qPrintable(sim.output()));
-        QString port;
-        if (type == 19) {
-            const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("serial (\\S+)")).match(sim.output());
-            QVERIFY(match.hasMatch());
-            port = match.captured(1);
+        startReadmeSimulator(sim, type, slotDir.path());
+        if (QTest::currentTestFailed())
+            return;
+        const QString port = sim.serialPort();
+        if (type == 19)
             QVERIFY2(SerialPort::portNames().contains(port), qPrintable(port));
-        }
 
         chooseController(type);
         ScriptsPane *canvas = m_window->page().canvas();
@@ -681,18 +693,13 @@ private slots:
         openExampleFromMenu(relative);
         const int type = CommonHelper::instance()->controllerType();
         QVERIFY(m_window->page().canvas()->startHat()->nextBlock());
-        const QString display = controllerDisplayName(type);
-        const QStringList args = readmeSimulatorArgs(display);
-        QVERIFY2(!args.isEmpty(), qPrintable("the README has no simulator line for " + display));
         QTemporaryDir slotDir(m_dir.filePath(QStringLiteral("slots XXXXXX")));
         Simulator sim;
-        QVERIFY2(sim.start(args, slotDir.path()), qPrintable(sim.output()));
-        QString port;
-        if (serialControllerTypes.contains(type)) {
-            const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("serial (\\S+)")).match(sim.output());
-            QVERIFY(match.hasMatch());
-            port = match.captured(1);
-        }
+        startReadmeSimulator(sim, type, slotDir.path());
+        if (QTest::currentTestFailed())
+            return;
+        const QString port = sim.serialPort();
+        QCOMPARE(port.isEmpty(), !serialControllerTypes.contains(type));
         shot(QStringLiteral("example-%1").arg(QString(relative).replace(QLatin1Char('/'), QLatin1Char('-'))), m_window);
         checkDownload(download(port), slotDir.path());
         if (!port.isEmpty())
