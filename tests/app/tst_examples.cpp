@@ -1,3 +1,4 @@
+#include "../common/paletteblocks.h"
 #include "../common/testhome.h"
 
 #include "application.h"
@@ -204,17 +205,6 @@ QStringList calledPlaceholders(const QString &p_code)
         if (p_code.contains(QRegularExpression(QStringLiteral("\\b%1\\s*\\(").arg(name))))
             called << name;
     return called;
-}
-
-QList<ZVBlockBase *> paletteBlocks(BlockPalette *p_palette)
-{
-    QList<ZVBlockBase *> blocks;
-    for (QGraphicsItem *item : p_palette->scene()->items())
-        if (auto *block = dynamic_cast<ZVBlockBase *>(item))
-            if (!dynamic_cast<ZVBlockBase *>(block->parentItem()))
-                blocks << block;
-    std::sort(blocks.begin(), blocks.end(), [](ZVBlockBase *a, ZVBlockBase *b) { return a->y() < b->y(); });
-    return blocks;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "../common/paletteblocks.h"
 #include "../common/testhome.h"
 
 #include "application.h"
@@ -31,17 +32,6 @@
 #include <QtTest>
 
 namespace {
-
-QList<ZVBlockBase *> paletteBlocks(BlockPalette *p_palette)
-{
-    QList<ZVBlockBase *> blocks;
-    for (QGraphicsItem *item : p_palette->scene()->items())
-        if (auto *block = dynamic_cast<ZVBlockBase *>(item))
-            if (!dynamic_cast<ZVBlockBase *>(block->parentItem()))
-                blocks << block;
-    std::sort(blocks.begin(), blocks.end(), [](ZVBlockBase *a, ZVBlockBase *b) { return a->y() < b->y(); });
-    return blocks;
-}
 
 QStringList scriptTexts(ScriptsPane *p_canvas)
 {

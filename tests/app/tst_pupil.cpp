@@ -1,3 +1,4 @@
+#include "../common/paletteblocks.h"
 #include "../common/testhome.h"
 #include "../online/simprocess.h"
 
@@ -74,17 +75,6 @@ QStringList opcodesOnCanvas(ScriptsPane *p_canvas)
     for (ZVBlockBase *block : ZVBlockBase::collectAllBlocks(p_canvas->scripts()))
         opcodes << block->opcode();
     return opcodes;
-}
-
-QList<ZVBlockBase *> paletteBlocks(BlockPalette *p_palette)
-{
-    QList<ZVBlockBase *> blocks;
-    for (QGraphicsItem *item : p_palette->scene()->items())
-        if (auto *block = dynamic_cast<ZVBlockBase *>(item))
-            if (!dynamic_cast<ZVBlockBase *>(block->parentItem()))
-                blocks << block;
-    std::sort(blocks.begin(), blocks.end(), [](ZVBlockBase *a, ZVBlockBase *b) { return a->y() < b->y(); });
-    return blocks;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "../common/paletteblocks.h"
 #include "../common/testhome.h"
 
 #include "application.h"
@@ -135,17 +136,6 @@ bool drag(const Spot &p_from, const Spot &p_to)
         args << moveTo({p_from.window, p_from.at + (p_to.at - p_from.at) * i / kSteps}) << "sleep" << "0.05";
     args << "sleep" << "0.1" << "mouseup" << "1";
     return xdo(args);
-}
-
-QList<ZVBlockBase *> paletteBlocks(BlockPalette *p_palette)
-{
-    QList<ZVBlockBase *> blocks;
-    for (QGraphicsItem *item : p_palette->scene()->items())
-        if (auto *block = dynamic_cast<ZVBlockBase *>(item))
-            if (!dynamic_cast<ZVBlockBase *>(block->parentItem()))
-                blocks << block;
-    std::sort(blocks.begin(), blocks.end(), [](ZVBlockBase *a, ZVBlockBase *b) { return a->y() < b->y(); });
-    return blocks;
 }
 
 QByteArray readFile(const QString &p_path)
