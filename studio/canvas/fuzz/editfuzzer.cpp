@@ -6,23 +6,17 @@
 // Run: ASAN_OPTIONS=detect_leaks=0 fuzz_canvas_edit -dict=studio/canvas/fuzz/project.dict
 //      -rss_limit_mb=2048 -malloc_limit_mb=2048 -timeout=60 CORPUS
 // (libFuzzer's own limits; the watchdog below also aborts a GUI thread stalled in one step.)
-#include "arglinkage.h"
-#include "argvalidator.h"
-#include "blockcatalog.h"
-#include "blockjson.h"
+#include "fuzzcanvas.h"
 #include "blockmenus.h"
 #include "canvascontext.h"
-#include "canvasshell.h"
 #include "clipboard.h"
 #include "projectio.h"
 #include "sceneretirer.h"
 #include "scriptspane.h"
-#include "trtext.h"
 #include "zvblockbase.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QStandardPaths>
 #include <QUndoStack>
 
 #include <atomic>
@@ -116,20 +110,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     // Never destroyed: the canvas outlives every input, and tearing Qt down in the exit
     // handlers under the shown canvas crashes in Qt's own thread storage.
     new QApplication(*argc, *argv);
-    QStandardPaths::setTestModeEnabled(true);
-    TRText::instance()->init();
-    ArgValidator::registerAll();
-    BlockCatalog::init();
-    ArgLinkage::initRegistry();
-    registerBlockFactory();
-    // A refusal would otherwise open a modal message box.
-    struct Quiet : CanvasShell
-    {
-        void showCritical(const QString &, const QString &) override {}
-    };
-    static Quiet shell;
-    s_pane = new ScriptsPane();
-    s_pane->context().setShell(&shell);
+    s_pane = makeFuzzCanvas();
     s_pane->resize(1200, 800);
     s_pane->show();
     std::thread(watchdog).detach();

@@ -3,18 +3,12 @@
 // Run: ASAN_OPTIONS=detect_leaks=0 fuzz_canvas_project -dict=studio/canvas/fuzz/project.dict
 //      -rss_limit_mb=2048 -timeout=10 CORPUS (the exit-time leak report lists Qt's font
 // caches and the start-up tables; -detect_leaks=1 checks each input on its own).
-#include "arglinkage.h"
-#include "argvalidator.h"
-#include "blockcatalog.h"
-#include "blockjson.h"
+#include "fuzzcanvas.h"
 #include "canvascontext.h"
-#include "canvasshell.h"
 #include "projectio.h"
 #include "scriptspane.h"
-#include "trtext.h"
 
 #include <QApplication>
-#include <QStandardPaths>
 
 #include <cstddef>
 #include <cstdint>
@@ -31,20 +25,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     // Every refused input logs a warning; the fuzzer's own output is what matters.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     static QApplication app(*argc, *argv);
-    QStandardPaths::setTestModeEnabled(true);
-    TRText::instance()->init();
-    ArgValidator::registerAll();
-    BlockCatalog::init();
-    ArgLinkage::initRegistry();
-    registerBlockFactory();
-    // A refusal would otherwise open a modal message box.
-    struct Quiet : CanvasShell
-    {
-        void showCritical(const QString &, const QString &) override {}
-    };
-    static Quiet shell;
-    s_pane = new ScriptsPane();
-    s_pane->context().setShell(&shell);
+    s_pane = makeFuzzCanvas();
     return 0;
 }
 
